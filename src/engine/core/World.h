@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+
+#include <array>
+#include <map>
+
+namespace pantry {
+
+class Scheduler;
+class System;
+class Tweens;
+
+/// Every object, the scenes they come from, and the frame that drives them.
+class World : public Service<World> {
+public:
+    explicit World(std::uint64_t seed = 1);
+    ~World();
+
+    /// Runs one frame that stands for `realSeconds`. Drawing is no part of it.
+    void runFrame(float realSeconds);
+    void pause();
+    void resume();
+
+    // Scenes
+
+    void addScene(std::string name, std::function<void()> build);
+    /// At the end of this frame, replaces every object that is not kept across scenes. Throws on an unknown name.
+    void loadScene(std::string_view name);
+    const std::string& sceneName() const { return currentScene; }
+    /// Destroys everything now. Not from inside a frame.
+    void clear();
+
+    // Objects
+
+    /// A new root.
+    Object& add(std::string name, const Pose& pose = {});
+    /// Holds back the call points of the objects that `construct` adds until it has returned. Then every `onCreate`
+    /// runs, in the order the objects were added, and then every `onEnable`.
+    void build(const std::function<void()>& construct);
+
+    const std::vector<Object*>& roots() const { return rootObjects; }
+    /// The first with that name or tag, active or not; null if there is none. These search: keep what they find.
+    Object* findNamed(std::string_view name) const;
+    Object* findTagged(std::string_view tag) const;
+
+    /// The first `T` on an active object.
+    template <class T>
+    T* findFirst() const {
+        for (T* component : findAll<T>())
+            if (component->object().isActive())
+                return component;
+        return nullptr;
+    }
+
+    /// Every `T`, active or not.
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> found;
+        for (Object* object : allObjects())
+            for (const auto& component : object->components())
+                if (auto* match = dynamic_cast<T*>(component.get()))
+                    found.push_back(match);
+        return found;
+    }
+
+    std::vector<Object*> allObjects() const;
+    /// Routines, invocations and tweens under way.
+    int jobCount() const;
+
+private:
+    friend class Component;
+    friend class Object;
+    friend class System;
+
+    /// The running components that override one call point, oldest first.
+    struct Roster {
+        Component::Hook hook;
+        void (Component::*callPoint)();
+        std::vector<Ref<Component>> members;
+    };
+
+    Object& create(std::string name, Object* parent, const Pose& localPose);
+    void enlist(Component& component);
+    void updateRosters();
+    void call(const Roster& roster);
+    void runSystems(void (System::*stage)());
+    void runPhysics();
+    void destroyDoomed();
+    void switchScene();
+
+    GameClock clock;
+    Dice generator;
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Tweens> tweens;
+    std::vector<System*> systems;
+
+    std::map<std::string, std::function<void()>, std::less<>> scenes;
+    std::string currentScene;
+    std::string nextScene;
+
+    std::vector<Object*> rootObjects;
+    std::vector<Object*> unfinished;
+    std::vector<Ref<Object>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+    int buildDepth = 0;
+    std::uint64_t nextSerial = 1;
+
+    std::vector<Ref<Component>> recruits;
+    bool rostersOutdated = false;
+    Roster physicsRoster{Component::PhysicsStep, &Component::onPhysicsStep};
+    Roster frameRoster{Component::Frame, &Component::onFrame};
+    Roster lateRoster{Component::LateFrame, &Component::onLateFrame};
+    double unsimulated = 0; ///< Game time that no physics step has covered yet.
+};
+
+inline World& world() {
+    return World::current();
+}
+
+} // namespace pantry
