@@ -1,0 +1,7 @@
+#include "content/scenes/Services.h"
+
+namespace pantry {
+
+void addServices() {}
+
+} // namespace pantry
