@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <optional>
+#include <vector>
+
+namespace pantry {
+
+/// Walks its object round the scenery to a destination, turning it to face its way, and stops exactly there.
+/// Agents do not avoid each other. One that should set off triggers needs a collider and a kinematic `Body`.
+class Agent final : public Component {
+public:
+    /// Metres per second. Lowering it takes effect at once; near zero the agent does not turn either.
+    float speed = 1.8f;
+    float acceleration = 8;
+    float turnSpeed = 420; ///< Degrees per second.
+
+    void setDestination(Vec3 point);
+    void clearDestination();
+    std::optional<Vec3> destination() const { return goal; }
+    /// Along the path; 0 on arrival and with no destination.
+    float remainingDistance() const;
+    Vec3 velocity() const { return motion; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class Navigation;
+
+    void plan();
+    void advance(float dt, std::uint32_t mapVersion);
+
+    std::optional<Vec3> goal;
+    std::vector<Vec3> ahead; ///< The corners still to pass, the next one last.
+    Vec3 motion{};
+    Vec3 leftAt{}; ///< Found anywhere else, it has been moved and needs a new path.
+    float pace = 0;
+    std::uint32_t plannedOn = 0;
+};
+
+} // namespace pantry
