@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <utility>
 
 namespace pantry {
 
