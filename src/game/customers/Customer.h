@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Object.h"
+#include "game/state/ShopProduct.h"
+
+namespace pantry {
+
+class Agent;
+class Animator;
+class ItemSheft;
+class Outline;
+
+/// A shopper: walks in from the street, is served by the shelves, queues, pays and walks out again.
+class Customer : public Component {
+public:
+    /// The units in the basket, in the order they were taken.
+    std::vector<ShopProduct> CarryItems;
+    /// One anchor in the basket for each unit.
+    std::vector<Ref<Object>> placePosition;
+    Ref<Object> CreditCard;
+    Ref<Object> Cash;
+    Ref<Object> Basket;
+    Ref<Object> Bag;
+    Ref<Animator> anim;
+    Ref<Agent> agent;
+    Ref<Outline> outline;
+    std::vector<SoundPtr> AngeryClips;
+    std::vector<SoundPtr> HappyClips;
+    SoundPtr HappyExtraCash;
+
+    Ref<Object> destination;
+    Ref<Object> Finaldestination; ///< The street exit.
+    Ref<ItemSheft> servedBy;      ///< Set by a shelf for as long as it is serving this shopper.
+    int pickProductCounter = 0;   ///< Units still to take.
+    int pickCounter = 0;          ///< Times it has joined the queue.
+    float idleStateTime = 10;     ///< Seconds of standing about between two fidgets.
+    bool isCustomerDeal = false;  ///< Has paid.
+    bool isOnCounter = false;     ///< Its goods lie on the counter.
+    bool AtShelf = false;
+    bool EnterAtShop = false;
+
+    /// Whether a shelf may start on this shopper: not queued, leaving, fully laden or busy at a shelf.
+    bool canBeServed() const;
+    bool isQueued() const { return errand == Errand::Queueing; }
+    bool isLeaving() const { return errand == Errand::Leaving; }
+    /// On the way somewhere, rather than at a shelf, in a lane or at the counter.
+    bool isWalking() const;
+    /// Whether a collider belongs to a shopper, and to which.
+    static Customer* of(const Collider& collider);
+
+    void OnAnimationStates(std::string_view stats);
+    void isStop(bool isTrue);
+    void SetDestination(Ref<Object> des);
+    /// Heads for the street exit.
+    void FinalDestination();
+    /// Joins the queue.
+    void GetNextPoint();
+    void CustomerLine();
+
+    void PlayerRandomIdleAnim(float values);
+    void RandomAngry(int index);
+    void PlayAngrySound();
+    void PlayHappySound();
+    void PlayHappyExtraSound();
+
+    void onEnable() override;
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    enum class Errand { Shopping, Queueing, Leaving };
+
+    void passEntrance();
+    void standAtDestination();
+    void say(const SoundPtr& clip);
+
+    Errand errand = Errand::Shopping;
+    bool isAnimationChange = false; ///< The arrival pose has been taken.
+    float idleStateCounter = 0;
+};
+
+} // namespace pantry

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace pantry {
+
+class Button;
+class Slider;
+class Text;
+
+/// The shop's level: the bar that points fill, the reward for a full one, and what the higher levels unlock.
+class LevelUpgradeHandler : public Component {
+public:
+    static inline Ref<LevelUpgradeHandler> instance;
+
+    Ref<Text> txt_shopLevel;
+    Ref<Slider> ShopLevelBar;
+    Ref<Object> UpgradePanel;
+    Ref<Text> StoreLevelText;
+    Ref<Text> Level_Reward;
+    Ref<Button> DoubleRewardbttn;
+    /// Cash for finishing each level, from the first. It needs ten entries: the tenth serves every later level.
+    std::vector<int> LevelReward;
+    int DeleveryActiveAtLevel = 10;
+    int WarehouseActiveAtLevel = 15;
+
+    int MaxSliderValue = 0;  ///< Points that fill the current level.
+    int leveLRewarding = 10; ///< What the claim pays.
+
+    /// Adds points, a little at a time.
+    void Update_Lvl(float Amount);
+    void initLvL();
+    /// The claim.
+    void OnClickGetLevelUpdate();
+    /// Offers a video that doubles the reward.
+    void OnClickGetReward();
+    void Get();
+
+    void onCreate() override;
+    void onFirstFrame() override;
+
+private:
+    Routine fill(float amount);
+    void showPoints();
+    Routine presentReward();
+    void startCountUp();
+    Routine countUp(int amount);
+    Routine unlockDelivery();
+    Routine unlockWarehouse();
+
+    float FillingSpeed = 0.01f; ///< Points per step of the running fills.
+    Job presenting;
+    Job counting;
+};
+
+} // namespace pantry
