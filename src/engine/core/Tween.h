@@ -18,10 +18,20 @@ float eased(Ease ease, float t);
 ///     tween::move(box, hands, 0.25f).ease(Ease::Linear).then(*this, &BoxHandler::onReachedHands);
 class Tween {
 public:
-    struct State;
+    struct State : Tracked {
+        Ref<const Tracked> target;
+        std::function<void(float)> apply;
+        Action completion;
+        float duration = 0;
+        float elapsed = 0;
+        Ease ease = Ease::Out;
+        bool realTime = false;
+        bool endless = false;
+        bool stopped = false;
+    };
 
     Tween() = default;
-    explicit Tween(State& state);
+    explicit Tween(State& state) : state(state) {}
 
     Tween ease(Ease curve) const;
     Tween inRealTime() const;

@@ -88,6 +88,7 @@ private:
     void runSystems(void (System::*stage)());
     void runPhysics();
     void destroyDoomed();
+    void release(Object& top);
     void switchScene();
 
     GameClock clock;
