@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace pantry {
+
+/// The root of a tree of widgets on the screen. Its own `Widget` fills the safe area. Later children lie over earlier
+/// ones. A canvas must not lie below another.
+class Canvas final : public Component {
+public:
+    explicit Canvas(int order = 0) : order(order) {}
+
+    /// Higher orders lie over lower ones.
+    int order;
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// The root of a tree of widgets on a plane in the world, centred on its object and as large as its own `Widget`.
+/// It reads correctly to someone who looks along the object's forward direction, and takes no input.
+class WorldCanvas final : public Component {
+public:
+    float metresPerUnit = 0.005f;
+    /// Not drawn from further away, in metres.
+    float visibleWithin = 14;
+    /// Turns to the camera, as a speech bubble does.
+    bool facesCamera = false;
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace pantry

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace pantry {
+
+/// One finger, or the mouse, from going down to coming up. Places are in units.
+struct Touch {
+    int pointer = 0;
+    Vec2 start{};
+    Vec2 position{};
+    Vec2 step{}; ///< Since the last event.
+    /// It has strayed too far from its start to be a tap.
+    bool dragged = false;
+};
+
+/// A component that answers to the player. One finger at a time holds it, and keeps it until it lifts.
+class Control : public Component {
+public:
+    /// While false it still blocks presses, but ignores them and looks faded.
+    bool interactable = true;
+
+    bool isHeld() const { return held; }
+    Widget& widget() const { return object().get<Widget>(); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    friend class Interface;
+
+    virtual void press(const Touch&) {}
+    virtual void drag(const Touch&) {}
+    /// `inside` if the finger lifted over the widget.
+    virtual void release(const Touch&, bool /*inside*/) {}
+    /// The press has ended without a release: it was hidden, or the finger began to scroll.
+    virtual void cancel() {}
+    /// Once in every frame while it is running, after the pointer events.
+    virtual void update() {}
+    /// Whether a drag that starts on it is its own, rather than a scroll view's round it.
+    virtual bool keepsDrags() const { return true; }
+
+    /// Whether a finger could press it now. Keys work only then, so a dialog blocks them too.
+    bool isReachable() const;
+
+private:
+    bool held = false;
+};
+
+/// A control that sinks while it is pressed.
+class Pressable : public Control {
+public:
+    /// The key of the keyboard that mirrors it; 0 for none.
+    int key = 0;
+
+    /// From 0, at rest, to 1.
+    float sunk() const { return depth; }
+
+protected:
+    void sinkTowards(bool pressed);
+
+    float depth = 0;
+};
+
+} // namespace pantry

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/core/System.h"
+#include "engine/ui/Control.h"
+
+namespace pantry {
+
+class Canvas;
+class WorldCanvas;
+
+/// Lays out the canvases and hands the player's presses to their widgets. It needs `Input`, made before it, and no
+/// drawing. Widgets work without one, as plain data, so a test of a rule need not make it.
+class Interface final : public System, public Service<Interface> {
+public:
+    static constexpr float screenHeight = 360;
+
+    Interface();
+    ~Interface() override;
+
+    /// In units.
+    Rect screen() const;
+    Rect safeArea() const;
+    float pixelsPerUnit() const;
+
+    /// The active canvases from the back to the front, each freshly laid out.
+    std::vector<Canvas*> layOut();
+    /// The widget that a press at a point would land on; null for the world.
+    Widget* widgetAt(Vec2 point);
+    /// Whether a press at the middle of a widget's visible part would land on it.
+    bool isReachable(Widget& widget);
+
+    const std::vector<WorldCanvas*>& worldCanvases() const { return planes; }
+
+    void beginFrame() override;
+
+private:
+    friend class Canvas;
+    friend class Control;
+    friend class WorldCanvas;
+
+    struct Grip {
+        Touch touch;
+        Ref<Widget> widget;
+        Ref<Control> control;
+        std::uint32_t deactivations = 0;
+    };
+
+    void pointerDown(int pointer, Vec2 point);
+    void pointerMove(Grip& grip, Vec2 point);
+    void pointerUp(Grip grip, bool cancelled);
+    void take(Grip& grip, Control& control);
+    void letGo(Control& control);
+    void turnWheel();
+
+    std::vector<Canvas*> canvases;
+    std::vector<WorldCanvas*> planes;
+    std::vector<Control*> controls;
+    std::vector<Ref<Control>> updating;
+    std::vector<Grip> grips;
+};
+
+inline Interface& interface() {
+    return Interface::current();
+}
+
+} // namespace pantry

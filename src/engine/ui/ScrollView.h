@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace pantry {
+
+/// Slides a taller child up and down behind its widget, by drag, fling or wheel.
+class ScrollView final : public Control {
+public:
+    /// A child that hangs from the top.
+    Ref<Widget> content;
+    /// The scroll bar's thumb, which is sized and moved within its parent. May be empty.
+    Ref<Widget> thumb;
+
+    /// The scroll bar's value: 1 at the top, 0 at the bottom.
+    float value() const { return position; }
+    void setValue(float value);
+    /// Positive brings up what lies further down.
+    void scrollBy(float units);
+
+    /// For the layout: places the content and the thumb for a view of that height.
+    void arrange(float viewHeight);
+
+private:
+    void press(const Touch& touch) override;
+    void drag(const Touch& touch) override;
+    void update() override;
+
+    float position = 1;
+    float travel = 0; ///< How much taller the content is than the view.
+    float speed = 0;
+    float draggedThisFrame = 0;
+};
+
+} // namespace pantry

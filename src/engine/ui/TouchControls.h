@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+#include <string>
+
+namespace pantry {
+
+/// Feeds two axes from a thumb anywhere in its widget, or from WASD and the arrows. Pushed to the rim within a few
+/// degrees of an axis, it reads exactly 1.
+class Stick final : public Control {
+public:
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    /// How far the thumb travels to the rim, in units.
+    float reach = 36;
+    /// A child that comes to where the thumb lands, and its child that follows the thumb. Either may be empty.
+    Ref<Widget> base;
+    Ref<Widget> knob;
+
+    /// Right and up positive.
+    Vec2 value() const { return deflection; }
+
+    void onDisable() override;
+
+private:
+    void press(const Touch& touch) override;
+    void drag(const Touch& touch) override;
+    void release(const Touch&, bool) override { cancel(); }
+    void cancel() override;
+    void update() override;
+    void report(Vec2 next);
+
+    Vec2 thumb{};
+    Vec2 deflection{};
+    Vec2 baseShift{};
+    bool keysBlocked = false;
+    int framesUntilCheck = 0;
+};
+
+/// Turns drags into `Input::look`. A press that lifts without dragging is a tap on the world.
+class LookArea final : public Control {
+public:
+    void onDisable() override;
+
+private:
+    void drag(const Touch& touch) override;
+    void release(const Touch& touch, bool inside) override;
+};
+
+/// Holds down a named button or a key code of `Input` while it, or the key that mirrors it, is pressed.
+class KeyButton final : public Pressable {
+public:
+    std::string button; ///< For `Input::button`; may be empty.
+    int code = 0;       ///< For `Input::key`; 0 for none.
+
+    void onDisable() override;
+
+private:
+    void press(const Touch&) override { report(true); }
+    void update() override;
+    void report(bool down);
+
+    bool keyHeld = false;
+    bool reported = false;
+};
+
+} // namespace pantry
