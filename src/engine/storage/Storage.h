@@ -52,11 +52,14 @@ public:
 
 private:
     void load();
+    void restoreFrom(const std::filesystem::path& path);
     void recover();
-    void adopt(Database& source);
+    void openAndBackUp();
+    bool hasChanges() const;
+    void writeChanges();
     void reportWriteFailure(std::string_view reason);
 
-    std::filesystem::path folder;
+    std::filesystem::path folder; ///< Empty when nothing is to be written.
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
     std::map<std::string, std::unique_ptr<Section>, std::less<>> sections;
