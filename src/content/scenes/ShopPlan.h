@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// Where things stand on the shop floor.
+namespace pantry::shopPlan {
+
+/// A place on the floor. At yaw 0 a fixture has its back to +z and shows its front to the street.
+struct Spot {
+    Vec3 position;
+    float yaw = 0;
+
+    Pose pose() const { return poseAt(position, yaw); }
+    /// The point of the floor this far out from it, on the side of its front.
+    Vec3 inFront(float metres) const { return position - euler(0, yaw, 0) * worldForward * metres; }
+};
+
+// Shelves are placed by the middle of their backs. Each is `shelfWidth` wide, under 1 m deep and under 2.7 m high.
+inline constexpr float shelfWidth = 2.1f;
+
+/// It stands free, facing the door, and is the one that a new player stocks first.
+inline constexpr Spot pantryShelf{{-2, 0, 6.7f}};
+inline constexpr Spot groceryShelf{{-3.6f, 0, 10.65f}};
+inline constexpr Spot boughtShelf{{-1.3f, 0, 10.65f}};
+inline constexpr Spot fridge{{1, 0, 10.65f}};
+inline constexpr Spot householdShelf{{3.3f, 0, 10.65f}};
+inline constexpr Spot fruitRack{{-6.45f, 0, 4}, 270};
+inline constexpr Spot vegetableRack{{-6.45f, 0, 6.3f}, 270};
+inline constexpr Spot boughtRack{{-6.45f, 0, 8.6f}, 270};
+
+inline constexpr Spot bin{{-5.3f, 0, 1.2f}, 235};
+inline constexpr Spot doorSign{{-3.95f, 0, 0.85f}, 200};
+inline constexpr Spot computerDesk{{6, 0, 8.5f}, 90};
+
+// Outside
+
+/// Where parcels leave the truck, and the points of the pavement that they slide to.
+inline constexpr Vec3 unloadingPoint{3, 0.9f, -4.2f};
+inline constexpr Vec3 dropPoints[] = {
+    {1, 0.3f, -1.2f}, {2, 0.3f, -1.1f}, {3, 0.3f, -1.2f}, {4, 0.3f, -1.1f}, {5, 0.3f, -1.2f}};
+
+} // namespace pantry::shopPlan
