@@ -67,8 +67,10 @@ public:
     Shape& painted(const std::function<Color(Vec3, Color)>& paint);
     /// Baked ambient occlusion: darker towards its bottom and on its underside.
     Shape& shaded(float amount = 0.25f);
-    /// Shines by itself, from 0 (not at all) to 1.
+    /// Lights up after dark, as a window or a lamp does.
     Shape& glowing(float amount = 1);
+    /// As bright by night as by day, wherever it stands: a screen, a lit sign.
+    Shape& evenlyLit(float amount = 1);
 
     // Skinning
 
@@ -174,13 +176,6 @@ public:
 private:
     friend class Shape;
 
-    struct Point {
-        Vec3 position, normal;
-        Color color;
-        float glow = 0;
-        std::uint8_t bone = 0, secondBone = 0;
-        float secondWeight = 0;
-    };
     struct Triangle {
         std::uint32_t a, b, c; ///< Clockwise from outside.
         bool flat = false;
@@ -194,8 +189,10 @@ private:
     /// Joins two consecutive rings of points, the first of which starts at `start`.
     void joinRings(std::uint32_t start, int ringSize);
     void addCap(const Outline2D& outline, float z, float normalZ, Color color);
+    /// The same outline running anticlockwise, without repeated points.
+    static Outline2D anticlockwise(Outline2D outline);
 
-    std::vector<Point> points;
+    std::vector<Vertex> points;
     std::vector<Triangle> triangles;
 };
 
