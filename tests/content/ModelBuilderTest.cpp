@@ -17,7 +17,7 @@ float volumeOf(const Mesh& mesh) {
 
 TEST(ModelBuilder, SolidsAreClosedAndFaceOutwards) {
     using Model = ModelBuilder;
-    constexpr Color c = palette::red;
+    static constexpr Color c = palette::red;
     const struct {
         const char* name;
         void (*describe)(Model&);
