@@ -13,7 +13,10 @@ inline constexpr int up = 273;
 inline constexpr int down = 274;
 inline constexpr int right = 275;
 inline constexpr int left = 276;
+inline constexpr int f2 = 283;
+inline constexpr int f3 = 284;
 inline constexpr int leftShift = 304;
 inline constexpr int leftControl = 306;
+inline constexpr int gamepadButton7 = 357;
 
 } // namespace pantry::keys

@@ -36,6 +36,7 @@ public:
     void onCreate() override { Instance = this; }
     void onEnable() override;
     void onFirstFrame() override;
+    void onFrame() override;
     void onLateFrame() override;
 
 private:

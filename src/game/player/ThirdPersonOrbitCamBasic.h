@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Layer.h"
 
 namespace pantry {
 
@@ -19,6 +20,7 @@ public:
     float minVerticalAngle = -60;
     std::string XAxis = "Analog X";
     std::string YAxis = "Analog Y";
+    LayerMask blockingLayers = allLayers;
     float angleH = 0; ///< Yaw, never wrapped.
     float angleV = 0; ///< Positive looks up.
 
@@ -47,7 +49,8 @@ public:
 private:
     void readLookAxes();
     Vec3 pivot() const;
-    bool isClear(Vec3 from, Vec3 to) const;
+    /// How much of the way between two points the camera could travel, from 0 to 1.
+    float clearShare(Vec3 from, Vec3 to) const;
     /// The target offset, shortened until the camera can see the character from there.
     Vec3 clearOffset(Vec3 base, Quat aim) const;
 

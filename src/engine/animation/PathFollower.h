@@ -5,9 +5,9 @@
 namespace pantry {
 
 /// A smooth curve through points given in its object's space.
-class Path final : public Component {
+class SplinePath final : public Component {
 public:
-    explicit Path(const std::vector<Vec3>& points = {}) { setPoints(points); }
+    explicit SplinePath(const std::vector<Vec3>& points = {}) { setPoints(points); }
 
     void setPoints(const std::vector<Vec3>& points);
     float length() const { return distances.empty() ? 0 : distances.back(); }
@@ -22,7 +22,7 @@ private:
 /// While enabled, carries its object along a path, from the start to the end.
 class PathFollower final : public Component {
 public:
-    Ref<Path> path;
+    Ref<SplinePath> path;
     float speed = 1.8f;    ///< Metres a second.
     float turnSpeed = 360; ///< Degrees a second.
 
