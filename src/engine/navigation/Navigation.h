@@ -32,7 +32,7 @@ struct NavigationArea {
     float clearance = 0.3f;
 };
 
-struct Path {
+struct Route {
     /// From the very start to the very goal, both included, even where they lie off the map.
     std::vector<Vec3> corners;
     /// False if the map does not join the two, and the last leg goes through whatever is in the way.
@@ -50,7 +50,7 @@ public:
 
     /// Until a map has an area, its paths are straight lines.
     void setArea(Travel travel, NavigationArea area);
-    Path findPath(Vec3 from, Vec3 to, Travel travel = Travel::OnFoot);
+    Route findPath(Vec3 from, Vec3 to, Travel travel = Travel::OnFoot);
     /// The nearest place that paths may pass through.
     Vec3 nearestPoint(Vec3 point, Travel travel = Travel::OnFoot);
 

@@ -20,7 +20,7 @@ public:
 
 private:
     std::vector<Vec3> drawn;
-    Path path;
+    Route path;
     double nextSearch = 0;
 };
 
