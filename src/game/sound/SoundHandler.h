@@ -59,7 +59,6 @@ public:
 
 private:
     SoundPtr chooseClip(SoundClips clip) const;
-    void prepareEffects() const;
 };
 
 using SoundClips = SoundHandler::SoundClips;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
 #include <span>
 
 namespace pantry {
 
 enum class SpecialVibrationTypes { Peek, Nope, Pop };
 
-/// Shakes the device, unless the player has switched that off. The component only readies the motor.
-class VibrationManager : public Component {
+/// Shakes the device, unless the player has switched that off.
+class VibrationManager {
 public:
-    void onCreate() override;
-
     static bool VibrationOn();
     static void setVibrationOn(bool on);
     /// Whatever the switch says.

@@ -1,0 +1,122 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/core/Log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace pantry {
+
+struct Mixer::Device {
+    ALCdevice* handle;
+    ALCcontext* context;
+
+    Device(ALCdevice* opened, const ALCint* attributes)
+        : handle(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {
+        if (context)
+            alcMakeContextCurrent(context);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    ~Device() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (handle)
+            alcCloseDevice(handle);
+    }
+};
+
+std::unique_ptr<Mixer> Mixer::openSpeakers() {
+    const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), attributes.data());
+    if (!device->context) {
+        logWarning("There is no sound device; the game will be silent.");
+        return nullptr;
+    }
+    return std::unique_ptr<Mixer>(new Mixer(std::move(device), 0));
+}
+
+std::unique_ptr<Mixer> Mixer::openLoopback(int rate) {
+    const std::array<ALCint, 7> attributes{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
+    if (!device->context)
+        throw std::runtime_error("cannot open a loopback sound device");
+    return std::unique_ptr<Mixer>(new Mixer(std::move(device), rate));
+}
+
+Mixer::Mixer(std::unique_ptr<Device> device, int loopbackRate)
+    : device(std::move(device)), loopbackRate(loopbackRate) {}
+
+Mixer::~Mixer() {
+    for (const auto& [clip, sound] : sounds)
+        if (sound.buffer)
+            alDeleteBuffers(1, &sound.buffer);
+}
+
+void Mixer::prepare(const SoundPtr& clip) {
+    if (!sounds.contains(clip))
+        sounds[clip].underWay = std::async(std::launch::async, clip->synthesise);
+}
+
+bool Mixer::isReady(const SoundPtr& clip) {
+    prepare(clip);
+    Sound& sound = sounds[clip];
+    if (sound.buffer)
+        return true;
+    if (!loopbackRate && sound.underWay.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+
+    const Recording recording = sound.underWay.get();
+    alGenBuffers(1, &sound.buffer);
+    alBufferData(sound.buffer, recording.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 recording.samples.data(), ALsizei(std::span(recording.samples).size_bytes()), recording.rate);
+    return true;
+}
+
+Mixer::Channel Mixer::play(const SoundPtr& clip, bool loop, float gain, float pitch) {
+    Channel channel = noChannel;
+    alGenSources(1, &channel);
+    if (channel == noChannel)
+        return noChannel;
+    alSourcei(channel, AL_BUFFER, ALint(sounds.at(clip).buffer));
+    alSourcei(channel, AL_LOOPING, loop);
+    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    adjust(channel, gain, pitch);
+    alSourcePlay(channel);
+    return channel;
+}
+
+void Mixer::adjust(Channel channel, float gain, float pitch) {
+    alSourcef(channel, AL_GAIN, gain);
+    alSourcef(channel, AL_PITCH, std::clamp(pitch, 0.1f, 3.0f));
+}
+
+bool Mixer::isPlaying(Channel channel) const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void Mixer::release(Channel channel) {
+    if (channel != noChannel)
+        alDeleteSources(1, &channel);
+}
+
+void Mixer::mixAhead(float seconds) {
+    samplesOwed += double(seconds) * loopbackRate;
+    const auto count = std::size_t(samplesOwed);
+    if (count == 0)
+        return;
+    samplesOwed -= double(count);
+    const std::size_t end = mix.size();
+    mix.resize(end + 2 * count);
+    alcRenderSamplesSOFT(device->handle, &mix[end], ALCsizei(count));
+}
+
+} // namespace pantry
