@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace pantry {
+
+class BoxHandler;
+
+/// The bicycle's spot: the crate goes on the rack here, and the player gets on and off. Its object has an
+/// `OutlineHandler` and a trigger that is both the thing to aim at and the thing to ride into.
+class VehicleEnterExit : public Component {
+public:
+    Ref<Object> bicycle; ///< With its `Body`, its controller and the `LineView` of the route.
+    Ref<Object> biCycleCamera;
+    Ref<Object> biCycleCharacter;
+    Ref<Object> CharacterControl;
+    Ref<Object> CycleControl;
+    Ref<Object> PlacedPoint;  ///< The crate's place on the rack.
+    Ref<Object> BikePlacePos; ///< How the bicycle stands when parked.
+    Ref<Object> Particle;     ///< Marks the spot.
+
+    Ref<BoxHandler> HoldingCrate;
+    bool isSit = false; ///< A whole order is on the rack, ready to ride.
+    bool onBike = false;
+
+    /// Puts the carried crate on the rack, with the whole order in it or without.
+    void PlaceCrate();
+    void EmptyPlaceCrate();
+    /// Brings the crate back to the rack from wherever it is.
+    void PlaceCrateonCancel();
+    /// Gets on, or off.
+    void OnVehicle(bool isVahicle);
+    void delay();
+
+    void setArmed(bool armed) const;
+    bool isArmed() const;
+    void showRoute(bool shown) const;
+    /// Shows the button that gets on.
+    void offerRide();
+
+    void onEnable() override { Particle->hide(); }
+    void onFirstFrame() override { isSit = false; }
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    void putOnRack(BoxHandler& crate, float duration);
+    void restartCountdown();
+    void mount();
+    void dismount();
+    Routine ResetVehicle();
+
+    Job parking;
+};
+
+} // namespace pantry

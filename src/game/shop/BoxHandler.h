@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+
+namespace pantry {
+
+class Animator;
+class Dustbin;
+
+/// One slot of the delivery crate. Its unit is the anchor's first child.
+struct boxSpace {
+    Ref<Object> space;
+    bool isEmpty = true;
+};
+
+/// Anything the player can pick up, carry and throw: a product box, or the delivery crate. Its object has a `Body`,
+/// a solid `BoxCollider` and an `OutlineHandler`.
+class BoxHandler : public Component {
+public:
+    Ref<Animator> boxAnim; ///< With the parameter "isOpen".
+    bool isEmptyCrate = false;
+    bool CanOpen = true;
+    bool CanPickup = true;
+    std::vector<pantry::boxSpace> boxSpace;
+
+    Ref<Object> itemHolder;
+    bool _isBoxOpen = false;
+    bool isPickup = false; ///< It is in the player's hands.
+
+    void OnPickBox();
+    void OnThrow();
+    void OpenBox(bool isOpen);
+    /// Gives up the box buttons, unless another box has them.
+    void DisableListners();
+    void ClearCrate();
+    void AssignAgainAfterCharSelect();
+    void CheckBoxDestoryied();
+
+    /// Whether it can be bumped into, aimed at and tapped.
+    void setSolid(bool solid) const;
+    /// A product box with nothing left in it, that is not yet on its way into the bin.
+    bool isRubbish() const;
+
+    void onEnable() override { AssignAgainAfterCharSelect(); }
+    void onDisable() override { DisableListners(); }
+    void onFirstFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    static inline Ref<BoxHandler> buttonOwner;
+
+    void takeButtons();
+    void onReachedHands();
+    void adviseAfterThrow();
+    Routine ChangeWeight(float mass);
+    Routine DestroyBox(Ref<Dustbin> bin);
+
+    Tween lift;
+    bool collected = false; ///< It no longer counts among the parcels that are owed.
+    bool binned = false;
+};
+
+} // namespace pantry

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <optional>
+
+namespace pantry {
+
+class BoxHandler;
+class Camera;
+class Dustbin;
+class ItemSheft;
+class OnScreenView;
+class PriceTagController;
+class ShopOpenClose;
+
+/// A character's eyes. Whatever lies under the crosshair is outlined and offers its button, and whatever lies
+/// under a tap is acted on at once. A target is known by the tag of the collider's object, and its component is
+/// there or above.
+class RaycastController : public Component {
+public:
+    float maxDistance = 6; ///< From the camera.
+    std::vector<std::string> layersToIgnore{"Ignore"};
+
+    Ref<BoxHandler> boxHandler; ///< The box picked up last.
+    bool Dustbin = false;       ///< A throw now would go into `dustbin`.
+
+    // The last of each that was looked at.
+    Ref<BoxHandler> rayBox;
+    Ref<ItemSheft> itemSheft;
+    Ref<PriceTagController> priceTagController;
+    Ref<pantry::Dustbin> dustbin;
+    Ref<ShopOpenClose> shopOpenClose;
+    Ref<OnScreenView> onScreenView;
+
+    /// That of the selected character.
+    static RaycastController& current();
+
+    void PerformRaycast();
+    void TaptoPick(Vec2 screenPosition);
+    /// Undoes what looking at the bin did.
+    void CloseDusbin();
+    /// Shuts the lid.
+    void CloseDustbin();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+private:
+    Object* cast(const Ray& ray) const;
+
+    void offerBox(BoxHandler& box);
+    void offerShelf(ItemSheft& shelf);
+    void offerPriceTag(PriceTagController& tag);
+    void offerBin(pantry::Dustbin& bin);
+    void offerDoor(ShopOpenClose& door);
+    void offerStation(OnScreenView& station);
+    void offerBicycle();
+
+    /// Takes back every offer but that of the target, which may be null.
+    void withdrawOffers(const Object* target);
+    void withdrawBox();
+    void withdrawShelf();
+    void withdrawPriceTag();
+    void withdrawBin();
+    void withdrawDoor();
+    void withdrawStation();
+    void withdrawBicycle();
+
+    void aimAtBox(BoxHandler& box);
+    bool carriesCrate() const;
+
+    Ref<Camera> playerCamera;
+    LayerMask layerMask = allLayers;
+    Ref<Object> lastTarget;
+    bool Open = false; ///< Looking has opened the lid.
+    bool shelfOutlined = false;
+};
+
+} // namespace pantry

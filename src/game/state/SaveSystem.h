@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
+
+#include <optional>
+
+namespace pantry {
+
+/// The names of the central saved values.
+struct CommonValues {
+    static constexpr std::string_view cash = "Cash";
+    static constexpr std::string_view Level = "Level";
+    static constexpr std::string_view License = "License";
+    static constexpr std::string_view Tutorial = "Tutorial";
+};
+
+/// Shorthand over the default save file. With a value each writes, and without one it reads.
+struct SaveSystem {
+    static constexpr float startingCash = 10;
+
+    static float Cash() { return Integer(CommonValues::cash); }
+    static void Cash(float value) { Integer(CommonValues::cash, value); }
+
+    /// A missing key is first written as `startingCash`.
+    static float Integer(std::string_view key);
+    static void Integer(std::string_view key, float amount);
+
+    /// A missing key is first written as 0.
+    static int UpdateInteger(std::string_view key);
+    static void UpdateInteger(std::string_view key, int amount, bool isIncrement = true);
+
+    /// An empty value reads.
+    static std::optional<std::string> UpdateString(std::string_view key, std::string_view value = {});
+
+    static void ResetData();
+};
+
+/// False during the first-play lessons, and again during the delivery lesson.
+inline bool tutorialDone() {
+    return prefs().getInt(CommonValues::Tutorial) != 0;
+}
+
+/// The value of `selectedCharacter` that stands for playing in first person.
+inline constexpr int firstPersonCharacter = 3;
+
+inline int selectedCharacter() {
+    return prefs().getInt("selectedCharacter");
+}
+
+inline void setSelectedCharacter(int index) {
+    prefs().setInt("selectedCharacter", index);
+}
+
+inline void addToPref(std::string_view key, int amount) {
+    prefs().setInt(key, prefs().getInt(key) + amount);
+}
+
+inline void addToPref(std::string_view key, float amount) {
+    prefs().setFloat(key, prefs().getFloat(key) + amount);
+}
+
+} // namespace pantry
