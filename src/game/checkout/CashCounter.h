@@ -14,6 +14,9 @@ class CashCounter : public Component {
 public:
     enum Medium { ByCard = 0, InCash = 1 };
 
+    static constexpr int shoppersBeforeNight = 8;
+    static constexpr int shoppersPerDay = 12;
+
     static inline Ref<CashCounter> instance;
     /// How the current bill is being paid.
     static inline PerRun<Medium> a{ByCard};
@@ -42,6 +45,7 @@ public:
 
 private:
     Customer& shopper() const;
+    bool hasOpenBill() const;
     void beginPayment(Medium medium);
     void settle(float bill);
 

@@ -42,6 +42,7 @@ private:
     Routine takePayment();
     Routine payUnaided(bool byCard);
     void closePayment();
+    void clearCounter();
     void seeShopperOff();
 
     std::vector<Ref<Customer>> inReach;

@@ -59,7 +59,6 @@ public:
 private:
     void ShowCurrency(const Template& model, std::string_view denomination);
     void showCountedChange();
-    void colourCountedChange();
 };
 
 /// Marks the checkout's payment area.

@@ -36,6 +36,7 @@ public:
     int pickCounter = 0;          ///< Times it has joined the queue.
     float idleStateTime = 10;     ///< Seconds of standing about between two fidgets.
     bool isCustomerDeal = false;  ///< Has paid.
+    bool isAtTill = false; ///< The checkout has begun.
     bool isOnCounter = false;     ///< Its goods lie on the counter.
     bool AtShelf = false;
     bool EnterAtShop = false;
@@ -44,8 +45,8 @@ public:
     bool canBeServed() const;
     bool isQueued() const { return errand == Errand::Queueing; }
     bool isLeaving() const { return errand == Errand::Leaving; }
-    /// On the way somewhere, rather than at a shelf, in a lane or at the counter.
-    bool isWalking() const;
+    bool isStanding() const;
+    bool hasArrived() const { return isAnimationChange; }
     /// Whether a collider belongs to a shopper, and to which.
     static Customer* of(const Collider& collider);
 
@@ -54,6 +55,8 @@ public:
     void SetDestination(Ref<Object> des);
     /// Heads for the street exit.
     void FinalDestination();
+    /// Stops being a shopper now, and walks off a little later.
+    void leaveAfter(float delay);
     /// Joins the queue.
     void GetNextPoint();
     void CustomerLine();
@@ -73,6 +76,7 @@ private:
 
     void passEntrance();
     void standAtDestination();
+    void giveUp();
     void say(const SoundPtr& clip);
 
     Errand errand = Errand::Shopping;

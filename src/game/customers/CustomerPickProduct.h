@@ -18,6 +18,7 @@ public:
 
 private:
     Routine pickOneUnit();
+    void sendToQueue();
 };
 
 } // namespace pantry

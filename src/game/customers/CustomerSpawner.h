@@ -60,6 +60,7 @@ private:
     Routine spawnShopper();
     void pollDeliveryCall();
     int savedQueueLength() const;
+    void freeUnusedLanes();
     void onQueueEmptied();
 
     Ref<Object> CustomerDesPoint;

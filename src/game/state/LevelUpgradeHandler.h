@@ -45,6 +45,7 @@ private:
     Routine presentReward();
     void startCountUp();
     Routine countUp(int amount);
+    Routine unlockFeatures();
     Routine unlockDelivery();
     Routine unlockWarehouse();
 

@@ -25,6 +25,7 @@ public:
     Ref<Object> StorePanel;
     Ref<Object> InsufficientcashPanel;
     Ref<Object> SkipTimePln;
+    std::string privacyPolicyAddress;
     /// Raised by a purchase that went through.
     Event<> purchased;
 
@@ -74,7 +75,6 @@ private:
     Routine StartCountdown(float totalTime);
 
     int temp = 0;            ///< 1 while `OpenStore` has the panel shown.
-    bool CanProgress = true; ///< A new countdown may start.
     bool Parceling = true;   ///< The current box has yet to appear.
     int Executetime = 30;    ///< Seconds before the truck sets out with a box.
     Job delivery;

@@ -1,0 +1,204 @@
+#include "game/customers/Customer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/Agent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshView.h"
+#include "game/customers/CheckCustomer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DliveryController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/sound/SoundHandler.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
+
+namespace pantry {
+namespace {
+
+// Metres a second.
+constexpr float standingSpeed = 1e-8f;
+constexpr float stoppedSpeed = 1e-7f;
+constexpr float walkingSpeed = 1.8f;
+constexpr float hurryingSpeed = 2;
+
+constexpr float arrivalDistance = 0.1f;
+
+constexpr std::string_view standingStates[] = {
+    "idle", "pick", "Happy Idle", "Dwarf Idle", "Dwarf Idle2", "Standing W_Briefcase Idle", "HappyExtra", "HappyExtra1",
+};
+
+bool shopTakesNewcomers() {
+    const auto delivery = DliveryController::Instance;
+    const bool outOnDelivery = delivery && (delivery->OrderDelivering || delivery->DeliveryCallProgress);
+    return *ShopOpenClose::isOpen && !ShopController::Instace->reachPosition.empty() &&
+           CustomerSpawner::instance->CanShop && !outOnDelivery && !GameManager::Instance->StopCustomer;
+}
+
+} // namespace
+
+Customer* Customer::of(const Collider& collider) {
+    return collider.object().tag == "Customer" ? collider.object().find<Customer>() : nullptr;
+}
+
+bool Customer::canBeServed() const {
+    return errand == Errand::Shopping && !servedBy && CarryItems.size() < placePosition.size();
+}
+
+bool Customer::isStanding() const {
+    return agent->speed < 1e-4f;
+}
+
+void Customer::onEnable() {
+    anim = object().get<Animator>();
+    OnAnimationStates("Walking");
+    pickProductCounter = dice().integer(1, 4);
+    Basket->hide();
+    Bag->hide();
+    outline->setEnabled(true);
+    outline->width = 0;
+}
+
+void Customer::OnAnimationStates(std::string_view stats) {
+    if (stats == "Walking")
+        agent->speed = walkingSpeed;
+    else if (std::ranges::count(standingStates, stats))
+        agent->speed = standingSpeed;
+    anim->play(stats);
+}
+
+void Customer::isStop(bool isTrue) {
+    agent->speed = isTrue ? stoppedSpeed : hurryingSpeed;
+}
+
+void Customer::SetDestination(Ref<Object> des) {
+    destination = des;
+    isAnimationChange = false;
+    agent->setDestination(des->position());
+}
+
+void Customer::FinalDestination() {
+    errand = Errand::Leaving;
+    SetDestination(Finaldestination);
+    OnAnimationStates("Walking");
+}
+
+void Customer::leaveAfter(float delay) {
+    errand = Errand::Leaving;
+    after(delay, &Customer::FinalDestination);
+}
+
+void Customer::GetNextPoint() {
+    errand = Errand::Queueing;
+    ++pickCounter;
+    CustomerSpawner::instance->waitingCustomer.push_back(*this);
+    CustomerLine();
+}
+
+void Customer::CustomerLine() {
+    if (const Ref<Object> lane = CustomerSpawner::instance->GetAvailableCashCount()) {
+        SetDestination(lane);
+        return;
+    }
+    logWarning("Every checkout lane is taken: a shopper gives up.");
+    std::erase(CustomerSpawner::instance->waitingCustomer, this);
+    FinalDestination();
+}
+
+void Customer::onTriggerEnter(Collider& other) {
+    const Object& place = other.object();
+    if (place.tag == "CanShop" && !isQueued() && !shopTakesNewcomers())
+        FinalDestination();
+    if (place.tag == "customerFinalPoint") {
+        --CustomerSpawner::instance->SpawnCounter;
+        object().destroy();
+    }
+    if (place.name == "Enterance" && !isCustomerDeal)
+        passEntrance();
+}
+
+void Customer::passEntrance() {
+    CustomerSpawner& spawner = *CustomerSpawner::instance;
+    if (!EnterAtShop) {
+        EnterAtShop = true;
+        Basket->show();
+        spawner.CanShop = false;
+    } else if (CheckCustomer::instance && CheckCustomer::instance->TotalCustomer == 0) {
+        spawner.CanShop = true;
+    }
+
+    // The tutorial's three shoppers take one, two and three units: exactly its first box.
+    if (tutorialIsRunning())
+        pickProductCounter = std::min(*GameEvents::ItemPick + 1, 3);
+    ++*GameEvents::ItemPick;
+    playEffect(SoundClips::CustomerEnter);
+}
+
+void Customer::onFrame() {
+    if (!destination)
+        return;
+    if (glm::distance(object().position(), destination->position()) < arrivalDistance) {
+        standAtDestination();
+    } else {
+        isAnimationChange = false;
+        idleStateCounter = 0;
+    }
+}
+
+void Customer::standAtDestination() {
+    if (!isAnimationChange) {
+        isAnimationChange = true;
+        object().placeAt(*destination);
+        OnAnimationStates("idle");
+    }
+
+    idleStateCounter = isOnCounter || servedBy ? 0 : idleStateCounter + frameTime();
+    if (idleStateCounter <= idleStateTime)
+        return;
+    idleStateCounter = 0;
+    PlayerRandomIdleAnim(dice().between(0, 10));
+
+    // Where two shelves' triggers meet, leaving one clears `AtShelf`: being indoors has to count as well.
+    if (!isQueued() && (AtShelf || EnterAtShop))
+        giveUp();
+}
+
+void Customer::giveUp() {
+    logInfo("AtShelf");
+    FinalDestination();
+    if (Basket->isShown()) {
+        logInfo("Basket disable");
+        Basket->hide();
+    }
+}
+
+void Customer::PlayerRandomIdleAnim(float values) {
+    const bool happy = (values > 0 && values < 0.35f) || (values >= 0.65f && values < 0.85f);
+    OnAnimationStates(happy ? "Happy Idle" : "Dwarf Idle");
+}
+
+void Customer::RandomAngry(int index) {
+    logInfo("Angry {}", index);
+    OnAnimationStates(index == 0 ? "Angry" : index == 1 ? "Angry1" : "Angry2");
+}
+
+void Customer::PlayAngrySound() {
+    RandomAngry(dice().integer(0, 3));
+    say(dice().pick(AngeryClips));
+}
+
+void Customer::PlayHappySound() {
+    say(dice().pick(HappyClips));
+}
+
+void Customer::PlayHappyExtraSound() {
+    say(HappyExtraCash);
+}
+
+void Customer::say(const SoundPtr& clip) {
+    object().get<AudioSource>().playOnce(clip);
+}
+
+} // namespace pantry

@@ -1,0 +1,84 @@
+#include "game/customers/CustomerSpawner.h"
+
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "game/customers/Customer.h"
+#include "game/delivery/DliveryController.h"
+#include "game/state/GameEvents.h"
+#include "game/state/LevelUpgradeHandler.h"
+#include "game/state/SaveSystem.h"
+
+namespace pantry {
+namespace {
+
+/// Shoppers through the door between one delivery call and the next.
+constexpr int visitsPerCall = 5;
+
+} // namespace
+
+void CustomerSpawner::onFirstFrame() {
+    if (!instance)
+        instance = this;
+    start(spawnLoop());
+    every(30, &CustomerSpawner::pollDeliveryCall);
+    CounterCustumers = savedQueueLength();
+    restoring = every(1, &CustomerSpawner::CheckCounter, 1);
+}
+
+std::optional<AvailablePosition> CustomerSpawner::GetPosition() const {
+    const ShopController& stock = *ShopController::Instace;
+    const auto& positions = stock.reachPosition.empty() ? stock.CheckingPos : stock.reachPosition;
+    if (positions.empty())
+        return std::nullopt;
+    return positions.front();
+}
+
+std::optional<AvailablePosition> CustomerSpawner::GetChangePosition(std::string_view _id) const {
+    for (const AvailablePosition& position : ShopController::Instace->reachPosition)
+        if (position.ID != _id)
+            return position;
+    return std::nullopt;
+}
+
+Routine CustomerSpawner::spawnLoop() {
+    for (;;) {
+        dice().shuffle(ShopController::Instace->reachPosition);
+        if (const auto shelf = GetPosition())
+            CustomerSpawnSignal(shelf->pos);
+        co_await seconds(2);
+    }
+}
+
+void CustomerSpawner::CustomerSpawnSignal(Ref<Object> desPoint) {
+    if (isCustomerSpawn)
+        return;
+    isCustomerSpawn = true;
+    CustomerDesPoint = desPoint;
+    start(spawnShopper());
+}
+
+Routine CustomerSpawner::spawnShopper() {
+    co_await seconds(2);
+
+    customerSpwanCounter = (customerSpwanCounter + 1) % int(Customers.size());
+    const Ref<Object> from = dice().pick(LeftSpawn ? SpawnPostion : SpawnPostionRight);
+    Customer& shopper = Customers[customerSpwanCounter].spawn(from->pose()).get<Customer>();
+    shopper.SetDestination(CustomerDesPoint);
+    shopper.Finaldestination = LeftSpawn ? FinalDestination : CustomerDesPointRight;
+    LeftSpawn = !LeftSpawn;
+    ++SpawnCounter;
+    ++TotalCustomerCounter;
+
+    co_await seconds(0.2f + dice().between(1, 3));
+    isCustomerSpawn = false;
+}
+
+void CustomerSpawner::pollDeliveryCall() {
+    logInfo("Deliver Call");
+    if (!tutorialIsRunning() && *GameEvents::ItemPick >= visitsPerCall &&
+        !ShopController::Instace->availableItems.empty() && LevelUpgradeHandler::instance &&
+        prefs().getInt("shopLevel") >= LevelUpgradeHandler::instance->DeleveryActiveAtLevel)
+        DliveryController::Instance->showOrderPanel();
+}
+
+} // namespace pantry

@@ -1,0 +1,35 @@
+#include "game/hud/DayEndHandler.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
+
+namespace pantry {
+
+void DayEndHandler::onEnable() {
+    Fade->hide();
+    const int day = prefs().getInt("DAY") + 1;
+    const float income = prefs().getFloat("INCOME");
+
+    Day->text = fmt::format("DAY {}", day);
+    SatisfiedCustomer->text = fmt::format("{:02}", prefs().getInt("SATISFIED_CUSTOMER"));
+    Income->text = "+$" + toFixed(income);
+    SupplyCosts->text = "-$" + toFixed(income * 0.35f);
+    TotalProfit->text = "+$" + toFixed(income * 0.65f);
+    Balance->text = "$" + toFixed(SaveSystem::Cash());
+
+    prefs().setInt("DAY", day);
+    prefs().setInt("SATISFIED_CUSTOMER", 0);
+    prefs().setFloat("INCOME", 0);
+}
+
+void DayEndHandler::NextDay() {
+    Fade->show();
+    if (GameManager::Instance)
+        GameManager::Instance->TurnDay();
+    hide();
+}
+
+} // namespace pantry

@@ -1,0 +1,164 @@
+#include "game/state/LevelUpgradeHandler.h"
+
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/DliveryController.h"
+#include "game/hud/GameplayUI.h"
+#include "game/hud/ShowMsgHandler.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+namespace pantry {
+namespace {
+
+using Progression = AnalyticsManager::LevelProgression;
+
+constexpr float tick = 0.01f; ///< Seconds between two steps of the bar, or of the count-up.
+/// Absorbs the drift of the many small steps.
+constexpr float fullMargin = 0.1f;
+constexpr int rewardForLaterLevels = 9;
+
+int shopLevel() {
+    return prefs().getInt("shopLevel");
+}
+
+float points() {
+    return prefs().getFloat("CurrentLevelPoint");
+}
+
+/// Clears the screen for a lesson and wakes its teacher.
+TutorailMadeBykelm& callTutor() {
+    ShowMsgHandler::instance->PromotionPanel->hide();
+    TutorailMadeBykelm& tutorial = *GameReferance::instance->tutorailMadeBykelm;
+    tutorial.show();
+    return tutorial;
+}
+
+} // namespace
+
+void LevelUpgradeHandler::onCreate() {
+    if (shopLevel() == 0)
+        prefs().setInt("shopLevel", 1);
+}
+
+void LevelUpgradeHandler::onFirstFrame() {
+    if (!instance)
+        instance = this;
+    initLvL();
+}
+
+void LevelUpgradeHandler::initLvL() {
+    MaxSliderValue = 2 * shopLevel() + 4;
+    logInfo("MaxSliderValue {}", MaxSliderValue);
+    ShopLevelBar->setMaxValue(float(MaxSliderValue));
+    txt_shopLevel->text = fmt::format("Shop LVL {}", shopLevel());
+    showPoints();
+}
+
+void LevelUpgradeHandler::Update_Lvl(float Amount) {
+    start(fill(Amount));
+}
+
+Routine LevelUpgradeHandler::fill(float amount) {
+    FillingSpeed = amount > 1 ? 0.05f : 0.01f;
+    for (float added = 0; added < amount; added += FillingSpeed) {
+        co_await seconds(tick);
+        prefs().setFloat("CurrentLevelPoint", points() + FillingSpeed);
+        showPoints();
+    }
+}
+
+void LevelUpgradeHandler::showPoints() {
+    ShopLevelBar->setValue(points());
+    if (points() >= float(MaxSliderValue) - fullMargin && !UpgradePanel->isShown()) {
+        UpgradePanel->show();
+        presenting = start(presentReward());
+    }
+}
+
+Routine LevelUpgradeHandler::presentReward() {
+    const int level = shopLevel();
+    leveLRewarding = LevelReward.at(level < int(LevelReward.size()) ? level - 1 : rewardForLaterLevels);
+    StoreLevelText->text = fmt::format("STORE LEVEL {}", level);
+    Level_Reward->text.clear();
+
+    co_await seconds(3);
+    StoreLevelText->text = fmt::format("STORE LEVEL {}", level + 1);
+    startCountUp();
+}
+
+void LevelUpgradeHandler::startCountUp() {
+    counting.stop();
+    counting = start(countUp(leveLRewarding));
+}
+
+Routine LevelUpgradeHandler::countUp(int amount) {
+    for (int count = 1; count <= amount; ++count) {
+        co_await seconds(tick);
+        Level_Reward->text = fmt::format("{}$", count);
+    }
+}
+
+void LevelUpgradeHandler::OnClickGetReward() {
+    showRewardedAd({*this, &LevelUpgradeHandler::Get});
+}
+
+void LevelUpgradeHandler::Get() {
+    leveLRewarding *= 2;
+    startCountUp();
+    DoubleRewardbttn->interactable = false;
+}
+
+void LevelUpgradeHandler::OnClickGetLevelUpdate() {
+    UpgradePanel->hide();
+    presenting.stop();
+    counting.stop();
+    reportProgression(Progression::levelwin, fmt::format("beta_Level_{}_Completed", shopLevel()));
+
+    prefs().setInt("shopLevel", shopLevel() + 1);
+    prefs().setFloat("CurrentLevelPoint", 0);
+    // Saved with the claim: this level never comes round again.
+    if (shopLevel() == WarehouseActiveAtLevel)
+        prefs().setInt("Warehouse_Actived", 1);
+    GameplayUI::instance->UpdateCash(float(leveLRewarding));
+    initLvL();
+
+    reportProgression(Progression::levelStart, fmt::format("beta_Level_{}_Started", shopLevel()));
+    start(unlockFeatures());
+}
+
+Routine LevelUpgradeHandler::unlockFeatures() {
+    if (shopLevel() == DeleveryActiveAtLevel)
+        co_await unlockDelivery();
+    if (shopLevel() == WarehouseActiveAtLevel)
+        co_await unlockWarehouse();
+}
+
+Routine LevelUpgradeHandler::unlockDelivery() {
+    logInfo("shopLevel_{}", shopLevel());
+    co_await seconds(1);
+    const Ref<Object> news = DliveryController::Instance->DeliveryActivePanel;
+    news->show();
+    co_await untilHidden(news);
+
+    GameEvents::ItemPick = 0;
+    prefs().remove("Tutorial");
+    start(callTutor().ResumeTutorialFromDiliveryComes());
+}
+
+Routine LevelUpgradeHandler::unlockWarehouse() {
+    co_await seconds(1);
+    GameManager::Instance->Warehouse->show();
+    GameManager::Instance->WarehouseActivePanel->show();
+    co_await untilHidden(GameManager::Instance->WarehouseActivePanel);
+
+    start(callTutor().TutorialOrderPrductFromWarehouse());
+}
+
+} // namespace pantry
