@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+/// The checkout's furniture, as the cashier sees it: +z is towards the shopper and +x to the right.
+namespace pantry::models {
+
+namespace checkout {
+inline constexpr float top = 0.9f;
+inline constexpr float leftEnd = -2.5f, rightEnd = 1.4f, depth = 0.8f;
+inline constexpr Vec3 changeDish{-0.4f, top, 0.25f};
+/// The middle of the card machine's face, and of the till's screen. Both are read looking along their +z.
+inline const Pose cardMachine{{0.1f, top + 0.13f, 0.24f}, euler(40, 0, 0)};
+inline const Pose tillScreen{{0.72f, top + 0.42f, 0.17f}, euler(12, 20, 0)};
+} // namespace checkout
+
+/// With its belt, scanner, till and card machine.
+MeshPtr checkoutCounter();
+/// Open and empty, standing on its origin.
+MeshPtr paperBag();
+
+// A shopper's things. The basket and the bag hang from their origin; the card and the cash are held at it.
+
+inline constexpr float basketFloor = -0.36f;
+MeshPtr basket(Color color);
+MeshPtr fullBag();
+MeshPtr bankCard(Color color);
+MeshPtr fanOfNotes();
+
+/// Lying flat. `index` counts up from the least valuable of the five.
+MeshPtr banknote(int index);
+MeshPtr coin(int index);
+Color noteColor(int index);
+Color coinColor(int index);
+
+} // namespace pantry::models
