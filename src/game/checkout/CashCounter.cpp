@@ -14,11 +14,12 @@
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
 #include "game/hud/GameplayUI.h"
-#include "game/shop/ProductItem.h"
+#include "game/shop/PriceTagController.h"
 #include "game/sound/SoundHandler.h"
 #include "game/sound/VibrationManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
+#include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
@@ -59,7 +60,7 @@ void CashCounter::RaycastToPosition(Vec2 screenPosition) {
         logInfo("No object hit.");
         return;
     }
-    if (tutorialIsRunning() || !hasOpenBill())
+    if (!tutorialDone() || !hasOpenBill())
         return;
 
     Object& tapped = hit->object();
@@ -77,7 +78,8 @@ void CashCounter::AutoScanProduct(Object& product) {
     tween::jump(product, customerDealing->BagTarget->position(), 0.5f, 1, 0.7f);
     tween::scale(product, 0.5f, 1).then(product, &Object::destroy);
 
-    const float price = product.get<ProductItem>().shopProduct->Price;
+    const ProductItem& unit = product.get<ProductItem>();
+    const float price = unit.marketItems->entry(unit.shopProduct.product).Price;
     logInfo("price {}", toText(price));
     AddProduct(price);
     VibrationManager::SpecialVibrate(SpecialVibrationTypes::Pop);
@@ -98,7 +100,7 @@ void CashCounter::beginPayment(Medium medium) {
     shopper().OnAnimationStates("pick 0");
     playEffect(SoundClips::ShopOpenClose);
     VibrationManager::SpecialVibrate(SpecialVibrationTypes::Pop);
-    if (const auto tutorial = TutorailMadeBykelm::instace; tutorial && tutorialIsRunning())
+    if (const auto tutorial = TutorailMadeBykelm::instace; tutorial && tutorial->TapPointerPanel && !tutorialDone())
         tutorial->TapPointerPanel->hide();
 }
 
@@ -135,7 +137,7 @@ void CashCounter::CardPaymentz() {
     const float bill = parseNumber(toFixed(payment.price)).value();
     const std::optional<float> entry = parseNumber(payment.txt_CardAmmount->text);
 
-    if (tutorialIsRunning()) {
+    if (!tutorialDone()) {
         logInfo("card''''''''");
     } else if (!entry) {
         logInfo("Invalid card amount entered.");
@@ -155,7 +157,7 @@ void CashCounter::CashPayment() {
     if (!hasOpenBill())
         return;
     PaymentHandler& payment = *PaymentHandler::instance;
-    if (tutorialIsRunning()) {
+    if (!tutorialDone()) {
         logInfo("cash''''''''");
         payment.changeCash = payment.giveCash;
     }
@@ -183,7 +185,7 @@ void CashCounter::settle(float bill) {
     CheckCustomer::instance->SaveCarryItems();
     clearBill();
 
-    prefs().setFloat("INCOME", prefs().getFloat("INCOME") + bill);
+    addToPref("INCOME", bill);
     CheckDayandNight();
     GameplayUI::instance->UpdateCash(bill);
     GameManager::_shopLevel.raise("CustomerDeal", 1);

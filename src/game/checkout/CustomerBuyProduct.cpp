@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/PaymentHandler.h"
@@ -16,6 +15,7 @@
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
@@ -73,7 +73,7 @@ void CustomerBuyProduct::beginIfShopperIsDue() {
     customer = queue.front();
     customer->isAtTill = true;
     customer->isStop(true);
-    if (tutorialIsRunning()) {
+    if (!tutorialDone()) {
         start(FirstCustomer());
         customer->outline->setEnabled(false);
     }
@@ -107,7 +107,7 @@ Routine CustomerBuyProduct::PickItem() {
 
 Routine CustomerBuyProduct::layGoodsDown() {
     for (const ShopProduct& unit : customer->CarryItems) {
-        const Template& model = GameManager::Instance->marketItems->find(unit.product)->item;
+        const Template& model = GameManager::Instance->marketItems->entry(unit.product).item;
         Object& product = model.spawnOn(*placePosition.at(CounterObject.size()));
         product.get<Collider>().setEnabled(true);
         CounterObject.push_back(product);
@@ -119,7 +119,7 @@ Routine CustomerBuyProduct::layGoodsDown() {
 // A lesson may begin or end at any moment of a checkout, so this and `takePayment` keep asking whose turn it is.
 Routine CustomerBuyProduct::scanGoods() {
     for (const Ref<Object> product : CounterObject) {
-        co_await until([product] { return tutorialIsRunning() || !isUnscanned(product); });
+        co_await until([product] { return !tutorialDone() || !isUnscanned(product); });
         if (isUnscanned(product)) {
             cashCounter->AutoScanProduct(*product);
             co_await seconds(0.5f);
@@ -136,10 +136,10 @@ Routine CustomerBuyProduct::takePayment() {
     medium->show();
     co_await seconds(2);
 
-    if (!tutorialIsRunning())
+    if (tutorialDone())
         medium->get<Outline>().setEnabled(false);
     while (!customer->isCustomerDeal) {
-        if (tutorialIsRunning())
+        if (!tutorialDone())
             co_await payUnaided(byCard);
         else
             co_await nextFrame();
@@ -156,7 +156,7 @@ Routine CustomerBuyProduct::payUnaided(bool byCard) {
     (byCard ? customer->CreditCard : customer->Cash)->get<Outline>().width = 5;
 
     co_await seconds(1);
-    if (tutorialIsRunning() && !customer->isCustomerDeal)
+    if (!tutorialDone() && !customer->isCustomerDeal)
         PaymentHandler::instance->OnBill();
 }
 
@@ -206,7 +206,7 @@ void CustomerBuyProduct::BasketHide() {
 }
 
 void CustomerBuyProduct::SaveParcel(const std::string& Id) {
-    prefs().setInt(Id, prefs().getInt(Id) + 1);
+    addToPref(Id, 1);
 }
 
 } // namespace pantry

@@ -6,6 +6,7 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/state/GameManager.h"
+#include "game/state/MarketProducts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,8 @@ std::string basketKey(int index) {
 
 /// Puts a saved unit back into the basket. False if there is no room for it, or no such product.
 bool restoreUnit(Customer& customer, const Json& record) {
-    const ShopProduct* entry = GameManager::Instance->marketItems->find(kindOfRecord(record));
-    if (!entry || !entry->item || customer.CarryItems.size() >= customer.placePosition.size())
+    const ShopProduct* entry = GameManager::Instance->marketItems->find(ShopItem(record.value("product", -1)));
+    if (!entry || !isProduct(entry->product) || customer.CarryItems.size() >= customer.placePosition.size())
         return false;
     Object& unit = entry->item.spawnOn(*customer.placePosition[customer.CarryItems.size()]);
     unit.get<Collider>().setEnabled(false);

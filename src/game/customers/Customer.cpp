@@ -130,7 +130,7 @@ void Customer::passEntrance() {
     }
 
     // The tutorial's three shoppers take one, two and three units: exactly its first box.
-    if (tutorialIsRunning())
+    if (!tutorialDone())
         pickProductCounter = std::min(*GameEvents::ItemPick + 1, 3);
     ++*GameEvents::ItemPick;
     playEffect(SoundClips::CustomerEnter);

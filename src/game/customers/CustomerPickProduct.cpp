@@ -28,7 +28,7 @@ Routine CustomerPickProduct::pickOneUnit() {
         sendToQueue();
         co_return;
     }
-    Object& unit = slot->position->child(0);
+    Object& unit = *slot->unit();
     customer->CarryItems.emplace_back(slot->shopItem, unit, slot->price);
     unit.hide();
     unit.attachTo(customer->object());

@@ -75,7 +75,7 @@ Routine CustomerSpawner::spawnShopper() {
 
 void CustomerSpawner::pollDeliveryCall() {
     logInfo("Deliver Call");
-    if (!tutorialIsRunning() && *GameEvents::ItemPick >= visitsPerCall &&
+    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall &&
         !ShopController::Instace->availableItems.empty() && LevelUpgradeHandler::instance &&
         prefs().getInt("shopLevel") >= LevelUpgradeHandler::instance->DeleveryActiveAtLevel)
         DliveryController::Instance->showOrderPanel();

@@ -9,21 +9,6 @@
 #include "game/state/GameManager.h"
 
 namespace pantry {
-namespace {
-
-/// An accepted order's countdown waits for the counter to be free.
-void resumeOrderCountdown() {
-    const auto delivery = DliveryController::Instance;
-    if (!delivery || !delivery->DeliveryCallProgress)
-        return;
-    delivery->WarnTime = 30;
-    if (!delivery->Timer) {
-        delivery->Timer = true;
-        delivery->DeliveryTimer();
-    }
-}
-
-} // namespace
 
 Ref<Object> CustomerSpawner::GetAvailableCashCount() {
     const auto lane = std::ranges::find(cashCounterLane, true, &CashCounterLane::isEmpty);
@@ -68,7 +53,8 @@ void CustomerSpawner::freeUnusedLanes() {
 
 void CustomerSpawner::onQueueEmptied() {
     logInfo("line is Empty..");
-    resumeOrderCountdown();
+    if (DliveryController::Instance)
+        DliveryController::Instance->onQueueEmptied();
     if (prefs().getInt("SATISFIED_CUSTOMER") >= CashCounter::shoppersPerDay) {
         GameManager::Instance->EndDaybttn->show();
         GameManager::Instance->EndDayPopup->show();

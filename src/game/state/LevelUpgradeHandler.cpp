@@ -32,12 +32,10 @@ float points() {
     return prefs().getFloat("CurrentLevelPoint");
 }
 
-/// Clears the screen for a lesson and wakes its teacher.
+/// Clears the screen for a lesson, and returns its teacher.
 TutorailMadeBykelm& callTutor() {
-    ShowMsgHandler::instance->PromotionPanel->hide();
-    TutorailMadeBykelm& tutorial = *GameReferance::instance->tutorailMadeBykelm;
-    tutorial.show();
-    return tutorial;
+    ShowMsgHandler::instance->Promotionpanel->hide();
+    return *GameReferance::instance->tutorailMadeBykelm;
 }
 
 } // namespace
@@ -149,7 +147,7 @@ Routine LevelUpgradeHandler::unlockDelivery() {
 
     GameEvents::ItemPick = 0;
     prefs().remove("Tutorial");
-    start(callTutor().ResumeTutorialFromDiliveryComes());
+    callTutor().teachDelivery(*this);
 }
 
 Routine LevelUpgradeHandler::unlockWarehouse() {
@@ -158,7 +156,7 @@ Routine LevelUpgradeHandler::unlockWarehouse() {
     GameManager::Instance->WarehouseActivePanel->show();
     co_await untilHidden(GameManager::Instance->WarehouseActivePanel);
 
-    start(callTutor().TutorialOrderPrductFromWarehouse());
+    callTutor().teachWarehouse(*this);
 }
 
 } // namespace pantry

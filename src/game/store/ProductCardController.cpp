@@ -16,7 +16,7 @@ constexpr int mostPerRow = 10;
 } // namespace
 
 void ProductCardController::onEnable() {
-    const ShopProduct& entry = *marketItems->find(Product);
+    const ShopProduct& entry = marketItems->entry(Product);
     amount = 1;
     unitPrice = entry.CratePrice;
     iSFurniture = Product == ShopItem::Shelf || Product == ShopItem::ShelfRack;
@@ -45,7 +45,7 @@ void ProductCardController::onDisable() {
 }
 
 void ProductCardController::HideButton() {
-    setAllShown(std::array{addButton, subtractButton}, !tutorialIsRunning());
+    setAllShown(std::array{addButton, subtractButton}, tutorialDone());
 }
 
 void ProductCardController::UpdateAmount() {
@@ -70,14 +70,14 @@ void ProductCardController::DecreaseAmount() {
 
 void ProductCardController::AddToCart() {
     logInfo("AddToCart ");
-    if (tutorialIsRunning())
+    if (!tutorialDone())
         addToCartButton->onClick.clear();
     changeCart(amount, true);
 }
 
 void ProductCardController::ClearCartBtn() {
     UIManager::instance->ClearCart();
-    if (tutorialIsRunning() && addToCartButton) {
+    if (!tutorialDone() && addToCartButton) {
         addToCartButton->onClick.forget(*this);
         addToCartButton->onClick.listen(*this, &ProductCardController::AddToCart);
     }

@@ -1,7 +1,6 @@
 #include "game/store/UIManager.h"
 
 #include "engine/core/NumberText.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -24,12 +23,6 @@ std::string_view weekdayName(const LocalTime& time) {
     constexpr std::string_view names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     const std::chrono::sys_days date = std::chrono::year(time.year) / time.month / time.day;
     return names[std::chrono::weekday(date).c_encoding()];
-}
-
-void leaveStationInUse() {
-    for (OnScreenView* station : world().findAll<OnScreenView>())
-        if (station->isView)
-            station->OnLeave();
 }
 
 /// A piece of furniture can be in the cart only once: its card waits for the line to go.
@@ -161,7 +154,8 @@ void UIManager::BuyProduct() {
         delivery = start(deliverPurchases());
 
     GameManager::AdsFunction.raise();
-    leaveStationInUse();
+    if (OnScreenView::inUse)
+        OnScreenView::inUse->OnLeave();
     prefs().setInt("FirstOrder", 1);
     purchased.raise();
 }

@@ -34,6 +34,7 @@ public:
     TutorialStep currentTutorialStep = TutorialStep::None;
 
     // Written by the checkout.
+    Ref<Object> TapPointerPanel;
     bool taptoScancetxt = false;
     bool receviecashtxt = false;
     bool CheckForCashOrCard = false; ///< The payment is in cash.
