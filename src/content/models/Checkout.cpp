@@ -49,7 +49,7 @@ void addCardMachine(ModelBuilder& m) {
          for (int row = 0; row < 3; ++row)
              m.panel({0.034f, 0.02f}, silver).at(-0.045f, 0.005f - 0.03f * float(row), 0).repeated(3, {0.045f, 0, 0});
          float x = -0.09f;
-         for (const Color key : {red, yellow, green})
+         for (const Color& key : {red, yellow, green})
              m.panel({0.034f, 0.02f}, key).at(x += 0.045f, -0.087f, 0);
      }).placed(cardMachine);
 }
@@ -61,7 +61,9 @@ void addTill(ModelBuilder& m) {
          m.box({0.1f, 0.014f, 0.02f}, darkWood).at(0, 0.06f, -0.19f);
          m.box({0.05f, 0.22f, 0.03f}, steel).on(0, 0.1f, 0.09f);
          for (int row = 0; row < 3; ++row)
-             m.box({0.04f, 0.014f, 0.034f}, white).on(-0.16f, 0.11f, 0.045f * float(row) - 0.13f).repeated(4, {0.052f, 0, 0});
+             m.box({0.04f, 0.014f, 0.034f}, white)
+                 .on(-0.16f, 0.11f, 0.045f * float(row) - 0.13f)
+                 .repeated(4, {0.052f, 0, 0});
          m.box({0.04f, 0.014f, 0.124f}, accent).on(0.055f, 0.11f, -0.085f);
          m.box({0.1f, 0.04f, 0.13f}, charcoal, 0.01f).on(0.15f, 0.11f, -0.07f);
          m.box({0.065f, 0.08f, 0.003f}, white).turned(20, 0, 0).on(0.15f, 0.145f, -0.06f);
@@ -80,7 +82,7 @@ void addTrimmings(ModelBuilder& m) {
     m.sphere(0.011f, silver, 6).at(-0.85f, top + 0.064f, 0.27f);
 
     float x = -1.1f;
-    for (const Color sweets : {pink, yellow, lime}) {
+    for (const Color& sweets : {pink, yellow, lime}) {
         x -= 0.19f;
         m.cylinder(0.075f, 0.17f, glass, 10, 0.015f).on(x, top, 0.27f);
         m.cylinder(0.077f, 0.11f, sweets, 10).on(x, top + 0.012f, 0.27f);

@@ -44,7 +44,7 @@ void CashCounter::onFirstFrame() {
 }
 
 void CashCounter::onFrame() {
-    for (const Vec2 tap : input().taps())
+    for (const Vec2& tap : input().taps())
         RaycastToPosition(tap);
 }
 
