@@ -1,0 +1,93 @@
+#include "engine/navigation/Agent.h"
+
+#include "engine/core/Object.h"
+#include "engine/navigation/Navigation.h"
+
+namespace pantry {
+namespace {
+
+constexpr float standingSpeed = 0.001f;
+/// It faces a point this far along its path, so that it starts to turn before a corner.
+constexpr float lookAhead = 0.4f;
+
+/// Goes a distance along the corners, the next one last, and says how many of them are left.
+std::pair<Vec3, std::size_t> along(Vec3 from, const std::vector<Vec3>& corners, float distance) {
+    std::size_t left = corners.size();
+    for (; left > 0; --left) {
+        const Vec3 leg = corners[left - 1] - from;
+        const float length = glm::length(leg);
+        if (length > distance)
+            return {from + leg * (distance / length), left};
+        distance -= length;
+        from = corners[left - 1];
+    }
+    return {from, 0};
+}
+
+} // namespace
+
+void Agent::onEnable() {
+    if (Navigation::exists())
+        navigation().agents.push_back(this);
+}
+
+void Agent::onDisable() {
+    if (Navigation::exists())
+        std::erase(navigation().agents, this);
+    motion = {};
+    pace = 0;
+}
+
+void Agent::setDestination(Vec3 point) {
+    if (goal == point && !ahead.empty())
+        return;
+    goal = point;
+    plan();
+}
+
+void Agent::clearDestination() {
+    goal.reset();
+    ahead.clear();
+}
+
+float Agent::remainingDistance() const {
+    Route rest{ahead};
+    rest.corners.push_back(level(object().position()));
+    return rest.length();
+}
+
+void Agent::plan() {
+    leftAt = level(object().position());
+    const Route route = navigation().findPath(leftAt, *goal);
+    ahead.assign(route.corners.rbegin(), route.corners.rend() - 1);
+}
+
+void Agent::advance(float dt, std::uint32_t mapVersion) {
+    motion = {};
+    if (!goal || speed < standingSpeed) {
+        pace = 0;
+        return;
+    }
+    const Vec3 here = level(object().position());
+    const bool mapChanged = std::exchange(plannedOn, mapVersion) != mapVersion;
+    if (glm::distance(here, leftAt) > 0.01f || (mapChanged && !ahead.empty()))
+        plan();
+    if (ahead.empty()) {
+        pace = 0;
+        return;
+    }
+
+    pace = std::min(speed, pace + acceleration * dt);
+    const Vec3 heading = along(here, ahead, lookAhead).first - here;
+    const auto [reached, left] = along(here, ahead, pace * dt);
+    ahead.resize(left);
+    motion = (reached - here) / dt;
+    leftAt = reached;
+
+    float yaw = yawOf(object().forward());
+    if (glm::length(heading) > 0.02f)
+        yaw += glm::clamp(angleBetween(yaw, yawOf(heading)), -turnSpeed * dt, turnSpeed * dt);
+    object().setPose(poseAt({reached.x, object().position().y, reached.z}, yaw));
+}
+
+} // namespace pantry
