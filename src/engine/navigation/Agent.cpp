@@ -85,7 +85,7 @@ void Agent::advance(float dt, std::uint32_t mapVersion) {
     leftAt = reached;
 
     float yaw = yawOf(object().forward());
-    if (glm::length(heading) > 0.02f)
+    if (glm::length(heading) > lookAhead / 2) // It does not swing round for the last few centimetres.
         yaw += glm::clamp(angleBetween(yaw, yawOf(heading)), -turnSpeed * dt, turnSpeed * dt);
     object().setPose(poseAt({reached.x, object().position().y, reached.z}, yaw));
 }

@@ -104,8 +104,9 @@ Route NavigationMesh::findPath(Vec3 from, Vec3 to) const {
                             &cornerCount, maxCorners);
 
     Route route{{level(from)}, polygons > 0 && corridor[polygons - 1] == end.polygon};
-    for (const Vec3 corner : std::span(corners.data(), cornerCount))
-        if (glm::distance(level(corner), route.corners.back()) > 0.01f && glm::distance(level(corner), level(to)) > 0.01f)
+    for (const Vec3& corner : std::span(corners.data(), cornerCount))
+        if (glm::distance(level(corner), route.corners.back()) > 0.01f &&
+            glm::distance(level(corner), level(to)) > 0.01f)
             route.corners.push_back(level(corner));
     route.corners.push_back(level(to));
     return route;

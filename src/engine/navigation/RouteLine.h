@@ -10,7 +10,6 @@ class RouteLine final : public Component {
 public:
     Ref<Object> destination;
     Travel travel = Travel::OnFoot;
-    float height = 0.12f;   ///< Of the line above the ground.
     float cornerRadius = 1; ///< Corners are rounded over this many metres.
 
     /// The line as last drawn, from the object to the destination; empty while there is none.

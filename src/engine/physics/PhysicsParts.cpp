@@ -44,7 +44,7 @@ void Physics::Parts::sortBodies() {
         body->family = top;
     }
     if (!std::ranges::is_sorted(bodies, {}, &SimulatedBody::depth))
-        std::ranges::stable_sort(bodies, {}, &SimulatedBody::depth);
+        std::ranges::sort(bodies, {}, &SimulatedBody::depth);
 }
 
 void Physics::Parts::absorbWrites(bool smoothly) {
