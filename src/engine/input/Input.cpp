@@ -67,11 +67,6 @@ Vec2 Input::lookSpeed() const {
     return elapsed > 0 ? frameDrag * lookSpeedPerScreen / elapsed : Vec2{};
 }
 
-void Input::setScreen(Vec2 pixels, Vec4 unsafeEdges) {
-    screen = glm::max(pixels, Vec2(1));
-    edges = unsafeEdges;
-}
-
 void Input::pointerDown(int pointer, Vec2 pixel) {
     if (std::ranges::count(pointersDown, pointer) > 0)
         return;

@@ -61,14 +61,8 @@ public:
     /// Where the player tapped the world in this frame, each press once.
     const std::vector<Vec2>& taps() const { return worldTaps; }
 
-    /// Wishes about the mouse pointer. On-screen controls need it free and visible, so the window ignores them.
-    bool pointerLocked = false;
-    bool pointerVisible = true;
-
     // For the window, between frames
 
-    /// `unsafeEdges` are the pixels lost to notches and rounded corners: left, top, right, bottom.
-    void setScreen(Vec2 pixels, Vec4 unsafeEdges = {});
     void pointerDown(int pointer, Vec2 pixel);
     /// Also for a mouse with no button held, so that the wheel knows what it is over.
     void pointerMove(int pointer, Vec2 pixel);
@@ -80,8 +74,6 @@ public:
     void typeText(std::string_view utf8);
     /// Lets go of every finger and key without clicking anything: the window has lost the focus.
     void releaseAll();
-    /// A field is waiting for text, so a phone should show its keyboard.
-    bool wantsText() const { return typing; }
 
     // For the controls, and for tests that have none
 
@@ -95,8 +87,6 @@ public:
     void addTap(Vec2 pixel) { worldTaps.push_back(pixel); }
     void setTyping(bool on) { typing = on; }
 
-    Vec2 screenSize() const { return screen; }
-    Vec4 unsafeEdges() const { return edges; }
     Vec2 mousePixel() const { return mouseAt; }
     const std::vector<PointerEvent>& pointerEvents() const { return events; }
     /// The keys that went down in this frame, in order, also while typing.
@@ -109,8 +99,6 @@ public:
     void endFrame() override;
 
 private:
-    Vec2 screen{1280, 720};
-    Vec4 edges{};
     Vec2 mouseAt{};
     std::vector<PointerEvent> events;
     std::vector<int> pointersDown;

@@ -5,16 +5,20 @@
 namespace pantry {
 
 /// The root of a tree of widgets on the screen. Its own `Widget` fills the safe area. Later children lie over earlier
-/// ones. A canvas must not lie below another.
+/// ones.
 class Canvas final : public Component {
 public:
     explicit Canvas(int order = 0) : order(order) {}
 
-    /// Higher orders lie over lower ones.
+    /// Higher orders lie over lower ones, and of equals the one made later.
     int order;
+    const std::uint64_t birthOrder = made++;
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    static inline std::uint64_t made = 0;
 };
 
 /// The root of a tree of widgets on a plane in the world, centred on its object and as large as its own `Widget`.

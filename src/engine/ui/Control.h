@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widget.h"
 
+#include <optional>
+
 namespace pantry {
 
 /// One finger, or the mouse, from going down to coming up. Places are in units.
@@ -17,7 +19,7 @@ struct Touch {
 /// A component that answers to the player. One finger at a time holds it, and keeps it until it lifts.
 class Control : public Component {
 public:
-    /// While false it still blocks presses, but ignores them and looks faded.
+    /// While false it still blocks presses, but ignores them.
     bool interactable = true;
 
     bool isHeld() const { return held; }
@@ -52,6 +54,8 @@ class Pressable : public Control {
 public:
     /// The key of the keyboard that mirrors it; 0 for none.
     int key = 0;
+    /// If set, its card takes this colour while it is not interactable, and it does not turn grey.
+    std::optional<Color> lockedColor;
 
     /// From 0, at rest, to 1.
     float sunk() const { return depth; }

@@ -20,6 +20,7 @@ enum class Icon : char32_t {
     Previous = 0xe5cb,
     Next = 0xe5cc,
     Pointer = 0xe55d,
+    Arrow = 0xe154,
     Hand = 0xe913,
     Grab = 0xe925,
     Undo = 0xe166,

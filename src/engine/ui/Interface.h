@@ -8,8 +8,9 @@ namespace pantry {
 
 class Canvas;
 class WorldCanvas;
+struct PointerEvent;
 
-/// Lays out the canvases and hands the player's presses to their widgets. It needs `Input`, made before it, and no
+/// Lays out the canvases and hands the player's presses to their widgets. It needs `Device` and `Input` and no
 /// drawing. Widgets work without one, as plain data, so a test of a rule need not make it.
 class Interface final : public System, public Service<Interface> {
 public:
@@ -30,6 +31,9 @@ public:
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
 
+    /// True for the first who asks in a frame, so that one keystroke never presses two buttons.
+    bool claimKey(int code);
+
     const std::vector<WorldCanvas*>& worldCanvases() const { return planes; }
 
     void beginFrame() override;
@@ -38,6 +42,7 @@ private:
     friend class Canvas;
     friend class Control;
     friend class WorldCanvas;
+struct PointerEvent;
 
     struct Grip {
         Touch touch;
@@ -47,8 +52,9 @@ private:
     };
 
     void pointerDown(int pointer, Vec2 point);
+    void handle(const PointerEvent& event);
     void pointerMove(Grip& grip, Vec2 point);
-    void pointerUp(Grip grip, bool cancelled);
+    void pointerUp(const Grip& grip, bool cancelled);
     void take(Grip& grip, Control& control);
     void letGo(Control& control);
     void turnWheel();
@@ -58,6 +64,7 @@ private:
     std::vector<Control*> controls;
     std::vector<Ref<Control>> updating;
     std::vector<Grip> grips;
+    std::vector<int> claimedKeys;
 };
 
 inline Interface& interface() {

@@ -18,8 +18,8 @@ public:
     /// Positive brings up what lies further down.
     void scrollBy(float units);
 
-    /// For the layout: places the content and the thumb for a view of that height.
-    void arrange(float viewHeight);
+    /// For the layout: places the content and the thumb.
+    void arrange(float viewHeight, float contentHeight);
 
 private:
     void press(const Touch& touch) override;

@@ -27,6 +27,7 @@ public:
     Vec2 offset{};
     /// Along an axis with neither size nor stretch it is as large as its text or its arranged children.
     Vec2 size{};
+    Vec2 leastSize{};
     /// The share of the room inside the parent that is added to `size`.
     Vec2 stretch{};
     /// Its share of the room left over in the parent's row or column.
@@ -58,7 +59,6 @@ public:
 
     /// What the latest layout found.
     struct Layout {
-        Vec2 wanted{};
         Vec2 size{};
         /// From its own units, with the origin at its top left corner, to the canvas's.
         Placement placement;

@@ -1,0 +1,34 @@
+#include "engine/ui/Button.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Interface.h"
+
+namespace pantry {
+
+void Button::click() {
+    if (!interactable)
+        return;
+    // A binding may hide the button, and hiding may clear the code's listeners.
+    const Event<> listeners = onClick;
+    bindings.raise();
+    listeners.raise();
+}
+
+void Button::onDisable() {
+    Pressable::onDisable();
+    depth = 0;
+}
+
+void Button::release(const Touch&, bool inside) {
+    if (inside)
+        click();
+}
+
+void Button::update() {
+    const bool struck = key != keys::none && input().keyboard(key).down && isReachable() && interface().claimKey(key);
+    sinkTowards(isHeld() || struck);
+    if (struck)
+        click();
+}
+
+} // namespace pantry

@@ -1,0 +1,31 @@
+#include "engine/ui/Control.h"
+
+#include "engine/ui/Interface.h"
+
+namespace pantry {
+
+void Control::onEnable() {
+    if (Interface::exists())
+        interface().controls.push_back(this);
+}
+
+void Control::onDisable() {
+    if (!Interface::exists())
+        return;
+    std::erase(interface().controls, this);
+    interface().letGo(*this);
+}
+
+bool Control::isReachable() const {
+    return interactable && interface().isReachable(widget());
+}
+
+void Pressable::sinkTowards(bool pressed) {
+    constexpr float risePerSecond = 8;
+    if (pressed)
+        depth = 1;
+    else if (depth > 0)
+        depth = moveTowards(depth, 0, risePerSecond * gameClock().realFrameTime);
+}
+
+} // namespace pantry

@@ -1,0 +1,196 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchControls.h"
+
+#include <algorithm>
+
+namespace pantry {
+namespace {
+
+/// In units: how far a finger may wander in a tap, and how far off a button it may lift.
+constexpr float tapSlop = 6;
+constexpr float releaseSlop = 10;
+constexpr float unitsPerNotch = 48;
+
+Control* runningControl(const Widget& widget) {
+    auto* control = widget.object().find<Control>();
+    return control && control->isRunning() ? control : nullptr;
+}
+
+Widget* topmostAt(Widget& widget, Vec2 point) {
+    const std::vector<Object*>& children = widget.object().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Widget* inner = shownWidget(**child))
+            if (Widget* hit = topmostAt(*inner, point))
+                return hit;
+    const bool inside = widget.layout.bounds().contains(point) && widget.layout.clip.contains(point);
+    return inside && (widget.blocksInput || runningControl(widget)) ? &widget : nullptr;
+}
+
+} // namespace
+
+Interface::Interface() {
+    fonts();
+}
+
+Interface::~Interface() {
+    closeWorld();
+}
+
+float Interface::pixelsPerUnit() const {
+    // A window narrower than 4:3 gets more height rather than less width.
+    const Vec2 pixels = glm::max(device().screenSize, Vec2(1));
+    return std::min(pixels.y, pixels.x * 3 / 4) / screenHeight;
+}
+
+Rect Interface::screen() const {
+    return {{}, device().screenSize / pixelsPerUnit()};
+}
+
+Rect Interface::safeArea() const {
+    const Vec4 insets = device().safeInsets / pixelsPerUnit();
+    return {{insets.x, insets.y}, screen().max - Vec2(insets.z, insets.w)};
+}
+
+std::vector<Canvas*> Interface::layOut() {
+    std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->order, canvas->birthOrder); });
+    for (const Canvas* canvas : canvases)
+        layOutOnScreen(canvas->object().get<Widget>(), safeArea(), screen());
+    return canvases;
+}
+
+Widget* Interface::widgetAt(Vec2 point) {
+    const std::vector<Canvas*> stack = layOut();
+    for (auto canvas = stack.rbegin(); canvas != stack.rend(); ++canvas)
+        if (Widget* hit = topmostAt((*canvas)->object().get<Widget>(), point))
+            return hit;
+    return nullptr;
+}
+
+bool Interface::isReachable(Widget& widget) {
+    const Rect visible = widget.visibleRect();
+    return !visible.isEmpty() && widgetAt(visible.centre()) == &widget;
+}
+
+bool Interface::claimKey(int code) {
+    if (std::ranges::count(claimedKeys, code) > 0)
+        return false;
+    claimedKeys.push_back(code);
+    return true;
+}
+
+void Interface::beginFrame() {
+    claimedKeys.clear();
+    for (const PointerEvent& event : input().pointerEvents())
+        handle(event);
+    if (input().wheel() != 0)
+        turnWheel();
+
+    updating.assign(controls.begin(), controls.end());
+    for (const Ref<Control>& control : updating)
+        if (control && control->isRunning())
+            guarded(*control, [&] { control->update(); });
+}
+
+void Interface::handle(const PointerEvent& event) {
+    const Vec2 point = event.pixel / pixelsPerUnit();
+    if (event.phase == PointerEvent::Phase::Down) {
+        pointerDown(event.pointer, point);
+        return;
+    }
+
+    const auto grip = std::ranges::find(grips, event.pointer, [](const Grip& each) { return each.touch.pointer; });
+    if (grip == grips.end())
+        return;
+    // What was hidden under the finger is not pressed again when it comes back.
+    if (grip->widget && grip->widget->object().deactivations() != grip->deactivations)
+        grip->widget = nullptr;
+    if (event.phase != PointerEvent::Phase::Cancel)
+        pointerMove(*grip, point);
+    if (event.phase != PointerEvent::Phase::Move) {
+        const Grip ended = *grip;
+        grips.erase(grip);
+        pointerUp(ended, event.phase == PointerEvent::Phase::Cancel);
+    }
+}
+
+void Interface::pointerDown(int pointer, Vec2 point) {
+    Widget* widget = widgetAt(point);
+    if (pointer == Input::lookMouse && !(widget && widget->object().find<LookArea>()))
+        return;
+    if (!widget) {
+        input().addTap(point * pixelsPerUnit());
+        return;
+    }
+
+    Grip& grip = grips.emplace_back(Grip{{pointer, point, point}, widget, {}, widget->object().deactivations()});
+    if (Control* control = runningControl(*widget))
+        take(grip, *control);
+    widget->object().notify([](Component& component) { component.onPointerDown(); });
+}
+
+void Interface::take(Grip& grip, Control& control) {
+    if (!control.interactable || control.held)
+        return;
+    grip.control = control;
+    control.held = true;
+    guarded(control, [&] { control.press(grip.touch); });
+}
+
+void Interface::letGo(Control& control) {
+    if (!std::exchange(control.held, false))
+        return;
+    for (Grip& grip : grips)
+        if (grip.control == &control)
+            grip.control = nullptr;
+    control.cancel();
+}
+
+void Interface::pointerMove(Grip& grip, Vec2 point) {
+    Touch& touch = grip.touch;
+    if (point == touch.position)
+        return;
+    touch.step = point - touch.position;
+    touch.position = point;
+
+    if (!touch.dragged && glm::distance(point, touch.start) > tapSlop) {
+        touch.dragged = true;
+        auto* view = grip.widget ? grip.widget->object().findAbove<ScrollView>() : nullptr;
+        if (view && !(grip.control && grip.control->keepsDrags())) {
+            if (grip.control)
+                letGo(*grip.control);
+            grip.widget = nullptr;
+            take(grip, *view);
+        }
+    }
+    if (grip.control)
+        guarded(*grip.control, [&] { grip.control->drag(touch); });
+}
+
+void Interface::pointerUp(const Grip& grip, bool cancelled) {
+    const bool inside = !cancelled && grip.widget && grip.widget->visibleRect().grown(releaseSlop).contains(grip.touch.position);
+    if (grip.widget) {
+        grip.widget->object().notify([](Component& component) { component.onPointerUp(); });
+        if (inside)
+            grip.widget->object().notify([](Component& component) { component.onPointerClick(); });
+    }
+    // Hiding itself in a pointer call point does not rob a button of its click.
+    if (Control* control = grip.control.get()) {
+        control->held = false;
+        guarded(*control, [&] { cancelled ? control->cancel() : control->release(grip.touch, inside); });
+    }
+}
+
+void Interface::turnWheel() {
+    const Widget* widget = widgetAt(input().mousePixel() / pixelsPerUnit());
+    if (auto* view = widget ? widget->object().findAbove<ScrollView>() : nullptr)
+        view->scrollBy(-input().takeWheel() * unitsPerNotch);
+}
+
+} // namespace pantry

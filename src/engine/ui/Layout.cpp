@@ -1,0 +1,230 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+// Widths are settled first, because the height of wrapped text and of a grid depends on them. Along each axis the
+// children say what they would like, from the leaves up, and the parents then share out what there is.
+namespace pantry {
+namespace {
+
+enum Axis { X, Y };
+
+constexpr Rect everywhere{Vec2(-1e5f), Vec2(1e5f)};
+
+struct Node {
+    explicit Node(Widget& widget) : widget(&widget) {
+        for (Object* child : widget.object().children())
+            if (Widget* inner = shownWidget(*child))
+                children.emplace_back(*inner);
+        for (Node& child : children)
+            if (!child.widget->floats && !child.widget->coversScreen)
+                arranged.push_back(&child);
+    }
+
+    Widget* widget;
+    std::vector<Node> children;
+    std::vector<Node*> arranged;
+    Vec2 wanted{};
+    Vec2 size{};
+    Vec2 corner{}; ///< Within the parent.
+    int columns = 1;
+};
+
+bool runsAlong(const Widget& widget, Axis axis) {
+    return widget.flow == (axis == X ? Flow::Row : Flow::Column);
+}
+
+bool hasOwnSize(const Widget& widget, Axis axis) {
+    return widget.size[axis] > 0 && widget.stretch[axis] == 0;
+}
+
+/// Along a row or column, stretching means taking what the others leave.
+float growth(const Node& node, Axis axis) {
+    return node.widget->grow > 0 ? node.widget->grow : node.widget->stretch[axis];
+}
+
+float largestWish(const Node& node, Axis axis) {
+    float largest = 0;
+    for (const Node* child : node.arranged)
+        largest = std::max(largest, child->wanted[axis]);
+    return largest;
+}
+
+float span(int count, float each, float gap) {
+    return count > 0 ? float(count) * (each + gap) - gap : 0;
+}
+
+int cellsAlong(const Node& grid, Axis axis) {
+    return axis == X ? grid.columns : (int(grid.arranged.size()) + grid.columns - 1) / grid.columns;
+}
+
+struct Line {
+    float fixed = 0;         ///< The gaps, and the children that do not grow.
+    float shrinkable = 0;    ///< The part of that which is only as wide as its contents.
+    float shares = 0;
+    float wishPerShare = 0;
+
+    Line(const Node& node, Axis axis) : fixed(span(int(node.arranged.size()), 0, node.widget->gap)) {
+        for (const Node* child : node.arranged) {
+            if (const float share = growth(*child, axis); share > 0) {
+                shares += share;
+                wishPerShare = std::max(wishPerShare, child->wanted[axis] / share);
+            } else {
+                fixed += child->wanted[axis];
+                shrinkable += axis == X && !hasOwnSize(*child->widget, X) ? child->wanted.x : 0;
+            }
+        }
+    }
+};
+
+float contentSize(Node& node, Axis axis) {
+    const Widget& widget = *node.widget;
+    if (runsAlong(widget, axis)) {
+        const Line line(node, axis);
+        return line.fixed + line.shares * line.wishPerShare;
+    }
+    if (widget.flow != Flow::Grid)
+        return largestWish(node, axis);
+    if (axis == X)
+        node.columns = std::max(1, widget.columns);
+    return span(cellsAlong(node, axis), largestWish(node, axis), widget.gap);
+}
+
+void measure(Node& node, Axis axis) {
+    for (Node& child : node.children)
+        measure(child, axis);
+
+    const Widget& widget = *node.widget;
+    if (hasOwnSize(widget, axis)) {
+        node.wanted[axis] = widget.size[axis];
+        return;
+    }
+    node.wanted[axis] = std::max(widget.leastSize[axis], contentSize(node, axis) + 2 * widget.padding[axis]);
+    for (const auto& component : widget.object().components())
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            node.wanted[axis] = std::max(node.wanted[axis], graphic->naturalSize(axis == X ? 0 : node.size.x)[axis]);
+}
+
+float sizeIn(const Node& node, Axis axis, float room) {
+    const Widget& widget = *node.widget;
+    if (widget.stretch[axis] > 0)
+        return std::max(0.0f, room * widget.stretch[axis] + widget.size[axis]);
+    const bool squeezed = axis == X && !widget.floats && !hasOwnSize(widget, X);
+    return squeezed ? std::min(node.wanted.x, room) : node.wanted[axis];
+}
+
+void hang(Node& child, Axis axis, float start, float room) {
+    child.size[axis] = sizeIn(child, axis, room);
+    child.corner[axis] = start + room * child.widget->anchor[axis] - child.size[axis] * child.widget->pivot[axis];
+}
+
+void arrangeLine(Node& node, Axis axis, float start, float room) {
+    const Line line(node, axis);
+    const float spare = room - line.fixed;
+    const float squeeze = spare < 0 && line.shrinkable > 0 ? std::max(0.0f, 1 + spare / line.shrinkable) : 1;
+    float length = 0;
+    for (Node* child : node.arranged) {
+        if (const float share = growth(*child, axis); share > 0)
+            child->size[axis] = std::max(0.0f, spare) * share / line.shares;
+        else
+            child->size[axis] = child->wanted[axis] * (hasOwnSize(*child->widget, axis) ? 1 : squeeze);
+        child->corner[axis] = length;
+        length += child->size[axis] + node.widget->gap;
+    }
+    for (Node* child : node.arranged)
+        child->corner[axis] += start + (room - length + node.widget->gap) * node.widget->gather[axis];
+}
+
+void arrangeGrid(Node& node, Axis axis, float start, float room) {
+    const Widget& grid = *node.widget;
+    float cell = largestWish(node, axis);
+    if (axis == X)
+        node.columns = grid.columns > 0 ? grid.columns : std::max(1, int((room + grid.gap) / std::max(1.0f, cell + grid.gap)));
+    const int count = cellsAlong(node, axis);
+    if (std::ranges::any_of(node.arranged, [&](const Node* child) { return child->widget->stretch[axis] > 0; }))
+        cell = (room + grid.gap) / float(count) - grid.gap;
+
+    start += (room - span(count, cell, grid.gap)) * grid.gather[axis];
+    for (int i = 0; i < int(node.arranged.size()); ++i) {
+        const int place = axis == X ? i % node.columns : i / node.columns;
+        hang(*node.arranged[i], axis, start + float(place) * (cell + grid.gap), cell);
+    }
+}
+
+void arrange(Node& node, Axis axis, const Rect& screen) {
+    const Widget& widget = *node.widget;
+    const float start = widget.padding[axis];
+    const float room = std::max(0.0f, node.size[axis] - 2 * start);
+    if (auto* view = axis == Y ? widget.object().find<ScrollView>() : nullptr) {
+        const auto content = std::ranges::find(node.children, view->content.get(), &Node::widget);
+        view->arrange(node.size.y, content == node.children.end() ? 0 : content->wanted.y);
+    }
+
+    if (runsAlong(widget, axis)) {
+        arrangeLine(node, axis, start, room);
+    } else if (widget.flow == Flow::Grid) {
+        arrangeGrid(node, axis, start, room);
+    } else {
+        for (Node* child : node.arranged) {
+            hang(*child, axis, start, room);
+            if (widget.flow != Flow::Free)
+                child->corner[axis] = start + (room - child->size[axis]) * widget.gather[axis];
+        }
+    }
+
+    for (Node& child : node.children) {
+        if (child.widget->coversScreen)
+            child.size[axis] = screen.size()[axis];
+        else if (child.widget->floats)
+            hang(child, axis, 0, node.size[axis]);
+        arrange(child, axis, screen);
+    }
+}
+
+void place(const Node& node, const Widget::Layout& parent, const Rect& screen, Vec2 scale) {
+    Widget& widget = *node.widget;
+    const Vec2 across = widget.angle == 0 ? Vec2(1, 0) : Vec2(cosDegrees(widget.angle), sinDegrees(widget.angle));
+    Placement own{{}, across * scale.x, Vec2(-across.y, across.x) * scale.y};
+    own.origin = node.corner + widget.offset + node.size / 2.0f - own.direction(node.size / 2.0f);
+
+    widget.layout = {node.size, widget.coversScreen ? Placement{screen.min} : parent.placement * own, parent.clip,
+                     parent.opacity * widget.opacity};
+    Widget::Layout inner = widget.layout;
+    if (widget.clips)
+        inner.clip = inner.clip.overlap(inner.bounds());
+    for (const Node& child : node.children)
+        place(child, inner, screen, Vec2(child.widget->object().localScale()));
+}
+
+} // namespace
+
+Widget* shownWidget(const Object& child) {
+    return child.isShown() && !child.find<Canvas>() ? child.find<Widget>() : nullptr;
+}
+
+void layOutOnScreen(Widget& root, const Rect& safeArea, const Rect& screen) {
+    Node tree(root);
+    tree.size = safeArea.size();
+    tree.corner = safeArea.min;
+    for (const Axis axis : {X, Y}) {
+        measure(tree, axis);
+        arrange(tree, axis, screen);
+    }
+    place(tree, {.clip = screen}, screen, Vec2(1));
+}
+
+void layOutInWorld(Widget& root) {
+    Node tree(root);
+    for (const Axis axis : {X, Y}) {
+        measure(tree, axis);
+        tree.size[axis] = tree.wanted[axis];
+        arrange(tree, axis, everywhere);
+    }
+    tree.corner = -tree.size / 2.0f;
+    place(tree, {.clip = everywhere}, everywhere, Vec2(1));
+}
+
+} // namespace pantry

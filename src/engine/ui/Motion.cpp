@@ -1,0 +1,28 @@
+#include "engine/ui/Motion.h"
+
+namespace pantry {
+
+void Appear::onEnable() {
+    pose(0);
+    entrance = tween::run(*this, duration, [this](float progress) { pose(progress); }).ease(Ease::Linear).inRealTime();
+}
+
+void Appear::onDisable() {
+    entrance.stop();
+}
+
+void Appear::pose(float progress) {
+    auto& widget = object().get<Widget>();
+    const float remaining = progress < 1 ? 1 - eased(Ease::Overshoot, progress) : 0;
+    widget.opacity = clamp01(progress * 2);
+    widget.offset += fromOffset * remaining - std::exchange(shift, fromOffset * remaining);
+    if (fromScale != 1)
+        object().setLocalScale(1 + (fromScale - 1) * remaining);
+}
+
+void Sway::onFrame() {
+    const Vec2 next = reach * float(std::sin(gameClock().realNow * 2 * pi / period));
+    object().get<Widget>().offset += next - std::exchange(shift, next);
+}
+
+} // namespace pantry

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Tween.h"
+#include "engine/ui/Widget.h"
+
+// Small movements of a widget. They count real time, so they play while the game stands still.
+namespace pantry {
+
+/// Fades its widget in whenever it is shown.
+class Appear final : public Component {
+public:
+    float duration = 0.22f;
+    float fromScale = 1;
+    Vec2 fromOffset{};
+
+    bool isPlaying() const { return entrance.running(); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void pose(float progress);
+
+    Tween entrance;
+    Vec2 shift{};
+};
+
+/// Sways its widget back and forth for as long as it is shown.
+class Sway final : public Component {
+public:
+    Vec2 reach{0, 4};
+    float period = 0.8f;
+
+    void onFrame() override;
+
+private:
+    Vec2 shift{};
+};
+
+} // namespace pantry

@@ -1,0 +1,55 @@
+#include "engine/ui/ScrollView.h"
+
+#include <utility>
+
+namespace pantry {
+namespace {
+
+constexpr float flingDecayPerSecond = 4;
+constexpr float slowestFling = 10; ///< Units a second.
+
+} // namespace
+
+void ScrollView::setValue(float value) {
+    position = clamp01(value);
+    speed = 0;
+}
+
+void ScrollView::scrollBy(float units) {
+    widget().rect(); // Brings `travel` up to date.
+    if (travel > 0)
+        position = clamp01(position - units / travel);
+}
+
+void ScrollView::arrange(float viewHeight, float contentHeight) {
+    travel = std::max(0.0f, contentHeight - viewHeight);
+    if (content)
+        content->offset.y = -travel * (1 - position);
+    if (thumb) {
+        thumb->opacity = travel > 0 ? 1 : 0;
+        thumb->stretch.y = travel > 0 ? viewHeight / contentHeight : 1;
+        thumb->anchor.y = thumb->pivot.y = 1 - position;
+    }
+}
+
+void ScrollView::press(const Touch&) {
+    speed = 0;
+}
+
+void ScrollView::drag(const Touch& touch) {
+    draggedThisFrame -= touch.step.y;
+    scrollBy(-touch.step.y);
+}
+
+void ScrollView::update() {
+    const float elapsed = gameClock().realFrameTime;
+    const float dragged = std::exchange(draggedThisFrame, 0);
+    if (isHeld() && elapsed > 0) {
+        speed = blend(speed, dragged / elapsed, 0.5f);
+    } else if (std::abs(speed) > slowestFling) {
+        scrollBy(speed * elapsed);
+        speed *= std::exp(-flingDecayPerSecond * elapsed);
+    }
+}
+
+} // namespace pantry

@@ -1,0 +1,119 @@
+#include "engine/ui/TouchControls.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Interface.h"
+
+namespace pantry {
+namespace {
+
+constexpr float deadZone = 0.12f;
+/// At the rim, a push whose smaller part is below this is taken as straight.
+constexpr float straightWithin = 0.1f;
+constexpr int framesBetweenChecks = 6;
+
+Vec2 directionKeys() {
+    const auto either = [](int a, int b) { return float(input().keyboard(a).held || input().keyboard(b).held); };
+    return {either('d', keys::right) - either('a', keys::left), either('w', keys::up) - either('s', keys::down)};
+}
+
+Vec2 shaped(Vec2 push) {
+    const float length = glm::length(push);
+    if (length < deadZone)
+        return {};
+    if (length < 1)
+        return push;
+    push /= length;
+    return std::min(std::abs(push.x), std::abs(push.y)) < straightWithin ? glm::round(push) : push;
+}
+
+} // namespace
+
+void Stick::onDisable() {
+    Control::onDisable();
+    framesUntilCheck = 0;
+    report({});
+}
+
+void Stick::press(const Touch& touch) {
+    thumb = {};
+    if (base) {
+        baseShift = touch.start - base->rect().centre();
+        base->offset += baseShift;
+    }
+}
+
+void Stick::drag(const Touch& touch) {
+    thumb = shaped((touch.position - touch.start) * Vec2(1, -1) / reach);
+}
+
+void Stick::cancel() {
+    thumb = {};
+    if (base)
+        base->offset -= baseShift;
+    baseShift = {};
+}
+
+void Stick::update() {
+    const Vec2 keys = directionKeys();
+    if (isHeld() || keys == Vec2{}) {
+        framesUntilCheck = 0;
+        report(thumb);
+        return;
+    }
+    if (--framesUntilCheck < 0) {
+        framesUntilCheck = framesBetweenChecks;
+        keysBlocked = !isReachable();
+    }
+    report(keysBlocked ? Vec2{} : keys);
+}
+
+void Stick::report(Vec2 next) {
+    if (next == deflection)
+        return;
+    deflection = next;
+    input().setAxis(horizontalAxis, next.x);
+    input().setAxis(verticalAxis, next.y);
+    if (knob)
+        knob->offset = next / std::max(1.0f, glm::length(next)) * Vec2(reach, -reach);
+}
+
+void LookArea::onDisable() {
+    Control::onDisable();
+    if (Input::exists())
+        input().dropLook();
+}
+
+void LookArea::drag(const Touch& touch) {
+    input().addLook(touch.step * Vec2(1, -1) / Interface::screenHeight);
+}
+
+void LookArea::release(const Touch& touch, bool) {
+    if (!touch.dragged && touch.pointer != Input::lookMouse)
+        input().addTap(touch.start * interface().pixelsPerUnit());
+}
+
+void KeyButton::onDisable() {
+    Pressable::onDisable();
+    keyHeld = false;
+    depth = 0;
+    report(false);
+}
+
+void KeyButton::update() {
+    const Press mirror = key != keys::none ? input().keyboard(key) : Press{};
+    keyHeld = (mirror.held || mirror.down) && (keyHeld || isReachable());
+    report(isHeld() || keyHeld);
+    sinkTowards(reported);
+}
+
+void KeyButton::report(bool down) {
+    if (down == reported)
+        return;
+    reported = down;
+    if (!button.empty())
+        input().setButton(button, down);
+    if (code != keys::none)
+        input().setKey(code, down);
+}
+
+} // namespace pantry
