@@ -61,6 +61,10 @@ public:
     /// Where the player tapped the world in this frame, each press once.
     const std::vector<Vec2>& taps() const { return worldTaps; }
 
+    /// Wishes about the mouse pointer. On-screen controls need it free and visible, so the window ignores them.
+    bool pointerLocked = false;
+    bool pointerVisible = true;
+
     // For the window, between frames
 
     void pointerDown(int pointer, Vec2 pixel);

@@ -42,7 +42,6 @@ private:
     friend class Canvas;
     friend class Control;
     friend class WorldCanvas;
-struct PointerEvent;
 
     struct Grip {
         Touch touch;
