@@ -32,11 +32,4 @@ inline constexpr Spot bin{{-5.3f, 0, 1.2f}, 235};
 inline constexpr Spot doorSign{{-3.95f, 0, 0.85f}, 200};
 inline constexpr Spot computerDesk{{6, 0, 8.5f}, 90};
 
-// Outside
-
-/// Where parcels leave the truck, and the points of the pavement that they slide to.
-inline constexpr Vec3 unloadingPoint{3, 0.9f, -4.2f};
-inline constexpr Vec3 dropPoints[] = {
-    {1, 0.3f, -1.2f}, {2, 0.3f, -1.1f}, {3, 0.3f, -1.2f}, {4, 0.3f, -1.1f}, {5, 0.3f, -1.2f}};
-
 } // namespace pantry::shopPlan

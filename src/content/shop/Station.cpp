@@ -1,0 +1,74 @@
+#include "content/shop/Station.h"
+
+#include "content/models/ShopProps.h"
+#include "content/scenes/Gameplay.h"
+#include "content/screens/Screen.h"
+#include "content/shop/LookTarget.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/OnScreenView.h"
+#include "game/state/GameManager.h"
+
+namespace pantry {
+
+namespace {
+
+AnimationSetPtr hovering() {
+    static const AnimationSetPtr moves = [] {
+        auto set = std::make_shared<AnimationSet>();
+        set->bones = {"Pointer"};
+        set->add({.name = "Hover", .length = 2, .pose = [](float time, Posture bones) {
+                      bones[0].position.y += 0.05f * (1 + std::sin(time * pi));
+                      bones[0].rotation = euler(0, 90 * time, 0);
+                  }});
+        return set;
+    }();
+    return moves;
+}
+
+Object& addMarker(Object& station, Vec3 tip) {
+    Object& marker = station.addChild("Marker", tip);
+    marker.addChild("Pointer").add<MeshView>(models::attentionMarker()).castsShadow = false;
+    marker.add<Animator>(hovering());
+    return marker;
+}
+
+} // namespace
+
+OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, const StationPlan& plan) {
+    makeLookTarget(station, plan.isComputer ? "Computer" : "cashCounter", outlined);
+    auto& view = station.add<OnScreenView>();
+    view.isComputer = plan.isComputer;
+    view.MainCanvas = scene.manager.MainCanvas;
+    view.btn =
+        Holder(*scene.hud.btn_Pick->object().parent()).button(plan.buttonWords, plan.buttonIcon, theme::blue).hidden();
+    view.Particals = addMarker(station, plan.marker);
+
+    const Quat gaze = facing(plan.focus - plan.eye);
+    view.DestinationPoint = station.addChild("View", plan.eye, gaze);
+    view.MonitorZoomPoint = station.addChild("CloseView", blend(plan.eye, plan.focus, 0.4f), gaze);
+    view.ScreenCamera = station.addChild("Camera", plan.eye, gaze);
+    view.ScreenCamera->add<Camera>().priority = 1;
+    view.ScreenCamera->hide();
+    return view;
+}
+
+OnScreenView& addComputerDesk(Gameplay& scene, Object& desk) {
+    using models::deskSize;
+    using models::monitorMiddle;
+    Object& furniture = desk.addChild("Desk");
+    furniture.add<MeshView>(models::computerDesk());
+    desk.add<BoxCollider>(deskSize, Vec3(0, deskSize.y / 2, 0));
+    desk.add<BoxCollider>(Vec3(1.4f, 1.1f, 0.3f), monitorMiddle + Vec3(0, 0.05f, 0.1f));
+    return addStation(scene, desk, furniture,
+                      {.isComputer = true,
+                       .buttonWords = "Order",
+                       .buttonIcon = Icon::Computer,
+                       .eye = monitorMiddle - Vec3(0, 0, 0.62f),
+                       .focus = monitorMiddle,
+                       .marker = monitorMiddle + Vec3(0, 0.45f, 0)});
+}
+
+} // namespace pantry
