@@ -1,0 +1,144 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Object.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/GroundMarks.h"
+#include "engine/render/gl/OutlinePass.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/SceneTarget.h"
+#include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/SurfacePass.h"
+
+namespace pantry {
+namespace {
+
+struct QualityLevel {
+    float resolution; ///< Of the world. The interface is always sharp.
+    int samples;
+    float range;  ///< Metres to the end of the haze.
+    float detail; ///< Multiplies every draw distance.
+    int shadowMapSide;
+};
+
+QualityLevel levelOf(Quality quality, bool software) {
+    switch (quality) {
+    case Quality::Low: return {0.6f, 0, 90, 0.7f, 768};
+    case Quality::Medium: return {1, software ? 0 : 4, 170, 1, 1536};
+    default: return {1, 4, 280, 1.8f, 2048};
+    }
+}
+
+bool isSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+glm::ivec2 screenSize() {
+    return device().screenSize;
+}
+
+void bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize().x, screenSize().y);
+}
+
+void clearTo(Color color) {
+    gl::State{}.apply();
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    void prepareTargets(const QualityLevel& level);
+    void drawWorld(const Camera& camera, const Overlay& overlay);
+
+    const bool software = isSoftwareRenderer();
+    SurfacePass surfaces;
+    FlatPainter flat;
+    SkyPass sky;
+    GroundMarks groundMarks;
+    OutlinePass outlines;
+    OverlayPass interface;
+    std::optional<SceneTarget> target;
+    std::optional<ShadowMap> shadows;
+};
+
+void Renderer::Passes::prepareTargets(const QualityLevel& level) {
+    const glm::ivec2 size = glm::ceil(device().screenSize * level.resolution);
+    if (size == screenSize() && level.samples == 0)
+        target.reset();
+    else if (!target || target->size != size || target->samples != level.samples)
+        target.emplace(size, level.samples);
+
+    if (!Sun::anyCastsShadows())
+        shadows.reset();
+    else if (!shadows || shadows->side != level.shadowMapSide)
+        shadows.emplace(level.shadowMapSide);
+}
+
+void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
+    const QualityLevel level = levelOf(atmosphere().quality, software);
+    prepareTargets(level);
+
+    const Mat4 projection = camera.projectionMatrix(device().screenSize.x / device().screenSize.y);
+    Viewpoint view(projection * camera.viewMatrix(), camera.object().position());
+    const Lighting lighting(view.eye, glm::min(level.range, camera.farPlane));
+    view.range = lighting.fogEnd;
+    view.detail = level.detail;
+
+    surfaces.update();
+    if (shadows) {
+        surfaces.look(shadows->begin(view, camera.object().forward(), lighting.toSun));
+        surfaces.drawDepth();
+    }
+
+    target ? target->bind() : bindScreen();
+    clearTo(atmosphere().sky.horizon);
+    surfaces.look(view);
+    surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr);
+    sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);
+    groundMarks.draw(flat, view);
+    outlines.draw(flat, view, 2 / projection[1][1]);
+    interface.drawSheets(overlay, view, false);
+    surfaces.drawSeeThrough(lighting);
+    if (target)
+        target->copyToScreen(screenSize());
+
+    bindScreen();
+    interface.drawSheets(overlay, view, true);
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+DrawCost Renderer::draw(const Overlay& overlay) {
+    gl::Geometry::cost = {};
+    passes->interface.update(overlay);
+    if (const Camera* camera = Camera::main()) {
+        passes->drawWorld(*camera, overlay);
+    } else {
+        bindScreen();
+        clearTo(atmosphere().sky.horizon);
+    }
+    passes->interface.drawScreen(overlay, device().screenSize);
+    return gl::Geometry::cost;
+}
+
+Pixels Renderer::readScreen() const {
+    Pixels shot(screenSize().x, screenSize().y);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());
+    const auto row = [&](int y) { return shot.bytes.begin() + 4L * y * shot.width; };
+    for (int y = 0; y < shot.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(shot.height - 1 - y));
+    return shot;
+}
+
+void Renderer::finish() const {
+    glFinish();
+}
+
+} // namespace pantry

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/MeshView.h"
+#include "engine/render/gl/Gl.h"
+
+namespace pantry {
+
+/// A `Vertex` as the graphics card holds it.
+struct SurfaceVertex {
+    SurfaceVertex(Vec3 position, Vec3 unitNormal, Color color, const Vertex& source)
+        : position(position), normal(Vec4(unitNormal * 127.0f, 0)), color(gl::packColor(color)),
+          light(gl::packColor({source.glow, source.indoor, 0, 0})) {}
+
+    Vec3 position;
+    glm::i8vec4 normal;
+    std::uint32_t color;
+    std::uint32_t light;
+};
+
+struct SurfaceGeometry : gl::Geometry {
+    static constexpr std::array<gl::Attribute, 4> layout{{{3, GL_FLOAT, offsetof(SurfaceVertex, position)},
+                                                          {4, GL_BYTE, offsetof(SurfaceVertex, normal)},
+                                                          {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, color)},
+                                                          {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, light)}}};
+
+    SurfaceGeometry() : Geometry(layout, sizeof(SurfaceVertex)) {}
+};
+
+/// One copy of a mesh: the rows of its matrix, and its tint.
+struct Instance {
+    glm::mat3x4 rows{1};
+    Color tint = colors::white;
+};
+
+/// What two views must have in common to share a draw call.
+struct Finish {
+    bool seeThrough = false;
+    bool unlit = false;
+    const Material* material = nullptr;
+
+    static Finish of(const MeshView& view) { return {view.seeThrough, view.unlit, view.material.get()}; }
+    auto operator<=>(const Finish&) const = default;
+};
+
+struct Draw {
+    const SurfaceGeometry* geometry = nullptr;
+    Finish finish;
+    float distance = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+    int firstInstance = 0;
+    int instanceCount = 1;
+};
+
+/// The meshes of one pass. Instance 0 leaves its geometry as it is.
+struct DrawList {
+    std::vector<Draw> draws;
+    std::vector<Instance> instances{1};
+
+    void clear() {
+        draws.clear();
+        instances.resize(1);
+    }
+};
+
+} // namespace pantry

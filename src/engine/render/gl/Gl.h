@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <string_view>
+#include <utility>
+
+// Owners for the few kinds of OpenGL object that the renderer uses.
+namespace pantry::gl {
+
+template <auto generate, auto release>
+class Name {
+public:
+    Name() { generate(1, &id); }
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    ~Name() { release(1, &id); }
+    operator GLuint() const { return id; }
+
+private:
+    GLuint id = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+class Program {
+public:
+    /// `defines` goes ahead of both sources. Throws with the compiler's words if either is refused.
+    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(id); }
+
+    void use() const { glUseProgram(id); }
+    void set(const char* name, int value) const { glUniform1i(find(name), value); }
+    void set(const char* name, float value) const { glUniform1f(find(name), value); }
+    void set(const char* name, Vec2 value) const { glUniform2fv(find(name), 1, &value.x); }
+    void set(const char* name, Vec3 value) const { glUniform3fv(find(name), 1, &value.x); }
+    void set(const char* name, Vec4 value) const { glUniform4fv(find(name), 1, &value.x); }
+    void set(const char* name, const Mat4& value) const { glUniformMatrix4fv(find(name), 1, GL_FALSE, &value[0].x); }
+
+private:
+    GLint find(const char* name) const { return glGetUniformLocation(id, name); }
+
+    GLuint id;
+};
+
+/// One field of a vertex. Whole-number types are read as fractions of their range.
+struct Attribute {
+    GLint count;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// Vertices and the triangles between them, on the graphics card.
+class Geometry {
+public:
+    /// The attributes take the shader's locations from 0 up.
+    Geometry(std::span<const Attribute> layout, int stride);
+
+    template <class T>
+    void setVertices(const std::vector<T>& vertices, GLenum usage = GL_STREAM_DRAW) {
+        allocateVertices(vertices.size() * sizeof(T), vertices.data(), usage);
+    }
+    void allocateVertices(std::size_t bytes, const void* data, GLenum usage);
+    void writeVertices(std::size_t offset, std::span<const std::byte> bytes);
+    void setIndices(std::span<const std::uint32_t> indices, GLenum usage = GL_STREAM_DRAW);
+    void bind() const { glBindVertexArray(array); }
+    void draw(int firstIndex, int indexCount, int instances = 1) const;
+
+    /// Of every `draw` since it was last cleared.
+    static inline DrawCost cost;
+
+private:
+    VertexArray array;
+    Buffer vertexBuffer;
+    Buffer indexBuffer;
+};
+
+enum class Depth { Ignore, Test, TestAndWrite };
+
+/// Everything about a pass that is not its shader. Blending takes premultiplied alpha.
+struct State {
+    Depth depth = Depth::TestAndWrite;
+    bool blend = false;
+    bool cullBackFaces = false;
+
+    void apply() const;
+};
+
+/// Binds a texture, gives it storage, and makes it smooth and clamped.
+void allocateTexture(const Texture& texture, GLenum internalFormat, GLenum format, GLenum type, glm::ivec2 size,
+                     const void* data = nullptr);
+
+inline std::uint32_t packColor(Color color) {
+    const glm::uvec4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+
+} // namespace pantry::gl

@@ -1,0 +1,186 @@
+#include "engine/render/gl/OverlayPass.h"
+
+#include "engine/render/gl/OverlayShaders.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace pantry {
+namespace {
+
+/// Filling more pixels than this with the plain shader is worth the two draw calls that it adds.
+constexpr float largeArea = 30'000;
+/// A sheet is drawn this share of the way to the eye, so that it never flickers against the board that it lies on.
+constexpr float sheetPull = 0.001f;
+
+/// A rectangle with up to four more corners cut into it.
+struct Polygon {
+    std::array<Vec2, 8> points;
+    int count = 0;
+
+    /// Keeps the part where `dot(normal, point) <= limit`.
+    void cut(Vec2 normal, float limit) {
+        Polygon kept;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 from = points[i], to = points[(i + 1) % count];
+            const float fromOver = glm::dot(normal, from) - limit, toOver = glm::dot(normal, to) - limit;
+            if (fromOver <= 0)
+                kept.add(from);
+            if (fromOver * toOver < 0)
+                kept.add(glm::mix(from, to, fromOver / (fromOver - toOver)));
+        }
+        *this = kept;
+    }
+
+    void add(Vec2 point) {
+        if (count < std::ssize(points))
+            points[count++] = point;
+    }
+};
+
+bool isGlyph(const Quad& quad) {
+    return quad.glyph.z > quad.glyph.x;
+}
+
+bool facesEye(const WorldSheet& sheet, Vec3 eye) {
+    const Vec3 front = glm::cross(Vec3(sheet.toWorld[0]), Vec3(sheet.toWorld[1]));
+    return glm::dot(front, eye - Vec3(sheet.toWorld[3])) > 0;
+}
+
+Bounds boundsOf(const WorldSheet& sheet) {
+    Bounds box;
+    for (const Quad& quad : sheet.quads) {
+        box.include({quad.center - quad.size / 2.0f, 0});
+        box.include({quad.center + quad.size / 2.0f, 0});
+    }
+    return box.transformed(sheet.toWorld);
+}
+
+} // namespace
+
+OverlayPass::OverlayPass()
+    : shaped(shaders::overlayVertex, shaders::overlayFragment),
+      plain(shaders::overlayVertex, shaders::overlayFragment, "#define PLAIN"),
+      geometry(std::array<gl::Attribute, 6>{{{4, GL_FLOAT, offsetof(Corner, position)},
+                                             {4, GL_FLOAT, offsetof(Corner, place)},
+                                             {4, GL_FLOAT, offsetof(Corner, shape)},
+                                             {4, GL_FLOAT, offsetof(Corner, style)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(Corner, fill)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(Corner, rim)}}},
+               sizeof(Corner)) {
+    shaped.use();
+    shaped.set("glyphs", 1);
+    shaped.set("pictures", 0);
+}
+
+void OverlayPass::update(const Overlay& overlay) {
+    pictures.admit(overlay);
+    if (!overlay.glyphs || (overlay.glyphs == glyphs && glyphs->version == glyphVersion))
+        return;
+    glyphs = overlay.glyphs;
+    glyphVersion = glyphs->version;
+    glActiveTexture(GL_TEXTURE1);
+    gl::allocateTexture(glyphTexture, GL_R8, GL_RED, GL_UNSIGNED_BYTE, {glyphs->width, glyphs->height},
+                        glyphs->bytes.data());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint, bool onTop) {
+    const Mat4 pulled = glm::scale(glm::translate(viewpoint.worldToClip, viewpoint.eye * sheetPull), Vec3(1 - sheetPull));
+    for (const WorldSheet& sheet : overlay.sheets) {
+        if (sheet.onTop != onTop || !(sheet.twoSided || facesEye(sheet, viewpoint.eye)))
+            continue;
+        const Bounds box = boundsOf(sheet);
+        if (!viewpoint.sees(box, drawDistanceOf(onTop ? viewpoint.range : 0, box)))
+            continue;
+        const Mat4 toClip = pulled * sheet.toWorld;
+        for (const Quad& quad : sheet.quads)
+            add(quad, toClip, false);
+    }
+    gl::State{.depth = onTop ? gl::Depth::Ignore : gl::Depth::Test, .blend = true}.apply();
+    flush();
+}
+
+void OverlayPass::drawScreen(const Overlay& overlay, Vec2 screenSize) {
+    const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
+    for (const Quad& quad : overlay.quads)
+        add(quad, toClip, true);
+    gl::State{.depth = gl::Depth::Ignore, .blend = true}.apply();
+    flush();
+}
+
+void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen) {
+    const bool hasRim = quad.border > 0 && quad.borderColor.a > 0;
+    if (quad.size.x <= 0 || quad.size.y <= 0 || (quad.color.a <= 0 && !hasRim) || (isGlyph(quad) && !glyphs))
+        return;
+    const Vec2 half = quad.size / 2.0f;
+    if (isGlyph(quad) || quad.picture)
+        return addPart(quad, toClip, -half, half, false);
+
+    const Vec2 outer = half + quad.softness + 1.0f;
+    const Vec2 inner = half - (quad.radius * 0.3f + glm::max(quad.border, quad.softness) + 1);
+    if (!onScreen || inner.x <= 0 || 4 * inner.x * inner.y < largeArea)
+        return addPart(quad, toClip, -outer, outer, false);
+    addPart(quad, toClip, -outer, {outer.x, -inner.y}, false);
+    addPart(quad, toClip, {-outer.x, inner.y}, outer, false);
+    addPart(quad, toClip, {-outer.x, -inner.y}, {-inner.x, inner.y}, false);
+    addPart(quad, toClip, {inner.x, -inner.y}, {outer.x, inner.y}, false);
+    addPart(quad, toClip, -inner, inner, true);
+}
+
+Vec4 OverlayPass::textureArea(const Quad& quad) const {
+    if (isGlyph(quad))
+        return quad.glyph / Vec4(glyphs->width, glyphs->height, glyphs->width, glyphs->height);
+    return quad.picture ? pictures.placeOf(quad.picture) : Vec4();
+}
+
+void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool isPlain) {
+    const float cosine = cosDegrees(quad.rotation), sine = sinDegrees(quad.rotation);
+    const Vec2 screenX{cosine, -sine}, screenY{sine, cosine}; // The screen's axes as the quad sees them.
+    Polygon polygon{{low, {high.x, low.y}, high, {low.x, high.y}}, 4};
+    polygon.cut(-screenX, quad.center.x - quad.clip.x);
+    polygon.cut(-screenY, quad.center.y - quad.clip.y);
+    polygon.cut(screenX, quad.clip.z - quad.center.x);
+    polygon.cut(screenY, quad.clip.w - quad.center.y);
+    if (polygon.count < 3)
+        return;
+
+    const Vec2 half = quad.size / 2.0f;
+    const Vec4 area = textureArea(quad);
+    const float reach = isGlyph(quad) ? glyphs->spread * quad.size.x / (quad.glyph.z - quad.glyph.x) : 0;
+    const float border = isGlyph(quad) ? glm::min(quad.border, reach * 0.8f) : quad.border;
+    const Vec4 shape{half, std::min({quad.radius, half.x, half.y}), border};
+    const Vec4 style{quad.softness, reach, isGlyph(quad) && reach == 0, quad.picture != nullptr};
+
+    const auto first = std::uint32_t(corners.size());
+    for (const Vec2 point : std::span(polygon.points).first(polygon.count)) {
+        const Vec2 across = point / quad.size + 0.5f;
+        corners.push_back({toClip * Vec4(quad.center + Vec2(glm::dot(screenX, point), glm::dot(screenY, point)), 0, 1),
+                           {point, glm::mix(Vec2(area), Vec2(area.z, area.w), across)},
+                           shape,
+                           style,
+                           gl::packColor(quad.color * glm::mix(colors::white, quad.bottomShade, across.y)),
+                           gl::packColor(quad.borderColor)});
+    }
+    for (std::uint32_t next = first + 2; next < corners.size(); ++next)
+        indices.insert(indices.end(), {first, next - 1, next});
+    if (runs.empty() || runs.back().plain != isPlain)
+        runs.push_back({isPlain, 0});
+    runs.back().count += 3 * (polygon.count - 2);
+}
+
+void OverlayPass::flush() {
+    if (runs.empty())
+        return;
+    geometry.setVertices(corners);
+    geometry.setIndices(indices);
+    glBindTexture(GL_TEXTURE_2D, pictures.texture);
+    for (int first = 0; const Run& run : runs) {
+        (run.plain ? plain : shaped).use();
+        geometry.draw(std::exchange(first, first + run.count), run.count);
+    }
+    corners.clear();
+    indices.clear();
+    runs.clear();
+}
+
+} // namespace pantry

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/gl/PictureAtlas.h"
+#include "engine/render/gl/Viewpoint.h"
+
+namespace pantry {
+
+/// Draws the interface: its sheets in the world, and its quads on the screen.
+class OverlayPass {
+public:
+    OverlayPass();
+
+    /// Once a frame, before anything else.
+    void update(const Overlay& overlay);
+    void drawSheets(const Overlay& overlay, const Viewpoint& viewpoint, bool onTop);
+    void drawScreen(const Overlay& overlay, Vec2 screenSize);
+
+private:
+    /// The overlay's shader explains the fields.
+    struct Corner {
+        Vec4 position;
+        Vec4 place;
+        Vec4 shape;
+        Vec4 style;
+        std::uint32_t fill;
+        std::uint32_t rim;
+    };
+
+    /// Consecutive indices for one program.
+    struct Run {
+        bool plain;
+        int count;
+    };
+
+    void add(const Quad& quad, const Mat4& toClip, bool onScreen);
+    void addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool plain);
+    Vec4 textureArea(const Quad& quad) const;
+    void flush();
+
+    gl::Program shaped, plain;
+    gl::Geometry geometry;
+    PictureAtlas pictures;
+    gl::Texture glyphTexture;
+    const GlyphAtlas* glyphs = nullptr;
+    std::uint32_t glyphVersion = 0;
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+};
+
+} // namespace pantry

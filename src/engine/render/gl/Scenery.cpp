@@ -1,0 +1,128 @@
+#include "engine/render/gl/Scenery.h"
+
+#include "engine/core/Object.h"
+
+namespace pantry {
+namespace {
+
+constexpr float blockSide = 6;
+
+bool isScenery(const MeshView& view) {
+    return view.isStatic && view.mesh;
+}
+
+} // namespace
+
+bool Scenery::Piece::matches(const MeshView& current) const {
+    return view == &current && mesh == current.mesh && tint == current.tint &&
+           poseVersion == current.object().poseVersion();
+}
+
+void Scenery::update() {
+    std::erase_if(pieces, [](const auto& entry) { return !entry.second.view; });
+
+    std::size_t needed = 0;
+    std::size_t missing = 0;
+    shown.clear();
+    for (const MeshView* view : MeshView::allRunning()) {
+        if (!isScenery(*view))
+            continue;
+        Piece& piece = pieces[view];
+        shown.emplace_back(view, &piece);
+        needed += view->mesh->vertices.size();
+        missing += piece.matches(*view) ? 0 : view->mesh->vertices.size();
+    }
+    if (missing == 0)
+        return;
+
+    // The buffer only fills up. When it is full it starts over, which also drops what has gone.
+    if (used + missing > capacity) {
+        capacity = needed + needed / 4;
+        used = 0;
+        geometry.allocateVertices(capacity * sizeof(SurfaceVertex), nullptr, GL_STATIC_DRAW);
+        for (auto& [view, piece] : pieces)
+            piece = {};
+    }
+    for (const auto& [view, piece] : shown)
+        if (!piece->matches(*view))
+            merge(*view, *piece);
+}
+
+void Scenery::merge(const MeshView& view, Piece& piece) {
+    const Mesh& mesh = *view.mesh;
+    const Mat4 matrix = view.object().matrix();
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const bool mirrored = glm::determinant(turn) < 0;
+    piece = {&view, view.mesh, view.object().poseVersion(), view.tint, mesh.bounds.transformed(matrix)};
+
+    std::vector<SurfaceVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices)
+        vertices.emplace_back(matrix * Vec4(vertex.position, 1), normalizedOrZero(turn * vertex.normal),
+                              vertex.color * view.tint, vertex);
+    geometry.writeVertices(used * sizeof(SurfaceVertex), std::as_bytes(std::span(vertices)));
+
+    std::map<std::pair<int, int>, Block> blocks;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
+        const std::array points{vertices[a].position, vertices[b].position, vertices[c].position};
+        const Vec3 normal = glm::cross(points[1] - points[0], points[2] - points[0]);
+        const glm::ivec3 cell = ((points[0] + points[1] + points[2]) / 3.0f - piece.bounds.low) / blockSide;
+        const auto first = std::uint32_t(used);
+
+        Block& block = blocks[{cell.x, cell.z}];
+        block.triangles.push_back({{normal, -glm::dot(normal, points[0])}, {first + a, first + b, first + c}});
+        for (const Vec3& point : points)
+            block.bounds.include(point);
+    }
+    for (auto& [cell, block] : blocks) {
+        block.triangles.shrink_to_fit();
+        piece.blocks.push_back(std::move(block));
+    }
+    used += vertices.size();
+}
+
+void Scenery::findSightings(const Viewpoint& viewpoint) {
+    sightings.clear();
+    for (const auto& [view, piece] : shown) {
+        if (viewpoint.castersOnly && (!view->castsShadow || view->seeThrough))
+            continue;
+        const float drawDistance = drawDistanceOf(view->drawDistance, piece->bounds);
+        if (!viewpoint.sees(piece->bounds, drawDistance))
+            continue;
+        for (const Block& block : piece->blocks)
+            if (const auto distance = viewpoint.sees(block.bounds, drawDistance)) {
+                // Solid things go from front to back, and the ground, which hides nothing, after them all.
+                const float order = block.bounds.high.y < 0.2f ? 1000 - block.bounds.high.y : *distance;
+                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, &block});
+            }
+    }
+    std::ranges::stable_sort(sightings, {}, [](const Sighting& each) { return std::tie(each.finish, each.distance); });
+}
+
+void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
+    findSightings(viewpoint);
+    std::size_t most = 0;
+    for (const Sighting& sighting : sightings)
+        most += 3 * sighting.block->triangles.size();
+    indices.resize(std::max(indices.size(), most));
+
+    std::uint32_t* next = indices.data();
+    for (const Sighting* previous = nullptr; const Sighting& sighting : sightings) {
+        if (!previous || previous->finish != sighting.finish)
+            list.draws.push_back({.geometry = &geometry,
+                                  .finish = sighting.finish,
+                                  .distance = sighting.finish.seeThrough ? 0 : viewpoint.range,
+                                  .firstIndex = int(next - indices.data())});
+        // Writing each triangle and stepping past only those that show spares an unpredictable branch.
+        for (const Triangle& triangle : sighting.block->triangles) {
+            std::ranges::copy(triangle.corners, next);
+            next += glm::dot(triangle.plane, viewpoint.watcher) > 0 ? 3 : 0;
+        }
+        list.draws.back().indexCount = int(next - indices.data()) - list.draws.back().firstIndex;
+        previous = &sighting;
+    }
+    geometry.setIndices({indices.data(), next});
+}
+
+} // namespace pantry

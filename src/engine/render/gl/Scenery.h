@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/Viewpoint.h"
+
+#include <unordered_map>
+
+namespace pantry {
+
+/// Every static view, merged into one buffer of world-space vertices and cut into blocks. Each pass lists the
+/// triangles that face it from the blocks that it sees, so a whole town is one draw call for each finish, and
+/// showing or hiding a part of it costs nothing.
+class Scenery {
+public:
+    /// Takes in the static views that are new or have changed.
+    void update();
+    void collect(const Viewpoint& viewpoint, DrawList& list);
+
+private:
+    struct Triangle {
+        Vec4 plane;
+        std::array<std::uint32_t, 3> corners;
+    };
+
+    struct Block {
+        Bounds bounds;
+        std::vector<Triangle> triangles;
+    };
+
+    /// A view as it was when it was merged.
+    struct Piece {
+        Ref<const MeshView> view;
+        MeshPtr mesh;
+        std::uint32_t poseVersion = 0;
+        Color tint{};
+        Bounds bounds;
+        std::vector<Block> blocks;
+
+        bool matches(const MeshView& current) const;
+    };
+
+    struct Sighting {
+        Finish finish;
+        float distance;
+        const Block* block;
+    };
+
+    void merge(const MeshView& view, Piece& piece);
+    void findSightings(const Viewpoint& viewpoint);
+
+    SurfaceGeometry geometry;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    std::unordered_map<const MeshView*, Piece> pieces;
+    std::vector<std::pair<const MeshView*, Piece*>> shown;
+    std::vector<Sighting> sightings;
+    std::vector<std::uint32_t> indices;
+};
+
+} // namespace pantry

@@ -1,0 +1,57 @@
+#include "engine/render/gl/Skins.h"
+
+#include "engine/core/Object.h"
+
+namespace pantry {
+namespace {
+
+/// A ragdoll leaves its object behind, so the bones say where the mesh is.
+Bounds roughBounds(const SkinnedMeshView& view) {
+    Bounds box;
+    for (const Ref<Object>& bone : view.bones)
+        if (bone)
+            box.include(bone->position());
+    const Vec3 flesh = view.object().scale() * glm::length(view.mesh->bounds.size()) * 0.25f;
+    return {box.low - flesh, box.high + flesh};
+}
+
+} // namespace
+
+SkinPose::SkinPose(const SkinnedMeshView& view) {
+    matrices.reserve(view.bones.size());
+    for (std::size_t i = 0; i < view.bones.size(); ++i)
+        matrices.emplace_back(view.bones[i] ? view.bones[i]->matrix() * view.meshToBone.at(i) : view.object().matrix());
+}
+
+void Skins::collect(const Viewpoint& viewpoint, DrawList& list) {
+    vertices.clear();
+    indices.clear();
+    for (const SkinnedMeshView* view : SkinnedMeshView::allRunning())
+        if (view->mesh && !view->bones.empty() && viewpoint.sees(roughBounds(*view), view->drawDistance))
+            add(*view, viewpoint);
+    geometry.setVertices(vertices);
+    geometry.setIndices(indices);
+    list.draws.push_back({.geometry = &geometry, .indexCount = int(indices.size())});
+}
+
+void Skins::add(const SkinnedMeshView& view, const Viewpoint& viewpoint) {
+    const SkinPose pose(view);
+    const auto first = std::uint32_t(vertices.size());
+    for (const Vertex& vertex : view.mesh->vertices) {
+        const Vec3 normal = pose.apply(vertex, {vertex.normal, 0});
+        vertices.emplace_back(pose.apply(vertex, {vertex.position, 1}), normal / (glm::length(normal) + 1e-9f),
+                              vertex.color * view.tint, vertex);
+    }
+
+    const std::vector<std::uint32_t>& source = view.mesh->indices;
+    for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
+        const std::uint32_t a = first + source[i], b = first + source[i + 1], c = first + source[i + 2];
+        const Vec3 corner = vertices[a].position;
+        const Vec3 normal = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
+        if (glm::dot(normal, Vec3(viewpoint.watcher) - corner * viewpoint.watcher.w) > 0)
+            for (const std::uint32_t index : {a, b, c})
+                indices.push_back(index);
+    }
+}
+
+} // namespace pantry

@@ -1,0 +1,109 @@
+#include "engine/render/gl/SurfacePass.h"
+
+#include "engine/render/gl/SurfaceShaders.h"
+
+namespace pantry {
+namespace {
+
+gl::Program variant(std::string_view defines) {
+    return {shaders::surfaceVertex, shaders::surfaceFragment, defines};
+}
+
+/// OpenGL ES cannot start a draw at a given instance, so the attributes are pointed there instead.
+void pointAtInstance(int instance) {
+    constexpr GLuint firstLocation = SurfaceGeometry::layout.size();
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
+        const std::size_t offset = instance * sizeof(Instance) + row * sizeof(Vec4);
+        glEnableVertexAttribArray(firstLocation + row);
+        glVertexAttribDivisor(firstLocation + row, 1);
+        glVertexAttribPointer(firstLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(offset));
+    }
+}
+
+void setFinish(const gl::Program& program, const Finish& finish) {
+    const Material& material = finish.material ? *finish.material : *atmosphere().material;
+    program.set("outdoorTint", Vec3(material.tint()));
+    program.set("emission", material.emission());
+    program.set("unlit", float(finish.unlit));
+}
+
+} // namespace
+
+SurfacePass::SurfacePass()
+    : plain(variant("")), shadowed(variant("#define SHADOWED")), blended(variant("#define SEE_THROUGH")),
+      depthOnly(variant("#define DEPTH_ONLY")) {}
+
+void SurfacePass::look(const Viewpoint& viewpoint) {
+    worldToClip = viewpoint.worldToClip;
+    list.clear();
+    skins.collect(viewpoint, list);
+    props.collect(viewpoint, list);
+    scenery.collect(viewpoint, list);
+    std::ranges::stable_sort(list.draws, {},
+                             [](const Draw& draw) { return draw.finish.seeThrough ? -draw.distance : draw.distance; });
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(Instance)), list.instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+void SurfacePass::drawDepth() {
+    gl::State{.cullBackFaces = true}.apply();
+    depthOnly.use();
+    depthOnly.set("worldToClip", worldToClip);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 6);
+    drawAll(depthOnly, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows) {
+    const gl::Program& program = shadows ? shadowed : plain;
+    gl::State{.cullBackFaces = true}.apply();
+    useLit(program, lighting);
+    if (shadows) {
+        glBindTexture(GL_TEXTURE_2D, shadows->depth);
+        program.set("worldToShadow", shadows->worldToMap);
+        program.set("shadowLift", shadows->texelSize);
+        program.set("shadowBlur", 0.9f / float(shadows->side));
+    }
+    drawAll(program, false);
+}
+
+void SurfacePass::drawSeeThrough(const Lighting& lighting) {
+    gl::State{.depth = gl::Depth::Test, .blend = true, .cullBackFaces = true}.apply();
+    useLit(blended, lighting);
+    drawAll(blended, true);
+}
+
+void SurfacePass::useLit(const gl::Program& program, const Lighting& lighting) const {
+    program.use();
+    program.set("worldToClip", worldToClip);
+    program.set("toSun", lighting.toSun);
+    program.set("sunColor", lighting.sunColor);
+    program.set("skyLight", lighting.skyLight);
+    program.set("groundLight", lighting.groundLight);
+    program.set("fogColor", lighting.fogColor);
+    program.set("fogRamp", Vec2(1, -lighting.fogStart) / (lighting.fogEnd - lighting.fogStart));
+    program.set("roomLow[0]", lighting.rooms[0].low);
+    program.set("roomHigh[0]", lighting.rooms[0].high);
+    program.set("roomLow[1]", lighting.rooms[1].low);
+    program.set("roomHigh[1]", lighting.rooms[1].high);
+}
+
+void SurfacePass::drawAll(const gl::Program& program, bool seeThrough) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    std::optional<Finish> finish;
+    for (const Draw& draw : list.draws) {
+        if (draw.finish.seeThrough != seeThrough)
+            continue;
+        if (finish != draw.finish)
+            setFinish(program, finish.emplace(draw.finish));
+        draw.geometry->bind();
+        pointAtInstance(draw.firstInstance);
+        draw.geometry->draw(draw.firstIndex, draw.indexCount, draw.instanceCount);
+    }
+}
+
+} // namespace pantry

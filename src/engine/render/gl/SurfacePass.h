@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/Props.h"
+#include "engine/render/gl/Scenery.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/Skins.h"
+
+namespace pantry {
+
+/// Draws the meshes of the scene.
+class SurfacePass {
+public:
+    SurfacePass();
+
+    /// Once a frame, before anything else.
+    void update() { scenery.update(); }
+    /// Chooses what the calls below draw.
+    void look(const Viewpoint& viewpoint);
+
+    void drawDepth();
+    void drawSolid(const Lighting& lighting, const ShadowMap* shadows);
+    void drawSeeThrough(const Lighting& lighting);
+
+private:
+    void useLit(const gl::Program& program, const Lighting& lighting) const;
+    void drawAll(const gl::Program& program, bool seeThrough);
+
+    gl::Program plain, shadowed, blended, depthOnly;
+    Scenery scenery;
+    Props props;
+    Skins skins;
+    DrawList list;
+    gl::Buffer instanceBuffer;
+    Mat4 worldToClip{1};
+};
+
+} // namespace pantry
