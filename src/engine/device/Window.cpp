@@ -1,0 +1,139 @@
+#include "engine/device/WindowNative.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace pantry {
+namespace {
+
+/// Software OpenGL allocates and frees megabytes in every frame. Left to itself the allocator hands them back to
+/// the system each time, which makes drawing several times slower.
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
+void startVideo(bool offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+
+    // With no display SDL would settle for a window that nobody can see, or print complaints of its own.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    if (offscreen || !driverChosen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : drivers, SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+}
+
+void askForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+SDL_Haptic* openMotor() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1)
+        return nullptr;
+    SDL_Haptic* motor = SDL_HapticOpen(0);
+    if (motor && SDL_HapticRumbleInit(motor) != 0) {
+        SDL_HapticClose(motor);
+        return nullptr;
+    }
+    return motor;
+}
+
+/// The address is one argument of one program: no shell sees it, and the game does not wait for the browser.
+void openInBrowser(std::string address) {
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return logWarning("Could not start a browser for {}", address);
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+} // namespace
+
+Window::Native::~Native() {
+    if (motor)
+        SDL_HapticClose(motor);
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>()) {
+    keepFreedMemory();
+    startVideo(settings.offscreen);
+    askForOpenGlEs3();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.size.x, settings.size.y, flags);
+    native->context = native->window ? SDL_GL_CreateContext(native->window) : nullptr;
+    if (!native->context)
+        throw std::runtime_error(fmt::format("the graphics driver offers no OpenGL ES 3 ({})", SDL_GetError()));
+    SDL_SetWindowMinimumSize(native->window, 320, 240);
+    measure();
+    if (settings.offscreen)
+        return;
+
+    SDL_GL_SetSwapInterval(1);
+    native->motor = openMotor();
+    device().hasVibrator = native->motor != nullptr;
+    device().browser = openInBrowser;
+}
+
+Window::~Window() = default;
+
+void Window::poll() {
+    obeyDevice();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(native->window);
+}
+
+void Window::measure() {
+    glm::ivec2 pixels, points;
+    SDL_GL_GetDrawableSize(native->window, &pixels.x, &pixels.y);
+    SDL_GetWindowSize(native->window, &points.x, &points.y);
+    device().screenSize = glm::max(pixels, 1);
+    native->pixelsPerPoint = device().screenSize / Vec2(glm::max(points, 1));
+    input().setScreen(device().screenSize, device().safeInsets);
+}
+
+void Window::obeyDevice() {
+    if (input().wantsText() != bool(SDL_IsTextInputActive()))
+        input().wantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    const float strength = away ? 0 : device().vibrationStrength();
+    if (!native->motor || strength == native->motorStrength)
+        return;
+    native->motorStrength = strength;
+    if (strength > 0)
+        SDL_HapticRumblePlay(native->motor, strength, SDL_HAPTIC_INFINITY);
+    else
+        SDL_HapticRumbleStop(native->motor);
+}
+
+} // namespace pantry
