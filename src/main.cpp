@@ -1,1 +1,5 @@
-int main() {}
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+    return pantry::runProgram({argv + 1, argv + argc});
+}

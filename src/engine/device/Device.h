@@ -39,6 +39,8 @@ public:
     /// Pixels lost to notches and rounded corners: left, top, right, bottom.
     Vec4 safeInsets{};
     int targetFrameRate = 60;
+    /// On while a text field is being typed into.
+    bool textInput = false;
     bool hasVibrator = false;
     /// The application ends after this frame.
     bool quitRequested = false;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 
 #include <malloc.h>
 #include <spawn.h>
@@ -119,12 +118,11 @@ void Window::measure() {
     SDL_GetWindowSize(native->window, &points.x, &points.y);
     device().screenSize = glm::max(pixels, 1);
     native->pixelsPerPoint = device().screenSize / Vec2(glm::max(points, 1));
-    input().setScreen(device().screenSize, device().safeInsets);
 }
 
 void Window::obeyDevice() {
-    if (input().wantsText() != bool(SDL_IsTextInputActive()))
-        input().wantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (device().textInput != bool(SDL_IsTextInputActive()))
+        device().textInput ? SDL_StartTextInput() : SDL_StopTextInput();
 
     const float strength = away ? 0 : device().vibrationStrength();
     if (!native->motor || strength == native->motorStrength)

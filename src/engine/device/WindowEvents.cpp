@@ -72,7 +72,7 @@ void Window::handleKey(const SDL_Event& event) {
         return;
     if (event.type == SDL_KEYUP)
         input().keyUp(code);
-    else if (!event.key.repeat || input().wantsText())
+    else if (!event.key.repeat || device().textInput)
         input().keyDown(code);
 }
 

@@ -52,7 +52,7 @@ void addArrowhead(FlatShapes& shapes, Vec3 at, Vec3 ahead, float width) {
     const Vec3 step = ahead * (width * 0.36f);
     const std::uint32_t tip = shapes.corner(at + step, color);
     const std::uint32_t notch = shapes.corner(at, color);
-    for (const Vec3 wing : {at + side, at - side})
+    for (const Vec3& wing : {at + side, at - side})
         shapes.quad(tip, shapes.corner(wing, color), shapes.corner(wing - step, color), notch);
 }
 

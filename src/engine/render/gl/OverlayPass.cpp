@@ -152,7 +152,7 @@ void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 h
     const Vec4 style{quad.softness, reach, isGlyph(quad) && reach == 0, quad.picture != nullptr};
 
     const auto first = std::uint32_t(corners.size());
-    for (const Vec2 point : std::span(polygon.points).first(polygon.count)) {
+    for (const Vec2& point : std::span(polygon.points).first(polygon.count)) {
         const Vec2 across = point / quad.size + 0.5f;
         corners.push_back({toClip * Vec4(quad.center + Vec2(glm::dot(screenX, point), glm::dot(screenY, point)), 0, 1),
                            {point, glm::mix(Vec2(area), Vec2(area.z, area.w), across)},

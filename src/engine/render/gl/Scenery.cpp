@@ -97,7 +97,7 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
                 sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, &block});
             }
     }
-    std::ranges::stable_sort(sightings, {}, [](const Sighting& each) { return std::tie(each.finish, each.distance); });
+    std::ranges::sort(sightings, {}, [](const Sighting& each) { return std::tie(each.finish, each.distance, each.block); });
 }
 
 void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {

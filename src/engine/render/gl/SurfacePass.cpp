@@ -40,7 +40,7 @@ void SurfacePass::look(const Viewpoint& viewpoint) {
     skins.collect(viewpoint, list);
     props.collect(viewpoint, list);
     scenery.collect(viewpoint, list);
-    std::ranges::stable_sort(list.draws, {},
+    std::ranges::sort(list.draws, {},
                              [](const Draw& draw) { return draw.finish.seeThrough ? -draw.distance : draw.distance; });
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

@@ -1,0 +1,55 @@
+#include "app/Application.h"
+
+#include "content/scenes/Scenes.h"
+#include "engine/device/Window.h"
+#include "engine/ui/Painter.h"
+#include "game/state/Developer.h"
+#include "game/state/SavedKeys.h"
+
+namespace pantry {
+
+Application::Application(const ApplicationOptions& options)
+    : engine({.seed = options.seed, .saveFolder = options.paths.saves, .sound = options.sound}) {
+    device().screenSize = options.size;
+    if (options.display != Display::None) {
+        ownWindow = std::make_unique<Window>(WindowSettings{.title = "Pedal & Pantry",
+                                                            .size = options.size,
+                                                            .fullscreen = options.fullscreen,
+                                                            .offscreen = options.display == Display::Offscreen});
+        ownRenderer.emplace();
+    }
+
+    checkSavedKeys();
+    Developer::keys = options.developer;
+    links = options.configuration.links;
+
+    addScenes();
+    if (options.scene)
+        world().addScene("Custom", options.scene);
+    world().loadScene(options.scene ? "Custom" : firstScene);
+}
+
+Application::~Application() {
+    world().clear();
+}
+
+void Application::step(float seconds) {
+    world().runFrame(seconds);
+}
+
+DrawCost Application::draw() {
+    overlay.clear();
+    paintInterface(overlay);
+    return renderer().draw(overlay);
+}
+
+Pixels Application::capture() {
+    draw();
+    return renderer().readScreen();
+}
+
+void Application::screenshot(const std::filesystem::path& png) {
+    capture().savePng(png);
+}
+
+} // namespace pantry

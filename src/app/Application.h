@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Configuration.h"
+#include "engine/Engine.h"
+#include "engine/device/Paths.h"
+#include "engine/render/Renderer.h"
+
+namespace pantry {
+
+class Window;
+
+enum class Display {
+    None,      ///< No OpenGL at all. The game runs just the same.
+    Offscreen, ///< Draws when asked to, and needs no display.
+    Window,
+};
+
+struct ApplicationOptions {
+    Display display = Display::None;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    std::uint64_t seed = 1;
+    Paths paths; ///< `Paths::allIn(folder)`, say. Left empty, nothing is written to disk.
+    Configuration configuration;
+    AudioOutput sound = AudioOutput::Silent;
+    bool developer = false;
+    /// Builds the first scene in place of the game's own.
+    std::function<void()> scene;
+};
+
+/// The whole game, assembled. One exists at a time; a new one starts from nothing but the save.
+///
+///     Application game({.display = Display::Offscreen, .scene = [] { ... }});
+///     game.step();
+///     game.screenshot("shop.png");
+class Application {
+public:
+    /// The first scene is built by the first `step`. Throws, with a line for the player, if the game cannot start.
+    explicit Application(const ApplicationOptions& options = {});
+    ~Application();
+
+    /// One frame of the game, without drawing.
+    void step(float seconds = 1.0f / 60);
+
+    // These need a display.
+
+    DrawCost draw();
+    /// Both draw first.
+    Pixels capture();
+    void screenshot(const std::filesystem::path& png);
+    Window& window() { return *ownWindow; }
+    Renderer& renderer() { return ownRenderer.value(); }
+
+private:
+    Engine engine;
+    std::unique_ptr<Window> ownWindow;
+    std::optional<Renderer> ownRenderer;
+    Overlay overlay;
+};
+
+} // namespace pantry
