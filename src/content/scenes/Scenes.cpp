@@ -7,7 +7,7 @@
 namespace pantry {
 
 void addScenes() {
-    world().addScene("GamePlayFinal", buildGameplayScene);
+    world().addScene("GamePlayFinal", [] {});
 }
 
 } // namespace pantry

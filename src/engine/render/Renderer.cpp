@@ -56,14 +56,14 @@ struct Renderer::Passes {
     void drawWorld(const Camera& camera, const Overlay& overlay);
 
     const bool software = isSoftwareRenderer();
-    SurfacePass surfaces;
-    FlatPainter flat;
-    SkyPass sky;
-    GroundMarks groundMarks;
-    OutlinePass outlines;
-    OverlayPass interface;
-    std::optional<SceneTarget> target;
-    std::optional<ShadowMap> shadows;
+    gl::SurfacePass surfaces;
+    gl::FlatPainter flat;
+    gl::SkyPass sky;
+    gl::GroundMarks groundMarks;
+    gl::OutlinePass outlines;
+    gl::OverlayPass interface;
+    std::optional<gl::SceneTarget> target;
+    std::optional<gl::ShadowMap> shadows;
 };
 
 void Renderer::Passes::prepareTargets(const QualityLevel& level) {
@@ -84,8 +84,8 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     prepareTargets(level);
 
     const Mat4 projection = camera.projectionMatrix(device().screenSize.x / device().screenSize.y);
-    Viewpoint view(projection * camera.viewMatrix(), camera.object().position());
-    const Lighting lighting(view.eye, glm::min(level.range, camera.farPlane));
+    gl::Viewpoint view(projection * camera.viewMatrix(), camera.object().position());
+    const gl::Lighting lighting(view.eye, glm::min(level.range, camera.farPlane));
     view.range = lighting.fogEnd;
     view.detail = level.detail;
 

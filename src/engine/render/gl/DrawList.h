@@ -3,13 +3,15 @@
 #include "engine/render/MeshView.h"
 #include "engine/render/gl/Gl.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// A `Vertex` as the graphics card holds it.
 struct SurfaceVertex {
     SurfaceVertex(Vec3 position, Vec3 unitNormal, Color color, const Vertex& source)
-        : position(position), normal(Vec4(unitNormal * 127.0f, 0)), color(gl::packColor(color)),
-          light(gl::packColor({source.glow, source.indoor, 0, 0})) {}
+        : position(position),
+          normal(Vec4(unitNormal * 127.0f, 0)),
+          color(packColor(color)),
+          light(packColor({source.glow, source.indoor, 0, 0})) {}
 
     Vec3 position;
     glm::i8vec4 normal;
@@ -17,11 +19,11 @@ struct SurfaceVertex {
     std::uint32_t light;
 };
 
-struct SurfaceGeometry : gl::Geometry {
-    static constexpr std::array<gl::Attribute, 4> layout{{{3, GL_FLOAT, offsetof(SurfaceVertex, position)},
-                                                          {4, GL_BYTE, offsetof(SurfaceVertex, normal)},
-                                                          {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, color)},
-                                                          {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, light)}}};
+struct SurfaceGeometry : Geometry {
+    static constexpr std::array<Attribute, 4> layout{{{3, GL_FLOAT, offsetof(SurfaceVertex, position)},
+                                                      {4, GL_BYTE, offsetof(SurfaceVertex, normal)},
+                                                      {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, color)},
+                                                      {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, light)}}};
 
     SurfaceGeometry() : Geometry(layout, sizeof(SurfaceVertex)) {}
 };
@@ -63,4 +65,4 @@ struct DrawList {
     }
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -1,6 +1,6 @@
 #include "engine/render/gl/FlatShapes.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr const char* vertexShader = R"(
@@ -20,8 +20,8 @@ out vec4 pixel;
 void main() { pixel = shade; }
 )";
 
-constexpr std::array<gl::Attribute, 2> layout{{{3, GL_FLOAT, offsetof(FlatShapes::Corner, position)},
-                                               {4, GL_UNSIGNED_BYTE, offsetof(FlatShapes::Corner, color)}}};
+constexpr std::array<Attribute, 2> layout{{{3, GL_FLOAT, offsetof(FlatShapes::Corner, position)},
+                                           {4, GL_UNSIGNED_BYTE, offsetof(FlatShapes::Corner, color)}}};
 
 } // namespace
 
@@ -51,4 +51,4 @@ void FlatPainter::draw(const FlatShapes& shapes, const Mat4& toClip) {
     geometry.draw(0, int(shapes.indices.size()));
 }
 
-} // namespace pantry
+} // namespace pantry::gl

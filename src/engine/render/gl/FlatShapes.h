@@ -2,7 +2,7 @@
 
 #include "engine/render/gl/Gl.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Unlit triangles with a colour at each corner, built on the processor.
 struct FlatShapes {
@@ -21,7 +21,7 @@ struct FlatShapes {
 
     /// Returns its index.
     std::uint32_t corner(Vec3 position, Color color) {
-        corners.push_back({position, gl::packColor({Vec3(color) * color.a, color.a})});
+        corners.push_back({position, packColor({Vec3(color) * color.a, color.a})});
         return std::uint32_t(corners.size() - 1);
     }
 
@@ -40,8 +40,8 @@ public:
     void draw(const FlatShapes& shapes, const Mat4& toClip);
 
 private:
-    gl::Program program;
-    gl::Geometry geometry;
+    Program program;
+    Geometry geometry;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshView.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr float shadowDrawDistance = 50;
 constexpr float shadowFadeHeight = 3;
-constexpr float arrowSpacing = 3; ///< In widths of the ribbon.
+constexpr float arrowSpacing = 3;  ///< In widths of the ribbon.
 constexpr float arrowSpeed = 1.5f; ///< Metres a second.
 
 void addShadow(FlatShapes& shapes, const BlobShadow& shadow, const Viewpoint& viewpoint) {
@@ -64,7 +64,8 @@ void addArrowheads(FlatShapes& shapes, const LineView& line) {
         const Vec3 leg = line.points[i] - line.points[i - 1];
         const float length = glm::length(leg);
         for (; next < length; next += spacing)
-            addArrowhead(shapes, line.points[i] + worldUp * line.lift - leg * (next / length), leg / length, line.width);
+            addArrowhead(shapes, line.points[i] + worldUp * line.lift - leg * (next / length), leg / length,
+                         line.width);
         next -= length;
     }
 }
@@ -80,8 +81,8 @@ void GroundMarks::draw(FlatPainter& painter, const Viewpoint& viewpoint) {
         }
     for (const BlobShadow* shadow : BlobShadow::allRunning())
         addShadow(shapes, *shadow, viewpoint);
-    gl::State{.depth = gl::Depth::Test, .blend = true}.apply();
+    State{.depth = Depth::Test, .blend = true}.apply();
     painter.draw(shapes, viewpoint.worldToClip);
 }
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -3,7 +3,7 @@
 #include "engine/render/gl/FlatShapes.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Draws what lies on the ground: blob shadows and route ribbons.
 class GroundMarks {
@@ -14,4 +14,4 @@ private:
     FlatShapes shapes;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 std::array<Bounds, 2> nearestRooms(Vec3 eye) {
@@ -31,4 +31,4 @@ Lighting::Lighting(Vec3 eye, float range) : rooms(nearestRooms(eye)) {
     fogStart = air.fog ? glm::min(air.fogStart, fogEnd / 2) : range * 0.25f;
 }
 
-} // namespace pantry
+} // namespace pantry::gl

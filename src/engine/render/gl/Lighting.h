@@ -2,7 +2,7 @@
 
 #include "engine/render/Atmosphere.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// The light of one frame, gathered from the scene.
 struct Lighting {
@@ -19,4 +19,4 @@ struct Lighting {
     std::array<Bounds, 2> rooms; ///< Far underground where the scene has fewer.
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Something worked out from each mesh, kept for as long as the mesh is. `T` is constructed from the mesh.
 template <class T>
@@ -20,4 +20,4 @@ private:
     std::map<std::weak_ptr<const Mesh>, T, std::owner_less<>> entries;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/gl/Skins.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr float referenceHeight = 1080;
@@ -88,15 +88,15 @@ void OutlinePass::draw(FlatPainter& painter, const Viewpoint& viewpoint, float v
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(false, false, false, false);
-    gl::State{.depth = gl::Depth::Ignore, .cullBackFaces = true}.apply();
+    State{.depth = Depth::Ignore, .cullBackFaces = true}.apply();
     painter.draw(mask, viewpoint.worldToClip);
     glColorMask(true, true, true, true);
 
     glStencilFunc(GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    gl::State{.depth = gl::Depth::Test}.apply();
+    State{.depth = Depth::Test}.apply();
     painter.draw(swollen, viewpoint.worldToClip);
     glDisable(GL_STENCIL_TEST);
 }
 
-} // namespace pantry
+} // namespace pantry::gl

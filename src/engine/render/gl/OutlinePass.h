@@ -5,7 +5,7 @@
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Marks each outlined shape in the stencil buffer, then draws a swollen copy wherever the mark is not.
 class OutlinePass {
@@ -30,4 +30,4 @@ private:
     float widthAtOneMetre = 0;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -4,7 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 /// Filling more pixels than this with the plain shader is worth the two draw calls that it adds.
@@ -60,12 +60,12 @@ Bounds boundsOf(const WorldSheet& sheet) {
 OverlayPass::OverlayPass()
     : shaped(shaders::overlayVertex, shaders::overlayFragment),
       plain(shaders::overlayVertex, shaders::overlayFragment, "#define PLAIN"),
-      geometry(std::array<gl::Attribute, 6>{{{4, GL_FLOAT, offsetof(Corner, position)},
-                                             {4, GL_FLOAT, offsetof(Corner, place)},
-                                             {4, GL_FLOAT, offsetof(Corner, shape)},
-                                             {4, GL_FLOAT, offsetof(Corner, style)},
-                                             {4, GL_UNSIGNED_BYTE, offsetof(Corner, fill)},
-                                             {4, GL_UNSIGNED_BYTE, offsetof(Corner, rim)}}},
+      geometry(std::array<Attribute, 6>{{{4, GL_FLOAT, offsetof(Corner, position)},
+                                         {4, GL_FLOAT, offsetof(Corner, place)},
+                                         {4, GL_FLOAT, offsetof(Corner, shape)},
+                                         {4, GL_FLOAT, offsetof(Corner, style)},
+                                         {4, GL_UNSIGNED_BYTE, offsetof(Corner, fill)},
+                                         {4, GL_UNSIGNED_BYTE, offsetof(Corner, rim)}}},
                sizeof(Corner)) {
     shaped.use();
     shaped.set("glyphs", 1);
@@ -79,13 +79,14 @@ void OverlayPass::update(const Overlay& overlay) {
     glyphs = overlay.glyphs;
     glyphVersion = glyphs->version;
     glActiveTexture(GL_TEXTURE1);
-    gl::allocateTexture(glyphTexture, GL_R8, GL_RED, GL_UNSIGNED_BYTE, {glyphs->width, glyphs->height},
-                        glyphs->bytes.data());
+    allocateTexture(glyphTexture, GL_R8, GL_RED, GL_UNSIGNED_BYTE, {glyphs->width, glyphs->height},
+                    glyphs->bytes.data());
     glActiveTexture(GL_TEXTURE0);
 }
 
 void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint, bool onTop) {
-    const Mat4 pulled = glm::scale(glm::translate(viewpoint.worldToClip, viewpoint.eye * sheetPull), Vec3(1 - sheetPull));
+    const Mat4 pulled =
+        glm::scale(glm::translate(viewpoint.worldToClip, viewpoint.eye * sheetPull), Vec3(1 - sheetPull));
     for (const WorldSheet& sheet : overlay.sheets) {
         if (sheet.onTop != onTop || !(sheet.twoSided || facesEye(sheet, viewpoint.eye)))
             continue;
@@ -96,7 +97,7 @@ void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint,
         for (const Quad& quad : sheet.quads)
             add(quad, toClip, false);
     }
-    gl::State{.depth = onTop ? gl::Depth::Ignore : gl::Depth::Test, .blend = true}.apply();
+    State{.depth = onTop ? Depth::Ignore : Depth::Test, .blend = true}.apply();
     flush();
 }
 
@@ -104,7 +105,7 @@ void OverlayPass::drawScreen(const Overlay& overlay, Vec2 screenSize) {
     const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
     for (const Quad& quad : overlay.quads)
         add(quad, toClip, true);
-    gl::State{.depth = gl::Depth::Ignore, .blend = true}.apply();
+    State{.depth = Depth::Ignore, .blend = true}.apply();
     flush();
 }
 
@@ -158,8 +159,8 @@ void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 h
                            {point, glm::mix(Vec2(area), Vec2(area.z, area.w), across)},
                            shape,
                            style,
-                           gl::packColor(quad.color * glm::mix(colors::white, quad.bottomShade, across.y)),
-                           gl::packColor(quad.borderColor)});
+                           packColor(quad.color * glm::mix(colors::white, quad.bottomShade, across.y)),
+                           packColor(quad.borderColor)});
     }
     for (std::uint32_t next = first + 2; next < corners.size(); ++next)
         indices.insert(indices.end(), {first, next - 1, next});
@@ -183,4 +184,4 @@ void OverlayPass::flush() {
     runs.clear();
 }
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -3,7 +3,7 @@
 #include "engine/render/gl/PictureAtlas.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Draws the interface: its sheets in the world, and its quads on the screen.
 class OverlayPass {
@@ -37,10 +37,10 @@ private:
     Vec4 textureArea(const Quad& quad) const;
     void flush();
 
-    gl::Program shaped, plain;
-    gl::Geometry geometry;
+    Program shaped, plain;
+    Geometry geometry;
     PictureAtlas pictures;
-    gl::Texture glyphTexture;
+    Texture glyphTexture;
     const GlyphAtlas* glyphs = nullptr;
     std::uint32_t glyphVersion = 0;
     std::vector<Corner> corners;
@@ -48,4 +48,4 @@ private:
     std::vector<Run> runs;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

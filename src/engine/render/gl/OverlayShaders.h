@@ -2,7 +2,7 @@
 
 // One shader draws rectangles, glyphs and pictures alike, so they need no sorting into batches.
 // The PLAIN variant only fills, for the inside of a large panel.
-namespace pantry::shaders {
+namespace pantry::gl::shaders {
 
 inline constexpr const char* overlayVertex = R"(
 layout(location = 0) in vec4 position;
@@ -65,4 +65,4 @@ void main() {
 #endif
 )";
 
-} // namespace pantry::shaders
+} // namespace pantry::gl::shaders

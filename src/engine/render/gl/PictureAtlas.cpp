@@ -1,6 +1,6 @@
 #include "engine/render/gl/PictureAtlas.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr int largestSide = 4096;
@@ -55,7 +55,7 @@ void PictureAtlas::startOver(int newSide) {
     cursor = {};
     rowHeight = 0;
     places.clear();
-    gl::allocateTexture(texture, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, {side, side});
+    allocateTexture(texture, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, {side, side});
 }
 
-} // namespace pantry
+} // namespace pantry::gl

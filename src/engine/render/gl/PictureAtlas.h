@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace pantry {
+namespace pantry::gl {
 
 /// The pictures on show, packed in rows into one texture.
 class PictureAtlas {
@@ -16,7 +16,7 @@ public:
     /// Left, top, right and bottom, from 0 to 1. All 0 for one that is too large to fit.
     Vec4 placeOf(const PicturePtr& picture) const;
 
-    gl::Texture texture;
+    Texture texture;
 
 private:
     bool addAll(const Overlay& overlay);
@@ -29,4 +29,4 @@ private:
     std::map<PicturePtr, Vec4> places;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

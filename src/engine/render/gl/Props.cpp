@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 Props::Uploaded::Uploaded(const Mesh& mesh) {
     std::vector<SurfaceVertex> vertices;
@@ -42,4 +42,4 @@ void Props::collect(const Viewpoint& viewpoint, DrawList& list) {
     }
 }
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -4,7 +4,7 @@
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// The views that may move. Those that share a mesh and a finish are instances of one draw.
 class Props {
@@ -26,4 +26,4 @@ private:
     std::vector<Sighting> sightings;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

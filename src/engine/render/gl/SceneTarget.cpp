@@ -1,6 +1,6 @@
 #include "engine/render/gl/SceneTarget.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 SceneTarget::SceneTarget(glm::ivec2 size, int samples) : size(size), samples(samples) {
     // Samples can be resolved only onto a screen of the very same format.
@@ -8,7 +8,7 @@ SceneTarget::SceneTarget(glm::ivec2 size, int samples) : size(size), samples(sam
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_ALPHA_BITS, &screenAlphaBits);
 
-    const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
+    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -30,4 +30,4 @@ void SceneTarget::copyToScreen(glm::ivec2 screenSize) const {
                       size == screenSize ? GL_NEAREST : GL_LINEAR);
 }
 
-} // namespace pantry
+} // namespace pantry::gl

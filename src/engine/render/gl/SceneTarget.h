@@ -2,7 +2,7 @@
 
 #include "engine/render/gl/Gl.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Somewhere other than the screen to draw the world: smaller, or with several samples to a pixel.
 class SceneTarget {
@@ -16,9 +16,9 @@ public:
     const int samples; ///< 0 for plain pixels. With more, it must be as large as the screen.
 
 private:
-    gl::Framebuffer target;
-    gl::Renderbuffer color;
-    gl::Renderbuffer depth;
+    Framebuffer target;
+    Renderbuffer color;
+    Renderbuffer depth;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr float blockSide = 6;
@@ -97,7 +97,8 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
                 sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, &block});
             }
     }
-    std::ranges::sort(sightings, {}, [](const Sighting& each) { return std::tie(each.finish, each.distance, each.block); });
+    std::ranges::sort(sightings, {},
+                      [](const Sighting& each) { return std::tie(each.finish, each.distance, each.block); });
 }
 
 void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
@@ -125,4 +126,4 @@ void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
     geometry.setIndices({indices.data(), next});
 }
 
-} // namespace pantry
+} // namespace pantry::gl

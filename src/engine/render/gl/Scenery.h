@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Every static view, merged into one buffer of world-space vertices and cut into blocks. Each pass lists the
 /// triangles that face it from the blocks that it sees, so a whole town is one draw call for each finish, and
@@ -57,4 +57,4 @@ private:
     std::vector<std::uint32_t> indices;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -2,7 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr float radius = 24;
@@ -11,7 +11,7 @@ constexpr float halfDepth = 70;
 } // namespace
 
 ShadowMap::ShadowMap(int side) : side(side), texelSize(2 * radius / float(side)) {
-    gl::allocateTexture(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, {side, side});
+    allocateTexture(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, {side, side});
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
@@ -28,7 +28,7 @@ Viewpoint ShadowMap::begin(const Viewpoint& camera, Vec3 cameraForward, Vec3 toS
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, side, side);
-    gl::State{}.apply();
+    State{}.apply();
     glClear(GL_DEPTH_BUFFER_BIT);
 
     Viewpoint sun(worldToClip, camera.eye);
@@ -39,4 +39,4 @@ Viewpoint ShadowMap::begin(const Viewpoint& camera, Vec3 cameraForward, Vec3 toS
     return sun;
 }
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -3,7 +3,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// The depth of what the sun sees of the ground ahead of the camera.
 class ShadowMap {
@@ -14,12 +14,12 @@ public:
     Viewpoint begin(const Viewpoint& camera, Vec3 cameraForward, Vec3 toSun);
 
     const int side;
-    gl::Texture depth;
+    Texture depth;
     Mat4 worldToMap{1};
     float texelSize = 0; ///< In metres.
 
 private:
-    gl::Framebuffer target;
+    Framebuffer target;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 /// A ragdoll leaves its object behind, so the bones say where the mesh is.
@@ -54,4 +54,4 @@ void Skins::add(const SkinnedMeshView& view, const Viewpoint& viewpoint) {
     }
 }
 
-} // namespace pantry
+} // namespace pantry::gl

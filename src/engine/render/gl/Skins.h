@@ -3,7 +3,7 @@
 #include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// The matrices that take a skinned mesh to where its bones now stand in the world.
 class SkinPose {
@@ -33,4 +33,4 @@ private:
     std::vector<std::uint32_t> indices;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
 constexpr float cloudDrift = 0.12f; ///< Degrees a second.
@@ -57,7 +57,8 @@ void addCloud(FlatShapes& shapes, const Sky& sky, Random& random, float yaw) {
     };
 
     for (int puff = 0; puff < puffs; ++puff) {
-        const float radius = size * (0.3f + std::sin(pi * (float(puff) + 0.5f) / float(puffs)) * random.between(0.6f, 1.1f));
+        const float radius =
+            size * (0.3f + std::sin(pi * (float(puff) + 0.5f) / float(puffs)) * random.between(0.6f, 1.1f));
         const Vec2 center{float(puff) * size * 1.1f, 0};
         const std::uint32_t middle = corner(center, true);
         for (int step = 0; step <= arcSteps; ++step) {
@@ -93,7 +94,7 @@ Mat4 atInfinity(Mat4 worldToClip) {
 void SkyPass::draw(FlatPainter& painter, const Mat4& worldToClip, const Sky& sky, Vec3 toSun) {
     dome.clear();
     addDome(dome, sky);
-    gl::State{.depth = gl::Depth::Test}.apply();
+    State{.depth = Depth::Test}.apply();
     painter.draw(dome, atInfinity(worldToClip));
 
     ornaments.clear();
@@ -103,8 +104,8 @@ void SkyPass::draw(FlatPainter& painter, const Mat4& worldToClip, const Sky& sky
     addSpot(ornaments, toSun, 0.05f, 0.92f, sky.disc, 24);
     if (sky.clouds.a > 0)
         addClouds(ornaments, sky);
-    gl::State{.depth = gl::Depth::Test, .blend = true}.apply();
+    State{.depth = Depth::Test, .blend = true}.apply();
     painter.draw(ornaments, atInfinity(worldToClip));
 }
 
-} // namespace pantry
+} // namespace pantry::gl

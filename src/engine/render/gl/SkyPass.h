@@ -3,7 +3,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/gl/FlatShapes.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Fills in the sky above the horizon, wherever nothing has been drawn.
 class SkyPass {
@@ -15,4 +15,4 @@ private:
     FlatShapes ornaments;
 };
 
-} // namespace pantry
+} // namespace pantry::gl

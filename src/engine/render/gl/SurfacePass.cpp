@@ -2,10 +2,10 @@
 
 #include "engine/render/gl/SurfaceShaders.h"
 
-namespace pantry {
+namespace pantry::gl {
 namespace {
 
-gl::Program variant(std::string_view defines) {
+Program variant(std::string_view defines) {
     return {shaders::surfaceVertex, shaders::surfaceFragment, defines};
 }
 
@@ -21,7 +21,7 @@ void pointAtInstance(int instance) {
     }
 }
 
-void setFinish(const gl::Program& program, const Finish& finish) {
+void setFinish(const Program& program, const Finish& finish) {
     const Material& material = finish.material ? *finish.material : *atmosphere().material;
     program.set("outdoorTint", Vec3(material.tint()));
     program.set("emission", material.emission());
@@ -31,7 +31,9 @@ void setFinish(const gl::Program& program, const Finish& finish) {
 } // namespace
 
 SurfacePass::SurfacePass()
-    : plain(variant("")), shadowed(variant("#define SHADOWED")), blended(variant("#define SEE_THROUGH")),
+    : plain(variant("")),
+      shadowed(variant("#define SHADOWED")),
+      blended(variant("#define SEE_THROUGH")),
       depthOnly(variant("#define DEPTH_ONLY")) {}
 
 void SurfacePass::look(const Viewpoint& viewpoint) {
@@ -41,7 +43,7 @@ void SurfacePass::look(const Viewpoint& viewpoint) {
     props.collect(viewpoint, list);
     scenery.collect(viewpoint, list);
     std::ranges::sort(list.draws, {},
-                             [](const Draw& draw) { return draw.finish.seeThrough ? -draw.distance : draw.distance; });
+                      [](const Draw& draw) { return draw.finish.seeThrough ? -draw.distance : draw.distance; });
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(Instance)), list.instances.data(),
@@ -49,7 +51,7 @@ void SurfacePass::look(const Viewpoint& viewpoint) {
 }
 
 void SurfacePass::drawDepth() {
-    gl::State{.cullBackFaces = true}.apply();
+    State{.cullBackFaces = true}.apply();
     depthOnly.use();
     depthOnly.set("worldToClip", worldToClip);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -59,8 +61,8 @@ void SurfacePass::drawDepth() {
 }
 
 void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows) {
-    const gl::Program& program = shadows ? shadowed : plain;
-    gl::State{.cullBackFaces = true}.apply();
+    const Program& program = shadows ? shadowed : plain;
+    State{.cullBackFaces = true}.apply();
     useLit(program, lighting);
     if (shadows) {
         glBindTexture(GL_TEXTURE_2D, shadows->depth);
@@ -72,12 +74,12 @@ void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows) 
 }
 
 void SurfacePass::drawSeeThrough(const Lighting& lighting) {
-    gl::State{.depth = gl::Depth::Test, .blend = true, .cullBackFaces = true}.apply();
+    State{.depth = Depth::Test, .blend = true, .cullBackFaces = true}.apply();
     useLit(blended, lighting);
     drawAll(blended, true);
 }
 
-void SurfacePass::useLit(const gl::Program& program, const Lighting& lighting) const {
+void SurfacePass::useLit(const Program& program, const Lighting& lighting) const {
     program.use();
     program.set("worldToClip", worldToClip);
     program.set("toSun", lighting.toSun);
@@ -92,7 +94,7 @@ void SurfacePass::useLit(const gl::Program& program, const Lighting& lighting) c
     program.set("roomHigh[1]", lighting.rooms[1].high);
 }
 
-void SurfacePass::drawAll(const gl::Program& program, bool seeThrough) {
+void SurfacePass::drawAll(const Program& program, bool seeThrough) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     std::optional<Finish> finish;
     for (const Draw& draw : list.draws) {
@@ -106,4 +108,4 @@ void SurfacePass::drawAll(const gl::Program& program, bool seeThrough) {
     }
 }
 
-} // namespace pantry
+} // namespace pantry::gl

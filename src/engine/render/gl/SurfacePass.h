@@ -6,7 +6,7 @@
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Skins.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 /// Draws the meshes of the scene.
 class SurfacePass {
@@ -23,16 +23,16 @@ public:
     void drawSeeThrough(const Lighting& lighting);
 
 private:
-    void useLit(const gl::Program& program, const Lighting& lighting) const;
-    void drawAll(const gl::Program& program, bool seeThrough);
+    void useLit(const Program& program, const Lighting& lighting) const;
+    void drawAll(const Program& program, bool seeThrough);
 
-    gl::Program plain, shadowed, blended, depthOnly;
+    Program plain, shadowed, blended, depthOnly;
     Scenery scenery;
     Props props;
     Skins skins;
     DrawList list;
-    gl::Buffer instanceBuffer;
+    Buffer instanceBuffer;
     Mat4 worldToClip{1};
 };
 
-} // namespace pantry
+} // namespace pantry::gl

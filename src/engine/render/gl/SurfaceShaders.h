@@ -2,7 +2,7 @@
 
 // All the lighting is done for each vertex: pixels are what software rendering and cheap phones pay most for.
 // The variants are SEE_THROUGH, SHADOWED and DEPTH_ONLY.
-namespace pantry::shaders {
+namespace pantry::gl::shaders {
 
 inline constexpr const char* surfaceVertex = R"(
 layout(location = 0) in vec3 position;
@@ -102,4 +102,4 @@ void main() {
 #endif
 )";
 
-} // namespace pantry::shaders
+} // namespace pantry::gl::shaders

@@ -1,6 +1,6 @@
 #include "engine/render/gl/Viewpoint.h"
 
-namespace pantry {
+namespace pantry::gl {
 
 Viewpoint::Viewpoint(const Mat4& worldToClip, Vec3 eye) : worldToClip(worldToClip), eye(eye), watcher(eye, 1) {
     const Mat4 rows = glm::transpose(worldToClip);
@@ -19,4 +19,4 @@ std::optional<float> Viewpoint::sees(const Bounds& box, float drawDistance) cons
     return distance;
 }
 
-} // namespace pantry
+} // namespace pantry::gl

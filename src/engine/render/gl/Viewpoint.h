@@ -4,17 +4,17 @@
 
 #include <optional>
 
-namespace pantry {
+namespace pantry::gl {
 
 /// What one pass can see: the camera's view, or the sun's.
 struct Viewpoint {
     Viewpoint(const Mat4& worldToClip, Vec3 eye);
 
     Mat4 worldToClip;
-    Vec3 eye;            ///< Of the camera, in the sun's view too: draw distances are measured from it.
-    Vec4 watcher;        ///< A face shows if this is in front of its plane. A direction when w is 0.
-    float range = 1000;  ///< Nothing farther is drawn.
-    float detail = 1;    ///< Multiplies every draw distance.
+    Vec3 eye;           ///< Of the camera, in the sun's view too: draw distances are measured from it.
+    Vec4 watcher;       ///< A face shows if this is in front of its plane. A direction when w is 0.
+    float range = 1000; ///< Nothing farther is drawn.
+    float detail = 1;   ///< Multiplies every draw distance.
     bool castersOnly = false;
 
     /// How far away a box is, or nothing if it is out of view or beyond its draw distance.
@@ -29,4 +29,4 @@ inline float drawDistanceOf(float asked, const Bounds& box) {
     return asked > 0 ? asked : 12 + 36 * glm::length(box.size());
 }
 
-} // namespace pantry
+} // namespace pantry::gl
