@@ -10,6 +10,8 @@ AnimationSetPtr walker();
 /// "Walking" (at 1.9 m/s), "idle", "pick", "pick 0", "card", and the waiting, happy and angry states. The left hand
 /// carries the basket or bag throughout; "card" holds out the right.
 AnimationSetPtr shopper();
+/// A float parameter of `shopper`: at 1 the left arm swings free.
+inline constexpr const char* emptyHanded = "EmptyHanded";
 
 /// Either party at a doorstep: "Idle", "Pick" (both hands held out) and "Walking" (at 1.9 m/s, a parcel in the hands).
 AnimationSetPtr handOver();

@@ -62,10 +62,12 @@ void Poser::levelGrip(Side side) {
 }
 
 void Poser::express(const Expression& expression) {
-    // The features slide over a round head, so what moves down also moves back.
-    bones[MouthCorners].position += Vec3(0, 0.018f, 0.011f) * (expression.smile - 0.5f) * 1.3f;
-    bones[Jaw].position += Vec3(0, -0.032f, -0.024f) * expression.open;
-    bones[Eyelids].position.y -= 0.052f * expression.squint;
+    // The features slide over a round head, so what moves down also moves back. A scowl opens upwards.
+    const Vec3 corners = Vec3(0, 0.022f, 0.004f) * (expression.smile - 0.5f);
+    const Vec3 opening = expression.smile >= 0 ? Vec3(0, -0.058f, -0.002f) : Vec3(0, 0.05f, 0.022f);
+    bones[MouthCorners].position += corners;
+    bones[Jaw].position += corners + opening * expression.open;
+    bones[Eyelids].position.y -= 0.056f * expression.squint;
     for (Side side : bothSides) {
         Pose& brow = bones[onSide(side, LeftBrow)];
         brow.position += Vec3(0, -0.014f, 0.005f) * expression.frown;

@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Skeleton.h"
+#include "engine/render/Mesh.h"
 
 #include <span>
 #include <string_view>
@@ -49,8 +50,14 @@ std::span<const Look> recipients();
 /// Makes `model` a person 1.75 m tall: gives it the bones ("rig:Hips" is its direct child), a `SkinnedMeshView` and,
 /// unless told not to, a blob shadow. To move them, add an `Animator` there or above.
 void buildPerson(Object& model, const Look& look, bool withShadow = true);
+/// The same with nothing but the arms drawn, for a first-person view.
+void buildArms(Object& model, const Look& look);
 /// The bones alone.
 void buildSkeleton(Object& model);
+
+/// The mesh at rest. For a portrait, frame it with `portraitFrame`.
+MeshPtr personMesh(const Look& look);
+inline constexpr Bounds portraitFrame{{-0.27f, 1.22f, -0.2f}, {0.27f, 1.9f, 0.2f}};
 
 /// A bone of the person at or below an object.
 Object& boneOf(Object& person, skeleton::Bone bone);
