@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/screens/Screen.h"
+
+// The heads-up display. At its narrowest the screen is 480 by 360:
+//
+//     +-------------+-------------------------------+
+//     | banner ad   |        energy  cash  settings |   "Status" canvas: also shows at the stations
+//     | level       |                 orders  garage|
+//     | task        |                         view  |
+//     | objective   |       +                       |
+//     |             |     toast      second  action |
+//     |   stick     |  information   sprint  jump   |
+//     +-------------+-------------------------------+
+//
+// Other builders find its parts with `Gameplay::named`:
+//
+//     "MainCanvas"        everything that a station hides
+//       "CamMovement", "MovementRegion"   the look area and the stick
+//       "MoveButtons"     "Sprint" and "Jump", which also stand for the bicycle's keys 304 and 32
+//       "ContextButtons"  "Actions", the column of what the crosshair offers, and the carried box's buttons;
+//                         "ThrowButton" holds the throw button alone
+//       "LevelSlot"       empty, for the shop level's bar
+//       "TaskBar", "Objectives"
+//       "OrderSlot"       an empty column, for the lines of a delivery order
+//       "CharacterButtons"  "GarageButton" and "ViewButton"
+//     "TopBar"            energy, cash and the empty "SettingsSlot"
+//     "PromoCharacter"    the promotion that should open the garage
+namespace pantry {
+
+struct Gameplay;
+
+namespace hud {
+/// Other panels that show beside the top bar keep below this.
+inline constexpr float topBarHeight = 52;
+/// A banner ad of this size, this far from the top left corner, covers nothing.
+inline constexpr Vec2 bannerSize{184, 44};
+inline constexpr Vec2 bannerOffset{theme::margin, 4};
+inline constexpr float sideWidth = 150;
+} // namespace hud
+
+void buildHud(Gameplay& scene);
+
+/// A hidden button in the place under the right thumb, for something that the crosshair offers. E mirrors it.
+Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color);
+
+// The parts of `buildHud`.
+void addTouchControls(Gameplay& scene, const Panel& canvas);
+void addContextButtons(Gameplay& scene, const Panel& canvas);
+void addTopBar(Gameplay& scene, const Panel& canvas);
+void addSideBar(Gameplay& scene, const Panel& canvas);
+void addCharacterButtons(const Panel& canvas);
+void addMessages(Gameplay& scene, const Panel& canvas);
+void addPricePanel(Gameplay& scene, const Panel& canvas);
+
+} // namespace pantry

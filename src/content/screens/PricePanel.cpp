@@ -1,0 +1,67 @@
+#include "content/screens/Hud.h"
+
+#include "content/scenes/Gameplay.h"
+#include "engine/input/Keys.h"
+#include "game/hud/GameplayUI.h"
+
+namespace pantry {
+namespace {
+
+constexpr float priceStep = 0.1f;
+
+/// The panel prices one product at a time, so that product's tile is also the only one to choose from.
+void addProductTile(GameplayUI& hud, const Panel& parent) {
+    const Panel holder = parent.column().named("Product");
+    const Piece<Button> tile = holder.tileButton("Choice").size(112, 100).gap(0);
+    hud.img_changeProduct_panel = tile.picture({}, 68);
+    hud.txt_ProductName = tile.label("").named("Name");
+    hud.PriceProduct = {holder};
+    hud.btn_PriceProduct = {tile};
+    hud.img_ChangeProduct = {hud.img_changeProduct_panel};
+    hud.txt_productName = {hud.txt_ProductName};
+}
+
+void addFigures(GameplayUI& hud, const Panel& parent) {
+    const Panel figures = parent.tile(theme::sand).grow().tall().padding(10, 6).gap(7);
+    hud.txt_ProductPrice_panel = figures.figure("Your cost", theme::ink, Icon::Box);
+    hud.txt_MarketPrice_panel = figures.figure("Market price", theme::ink, Icon::Shop);
+    hud.txt_ProfitProduct_panel = figures.figure("Profit", theme::gain, Icon::TrendUp);
+}
+
+void addChooser(GameplayUI& hud, const Dialog& card) {
+    const Panel price = card.row(2).named("Price");
+    price.label("$", theme::large, theme::muted);
+    hud.txt_PriceUpator_panel = price.label("0.00", theme::huge).named("Value").height(30);
+
+    const Panel line = card.row(4).wide();
+    line.iconButton("Lower", Icon::Minus).key(keys::left).bind(hud, [&hud] { hud.ClickToChange(-priceStep); });
+    hud.slider_priceUpdator = line.slider("PriceSlider", 0, 1, 0.01f);
+    line.iconButton("Raise", Icon::Plus).key(keys::right).bind(hud, [&hud] { hud.ClickToChange(priceStep); });
+}
+
+} // namespace
+
+void addPricePanel(Gameplay& scene, const Panel& canvas) {
+    GameplayUI& hud = scene.hud;
+    const Dialog card = canvas.dialog("PricePanel", "Set the price", 350);
+    hud.PriceSet_Panel = card;
+    const auto givingControlsBack = [&](const Piece<Button>& button) {
+        return button.shows(hud.MovementRegion).shows(hud.CamMovement);
+    };
+    givingControlsBack(card.closeButton());
+
+    const Panel summary = card.row(8).wide();
+    addProductTile(hud, summary);
+    addFigures(hud, summary);
+    addChooser(hud, card);
+
+    const Panel foot = card.row().wide();
+    const Panel cost = foot.pill(theme::sand).height(32);
+    cost.label("Energy cost", 13, theme::muted);
+    cost.icon(Icon::Energy, 18, theme::blue);
+    hud.EnergyUpdateText = cost.label("0", theme::body + 2).named("EnergyCost");
+    foot.spacer();
+    hud.btn_UpdatePrice = givingControlsBack(foot.button("OK", Icon::Check).width(124).key(keys::enter));
+}
+
+} // namespace pantry
