@@ -2,12 +2,11 @@
 
 #include "content/models/ShopProps.h"
 #include "content/scenes/Gameplay.h"
-#include "content/screens/Screen.h"
+#include "content/screens/Hud.h"
 #include "content/shop/LookTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
 
@@ -42,8 +41,7 @@ OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, con
     auto& view = station.add<OnScreenView>();
     view.isComputer = plan.isComputer;
     view.MainCanvas = scene.manager.MainCanvas;
-    view.btn =
-        Holder(*scene.hud.btn_Pick->object().parent()).button(plan.buttonWords, plan.buttonIcon, theme::blue).hidden();
+    view.btn = addActionButton(scene, plan.buttonWords, plan.buttonIcon, theme::blue);
     view.Particals = addMarker(station, plan.marker);
 
     const Quat gaze = facing(plan.focus - plan.eye);
