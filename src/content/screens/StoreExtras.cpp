@@ -1,0 +1,28 @@
+#include "content/scenes/Gameplay.h"
+#include "content/screens/TradeScreens.h"
+#include "game/state/GameManager.h"
+#include "game/store/UIManager.h"
+
+namespace pantry {
+namespace {
+
+Piece<Button> addOffer(const Panel& row, std::string prize, Icon icon, Color color) {
+    const Panel tile = row.tile().grow().tall();
+    tile.badge(icon, 64, color);
+    tile.label(prize, theme::large);
+    tile.label("for a short video", theme::small, theme::muted);
+    return tile.adButton("Watch").named(std::move(prize)).wide();
+}
+
+} // namespace
+
+Panel buildExtrasPage(Gameplay& scene, UIManager& store, const Panel& body) {
+    const Panel page = body.column().named("ExtrasPage").fill().padding(5, 3);
+    const Panel offers = page.row().wide().grow();
+    addOffer(offers, "+10 cash", Icon::Cash, theme::green).bind(scene.manager, &GameManager::GetReward);
+    addOffer(offers, "+10 energy", Icon::Energy, theme::orange).bind(scene.manager, &GameManager::GetRewardEnergy);
+    page.button("Privacy policy", Icon::Privacy, theme::wood).bind(store, &UIManager::PrivacyPolicy);
+    return page;
+}
+
+} // namespace pantry

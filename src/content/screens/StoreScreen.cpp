@@ -1,0 +1,93 @@
+#include "content/scenes/Gameplay.h"
+#include "content/screens/TradeScreens.h"
+#include "content/screens/Wiring.h"
+#include "engine/input/Keys.h"
+#include "game/hud/GameplayUI.h"
+#include "game/store/UIManager.h"
+
+namespace pantry {
+namespace {
+
+/// The pages, as `GameplayUI` counts them.
+enum Page { Products, Licences, Extras, Furniture, PageCount };
+
+Panel addTabs(const Panel& window, GameplayUI& hud) {
+    const Panel bar = window.row(4).named("Tabs").wide().padding(6, 0);
+    hud.btn_Shop_Panel.resize(PageCount);
+    const auto addTab = [&](Page page, std::string words, Icon icon) {
+        const auto tab = bar.tab(std::move(words), icon).padding(5, 0).gap(2).grow();
+        tab.object().findBelow<Text>()->size = 14;
+        hud.btn_Shop_Panel[page] = tab.bind(hud, [&hud, page] { hud.OnShopPanelSelect(page); });
+    };
+    addTab(Products, "Products", Icon::Basket);
+    addTab(Furniture, "Furniture", Icon::Furniture);
+    addTab(Licences, "Licences", Icon::Licence);
+    addTab(Extras, "Extras", Icon::Gift);
+    hud.btn_Leave = bar.iconButton("Leave", Icon::Close, theme::red, SoundClips::Back).key(keys::escape);
+    return bar;
+}
+
+/// The cash button opens the store from anywhere, for its offers and for the licence hint, but without its tabs.
+void addCashShortcut(const Panel& window, const Panel& tabs, GameplayUI& hud) {
+    const Panel heading = window.row().named("Heading").wide().padding(6, 0).hidden();
+    heading.badge(Icon::Storefront, 36);
+    heading.label("Pantry Wholesale", theme::large + 3, theme::teal).grow().align(anchors::left);
+    heading.iconButton("Close", Icon::Close, theme::red, SoundClips::Back).key(keys::escape).hides(hud.Computer_UI);
+
+    hud.btn_Cash->bind(hud, [&hud, heading, tabs] {
+        if (!hud.Computer_UI->isShown()) {
+            tabs.object().hide();
+            heading.object().show();
+            hud.Computer_UI->show();
+        }
+        hud.OnShopPanel();
+        hud.CashArrow->hide();
+    });
+    hud.Computer_UI->add<Visibility>().hidden = {tabs.object(), [heading = Ref(heading.object()), tabs] {
+                                                     tabs.object().show();
+                                                     heading->hide();
+                                                 }};
+}
+
+Panel addCashArrow(GameplayUI& hud) {
+    const Panel arrow = Holder(hud.btn_Cash->object()).pointer("CashArrow", anchors::bottom);
+    arrow.pill(theme::orange).at(anchors::bottom, anchors::top, {0, 2}).caption("New licence!", 13);
+    return arrow;
+}
+
+Dialog addShortOfCash() {
+    const Dialog notice = Screen("StoreNotice", theme::order::dialogs).dialog("ShortOfCash", "Not enough cash", 270);
+    notice.badge(Icon::Wallet, 52, theme::red);
+    notice.paragraph("Take something out of the cart, or serve a few more customers first.");
+    notice.button("OK", Icon::Check).width(120).key(keys::escape).hides(notice);
+    return notice;
+}
+
+} // namespace
+
+void buildStoreScreen(Gameplay& scene, UIManager& store) {
+    GameplayUI& hud = scene.hud;
+    const Screen screen("StoreScreen", theme::order::stations + 2);
+    const Panel whole = screen.group("Computer_UI").hidden().appears({0, 12});
+    whole.plate({}, theme::darker(theme::teal, 0.4f), 0).named("Desktop").blocking().widget().coversScreen = true;
+    hud.Computer_UI = store.StorePanel = whole;
+    store.purchased.listen(whole.object(), &Object::hide);
+
+    const Panel window = whole.card("Window").wide(3).tall(belowStatusBar / 2).at(anchors::bottom, {0, -3});
+    window.padding(0, 5).gap(2);
+    addCashShortcut(window, addTabs(window, hud), hud);
+
+    const Panel body = window.row(0).named("Body").wide().grow().padding(2, 0);
+    const Panel pages = body.child("Pages").tall().grow();
+    const Piece<Button> clearCart = buildCart(scene, store, body);
+    hud.Shop_Panels.resize(PageCount);
+    hud.Shop_Panels[Products] = buildProductsPage(scene, pages, clearCart);
+    hud.Shop_Panels[Licences] = buildLicencePage(scene, pages).hidden();
+    hud.Shop_Panels[Extras] = buildExtrasPage(scene, store, pages).hidden();
+    hud.Shop_Panels[Furniture] = buildFurniturePage(scene, pages).hidden();
+
+    hud.CashArrow = addCashArrow(hud);
+    store.InsufficientcashPanel = addShortOfCash();
+}
+
+} // namespace pantry

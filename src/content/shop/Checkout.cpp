@@ -1,0 +1,103 @@
+#include "content/models/Checkout.h"
+#include "content/scenes/Gameplay.h"
+#include "content/scenes/ShopPlan.h"
+#include "content/screens/TradeScreens.h"
+#include "content/shop/Station.h"
+#include "content/shop/Trade.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "game/checkout/CashCounter.h"
+#include "game/checkout/CustomerBuyProduct.h"
+#include "game/checkout/PaymentHandler.h"
+#include "game/shop/OnScreenView.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry {
+namespace {
+
+using namespace models::checkout;
+
+OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
+    Object& station = counter.addChild("Counter");
+    Object& furniture = station.addChild("Furniture");
+    furniture.add<MeshView>(models::checkoutCounter());
+    station.add<BoxCollider>(Vec3(rightEnd - leftEnd, top, depth), Vec3((leftEnd + rightEnd) / 2, top / 2, 0));
+    station.add<BoxCollider>(Vec3(0.5f, 0.6f, 0.4f), Vec3(tillScreen.position.x, top + 0.3f, 0.15f));
+
+    // The shopper stands left of the middle, since the payment panels take the right of the screen.
+    OnScreenView& view = addStation(scene, station, furniture,
+                                    {.buttonWords = "Serve",
+                                     .buttonIcon = Icon::Receipt,
+                                     .eye = {0.1f, 1.72f, -1.42f},
+                                     .focus = {0.1f, 1.27f, 0},
+                                     .marker = tillScreen.position + Vec3(0, 0.25f, 0)});
+    view.ScreenCamera->get<Camera>().fieldOfView = 52;
+    view.PlayerDes = station.addChild("Cashier", {0.3f, 0, -1.1f}, euler(0, -15, 0));
+    view.CheckoutCamDes = station.addChild("BehindCashier", {1, 2.3f, -3.4f}, euler(14, -12, 0));
+    view.lastDirection = view.PlayerDes->forward();
+    return view;
+}
+
+CustomerBuyProduct& addHeadOfQueue(Object& counter) {
+    Object& mat = world().add("HeadOfQueue", shopPlan::lanes[0].pose());
+    mat.layer = layerNamed("Ignore");
+    // A shopper stops on touching it. So low a mat meets only the tip of their capsule, and they stop on the spot.
+    mat.add<BoxCollider>(Vec3(0.05f, 0.08f, 0.05f)).isTrigger = true;
+    mat.add<AudioSource>().reach = 30;
+
+    auto& checkout = mat.add<CustomerBuyProduct>();
+    checkout.waitingSound = sounds::counterBell();
+    for (const float x : {-0.16f, -0.43f, -0.7f}) {
+        Object& spot = counter.addChild("GoodsSpot", {x, top + 0.012f, -0.1f}, euler(0, x * 20, 0));
+        spot.setLocalScale(0.8f);
+        checkout.placePosition.emplace_back(spot);
+    }
+    checkout.ItemBag = counter.addChild("Bag", {0.5f, top, -0.2f}, euler(0, 12, 0));
+    checkout.ItemBag->add<MeshView>(models::paperBag());
+    checkout.ItemBag->setLocalScale(0.1f);
+    checkout.BagTarget = counter.addChild("BagTarget", {0.5f, top + 0.02f, -0.2f});
+    return checkout;
+}
+
+Template money(std::string_view denomination, MeshPtr mesh) {
+    return {std::string(denomination), [mesh](Object& piece) { piece.add<MeshView>(mesh).castsShadow = false; }};
+}
+
+PaymentHandler& addCashDrawer(Object& counter) {
+    Object& drawer = counter.addChild("Payment");
+    drawer.add<PaymentActive>();
+    auto& payment = drawer.add<PaymentHandler>();
+    for (int i = 0; i < int(PaymentHandler::notes.size()); ++i) {
+        payment.CashObj[i] = money(PaymentHandler::notes[i], models::banknote(i));
+        payment.CoinObj[i] = money(PaymentHandler::coins[i], models::coin(i));
+    }
+    payment.CashInitPosition = drawer.addChild("Till", {0.6f, top + 0.15f, -0.05f});
+    payment.CashDesPosition = drawer.addChild("Dish", changeDish + Vec3(0.025f, 0.01f, 0.025f));
+    return payment;
+}
+
+} // namespace
+
+void buildCheckout(Gameplay& scene) {
+    Object& counter = world().add("Checkout", shopPlan::counter.pose());
+    OnScreenView& view = addCounterView(scene, counter);
+    scene.manager.ShopCounter = counter;
+    scene.registry.CashCounterView = view;
+
+    auto& till = counter.add<CashCounter>();
+    till.MainCamera = view.ScreenCamera->get<Camera>();
+    till.customerDealing = addHeadOfQueue(counter);
+    till.customerDealing->cashCounter = till;
+    till.MachinePos = counter.addChild("CardSlot", cardMachine.position + cardMachine.rotation * Vec3(0, 0.16f, 0.025f),
+                                       cardMachine.rotation * euler(0, 0, 90));
+
+    PaymentHandler& payment = addCashDrawer(counter);
+    buildCounterScreen(scene, payment, *view.ScreenCamera);
+    buildTillDisplays(payment, counter);
+}
+
+} // namespace pantry

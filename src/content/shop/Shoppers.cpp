@@ -1,0 +1,157 @@
+#include "content/animations/PersonAnimations.h"
+#include "content/models/Checkout.h"
+#include "content/models/Person.h"
+#include "content/scenes/ShopPlan.h"
+#include "content/scenes/TownPlan.h"
+#include "content/shop/Trade.h"
+#include "content/sounds/Sounds.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/navigation/Agent.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshView.h"
+#include "game/customers/CheckCustomer.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/NextCustomerDetector.h"
+
+namespace pantry {
+namespace {
+
+/// The gate stays shut while the queue is within one of this. The lanes beyond are for those already inside.
+constexpr int queueCapacity = 4;
+
+/// The meshes that every shopper shares.
+struct Props {
+    MeshPtr basket = models::basket(palette::accent);
+    MeshPtr bag = models::fullBag();
+    MeshPtr card = models::bankCard(palette::blue);
+    MeshPtr cash = models::fanOfNotes();
+};
+
+Object& addProp(Object& hand, std::string name, MeshPtr mesh) {
+    Object& prop = hand.addChild(std::move(name));
+    prop.add<MeshView>(std::move(mesh));
+    prop.hide();
+    return prop;
+}
+
+/// Held out to be tapped, by its tag. The target is far bigger than the thing.
+Object& addTender(Object& hand, std::string tag, MeshPtr mesh) {
+    Object& tender = addProp(hand, tag, std::move(mesh));
+    tender.tag = std::move(tag);
+    tender.layer = layerNamed("Ignore");
+    tender.setLocalPose({{0, 0.08f, 0.07f}, euler(-15, 0, 0)});
+    tender.add<SphereCollider>(0.24f).isTrigger = true;
+    auto& outline = tender.add<Outline>();
+    outline.color = palette::white;
+    outline.width = 4;
+    return tender;
+}
+
+void addBelongings(Customer& shopper, const Props& props) {
+    Object& left = addGrip(shopper.object(), skeleton::Left, "Carrying");
+    shopper.Bag = addProp(left, "Bag", props.bag);
+    shopper.Basket = addProp(left, "Basket", props.basket);
+    for (const float z : {0.135f, 0.0f, -0.135f}) {
+        Object& anchor = shopper.Basket->addChild("Anchor", {0, models::basketFloor + 0.06f, z}, euler(0, 90, 0));
+        anchor.setLocalScale(0.55f);
+        shopper.placePosition.emplace_back(anchor);
+    }
+
+    Object& right = addGrip(shopper.object(), skeleton::Right, "Offering");
+    shopper.CreditCard = addTender(right, "Card", props.card);
+    shopper.Cash = addTender(right, "Cash", props.cash);
+}
+
+void addVoice(Customer& shopper, sounds::Voice voice) {
+    shopper.object().add<AudioSource>();
+    shopper.HappyClips = sounds::happy(voice);
+    shopper.AngeryClips = sounds::angry(voice);
+    shopper.HappyExtraCash = sounds::extraHappy(voice);
+}
+
+/// At knee height, below the counter and out of the way of taps. Its own body keeps its contacts from the shopper.
+void addLookAhead(Customer& shopper) {
+    Object& ahead = shopper.object().addChild("LookAhead", {0, 0.4f, 0.42f});
+    ahead.layer = layerNamed("Ignore");
+    ahead.add<Body>().isKinematic = true;
+    ahead.add<SphereCollider>(0.08f).isTrigger = true;
+    ahead.add<NextCustomerDetector>().customer = shopper;
+}
+
+void buildShopper(Object& person, const Look& look, const Props& props) {
+    person.tag = "Customer";
+    person.layer = layerNamed("Ignore");
+    person.add<Body>().isKinematic = true;
+    // Only a trigger: a solid shopper would shove the player and the parcels through walls.
+    person.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).isTrigger = true;
+    buildPerson(person, look);
+    person.add<Animator>(animations::shopper());
+
+    auto& agent = person.add<Agent>();
+    auto& shopper = person.add<Customer>();
+    shopper.agent = agent;
+    shopper.outline = person.add<Outline>();
+    addBelongings(shopper, props);
+    addVoice(shopper, look.female ? sounds::Voice::Female : sounds::Voice::Male);
+    addLookAhead(shopper);
+}
+
+/// Knee high, so that it lies under every tap and look.
+Object& addZone(Object& parent, std::string name, const townPlan::Area& area) {
+    constexpr float height = 0.6f;
+    Object& zone = parent.addChild(std::move(name), area.center(height / 2));
+    zone.layer = layerNamed("Ignore");
+    zone.add<BoxCollider>(area.size(height)).isTrigger = true;
+    return zone;
+}
+
+Object& addSpot(Object& parent, std::string name, const Pose& pose) {
+    return parent.addChild(std::move(name), pose.position, pose.rotation);
+}
+
+Object& addExit(Object& flow, Vec3 place) {
+    const Vec2 middle{place.x, place.z};
+    addZone(flow, "ExitZone", {middle - 0.2f, middle + 0.2f}).tag = "customerFinalPoint";
+    return flow.addChild("Exit", place);
+}
+
+void addStreet(CustomerSpawner& spawner) {
+    using namespace townPlan;
+    Object& flow = spawner.object();
+    spawner.SpawnPostion = {addSpot(flow, "FromWest", shopperSpawns[0].pose())};
+    spawner.SpawnPostionRight = {addSpot(flow, "FromEast", shopperSpawns[1].pose())};
+    spawner.FinalDestination = addExit(flow, shopperExits[1]);
+    spawner.CustomerDesPointRight = addExit(flow, shopperExits[0]);
+
+    // The entrance lies far enough inside for those who are turned away to pass it by.
+    addZone(flow, "ShopFront", {{doorwayWest - 1.2f, -4}, {doorwayEast + 1.2f, -0.2f}}).tag = "CanShop";
+    addZone(flow, "Enterance", {{doorwayWest - 1, 0.55f}, {doorwayEast + 1.5f, 0.7f}});
+}
+
+void addQueue(CustomerSpawner& spawner) {
+    Object& flow = spawner.object();
+    for (const shopPlan::Spot& lane : shopPlan::lanes)
+        spawner.cashCounterLane.push_back({addSpot(flow, "Lane", lane.pose())});
+    for (int i = 0; i < queueCapacity; ++i)
+        spawner.CashCountPoints.push_back(spawner.cashCounterLane[i].position);
+    spawner.CounterSpawnPos = addSpot(flow, "Restored", shopPlan::restoredShoppers.pose());
+    spawner.checkCustomer = addZone(flow, "Queue", {{1.6f, 0.3f}, {6.4f, 4.1f}}).add<CheckCustomer>();
+}
+
+} // namespace
+
+void buildShopperFlow() {
+    auto& spawner = world().add("Shoppers").add<CustomerSpawner>();
+    const Props props;
+    for (const Look& look : cast::shoppers())
+        spawner.Customers.push_back(
+            {std::string(look.name), [&look, props](Object& person) { buildShopper(person, look, props); }});
+    addStreet(spawner);
+    addQueue(spawner);
+}
+
+} // namespace pantry
