@@ -1,6 +1,7 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
 #include "game/state/GameManager.h"
+#include "game/state/Links.h"
 #include "game/store/UIManager.h"
 
 namespace pantry {
@@ -21,7 +22,8 @@ Panel buildExtrasPage(Gameplay& scene, UIManager& store, const Panel& body) {
     const Panel offers = page.row().wide().grow();
     addOffer(offers, "+10 cash", Icon::Cash, theme::green).bind(scene.manager, &GameManager::GetReward);
     addOffer(offers, "+10 energy", Icon::Energy, theme::orange).bind(scene.manager, &GameManager::GetRewardEnergy);
-    page.button("Privacy policy", Icon::Privacy, theme::wood).bind(store, &UIManager::PrivacyPolicy);
+    if (!links->privacy.empty())
+        page.button("Privacy policy", Icon::Privacy, theme::wood).bind(store, &UIManager::PrivacyPolicy);
     return page;
 }
 

@@ -1,4 +1,3 @@
-#include "content/models/Truck.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/TownPlan.h"
 #include "content/shop/Station.h"
@@ -23,7 +22,6 @@ SplinePath& addRoad(Object& round, std::string name, std::span<const Vec3> point
 Object& addTruckRound() {
     Object& round = world().add("TruckRound");
     Object& truck = round.addChild("Truck");
-    buildTruck(truck);
     auto& engine = truck.add<AudioSource>();
     engine.clip = sounds::truckEngine();
     engine.loop = engine.playOnEnable = true;

@@ -9,6 +9,7 @@
 #include "game/shop/OnScreenView.h"
 #include "game/sound/SoundHandler.h"
 #include "game/state/GameManager.h"
+#include "game/state/Links.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/ProductCardController.h"
 
@@ -171,7 +172,7 @@ void UIManager::OpenStore() {
 }
 
 void UIManager::PrivacyPolicy() {
-    device().openLink(privacyPolicyAddress);
+    device().openLink(links->privacy);
 }
 
 } // namespace pantry

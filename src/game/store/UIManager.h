@@ -25,7 +25,6 @@ public:
     Ref<Object> StorePanel;
     Ref<Object> InsufficientcashPanel;
     Ref<Object> SkipTimePln;
-    std::string privacyPolicyAddress;
     /// Raised by a purchase that went through.
     Event<> purchased;
 
@@ -74,9 +73,9 @@ private:
     Routine waitUnlessSkipped(int wholeSeconds);
     Routine StartCountdown(float totalTime);
 
-    int temp = 0;            ///< 1 while `OpenStore` has the panel shown.
-    bool Parceling = true;   ///< The current box has yet to appear.
-    int Executetime = 30;    ///< Seconds before the truck sets out with a box.
+    int temp = 0;          ///< 1 while `OpenStore` has the panel shown.
+    bool Parceling = true; ///< The current box has yet to appear.
+    int Executetime = 30;  ///< Seconds before the truck sets out with a box.
     Job delivery;
     Job countdownRoutine;
 };
