@@ -75,7 +75,7 @@ SoundPtr music(std::string name, Piece (*piece)(), float decibels) {
 
 SoundPtr shopMusic() {
     // As loud as it can be without its peaks being flattened, because it is played very low.
-    static const SoundPtr clip = music("shopMusic", openForBusiness, -13);
+    static const SoundPtr clip = music("shopMusic", openForBusiness, -14);
     return clip;
 }
 

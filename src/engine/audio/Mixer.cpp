@@ -6,8 +6,25 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pantry {
+namespace {
+
+/// On a machine without sound the drivers would fill the terminal with their search for it.
+ALCdevice* openDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
+} // namespace
 
 struct Mixer::Device {
     ALCdevice* handle;
@@ -33,7 +50,7 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::openSpeakers() {
     const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), attributes.data());
+    auto device = std::make_unique<Device>(openDefaultDeviceQuietly(), attributes.data());
     if (!device->context) {
         logWarning("There is no sound device; the game will be silent.");
         return nullptr;

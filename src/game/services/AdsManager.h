@@ -4,6 +4,8 @@
 
 namespace pantry {
 
+struct AdUnits;
+
 /// The game's one door to advertising. It drives the mediation network, and turns to `FallbackAds` when that has
 /// nothing ready.
 class AdsManager : public Component {
@@ -18,6 +20,9 @@ public:
     bool isTestAd = false;
     /// The reward of the latest `ShowRewardedAd`.
     Action action;
+
+    /// Fills in the unit ids above, all but `MRecAdUnitId`.
+    void useUnits(const AdUnits& mediation, const AdUnits& fallback);
 
     void onCreate() override;
     /// Runs after every successful fetch of the remote configuration.
@@ -42,7 +47,6 @@ public:
     void HideMREC();
 
 private:
-    void useTestUnits();
     void PostInit();
     void setUpAds();
     void setUpInterstitial();
@@ -53,6 +57,7 @@ private:
     void payReward();
 
     bool listening = false;
+    bool sdkInitialised = false;
     bool adsSetUp = false;
     bool rewardPaid = false;
     bool _isBannerShowing = false;

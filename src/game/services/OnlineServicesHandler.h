@@ -4,6 +4,7 @@
 
 namespace pantry {
 
+class RemoteConfig;
 enum class TaskState;
 
 /// Fetches the remote configuration whenever it is enabled with a network, and then starts the advertising.
@@ -21,6 +22,8 @@ public:
     /// Starts a probe, and answers at once with the result of an earlier one.
     bool CheckInternet();
     Routine CheckInternetConnection(Callback<bool> callback);
+    /// Static, because it is called on a worker thread, where the handler may already be gone.
+    static void FetchDataAsync(RemoteConfig& service, Callback<TaskState> onComplete);
     void GetRemoteData();
 
     void LogSimple(const std::string& message);
