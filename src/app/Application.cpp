@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/screens/SaveNoticeScreen.h"
 #include "engine/device/Window.h"
 #include "engine/ui/Painter.h"
 #include "game/state/Developer.h"
@@ -23,6 +24,7 @@ Application::Application(const ApplicationOptions& options)
     Developer::keys = options.developer;
     links = options.configuration.links;
 
+    world().build(buildSaveNotice);
     addScenes();
     if (options.scene)
         world().addScene("Custom", options.scene);

@@ -9,7 +9,7 @@ struct GlyphAtlas {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
-    /// At 0 a byte is coverage. Otherwise it is a distance: 128 on the edge, 255 this many pixels inside it.
+    /// A byte is a distance: 128 on the edge, 255 this many pixels inside it.
     float spread = 0;
     /// Raise it after any change.
     std::uint32_t version = 0;
@@ -23,7 +23,7 @@ struct Quad {
     Color color = colors::white;
     Color bottomShade = colors::white; ///< Multiplies `color` towards the lower edge.
     float radius = 0;                  ///< Of the corners. Half the size makes a circle.
-    float border = 0;                  ///< Inside the edge of a rectangle; outside that of a distance-field glyph.
+    float border = 0;                  ///< Inside the edge of a rectangle; outside that of a glyph.
     Color borderColor = colors::clear;
     float softness = 0;                  ///< The edge fades over this length on either side: a shadow or a halo.
     Vec4 clip{-1e6f, -1e6f, 1e6f, 1e6f}; ///< Left, top, right, bottom.

@@ -63,7 +63,7 @@ OverlayPass::OverlayPass()
       geometry(std::array<Attribute, 6>{{{4, GL_FLOAT, offsetof(Corner, position)},
                                          {4, GL_FLOAT, offsetof(Corner, place)},
                                          {4, GL_FLOAT, offsetof(Corner, shape)},
-                                         {4, GL_FLOAT, offsetof(Corner, style)},
+                                         {3, GL_FLOAT, offsetof(Corner, style)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Corner, fill)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Corner, rim)}}},
                sizeof(Corner)) {
@@ -150,7 +150,7 @@ void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 h
     const float reach = isGlyph(quad) ? glyphs->spread * quad.size.x / (quad.glyph.z - quad.glyph.x) : 0;
     const float border = isGlyph(quad) ? glm::min(quad.border, reach * 0.8f) : quad.border;
     const Vec4 shape{half, std::min({quad.radius, half.x, half.y}), border};
-    const Vec4 style{quad.softness, reach, isGlyph(quad) && reach == 0, quad.picture != nullptr};
+    const Vec3 style{quad.softness, reach, quad.picture != nullptr};
 
     const auto first = std::uint32_t(corners.size());
     for (const Vec2& point : std::span(polygon.points).first(polygon.count)) {

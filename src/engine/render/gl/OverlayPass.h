@@ -21,7 +21,7 @@ private:
         Vec4 position;
         Vec4 place;
         Vec4 shape;
-        Vec4 style;
+        Vec3 style;
         std::uint32_t fill;
         std::uint32_t rim;
     };

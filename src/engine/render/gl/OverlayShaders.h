@@ -8,14 +8,15 @@ inline constexpr const char* overlayVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 placeIn;
 layout(location = 2) in vec4 shapeIn;
-layout(location = 3) in vec4 styleIn;
+layout(location = 3) in vec3 styleIn;
 layout(location = 4) in vec4 fillIn;
 layout(location = 5) in vec4 rimIn;
 
 out vec4 fill;
 #ifndef PLAIN
 out vec4 place;
-flat out vec4 shape, style, rim;
+flat out vec4 shape, rim;
+flat out vec3 style;
 #endif
 
 void main() {
@@ -40,12 +41,12 @@ void main() { pixel = fill; }
 uniform sampler2D glyphs, pictures;
 in vec4 place;      // offset from the centre, texture coordinates
 flat in vec4 shape; // half size, corner radius, border
-flat in vec4 style; // softness, reach of a glyph's distances, is a coverage glyph, is a picture
+flat in vec3 style; // softness, reach of a glyph's distances, is a picture
 flat in vec4 rim;
 
 void main() {
     float glyph = texture(glyphs, place.zw).r;
-    vec4 paint = fill * mix(vec4(1.0), texture(pictures, place.zw), style.w) * mix(1.0, glyph, style.z);
+    vec4 paint = fill * mix(vec4(1.0), texture(pictures, place.zw), style.z);
 
     vec2 beyond = abs(place.xy) - shape.xy + shape.z;
     float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - shape.z;

@@ -1,0 +1,179 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Window.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "support/WorldTest.h"
+
+namespace pantry {
+namespace {
+
+constexpr Color blue{0, 0, 1, 1};
+
+/// Two metres a side, facing -z.
+MeshPtr square(Color color, float glow = 0) {
+    Mesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec3& corner : {Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0)})
+        mesh.vertices.push_back({.position = corner, .normal = -worldForward, .color = color, .glow = glow});
+    return share(std::move(mesh));
+}
+
+bool looksLike(Color seen, Color wanted) {
+    return glm::distance(Vec3(seen), Vec3(wanted)) < 0.08f;
+}
+
+/// A camera ten metres before the origin, against a plain blue sky.
+struct RendererTest : WorldTest {
+    RendererTest() { air.sky = {blue, blue, colors::clear, 0, colors::clear}; }
+
+    MeshView& place(MeshPtr mesh, Vec3 position, bool isStatic = false) {
+        auto& view = stage.add("thing", {position}).add<MeshView>(std::move(mesh));
+        view.isStatic = isStatic;
+        view.unlit = true;
+        return view;
+    }
+
+    Color pixel(Vec2 point) {
+        renderer.draw(overlay);
+        return renderer.readScreen().at(int(point.x), int(point.y));
+    }
+    Color colorAt(Vec3 point) { return pixel(camera.toScreen(point).value()); }
+    DrawCost cost() { return renderer.draw(overlay); }
+
+    Device machine;
+    Atmosphere air;
+    Window window{{.size = {640, 360}, .offscreen = true}};
+    Renderer renderer;
+    Overlay overlay;
+    Camera& camera = stage.add("camera", {{0, 0, -10}}).add<Camera>();
+};
+
+TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
+    place(square(colors::red), {4, 2, 0});
+    place(square(colors::green), {-4, -2, 0}, true);
+    place(square(colors::white), {-4, 2, 0}, true).object().setRotation(euler(0, 180, 0));
+    for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        air.quality = quality;
+        EXPECT_PRED2(looksLike, colorAt({4, 2, 0}), colors::red);
+        EXPECT_PRED2(looksLike, colorAt({-4, -2, 0}), colors::green);
+        EXPECT_PRED2(looksLike, colorAt({-4, 2, 0}), blue) << "the back of a face";
+    }
+}
+
+TEST_F(RendererTest, SceneryFollowsEveryChange) {
+    place(square(colors::green), {-4, 0, 0}, true);
+    MeshView& wall = place(square(colors::white), {}, true);
+    EXPECT_PRED2(looksLike, colorAt({}), colors::white);
+    wall.hide();
+    EXPECT_PRED2(looksLike, colorAt({}), blue);
+
+    wall.tint = colors::red;
+    place(square(colors::black), {0, 4, 0}, true);
+    EXPECT_PRED2(looksLike, colorAt({0, 4, 0}), colors::black);
+    wall.show();
+    EXPECT_PRED2(looksLike, colorAt({}), colors::red);
+    wall.object().setPosition({4, 0, 0});
+    EXPECT_PRED2(looksLike, colorAt({}), blue);
+    EXPECT_PRED2(looksLike, colorAt({4, 0, 0}), colors::red);
+
+    wall.object().destroy();
+    runFrames();
+    EXPECT_PRED2(looksLike, colorAt({4, 0, 0}), blue);
+    EXPECT_PRED2(looksLike, colorAt({-4, 0, 0}), colors::green);
+}
+
+TEST_F(RendererTest, CopiesAndSceneryShareDrawCallsAndTheUnseenCostsNothing) {
+    const DrawCost empty = cost();
+    const MeshPtr shared = square(colors::red);
+    for (int i = 0; i < 20; ++i) {
+        place(shared, {0, 0, i});
+        place(square(colors::green), {3, 0, i}, true);
+        place(shared, {0, 0, -20 - i}, i % 2);
+        place(shared, {0, 0, 20 + i}, i % 2).drawDistance = 25;
+    }
+    EXPECT_EQ(cost().drawCalls, empty.drawCalls + 2);
+    EXPECT_EQ(cost().triangles, empty.triangles + 80);
+}
+
+TEST_F(RendererTest, ASkinFollowsItsBoneAndAnOutlineSurroundsItWithoutCoveringIt) {
+    Object& body = stage.add("body");
+    Object& bone = body.addChild("bone", {0, 1, 0});
+    Mesh mesh = *square(colors::red);
+    for (Vertex& vertex : mesh.vertices)
+        vertex.normal = glm::normalize(vertex.position);
+    auto& skin = body.add<SkinnedMeshView>();
+    skin.mesh = share(mesh);
+    skin.bind({bone});
+    bone.setLocalPosition({4, 1, 0});
+    body.add<Outline>().width = 40;
+
+    EXPECT_PRED2(looksLike, colorAt({}), blue);
+    EXPECT_GT(colorAt({4, 0, 0}).r, 0.5f);
+    EXPECT_PRED2(looksLike, colorAt({4, 1.12f, 0}), colors::green);
+}
+
+TEST_F(RendererTest, NightDarkensTheStreetLightsItsWindowsAndLeavesTheRoom) {
+    place(square(colors::white), {-4, 0, 0}).unlit = false;
+    place(square(colors::white), {4, 0, 0}).unlit = false;
+    place(square(colors::black, 1), {}).unlit = false;
+    stage.add("room", {{4, 0, 0}}).add<LitRoom>(Vec3(3));
+    const Color roomByDay = colorAt({4, 0, 0});
+    EXPECT_PRED2(looksLike, colorAt({}), colors::black);
+
+    air.material->mainTexture = Picture::grading("night", {0.2f, 0.2f, 0.2f, 1}, colors::red);
+    air.material->setTexture("_EmissionMap", air.material->mainTexture);
+    air.material->enableKeyword("_EMISSION");
+    EXPECT_LT(colorAt({-4, 0, 0}).r, 0.25f);
+    EXPECT_PRED2(looksLike, colorAt({}), colors::red);
+    EXPECT_EQ(colorAt({4, 0, 0}), roomByDay);
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsOnlyOnceTheyAreSwitchedOn) {
+    auto& sun = stage.add("sun", poseAt({}, 45)).add<Sun>();
+    MeshView& wall = place(square(colors::white), {}, true);
+    wall.unlit = false;
+    wall.object().setLocalScale(5);
+    place(square(colors::red), {-3, 0, -3});
+    const Color sunlit = colorAt({});
+    EXPECT_EQ(colorAt({3, 0, 0}), sunlit);
+
+    sun.shadows = Sun::Shadows::Soft;
+    EXPECT_LT(colorAt({}).r, sunlit.r - 0.15f);
+    EXPECT_PRED2(looksLike, colorAt({3, 0, 0}), sunlit);
+}
+
+TEST_F(RendererTest, AQuadIsRoundedBorderedAndClipped) {
+    overlay.quads.push_back({.center = {300, 180},
+                             .size = {400, 300},
+                             .color = colors::red,
+                             .radius = 60,
+                             .border = 10,
+                             .borderColor = colors::green,
+                             .clip = {0, 0, 400, 360}});
+    EXPECT_PRED2(looksLike, pixel({300, 180}), colors::red);
+    EXPECT_PRED2(looksLike, pixel({105, 180}), colors::green);
+    EXPECT_PRED2(looksLike, pixel({108, 38}), blue);
+    EXPECT_PRED2(looksLike, pixel({405, 180}), blue);
+}
+
+TEST_F(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
+    for (int i = 0; i < 6; ++i) {
+        const auto paint = [i] { return Pixels(500, 500, {float(i) / 5, 0, 0, 1}); };
+        overlay.quads.push_back({.center = {50 + 100 * i, 50}, .size = {80, 80}, .picture = Picture::painted("", paint)});
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_PRED2(looksLike, pixel({50 + 100 * i, 50}), Color(float(i) / 5, 0, 0, 1));
+}
+
+TEST(Portrait, ShowsTheModelUprightOnATransparentGround) {
+    Mesh wedge = *square(colors::red);
+    wedge.indices.resize(3); // The upper left half.
+    const Pixels pixels = Picture::ofModel("wedge", share(wedge), {.size = 32, .yaw = 0, .pitch = 0})->pixels();
+    EXPECT_PRED2(looksLike, pixels.at(6, 6), colors::red);
+    EXPECT_EQ(pixels.at(26, 26).a, 0);
+}
+
+} // namespace
+} // namespace pantry
