@@ -1,0 +1,62 @@
+#include "app/Application.h"
+
+#include "app/FramePacer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/hud/SaveNotice.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace pantry {
+namespace {
+
+TEST(ApplicationTest, DrawingChangesNothing) {
+    const auto placesAfterPlaying = [](Display display) {
+        Application game({.display = display, .size = {320, 240}});
+        input().keyDown('w');
+        for (int frame = 0; frame < 60; ++frame) {
+            game.step();
+            if (display != Display::None && frame % 10 == 0)
+                game.draw();
+        }
+        std::vector<Vec3> places{Vec3(dice().between(0, 1))};
+        for (const Object* object : world().allObjects())
+            places.push_back(object->position());
+        return places;
+    };
+    EXPECT_TRUE(placesAfterPlaying(Display::None) == placesAfterPlaying(Display::Offscreen));
+}
+
+TEST(ApplicationTest, ThePlayerIsToldOfADamagedSaveOnce) {
+    const TemporaryFolder folder;
+    folder.write(Storage::databaseName, std::string(4096, 'x'));
+    Application game({.paths = Paths::allIn(folder.path), .scene = [] {}});
+    game.step();
+    game.step();
+    const SaveNotice& notice = *world().findFirst<SaveNotice>();
+    ASSERT_TRUE(notice.panel->isActive());
+    EXPECT_NE(notice.message->text.find("damaged"), std::string::npos);
+
+    notice.panel->findBelow<Button>()->click();
+    game.step();
+    EXPECT_FALSE(notice.panel->isActive());
+}
+
+TEST(FramePacerTest, SleepsAndDoesNotHurryAfterAStall) {
+    FramePacer pacer;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(pacer.awaitFrame(90), 0.1f);
+
+    const auto began = std::chrono::steady_clock::now();
+    const std::clock_t busyBefore = std::clock();
+    for (int frame = 0; frame < 9; ++frame)
+        pacer.awaitFrame(90);
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(80));
+    EXPECT_LT(std::clock() - busyBefore, CLOCKS_PER_SEC / 20);
+}
+
+} // namespace
+} // namespace pantry
