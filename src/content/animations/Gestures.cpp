@@ -24,7 +24,7 @@ float blink(float time) {
 }
 
 void standEasy(Poser& body, float time, float sink = 0) {
-    body.shiftHips({0.008f * beat(time, 1), -0.008f - sink + 0.003f * beat(time, 2), 0});
+    body.shiftHips({0.008f * beat(time, 1), -0.003f - sink + 0.0015f * beat(time, 2), 0});
     body.turn(Chest, -1.2f * beat(time, 2), 0, beat(time, 1));
     body.stand();
     for (Side side : bothSides)

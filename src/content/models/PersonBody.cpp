@@ -57,7 +57,7 @@ public:
 
 /// Cloth below the hips goes with the thigh on its side.
 void followThighs(Shape cloth) {
-    cloth.boundBetween(LeftThigh, {-0.08f, 0, 0}, RightThigh, {0.08f, 0, 0});
+    cloth.boundBetween(LeftThigh, {-0.06f, 0, 0}, RightThigh, {0.06f, 0, 0});
 }
 
 void addTop(ModelBuilder& model, const Look& look, const Trunk& trunk) {
@@ -71,14 +71,8 @@ void addTop(ModelBuilder& model, const Look& look, const Trunk& trunk) {
 
     if (look.top == Top::Jacket) {
         trunk.patch(model,
-                    {{0.045f, 1.33f},
-                     {0.07f, 1.305f},
-                     {0.062f, 1.25f},
-                     {0.045f, 1.15f},
-                     {0.04f, 1.03f},
-                     {0.045f, 0.93f},
-                     {0.055f, hem}},
-                    look.trimColor, 0.002f);
+                    {{0.07f, 1.305f}, {0.062f, 1.25f}, {0.045f, 1.15f}, {0.04f, 1.03f}, {0.045f, 0.93f}, {0.055f, hem}},
+                    look.trimColor, 0.007f);
     } else if (look.top == Top::Hoodie) {
         const Color shade = palette::darker(look.topColor, 0.12f);
         model.ellipsoid({0.14f, 0.085f, 0.085f}, shade, 7).at(0, 1.29f, -0.115f);
@@ -91,7 +85,7 @@ void addTop(ModelBuilder& model, const Look& look, const Trunk& trunk) {
 void addNeck(ModelBuilder& model, const Look& look, const Trunk& trunk) {
     model.lathe({{0.058f, 1.31f}, {0.058f, 1.4f}}, palette::darker(look.skin, 0.12f), 6);
     const bool tied = look.neckerchief.a > 0;
-    model.lathe({{0.118f, 1.303f}, {0.098f, 1.338f}, {0.05f, 1.35f}}, tied ? look.neckerchief : look.trimColor, 8)
+    model.lathe({{0.12f, 1.305f}, {0.105f, 1.335f}, {0.05f, 1.35f}}, tied ? look.neckerchief : look.trimColor, 10)
         .scaled(1, 1, trunk.depth + 0.14f);
     if (tied)
         trunk.patch(model, {{0.075f, 1.305f}, {0.045f, 1.25f}, {0.002f, 1.2f}}, look.neckerchief, 0.016f);
@@ -150,19 +144,23 @@ void addSeat(ModelBuilder& model, const Look& look, const Trunk& trunk) {
         .boundTo(Hips);
     if (look.bottom == Bottom::Skirt)
         followThighs(model
-                         .lathe({{0, 0.56f}, {waist + 0.075f, 0.52f}, {waist + 0.025f, 0.74f}, {waist - 0.008f, 0.85f}},
+                         .lathe({{0, 0.56f}, {waist + 0.075f, 0.52f}, {waist + 0.022f, 0.74f}, {waist - 0.035f, 0.87f}},
                                 look.bottomColor, 10)
                          .scaled(1, 1, trunk.depth + 0.04f)
                          .shaded(0.1f));
     if (look.apron.a > 0)
-        followThighs(trunk.patch(model, {{0.15f, hem}, {0.155f, 0.6f}}, look.apron, 0.006f, 4).twoSided());
+        followThighs(trunk.patch(model, {{0.15f, hem}, {0.15f, 0.67f}}, look.apron, 0.002f, 4).twoSided());
 }
 
 void addArm(ModelBuilder& model, const Look& look, Side side) {
     const float x = joints[onSide(side, LeftUpperArm)].position.x;
+    const auto intoShoulder = [&](Vec3 point) {
+        return point - worldRight * float(side) * (glm::max(point.y - 1.2f, 0.0f) * 0.62f);
+    };
     const auto limb = [&](const ModelBuilder::Outline2D& profile, Color color) {
         model.lathe(profile, color, 7)
             .at(x, 0, 0)
+            .warped(intoShoulder)
             .boundBetween(onSide(side, LeftUpperArm), {0, 1.05f, 0}, onSide(side, LeftForearm), {0, 0.93f, 0});
     };
     if (look.longSleeves) {
@@ -172,12 +170,12 @@ void addArm(ModelBuilder& model, const Look& look, Side side) {
               {0.056f, 0.99f},
               {0.058f, 1.05f},
               {0.066f, 1.24f},
-              {0.048f, 1.292f},
-              {0, 1.308f}},
+              {0.052f, 1.282f},
+              {0, 1.3f}},
              look.topColor);
     } else {
         limb({{0.034f, 0.74f}, {0.045f, 0.93f}, {0.045f, 0.99f}, {0.048f, 1.1f}}, look.skin);
-        limb({{0.03f, 1.08f}, {0.064f, 1.08f}, {0.067f, 1.24f}, {0.048f, 1.292f}, {0, 1.308f}}, look.topColor);
+        limb({{0.03f, 1.08f}, {0.064f, 1.08f}, {0.067f, 1.24f}, {0.052f, 1.282f}, {0, 1.3f}}, look.topColor);
     }
 
     model

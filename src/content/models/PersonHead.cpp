@@ -33,6 +33,11 @@ Shape stick(Shape decal, float x, float y, float lift = 0.003f) {
     return decal.yawed(180).at(x, y, 0).warped([=](Vec3 point) { return onFace(point.x, point.y, lift); });
 }
 
+/// Features need more contrast on it to read from across the shop.
+bool isDark(Color skin) {
+    return skin.r < 0.7f;
+}
+
 void addSkull(ModelBuilder& model, const Look& look) {
     const Color blush = blend(look.skin, rgb(0xF2685E), look.female ? 0.42f : 0.26f);
     const auto withCheeks = [&](Vec3 point, Color skin) {
@@ -40,7 +45,8 @@ void addSkull(ModelBuilder& model, const Look& look) {
         return blend(blush, skin, distance / 0.07f);
     };
     model.lathe(headProfile, look.skin, 14).scaled(1, 1, headDepth).painted(withCheeks).shaded(0.08f);
-    model.ellipsoid({0.022f, 0.04f, 0.03f}, blend(look.skin, blush, 0.4f), 5).at(0.197f, 1.52f, 0).mirroredX();
+    if (look.hair != Hair::Bob && look.hair != Hair::Long)
+        model.ellipsoid({0.022f, 0.04f, 0.03f}, blend(look.skin, blush, 0.4f), 5).at(0.197f, 1.52f, 0).mirroredX();
     const float nose = look.female ? 0.021f : 0.027f;
     model.ellipsoid({nose, nose * 0.85f, nose}, blend(look.skin, blush, 0.7f), 6).at(onFace(0, 1.51f, -0.002f));
 }
@@ -49,6 +55,9 @@ void addEye(ModelBuilder& model, const Look& look, Side side) {
     const float x = float(side) * eyeSpacing;
     model
         .group([&] {
+            if (isDark(look.skin))
+                stick(model.disc(1, palette::white, 10).scaled(0.031f, 0.037f, 1), x + float(side) * 0.003f, eyeHeight,
+                      0.0015f);
             stick(model.disc(1, palette::ink, 10).scaled(0.023f, 0.033f, 1), x, eyeHeight);
             stick(model.disc(0.0085f, colors::white, 6), x + 0.007f, eyeHeight + 0.012f, 0.005f);
             if (look.female)
@@ -58,8 +67,9 @@ void addEye(ModelBuilder& model, const Look& look, Side side) {
         .boundBetween(Head, {0, eyeHeight - 0.045f, 0}, Eyelids, {0, eyeHeight + 0.045f, 0});
 
     const Color brow = palette::darker(look.hairColor, 0.3f);
-    stick(model.stroke({{-0.03f, -0.004f}, {0, 0.004f}, {0.03f, -0.004f}}, look.female ? 0.01f : 0.015f, brow), x,
-          joints[LeftBrow].position.y, 0.008f)
+    stick(model.stroke({{-0.03f, -0.004f}, {0, 0.004f}, {0.03f, -0.004f}}, look.female ? 0.01f : 0.014f, brow)
+              .turned(0, 0, float(side) * 9),
+          x, joints[LeftBrow].position.y, 0.008f)
         .boundTo(onSide(side, LeftBrow));
 }
 
@@ -68,7 +78,7 @@ void addMouth(ModelBuilder& model, const Look& look) {
     constexpr float halfWidth = 0.046f;
     constexpr float cornerRise = 0.014f;
     const float lift = look.whiskers == Whiskers::Beard ? 0.022f : 0.005f;
-    const Color lips = look.female ? rgb(0xB5384A) : mouthColor;
+    const Color lips = isDark(look.skin) ? rgb(0x3A1018) : look.female ? rgb(0xB5384A) : mouthColor;
 
     for (Side side : bothSides) {
         ModelBuilder::Outline2D line;
@@ -79,7 +89,7 @@ void addMouth(ModelBuilder& model, const Look& look) {
     }
 
     const float top = mouthHeight + cornerRise;
-    model.polygon(arcPoints({}, {halfWidth, 0.05f}, 180, 360, 6), mouthColor)
+    model.polygon(arcPoints({}, {halfWidth, 0.05f}, 180, 360, 6), palette::darker(mouthColor, 0.4f))
         .fadingTo(rgb(0xD8545C), -worldUp)
         .yawed(180)
         .boundBetween(MouthCorners, {0, 0.012f, 0}, Jaw, {0, -0.066f, 0})
@@ -95,8 +105,8 @@ void addWhiskers(ModelBuilder& model, const Look& look) {
         model.lathe({{0, 1.315f}, {0.11f, 1.33f}, {0.18f, 1.39f}, {0.205f, 1.47f}, {0.18f, 1.49f}}, look.hairColor, 12)
             .scaled(1, 1, headDepth)
             .warped([](Vec3 p) {
-                const float climb = p.y > 1.45f ? 1.4f * p.x * p.x : 0;
-                return Vec3(p.x, p.y + climb, glm::max(p.z, -0.05f));
+                const float climb = p.y > 1.45f ? 1.5f * p.x * p.x - 0.018f : 0;
+                return Vec3(p.x, p.y + climb, p.z);
             })
             .shaded(0.15f);
     }

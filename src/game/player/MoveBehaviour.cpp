@@ -24,8 +24,10 @@ void MoveBehaviour::onFirstFrame() {
 void MoveBehaviour::onDisable() {
     speed = 0;
     isColliding = false;
-    if (jump)
+    if (jump) {
+        RemoveVerticalVelocity();
         endJump();
+    }
 }
 
 void MoveBehaviour::onFrame() {

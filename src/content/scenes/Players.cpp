@@ -1,0 +1,182 @@
+#include "content/scenes/Players.h"
+
+#include "content/animations/PersonAnimations.h"
+#include "content/models/Person.h"
+#include "content/scenes/Gameplay.h"
+#include "content/scenes/TownPlan.h"
+#include "content/sounds/Sounds.h"
+#include "engine/animation/Rig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/RouteLine.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "game/player/BasicBehaviour.h"
+#include "game/player/CameraScript.h"
+#include "game/player/CharacterView.h"
+#include "game/player/Characters.h"
+#include "game/player/MoveBehaviour.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/shop/RaycastController.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry {
+namespace {
+
+using namespace skeleton;
+
+constexpr int characterCount = 4;
+constexpr int firstPerson = 3;
+
+/// The shoulder room is part of the camera's offset, not the pivot's, so that it shrinks beside a wall.
+constexpr Vec3 orbitPivot{0, 1.8f, 0};
+constexpr Vec3 orbitOffset{0.62f, 0, -2.9f};
+constexpr float startingPitch = 10;
+constexpr Vec3 eyes{0, 1.6f, 0};
+
+/// What differs between the third-person characters and the first-person one.
+struct Viewpoint {
+    SwitchControl mode;
+    Object& camera;
+    Object& model;
+    Object& holdPoint; ///< The middle of a carried box.
+    Vec3 wrist;        ///< The right one, from the hold point.
+    float turnSmoothing;
+    float reach; ///< Of the look ray, from the camera.
+};
+
+Viewpoint overTheShoulder(Object& character, int index) {
+    Object& model = character.addChild("Model");
+    buildPerson(model, cast::player(index), false);
+
+    Object& camera = world().add(character.name + " camera");
+    camera.hide();
+    camera.add<Camera>().fieldOfView = 58;
+    auto& orbit = camera.add<ThirdPersonOrbitCamBasic>();
+    orbit.player = character;
+    orbit.pivotOffset = orbitPivot;
+    orbit.camOffset = orbitOffset;
+    orbit.angleV = -startingPitch;
+    orbit.horizontalAimingSpeed = orbit.verticalAimingSpeed = 10;
+    orbit.blockingLayers = defaultLayer;
+    camera.add<CameraChanger>();
+
+    Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
+    return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7};
+}
+
+/// The arms and what they carry turn with the view, and stay below the crosshair.
+Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
+    Object& camera = character.addChild("First-person camera", eyes, euler(startingPitch, 0, 0));
+    camera.add<Camera>().fieldOfView = 64;
+    auto& script = camera.add<CameraScript>();
+    script.viewTarget = character;
+    script.horizontalRotationSpeed = script.verticalRotationSpeed = 150;
+    script.rotationDampening = 0.47f;
+    registry.FpsCameraScript = script;
+
+    Object& model = camera.addChild("Arms", Vec3(0, 0, 0.2f) - eyes);
+    buildArms(model, cast::player(firstPerson));
+    Object& holdPoint = camera.addChild("HoldPoint", {0, -0.44f, 0.8f}, euler(-8, 0, 0));
+    return {SwitchControl::Fps, camera, model, holdPoint, {0.325f, 0.11f, -0.15f}, 0.6f, 4.5f};
+}
+
+Rig& addCarryRig(Object& character, const Viewpoint& view) {
+    Object& holder = character.addChild("CarryRig");
+    for (Side side : bothSides) {
+        const Vec3 mirror{float(side), 1, 1};
+        auto& arm = holder.addChild(side == Left ? "LeftArm" : "RightArm").add<TwoBoneConstraint>();
+        arm.root = boneOf(view.model, onSide(side, LeftUpperArm));
+        arm.middle = boneOf(view.model, onSide(side, LeftForearm));
+        arm.tip = boneOf(view.model, onSide(side, LeftHand));
+
+        // Beside the hold point, not below it: all that is below it is being carried.
+        Object& hands =
+            view.holdPoint.parent()->addChild("Hands", view.holdPoint.localPosition(), view.holdPoint.localRotation());
+        arm.target = hands.addChild("Wrist", view.wrist * mirror, euler(-90, 0, 0));
+        arm.hint = hands.addChild("Elbow", Vec3(0.6f, -0.35f, -0.6f) * mirror);
+    }
+    auto& rig = holder.add<Rig>();
+    rig.setWeight(0);
+    rig.easeTime = 0.2f;
+    return rig;
+}
+
+void addBody(Object& character) {
+    character.tag = "Player";
+    character.layer = layerNamed("Ignore");
+    character.add<CapsuleCollider>(0.32f, 1.75f, Vec3(0, 0.875f, 0));
+    auto& body = character.add<Body>();
+    body.mass = 70;
+    body.frozen = FrozenAxes::allRotation();
+    character.add<BlobShadow>(0.42f);
+}
+
+void addController(Object& character, const Viewpoint& view) {
+    auto& controller = character.add<BasicBehaviour>();
+    controller.playerCamera = view.camera;
+    controller.switchControl = view.mode;
+    controller.turnSmoothing = view.turnSmoothing;
+    controller.sprintFOV = 70;
+
+    auto& legs = character.add<MoveBehaviour>();
+    legs.jumpHeight = 0.6f;
+    legs.jumpInertialForce = 0.5f;
+
+    // After the controller, so that root motion follows what that decided in the same step.
+    character.add<Animator>(animations::walker()).rootMotion = true;
+
+    auto& footsteps = character.add<AudioSource>();
+    footsteps.clip = sounds::footsteps();
+    footsteps.loop = footsteps.playOnEnable = true;
+    footsteps.setEnabled(false);
+}
+
+void addCharacter(Gameplay& scene, int index, Object& warehouse) {
+    Object& character = world().add(index == firstPerson ? "First person" : std::string(cast::player(index).name),
+                                    townPlan::playerStart.pose());
+    character.hide();
+    addBody(character);
+    const Viewpoint view =
+        index == firstPerson ? throughTheEyes(character, scene.registry) : overTheShoulder(character, index);
+    addController(character, view);
+    character.add<CharacterView>().figure =
+        view.mode == SwitchControl::Tps ? view.model.find<SkinnedMeshView>() : nullptr;
+    character.add<ActiveCharacterReferance>();
+    character.add<RaycastController>().maxDistance = view.reach;
+
+    auto& wardrobe = character.add<GetActivePlayer>();
+    wardrobe.Player.assign(characterCount, view.model);
+    wardrobe.avatars.assign(characterCount, {view.model});
+
+    auto& handler = character.add<CharacterHandler>();
+    handler.gameManager = scene.manager;
+    handler.characterRig = addCarryRig(character, view);
+    handler.itemHolder = view.holdPoint;
+
+    character.add<LineView>().setEnabled(false);
+    character.add<RouteLine>().destination = warehouse;
+
+    scene.manager.Characters.emplace_back(character);
+    scene.manager.Cameras.emplace_back(view.camera);
+    scene.manager.Rigs.push_back(handler.characterRig);
+    scene.manager.itemHolder.emplace_back(view.holdPoint);
+}
+
+} // namespace
+
+void buildPlayers(Gameplay& scene) {
+    Object& warehouse =
+        world().add("Way to the warehouse", {townPlan::warehouseComputer.position + worldForward * 1.4f});
+    for (int index = 0; index < characterCount; ++index)
+        addCharacter(scene, index, warehouse);
+}
+
+Pose orbitCameraPose(Vec3 feet, float angleH, float angleV) {
+    const Quat aim = euler(-angleV, angleH, 0);
+    return {feet + orbitPivot + aim * orbitOffset, aim};
+}
+
+} // namespace pantry
