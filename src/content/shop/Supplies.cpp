@@ -1,3 +1,4 @@
+#include "content/models/Truck.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/TownPlan.h"
 #include "content/shop/Station.h"
@@ -21,7 +22,7 @@ SplinePath& addRoad(Object& round, std::string name, std::span<const Vec3> point
 
 Object& addTruckRound() {
     Object& round = world().add("TruckRound");
-    Object& truck = round.addChild("Truck");
+    Object& truck = buildTruck(round.addChild("Truck"));
     auto& engine = truck.add<AudioSource>();
     engine.clip = sounds::truckEngine();
     engine.loop = engine.playOnEnable = true;

@@ -1,0 +1,154 @@
+#include "content/town/Furniture.h"
+#include "content/town/Joinery.h"
+#include "content/town/Plants.h"
+
+namespace pantry::town {
+
+using namespace palette;
+using namespace townPlan;
+
+namespace {
+
+constexpr Vec3 room = shopFloor.size(shopCeiling);
+constexpr Vec3 middle = shopFloor.center();
+constexpr Color plaster = rgb(0xFFF1D6);
+/// The band of colour above the shelves.
+constexpr float friezeLow = 3.05f, friezeHigh = 3.75f, friezeMiddle = (friezeLow + friezeHigh) / 2;
+
+void tileFloor(Site& site) {
+    constexpr Vec2 count{18, 14}, tile = Vec2{room.x, room.z} / count;
+    const auto darkenByWalls = [](Vec3 point, Color color) {
+        const Vec3 gap = room / 2.f - glm::abs(point - middle);
+        return darker(color, 0.2f * clamp01(1 - std::min(gap.x, gap.z) / 0.7f));
+    };
+    for (float x = 0; x < count.x; ++x)
+        for (float z = 0; z < count.y; ++z) {
+            const Vec2 corner = shopFloor.low + tile * Vec2{x, z};
+            const Color color = int(x + z) % 2 ? rgb(0xFAF0DC) : rgb(0xEBCFA8);
+            site.pave(corner, corner + tile, site.weathered(color, 0.015f)).painted(darkenByWalls);
+        }
+
+    const Vec3 mat{(doorwayWest + doorwayEast) / 2, 0, 0.95f};
+    site.ground.panel({2.1f, 1.1f}, brandDark, 0.15f).faceUp().at(mat + worldUp * 0.006f);
+    site.ground.panel({1.94f, 0.94f}, brand, 0.1f).faceUp().at(mat + worldUp * 0.01f);
+    site.ground.text("WELCOME", 0.22f, cream).faceUp().at(mat + worldUp * 0.014f);
+}
+
+void band(ModelBuilder& m, float width, float low, float high, Color bottom, Color top) {
+    m.panel({width, high - low}, bottom).fadingTo(top).on(0, low, 0);
+}
+
+void upperWall(ModelBuilder& m, float width) {
+    band(m, width, friezeLow, friezeHigh, brand, brand);
+    band(m, width, friezeHigh, room.y, plaster, darker(plaster, 0.12f));
+    m.box({width, 0.07f, 0.06f}, white).at(0, friezeLow - 0.02f, 0).repeated(2, {0, friezeHigh - friezeLow + 0.02f, 0});
+    m.box({width, 0.16f, 0.16f}, white).turned(45, 0, 0).at(0, room.y, 0);
+}
+
+void wholeWall(ModelBuilder& m, float width) {
+    const int boards = int(width / 0.3f);
+    for (int i = 0; i < boards; ++i)
+        m.panel({width / float(boards), 1.1f}, darker(brandLight, i % 2 ? 0.06f : 0))
+            .on(width * ((float(i) + 0.5f) / float(boards) - 0.5f), 0, 0)
+            .shaded(0.14f);
+    band(m, width, 1.1f, friezeLow, darker(plaster, 0.04f), plaster);
+    m.box({width, 0.14f, 0.05f}, brandDark).on(0, 0, 0);
+    m.box({width, 0.07f, 0.06f}, white).at(0, 1.1f, 0);
+    upperWall(m, width);
+}
+
+void heading(ModelBuilder& m, std::string_view words, float x) {
+    m.text(words, 0.32f, cream, 0.22f).at(x, friezeMiddle, -0.012f);
+}
+
+void fruitPicture(ModelBuilder& m, Color skin) {
+    m.disc(0.27f, skin, 14);
+    m.disc(0.06f, lighter(skin, 0.6f), 6).at(-0.11f, 0.1f, -0.004f);
+    m.polygon(arcPoints({}, {0.13f, 0.06f}, 0, 360, 8), forest).turned(0, 0, 35).at(0.1f, 0.32f, -0.004f);
+}
+
+void poster(ModelBuilder& m, float x, Color paper, std::string_view top, std::string_view bottom,
+            const std::function<void()>& picture) {
+    const auto describe = [&] {
+        m.box({1.12f, 1.46f, 0.05f}, white, 0.015f);
+        m.panel({1, 1.34f}, paper).fadingTo(lighter(paper, 0.25f)).at(0, 0, -0.03f);
+        m.disc(0.39f, lighter(paper, 0.7f), 16).at(0, 0.2f, -0.034f);
+        m.group(picture).at(0, 0.18f, -0.04f);
+        fittedText(m, top, 0.13f, 0.82f, brandDark).at(0, -0.33f, -0.036f);
+        fittedText(m, bottom, 0.13f, 0.82f, brandDark).at(0, -0.53f, -0.036f);
+    };
+    m.group(describe).at(x, 2.05f, -0.02f);
+}
+
+void wallClock(ModelBuilder& m, Vec2 place) {
+    const auto describe = [&] {
+        m.cylinder(0.36f, 0.08f, accent, 16, 0.02f).alongZ();
+        m.disc(0.3f, white, 16).at(0, 0, -0.045f);
+        m.panel({0.02f, 0.05f}, charcoal).at(0, 0.25f, -0.05f).ringed(12, worldForward);
+        m.stroke({{-0.12f, 0.09f}, {0, 0}, {0.17f, 0.13f}}, 0.028f, charcoal).at(0, 0, -0.054f);
+    };
+    m.group(describe).at({place, -0.04f});
+}
+
+void decorateWalls(Site& site) {
+    ModelBuilder& m = site.ground;
+    site.at({middle.x, 0, shopFloor.high.y}, [&] {
+        wholeWall(m, room.x);
+        heading(m, "GROCERIES", -2.7f);
+        heading(m, "CHILLED", 1);
+        heading(m, "HOME", 3.5f);
+        poster(m, 5.45f, peach, "LOCAL", "& TASTY", [&] { fruitPicture(m, orange); });
+    });
+    site.at({{shopFloor.low.x, 0, middle.z}, 270}, [&] {
+        wholeWall(m, room.z);
+        heading(m, "FRUIT & VEGETABLES", 0.8f);
+        poster(m, -3.8f, butter, "PICKED", "TODAY", [&] { fruitPicture(m, red); });
+    });
+    site.at({{shopFloor.high.x, 0, middle.z}, 90}, [&] {
+        wholeWall(m, room.z);
+        heading(m, "CHECKOUT", 1.8f);
+        heading(m, "ORDERS", -3);
+        poster(m, 0.3f, sky, "WE", "DELIVER", [&] { bicycleEmblem(m, navy).scaled(0.34f, 0.34f, 0.3f); });
+        poster(m, 1.9f, pink, "EAT YOUR", "GREENS", [&] { fruitPicture(m, green); });
+        poster(m, 3.5f, mint, "FULL OF", "ZEST", [&] { fruitPicture(m, yellow); });
+        wallClock(m, {-1.3f, 2.35f});
+    });
+    site.at({{middle.x, 0, shopFloor.low.y}, 180}, [&] {
+        upperWall(m, room.x);
+        heading(m, "THANK YOU!", 2);
+        heading(m, "SEE YOU SOON", -3);
+    });
+}
+
+void ceiling(ModelBuilder& m) {
+    m.panel({room.x, room.z}, white).turned(-90, 0, 0).at(middle + worldUp * room.y);
+    m.box({room.x, 0.16f, 0.22f}, paleWood).at(0, room.y - 0.08f, middle.z - 1.75f).repeated(2, {0, 0, 3.5f});
+    const auto light = [&] {
+        m.lathe({{0.42f, -0.1f}, {0.46f, -0.1f}, {0.46f, 0}}, gold, 12);
+        m.lathe({{0, -0.24f}, {0.26f, -0.2f}, {0.42f, -0.1f}}, rgb(0xFFFFF0), 12).glowing(0.3f);
+    };
+    m.group(light).at(-4.2f, room.y, middle.z - 3.5f).repeated(3, {4.2f, 0, 0}).repeated(3, {0, 0, 3.5f});
+    for (float z : {middle.z - 1.75f, middle.z + 1.75f})
+        for (float side : {-1.f, 1.f})
+            bunting(m, {0, room.y - 0.17f, z}, {side * room.x / 2, room.y - 0.17f, z}, 0.22f, 0.22f);
+}
+
+void plants(Site& site) {
+    for (const auto& [foot, pot] : {std::pair{Vec3{-5.75f, 0, 10.2f}, accent}, {{5.9f, 0, 10.1f}, mustard}}) {
+        housePlant(site.ground, pot).at(foot);
+        site.block(foot - Vec3{0.25f, 0, 0.25f}, foot + Vec3{0.25f, 1, 0.25f});
+    }
+}
+
+} // namespace
+
+void addShopInterior(Sites& sites) {
+    Site& site = sites.add("ShopInterior");
+    tileFloor(site);
+    decorateWalls(site);
+    ceiling(site.ground);
+    plants(site);
+    site.ground.all().evenlyLit();
+}
+
+} // namespace pantry::town

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/models/ModelBuilder.h"
+#include "content/scenes/TownPlan.h"
+#include "engine/core/Random.h"
+
+#include <deque>
+#include <string>
+
+namespace pantry::town {
+
+using townPlan::Spot;
+
+/// A box that nothing passes through.
+struct Solid {
+    Spot middle;
+    Vec3 size;
+};
+
+/// One piece of the town, such as a house in its garden, while it is being modelled.
+/// Fronts face -z, as decals do, so a building is described as it is seen from the street.
+struct Site {
+    explicit Site(std::string name, std::uint64_t seed) : name(std::move(name)), random(seed) {}
+
+    std::string name;
+    Random random;
+    ModelBuilder ground;     ///< Casts no shadow.
+    ModelBuilder body;       ///< Seen from anywhere.
+    ModelBuilder detail;     ///< Too small to be missed from across the town.
+    ModelBuilder glints;     ///< See-through.
+    ModelBuilder lightPools; ///< See-through, and only there at night.
+    std::vector<Solid> solids;
+
+    /// Moves all that `describe` adds to a spot.
+    void at(const Spot& spot, const std::function<void()>& describe);
+    void at(Vec3 position, const std::function<void()>& describe) { at(Spot{position}, describe); }
+
+    void block(Vec3 corner, Vec3 opposite);
+    /// A wall along a fence or a hedge, too high to jump.
+    void bar(Vec3 from, Vec3 to, float thickness = 0.5f);
+    /// Lamplight on the ground.
+    void pool(Vec3 middle, Vec2 radii, float strength = 0.4f);
+    /// A patch of ground, between two (x, z) corners.
+    Shape pave(Vec2 low, Vec2 high, Color color, float y = 0);
+    /// The same in slabs, each a slightly different shade.
+    Shape paveInSlabs(Vec2 low, Vec2 high, float slabSize, Color color);
+    /// A little lighter or darker, at random.
+    Color weathered(Color color, float amount = 0.05f);
+};
+
+/// All the sites of the town. Each has its own dice, so changing one leaves the others as they were.
+class Sites {
+public:
+    Site& add(std::string name) { return list.emplace_back(std::move(name), list.size() + 1); }
+
+    std::deque<Site> list;
+};
+
+/// Grass lies just under the paving, and the road a low kerb under that. All of them are walked on at y = 0.
+inline constexpr float grassLevel = -0.015f, roadLevel = -0.04f;
+
+void addStreet(Sites& sites);
+void addShopFront(Sites& sites);
+void addShopInterior(Sites& sites);
+void addHighStreet(Sites& sites);
+void addHouses(Sites& sites);
+void addPark(Sites& sites);
+void addWarehouse(Sites& sites);
+void addCountryside(Sites& sites);
+
+} // namespace pantry::town
