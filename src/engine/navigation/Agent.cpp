@@ -78,15 +78,15 @@ void Agent::advance(float dt, std::uint32_t mapVersion) {
     }
 
     pace = std::min(speed, pace + acceleration * dt);
-    const Vec3 heading = along(here, ahead, lookAhead).first - here;
+    const auto [sighted, beyond] = along(here, ahead, lookAhead);
     const auto [reached, left] = along(here, ahead, pace * dt);
     ahead.resize(left);
     motion = (reached - here) / dt;
     leftAt = reached;
 
     float yaw = yawOf(object().forward());
-    if (glm::length(heading) > lookAhead / 2) // It does not swing round for the last few centimetres.
-        yaw += glm::clamp(angleBetween(yaw, yawOf(heading)), -turnSpeed * dt, turnSpeed * dt);
+    if (beyond > 0) // It does not swing round for the last few centimetres.
+        yaw += glm::clamp(angleBetween(yaw, yawOf(sighted - here)), -turnSpeed * dt, turnSpeed * dt);
     object().setPose(poseAt({reached.x, object().position().y, reached.z}, yaw));
 }
 

@@ -37,7 +37,7 @@ struct JointSettings {
     bool operator==(const JointSettings&) const = default;
 };
 
-/// Holds the body of its object to another. It is seated where the two stand when they are first simulated.
+/// Holds the body of its object to another. It is seated where the two stand when it is switched on, or first has both.
 class Joint final : public Component, public JointSettings {
 public:
     Ref<Body> connectedBody;

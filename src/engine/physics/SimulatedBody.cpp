@@ -48,6 +48,15 @@ bool SimulatedBody::shapeIsCurrent() const {
     });
 }
 
+/// Bullet has one friction for a whole body: that of its grippiest collider.
+float SimulatedBody::friction() const {
+    const auto kind = body.speed() < stillSpeed ? &PhysicMaterial::staticFriction : &PhysicMaterial::dynamicFriction;
+    float most = 0;
+    for (const ColliderEntry* entry : solids)
+        most = std::max(most, entry->collider.material.*kind);
+    return most;
+}
+
 void SimulatedBody::leaveWorld() {
     if (!rigid.isInWorld())
         return;
@@ -81,11 +90,7 @@ void SimulatedBody::rebuild() {
 void SimulatedBody::prepare() {
     if (!rigid.isInWorld() || makeup != wantedMakeup() || !shapeIsCurrent())
         rebuild();
-    if (!solids.empty()) {
-        const PhysicMaterial& material = solids.front()->collider.material;
-        rigid.setFriction(
-            bulletFriction(body.speed() < stillSpeed ? material.staticFriction : material.dynamicFriction));
-    }
+    rigid.setFriction(bulletFriction(friction()));
 
     const btTransform place = toBullet(current * Pose{body.centerOfMass});
     if (body.isKinematic)

@@ -60,6 +60,7 @@ private:
     Makeup wantedMakeup() const { return {body.mass, body.inertiaScale, body.isKinematic, family}; }
     Solid aboutCenterOfMass(const ColliderEntry& entry) const;
     bool shapeIsCurrent() const;
+    float friction() const;
     void rebuild();
     void leaveWorld();
     void teleport(const Pose& to);

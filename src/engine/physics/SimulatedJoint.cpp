@@ -16,6 +16,11 @@ bool acts(const JointDrive& drive) {
 
 } // namespace
 
+SimulatedJoint::SimulatedJoint(Dynamics& dynamics, Joint& joint) : joint(joint), dynamics(dynamics) {
+    if (joint.connectedBody)
+        seatInHolder = inverse(joint.connectedBody->object().pose()) * joint.object().pose() * Pose{joint.anchor};
+}
+
 bool SimulatedJoint::involves(const SimulatedBody* body) const {
     return constraint && body &&
            (&constraint->getRigidBodyA() == &body->rigid || &constraint->getRigidBodyB() == &body->rigid);

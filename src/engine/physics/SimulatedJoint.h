@@ -8,7 +8,7 @@ namespace pantry {
 /// A running `Joint` in the simulation. It holds only while both of its bodies are running.
 class SimulatedJoint {
 public:
-    SimulatedJoint(Dynamics& dynamics, Joint& joint) : joint(joint), dynamics(dynamics) {}
+    SimulatedJoint(Dynamics& dynamics, Joint& joint);
     SimulatedJoint(const SimulatedJoint&) = delete;
     ~SimulatedJoint() { release(); }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace pantry::TarvoScripts {
+
+class PerfectMouseLook;
+
+/// The chase camera. Its object needs a `PerfectMouseLook`, added first, so that a drag swings it round the target.
+class BicycleCamera : public Component {
+public:
+    Ref<Object> target;
+    /// Follows the middle of the frame's box, which is what the bicycle spins about in the air.
+    bool stuntCamera = false;
+    float distance = 20;
+    float height = 5;
+    float heightDamping = 2;
+    float lookAtHeight = 0;
+    float rotationSnapTime = 0.3f; ///< Seconds to swing back behind the target.
+
+    void onFirstFrame() override;
+    void onLateFrame() override;
+
+private:
+    Ref<PerfectMouseLook> perfectMouseLook;
+    Vec3 lookAtVector{};
+    float usedDistance = 0;
+    float yVelocity = 0;
+    float zVelocity = 0;
+};
+
+/// Enters the chase camera of its object in the registry.
+class ChangeBicycleCamera : public Component {
+public:
+    void onEnable() override;
+};
+
+} // namespace pantry::TarvoScripts

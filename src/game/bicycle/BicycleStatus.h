@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/bicycle/BicycleController.h"
+
+namespace pantry::TarvoScripts {
+
+/// Whether the rider is on the bicycle, beside it or thrown off it. It sits beside the controller.
+class BicycleStatus : public Component {
+public:
+    bool onBike = true;
+    bool dislodged = false;
+    float impactThreshold = 0; ///< A collision faster than this throws the rider off.
+    Template ragdollTemplate;  ///< Without one nothing does.
+    Ref<Object> instantiatedRagdoll;
+    Ref<Object> inactiveColliders; ///< What the bicycle lies on while nobody holds it up.
+
+    /// Undoes a throw at once, which switches the controller on. It does nothing if there was none.
+    void putRiderBack();
+    /// 1 takes the bicycle off its stand, 0 parks it.
+    Routine BikeStand(int instruction);
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onCollisionEnter(const Contact& contact) override;
+
+private:
+    void followDislodged();
+    void throwRider();
+    void seatRider();
+    void setTyresSolid(bool solid) const;
+    void setRoll(float degrees, float share = 1) const;
+    void startStand(bool riding);
+
+    Ref<BicycleController> bicycleController;
+    Ref<Body> rb;
+    bool prevOnBike = false;
+    bool prevDislodged = false;
+    Job stand;
+};
+
+/// Swaps the riding buttons for the one that gets back on while the rider is thrown off.
+class RecoveryPrompt : public Component {
+public:
+    Ref<BicycleStatus> status;
+    Ref<Object> whileRiding;
+    Ref<Object> whileThrown;
+
+    void onLateFrame() override {
+        whileRiding->setShown(!status->dislodged);
+        whileThrown->setShown(status->dislodged);
+    }
+};
+
+} // namespace pantry::TarvoScripts

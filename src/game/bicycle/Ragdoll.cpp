@@ -1,0 +1,84 @@
+#include "game/bicycle/Ragdoll.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Joint.h"
+#include "game/bicycle/CyclistAnimController.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry::TarvoScripts {
+
+void RagdollJointImitation::onFirstFrame() {
+    bicycleController = GameReferance::instance->bicycleController;
+    const Object& bicycle = bicycleController->object();
+    CharacterCopyPosition = Ref(bicycle.findBelow<CyclistAnimController>())->object();
+    CharacterCopyAnimations = world().findTagged("AnimationToFollow");
+    const Vec3 rider = CharacterCopyPosition->position();
+    object().setPose({{rider.x, bicycle.position().y, rider.z}, CharacterCopyPosition->rotation()});
+
+    animRoot = CharacterCopyAnimations->child(hipsBone);
+    for (Object* bone : animRoot->subtree())
+        if (bone->tag == limbTag)
+            allAnimTrans.emplace_back(bone);
+
+    for (Object* limb : object().subtree()) {
+        if (Joint* joint = limb->find<Joint>()) {
+            confJoints.emplace_back(joint);
+            launch(*joint);
+            addFollower(*limb);
+        }
+    }
+    poseLikeRider();
+}
+
+void RagdollJointImitation::launch(Joint& joint) const {
+    Body& body = joint.object().get<Body>();
+    body.mass = float(bodyPartMass);
+    body.velocity = bicycleController->rb->velocity * launchVelocityMultiplier + object().rotation() * toss;
+}
+
+void RagdollJointImitation::addFollower(Object& limb) const {
+    auto& follower = limb.add<RagdollJointConfig>();
+    for (const Ref<Object>& bone : allAnimTrans) {
+        if (bone->name == limb.name) {
+            follower.torqueForce = Stiffness;
+            follower.angularDamping = jointAngularDamping;
+            follower.target = bone;
+        }
+    }
+}
+
+void RagdollJointImitation::poseLikeRider() {
+    for (Object* limb : object().subtree())
+        if (limb->find<Joint>() || limb->name == hipsBone)
+            if (const Object* bone = CharacterCopyPosition->findBelow(limb->name))
+                limb->setLocalRotation(bone->localRotation());
+}
+
+void RagdollJointImitation::CopyInitialPositions() {
+    poseLikeRider();
+    for (const Ref<Joint>& joint : confJoints)
+        if (Object* bone = CharacterCopyAnimations->findBelow(joint->object().name))
+            bone->setLocalRotation(joint->object().localRotation());
+}
+
+void RagdollJointConfig::onFirstFrame() {
+    ragdollJointImitation = object().findAbove<RagdollJointImitation>();
+    joint = object().get<Joint>();
+    joint->rotationDrive = {torqueForce, angularDamping, maxForce};
+    joint->limitSpring = {springForce, springDamping};
+    joint->linear.fill(Freedom::Locked);
+    if (std::ranges::count(joint->angular, Freedom::Limited) < 3)
+        joint->angular.fill(Freedom::Free);
+    if (target)
+        startingRotation = glm::inverse(target->localRotation());
+}
+
+void RagdollJointConfig::onLateFrame() {
+    if (target)
+        joint->targetRotation = target->localRotation() * startingRotation;
+    if (!std::exchange(onAnimatorIK, true))
+        ragdollJointImitation->CopyInitialPositions();
+}
+
+} // namespace pantry::TarvoScripts
