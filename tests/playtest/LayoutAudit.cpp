@@ -1,0 +1,130 @@
+#include "playtest/LayoutAudit.h"
+
+#include "content/screens/Theme.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchControls.h"
+#include "playtest/Target.h"
+
+#include <map>
+
+namespace pantry {
+namespace {
+
+constexpr float tolerance = 0.5f;
+/// Corners are round and lines of text have air above and below, so boxes may touch this much.
+constexpr float allowedOverlap = 4;
+
+/// A text or a touch target.
+struct Item {
+    const Widget* widget = nullptr;
+    const Text* text = nullptr;
+    Rect whole;
+    Rect visible;
+
+    const Object& object() const { return widget->object(); }
+};
+
+bool isTarget(const Object& object) {
+    const auto* control = object.find<Control>();
+    return control && control->isRunning() && !object.find<LookArea>() && !object.find<ScrollView>();
+}
+
+bool isOpaque(const Widget& widget) {
+    const auto* image = widget.object().find<Image>();
+    return image && image->isEnabled() && !image->pictureOnly && image->color.a * widget.layout.opacity > 0.8f;
+}
+
+void collect(const Widget& widget, std::vector<Item>& items) {
+    const Widget::Layout& layout = widget.layout;
+    if (layout.opacity <= 0)
+        return;
+    const Object& object = widget.object();
+    const Rect cover = layout.bounds().overlap(layout.clip).grown(tolerance);
+    if (widget.blocksInput || isOpaque(widget))
+        std::erase_if(items, [&](const Item& behind) {
+            return (widget.blocksInput || behind.text) && cover.contains(behind.visible) && !object.isAtOrBelow(behind.object());
+        });
+
+    const auto add = [&](const Text* text, const Rect& whole) {
+        items.push_back({&widget, text, whole, whole.overlap(layout.clip)});
+    };
+    if (isTarget(object))
+        add(nullptr, layout.bounds());
+    if (const auto* text = object.find<Text>(); text && text->isEnabled() && !text->text.empty())
+        add(text, layout.placement.bounds(text->inkBox()));
+
+    for (const Object* child : object.children())
+        if (const Widget* inner = shownWidget(*child))
+            collect(*inner, items);
+}
+
+std::string label(const Item& item) {
+    return item.text ? fmt::format("{} (\"{:.24}\")", pathOf(item.object()), item.text->plainText()) : pathOf(item.object());
+}
+
+std::string faultOf(const Item& item) {
+    const Vec2 size = item.widget->layout.size;
+    if (item.text && item.text->overflows())
+        return "overflows its box";
+    if (item.text && item.text->fittedSize() < theme::small)
+        return "is too small to read";
+    if (!item.text && std::min(size.x, size.y) < theme::touch - tolerance)
+        return "is too small to touch";
+    const bool scrolls = item.object().findAbove<ScrollView>() != nullptr;
+    if (!scrolls && !interface().safeArea().grown(tolerance).contains(item.whole))
+        return "is off the screen";
+    if (item.whole.size().x - item.visible.size().x > allowedOverlap)
+        return "is cut off at the side";
+    return {};
+}
+
+bool collide(const Item& a, const Item& b) {
+    const Vec2 shared = a.visible.overlap(b.visible).size();
+    // The stick's region is far larger than the stick, and words may lie in it.
+    const bool wordsByStick = (a.text || b.text) && (a.object().find<Stick>() || b.object().find<Stick>());
+    return std::min(shared.x, shared.y) > allowedOverlap && !b.object().isAtOrBelow(a.object()) && !wordsByStick;
+}
+
+std::vector<std::string> faultsOnThisScreen() {
+    std::vector<Item> items;
+    for (const Canvas* canvas : interface().layOut())
+        collect(canvas->object().get<Widget>(), items);
+
+    std::vector<std::string> faults;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (const std::string fault = faultOf(*item); !fault.empty())
+            faults.push_back(label(*item) + " " + fault);
+        for (auto behind = items.begin(); behind != item; ++behind)
+            if (collide(*behind, *item))
+                faults.push_back(label(*item) + " overlaps " + label(*behind));
+    }
+    return faults;
+}
+
+} // namespace
+
+std::vector<std::string> auditLayout() {
+    const Vec2 actual = device().screenSize;
+    std::map<std::string, std::string> screensByFault;
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2340, 1080)}) {
+        device().screenSize = size;
+        const std::string screen = fmt::format(" {}x{}", size.x, size.y);
+        for (const std::string& fault : faultsOnThisScreen())
+            if (!screensByFault[fault].ends_with(screen))
+                screensByFault[fault] += screen;
+    }
+    device().screenSize = actual;
+
+    std::vector<std::string> lines;
+    for (const auto& [fault, screens] : screensByFault)
+        lines.push_back(fault + " at" + screens);
+    return lines;
+}
+
+} // namespace pantry

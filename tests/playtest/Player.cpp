@@ -1,0 +1,169 @@
+#include "playtest/Player.h"
+
+#include "engine/ui/Motion.h"
+#include "playtest/LayoutAudit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pantry {
+namespace {
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pantry-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+bool panelsAreMoving() {
+    return std::ranges::any_of(world().findAll<Appear>(), &Appear::isPlaying);
+}
+
+} // namespace
+
+Player::Player(PlayerOptions options) : settings(std::move(options)), ownsSaveFolder(settings.saveFolder.empty()) {
+    if (ownsSaveFolder)
+        settings.saveFolder = makeTemporaryFolder();
+    launchOptions.seed = settings.seed;
+    launchOptions.size = settings.size;
+    launchOptions.paths = Paths::allIn(settings.saveFolder);
+    if (!settings.shotsFolder.empty()) {
+        std::filesystem::create_directories(settings.shotsFolder);
+        launchOptions.display = Display::Offscreen;
+    }
+}
+
+Player::~Player() {
+    game.reset();
+    std::error_code ignored;
+    if (ownsSaveFolder)
+        std::filesystem::remove_all(settings.saveFolder, ignored);
+}
+
+void Player::prepareSave(const std::function<void()>& write) {
+    quit();
+    Engine engine({.seed = settings.seed, .saveFolder = settings.saveFolder});
+    write();
+    engine.world.runFrame(frameSeconds);
+}
+
+void Player::launch() {
+    quit();
+    game = std::make_unique<Application>(launchOptions);
+    frame();
+}
+
+void Player::quit() {
+    game.reset();
+    fingers.clear();
+    stickThumb = viewThumb = {};
+    checkLog();
+}
+
+Application& Player::application() {
+    expect(game != nullptr, "the game is running");
+    return *game;
+}
+
+void Player::step(std::string name) {
+    currentStep = std::move(name);
+    ++steps;
+    if (narrates)
+        fmt::print("{:7.1f}  {}\n", played, currentStep);
+}
+
+void Player::expect(bool holds, std::string_view what) const {
+    if (!holds)
+        fail(fmt::format("expected that {}", what));
+}
+
+void Player::fail(std::string_view why) const {
+    if (game && !settings.shotsFolder.empty())
+        game->screenshot(settings.shotsFolder / "stuck.png");
+    throw Stuck(fmt::format("stuck on \"{}\" after {:.1f} s: {}", currentStep, played, why));
+}
+
+void Player::allowError(std::string containing) {
+    allowedErrors.push_back(std::move(containing));
+}
+
+void Player::checkLog() {
+    for (const std::string& line : std::exchange(errors.lines, {})) {
+        const auto excuses = [&](const std::string& text) { return line.find(text) != std::string::npos; };
+        if (std::ranges::none_of(allowedErrors, excuses))
+            fail("an error was logged: " + line);
+    }
+}
+
+void Player::shot(const std::string& name) {
+    for (int patience = 30; patience > 0 && panelsAreMoving(); --patience)
+        frame();
+    for (std::string& fault : auditLayout())
+        faults.insert(std::move(fault));
+    ++shots;
+    if (!settings.shotsFolder.empty())
+        application().screenshot(settings.shotsFolder / fmt::format("{:02}-{}.png", shots, name));
+}
+
+void Player::note(std::string name, double value) {
+    notes.emplace_back(std::move(name), value);
+}
+
+std::string Player::figures() const {
+    std::string line = fmt::format("steps={} seconds={:.1f} taps={} layout_faults={}", steps, played, taps, faults.size());
+    for (const auto& [name, value] : notes)
+        line += fmt::format(" {}={:.6g}", name, value);
+    return line;
+}
+
+void Player::frame() {
+    application().step(frameSeconds);
+    played += frameSeconds;
+    checkLog();
+    if (afterFrame)
+        afterFrame();
+    react();
+}
+
+void Player::whenever(Condition happens, std::function<void()> reaction) {
+    reflexes.push_back({std::move(happens), std::move(reaction)});
+}
+
+void Player::react() {
+    if (reacting)
+        return;
+    reacting = true;
+    for (std::size_t i = 0; i < reflexes.size(); ++i) {
+        if (reflexes[i].happens()) {
+            releaseStick();
+            releaseView();
+            std::function(reflexes[i].react)();
+        }
+    }
+    reacting = false;
+}
+
+// Both count their own frames, so the time that a reflex takes is not held against them.
+void Player::wait(float seconds) {
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames)
+        frame();
+}
+
+void Player::waitUntil(std::string_view what, const Condition& holds, float limit) {
+    for (long frames = std::lround(limit / frameSeconds); !holds(); --frames) {
+        if (frames <= 0)
+            fail(fmt::format("waited {} s in vain until {}", limit, what));
+        frame();
+    }
+}
+
+void Player::waitFor(const Target& target, float limit) {
+    waitUntil(fmt::format("\"{}\" shows", target.name()), [&] { return sees(target); }, limit);
+}
+
+void Player::waitUntilGone(const Target& target, float limit) {
+    waitUntil(fmt::format("\"{}\" is gone", target.name()), [&] { return !sees(target); }, limit);
+}
+
+} // namespace pantry
