@@ -48,7 +48,8 @@ void collect(const Widget& widget, std::vector<Item>& items) {
     const Rect cover = layout.bounds().overlap(layout.clip).grown(tolerance);
     if (widget.blocksInput || isOpaque(widget))
         std::erase_if(items, [&](const Item& behind) {
-            return (widget.blocksInput || behind.text) && cover.contains(behind.visible) && !object.isAtOrBelow(behind.object());
+            return (widget.blocksInput || behind.text) && cover.contains(behind.visible) &&
+                   !object.isAtOrBelow(behind.object());
         });
 
     const auto add = [&](const Text* text, const Rect& whole) {
@@ -65,7 +66,8 @@ void collect(const Widget& widget, std::vector<Item>& items) {
 }
 
 std::string label(const Item& item) {
-    return item.text ? fmt::format("{} (\"{:.24}\")", pathOf(item.object()), item.text->plainText()) : pathOf(item.object());
+    return item.text ? fmt::format("{} (\"{:.24}\")", pathOf(item.object()), item.text->plainText())
+                     : pathOf(item.object());
 }
 
 std::string faultOf(const Item& item) {
@@ -112,7 +114,7 @@ std::vector<std::string> faultsOnThisScreen() {
 std::vector<std::string> auditLayout() {
     const Vec2 actual = device().screenSize;
     std::map<std::string, std::string> screensByFault;
-    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2340, 1080)}) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2340, 1080)}) {
         device().screenSize = size;
         const std::string screen = fmt::format(" {}x{}", size.x, size.y);
         for (const std::string& fault : faultsOnThisScreen())

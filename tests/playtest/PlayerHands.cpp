@@ -42,7 +42,8 @@ Widget* pressable(const Target& target) {
 template <class T>
 std::optional<Vec2> freeSpotOn() {
     const Rect screen = interface().safeArea();
-    for (const Vec2 share : {Vec2(0.1f, 0.82f), Vec2(0.6f, 0.42f), Vec2(0.45f, 0.55f), Vec2(0.5f, 0.2f), Vec2(0.8f, 0.5f)})
+    for (const Vec2& share :
+         {Vec2(0.1f, 0.82f), Vec2(0.6f, 0.42f), Vec2(0.45f, 0.55f), Vec2(0.5f, 0.2f), Vec2(0.8f, 0.5f)})
         if (const Widget* hit = interface().widgetAt(screen.at(share)); hit && hit->object().find<T>())
             return screen.at(share);
     return {};
@@ -86,7 +87,8 @@ Widget& Player::reach(const Target& target, float limit) {
         frame();
     }
     const std::vector<Object*> found = target.matches();
-    fail(fmt::format("cannot press \"{}\": {}", target.name(), found.empty() ? "it is not showing" : obstacleTo(*found[0])));
+    fail(fmt::format("cannot press \"{}\": {}", target.name(),
+                     found.empty() ? "it is not showing" : obstacleTo(*found[0])));
 }
 
 int Player::touch(Vec2 point) {
@@ -160,7 +162,8 @@ void Player::scrollTo(const Target& target) {
         const float way = std::clamp(window.centre().y - wanted.centre().y, -reach, reach);
         const Widget* under = interface().widgetAt(window.centre());
         const bool atEnd = view->value() == (way > 0 ? 1 : 0);
-        if (window.grown(1).contains(wanted) || std::abs(way) < 10 || atEnd || !under || !under->object().isAtOrBelow(view->object()))
+        if (window.grown(1).contains(wanted) || std::abs(way) < 10 || atEnd || !under ||
+            !under->object().isAtOrBelow(view->object()))
             return;
         swipe(window.centre(), window.centre() + Vec2(0, way), 4);
     }

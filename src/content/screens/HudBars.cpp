@@ -1,5 +1,6 @@
 #include "content/screens/Hud.h"
 
+#include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
 #include "game/hud/CharacterButton.h"
 #include "game/hud/GameplayUI.h"
@@ -56,8 +57,10 @@ Piece<Button> addPromotion(const Panel& area, std::string name, std::string word
 Panel addPromotions(GameManager& manager, const Panel& area) {
     const Panel offers = area.column().named("Promotions").hidden();
     offers.object().add<PromotionHandler>().PromotionPanels = {
-        addPromotion(offers, "PromoCash", "Free $10", Icon::Video, theme::purple).bind(manager, &GameManager::GetReward),
-        addPromotion(offers, "PromoEnergy", "+10 energy", Icon::Video, theme::purple).bind(manager, &GameManager::GetRewardEnergy),
+        addPromotion(offers, "PromoCash", "Free $10", Icon::Video, theme::purple)
+            .bind(manager, &GameManager::GetReward),
+        addPromotion(offers, "PromoEnergy", "+10 energy", Icon::Video, theme::purple)
+            .bind(manager, &GameManager::GetRewardEnergy),
         addPromotion(offers, "PromoCharacter", "New faces", Icon::People, theme::orange),
     };
     return offers;
@@ -95,14 +98,19 @@ void addSideBar(Gameplay& scene, const Panel& canvas) {
 }
 
 void addCharacterButtons(const Panel& canvas) {
-    const Panel column = canvas.column(4).named("CharacterButtons").at(anchors::topRight, {-theme::margin, hud::topBarHeight});
+    const Panel column =
+        canvas.column(4).named("CharacterButtons").at(anchors::topRight, {-theme::margin, hud::topBarHeight});
     auto& buttons = column.object().add<CharacterButton>();
 
     const Piece<Button> garage = column.iconButton("GarageButton", Icon::Face, theme::orange);
     buttons.CharacterBttn = garage;
     garage.object().child("Icon").hide();
-    for (int i = 0; i < 4; ++i)
-        buttons.PNG.push_back(garage.icon(Icon::Face, 28, theme::white).named("Portrait").at(anchors::centre, {0, -2}).hidden());
+    for (int i = 0; i < 4; ++i) {
+        const Look& look = cast::player(i);
+        const PicturePtr face =
+            Picture::ofModel("Portrait", [&look] { return personMesh(look); }, {.size = 112, .frame = portraitFrame});
+        buttons.PNG.push_back(garage.picture(face, 38).named("Portrait").at(anchors::centre, {0, -2}).hidden());
+    }
 
     const Piece<Button> view = column.iconButton("ViewButton", Icon::Eye).key('v');
     buttons.FpsBttn = view.bind(buttons, &CharacterButton::ToggleFpsTps);
