@@ -1,0 +1,243 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/TouchControls.h"
+#include "support/WorldTest.h"
+
+namespace pantry {
+namespace {
+
+/// A screen of 640 by 360 on which a pixel is a unit.
+class InterfaceTest : public WorldTest {
+protected:
+    InterfaceTest() {
+        machine.screenSize = {640, 360};
+        canvas.add<Widget>();
+        canvas.add<Canvas>();
+    }
+
+    static Widget& box(Object& parent, Vec2 size, Vec2 corner = {}) {
+        auto& widget = parent.addChild("Box").add<Widget>();
+        widget.anchor = widget.pivot = anchors::topLeft;
+        widget.offset = corner;
+        widget.size = size;
+        return widget;
+    }
+    template <class T>
+    T& add(Vec2 size, Vec2 corner = {}) {
+        return box(canvas, size, corner).object().add<T>();
+    }
+
+    /// Runs a frame, and reads something while the frame's input is still there.
+    template <class Read>
+    auto during(Read read) {
+        decltype(read()) seen{};
+        canvas.get<Canvas>().after(0, [&] { seen = read(); });
+        runFrames();
+        return seen;
+    }
+    /// Returns how many taps reached the world.
+    int stroke(Vec2 from, Vec2 to, int pointer = 0) {
+        controls.pointerDown(pointer, from);
+        controls.pointerMove(pointer, to);
+        controls.pointerUp(pointer, to);
+        return during([&] { return int(controls.taps().size()); });
+    }
+    int tap(Vec2 point) { return stroke(point, point); }
+    void strike(int key) {
+        controls.keyDown(key);
+        controls.keyUp(key);
+        runFrames();
+    }
+
+    Device machine;
+    Input controls;
+    Interface widgets;
+    Object& canvas = stage.add("Canvas");
+};
+
+TEST_F(InterfaceTest, ThreeFingersWorkAtOnceAndHiddenControlsReadNothing) {
+    add<LookArea>({640, 360});
+    add<Stick>({150, 150}, {0, 210});
+    add<KeyButton>({50, 50}, {580, 300}).button = "Sprint";
+
+    controls.pointerDown(0, {70, 290});
+    controls.pointerDown(1, {300, 100});
+    controls.pointerDown(2, {600, 320});
+    controls.pointerMove(0, {72, 200});
+    controls.pointerMove(1, {312, 100});
+    EXPECT_FLOAT_EQ(during([&] { return controls.axis("Mouse X"); }), 0.5f);
+    EXPECT_EQ(controls.axis("Vertical"), 1);
+    EXPECT_EQ(controls.axis("Horizontal"), 0);
+    EXPECT_TRUE(controls.button("Sprint").held);
+
+    canvas.hide();
+    controls.keyDown('w');
+    runFrames();
+    EXPECT_EQ(controls.axis("Vertical"), 0);
+    EXPECT_FALSE(controls.button("Sprint").held);
+
+    canvas.show();
+    runFrames();
+    EXPECT_EQ(controls.axis("Vertical"), 1) << "the key is still down";
+    EXPECT_FALSE(controls.button("Sprint").held) << "the finger has lost its hold";
+}
+
+TEST_F(InterfaceTest, AFlickTurnsAsFarAsASlowDrag) {
+    add<LookArea>({640, 360});
+    controls.pointerDown(0, {100, 100});
+    controls.pointerMove(0, {280, 100});
+    float distance = 0;
+    float bySpeed = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 read = during([&] { return Vec2(controls.look().x, controls.lookSpeed().x); });
+        EXPECT_LE(read.x, 1);
+        distance += read.x;
+        bySpeed += read.y * frameSeconds;
+    }
+    EXPECT_NEAR(distance, Input::lookPerScreen / 2, 1e-4);
+    EXPECT_NEAR(bySpeed, Input::lookSpeedPerScreen / 2, 1e-4);
+}
+
+TEST_F(InterfaceTest, OnlyAPressThatNoControlUsesTapsTheWorld) {
+    add<LookArea>({300, 360});
+    add<Button>({50, 50}).interactable = false;
+    box(canvas, {50, 50}, {0, 100}).blocksInput = true;
+
+    EXPECT_EQ(tap({500, 100}), 1) << "bare screen";
+    EXPECT_EQ(stroke({200, 100}, {202, 101}), 1) << "an unsteady tap in the look area";
+    EXPECT_EQ(stroke({200, 100}, {240, 100}), 0) << "a drag of the view";
+    EXPECT_EQ(stroke({200, 100}, {200, 100}, Input::lookMouse), 0) << "the right button";
+    EXPECT_EQ(tap({25, 25}), 0) << "a locked button";
+    EXPECT_EQ(tap({25, 125}), 0) << "a panel";
+}
+
+TEST_F(InterfaceTest, AClickRunsTheListenersItBeganWithEvenWhileTimeStandsStill) {
+    gameClock().scale = 0;
+    auto& button = add<Button>({50, 50});
+    std::string calls;
+    button.bind(button, [&] {
+        calls += "scene ";
+        button.onClick.clear();
+    });
+    button.onClick.listen(button, [&] { calls += "code "; });
+    for (const Vec2& liftedAt : {Vec2(200, 25), Vec2(25, 25), Vec2(25, 25)}) {
+        controls.pointerDown(0, {25, 25});
+        controls.pointerUp(0, liftedAt);
+        runFrames();
+    }
+    EXPECT_EQ(calls, "scene code scene ");
+}
+
+TEST_F(InterfaceTest, AKeyPressesOneButtonAndOnlyOneThatAFingerCould) {
+    auto& open = add<Button>({50, 50});
+    auto& close = add<Button>({50, 50}, {100, 0});
+    Widget& dialog = box(canvas, {640, 360});
+    dialog.blocksInput = true;
+    int clicks = 0;
+    for (Button* button : {&open, &close}) {
+        button->key = 'f';
+        button->bind(*button, [&] { ++clicks; });
+    }
+
+    strike('f');
+    EXPECT_EQ(clicks, 0);
+    dialog.hide();
+    strike('f');
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, DraggingAButtonInAListScrollsInsteadOfClicking) {
+    auto& view = add<ScrollView>({100, 100});
+    view.widget().clips = true;
+    view.content = box(view.object(), {100, 300});
+    auto& button = box(view.content->object(), {100, 60}, {0, 80}).object().add<Button>();
+    int clicks = 0;
+    button.bind(button, [&] { ++clicks; });
+
+    EXPECT_EQ(tap({50, 120}), 1) << "that part is clipped away";
+    stroke({50, 95}, {50, 45});
+    EXPECT_FLOAT_EQ(view.value(), 0.75f);
+    EXPECT_EQ(clicks, 0);
+    tap({50, 45});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, ASliderClampsSnapsAndTellsOnlyOfChanges) {
+    auto& slider = add<Slider>({300, 44});
+    std::vector<float> told;
+    slider.onValueChanged.listen(slider, [&](float value) { told.push_back(value); });
+    slider.step = 0.01f;
+    slider.setRange(2, 3);
+    slider.setValue(1);
+    tap({46, 20});
+    slider.setValue(7);
+    EXPECT_EQ(told, (std::vector{2.0f, 2.15f, 3.0f}));
+}
+
+TEST_F(InterfaceTest, TypingIsLimitedNeverMarkupAndNotAShortcut) {
+    auto& field = add<TextField>({200, 44});
+    field.label = field.object().add<Text>();
+    field.characterLimit = 17;
+    add<Stick>({150, 150}, {0, 210});
+    tap({20, 20});
+
+    controls.keyDown('w');
+    controls.typeText("<color=#FF0000>Zoë");
+    runFrames();
+    EXPECT_EQ(controls.axis("Vertical"), 0);
+    strike(keys::backspace);
+    controls.typeText("é");
+    strike(keys::enter);
+    EXPECT_EQ(field.label->plainText(), "<color=#FF0000>Zé");
+    EXPECT_FALSE(machine.textInput);
+}
+
+TEST_F(InterfaceTest, ARowClosesUpSharesItsRoomAndKeepsInTheSafeArea) {
+    machine.safeInsets = {40, 0, 0, 0};
+    Widget& row = box(canvas, {});
+    row.stretch.x = 1;
+    row.flow = Flow::Row;
+    row.gap = 10;
+    Widget& first = box(row.object(), {100, 30});
+    Widget& rest = box(row.object(), {0, 50});
+    rest.grow = 1;
+
+    EXPECT_EQ(rest.rect().min.x, 150);
+    EXPECT_EQ(row.rect().max, Vec2(640, 50));
+    first.hide();
+    EXPECT_EQ(rest.rect().min.x, 40);
+    EXPECT_EQ(rest.rect().max.x, 640);
+}
+
+TEST_F(InterfaceTest, TextWrapsOrShrinksAndOwnsUpWhenNeitherHelps) {
+    auto& text = add<Text>({});
+    auto& widget = text.object().get<Widget>();
+    text.size = 20;
+    text.text = "Open <color=#00FF00>the shop</color> <b>";
+    EXPECT_EQ(text.plainText(), "Open the shop <b>");
+    const Vec2 line = widget.rect().size();
+
+    widget.size.x = line.x * 0.8f;
+    widget.rect();
+    EXPECT_NEAR(text.fittedSize(), 16, 0.5f);
+    EXPECT_FALSE(text.overflows());
+
+    widget.size.x = line.x * 0.5f;
+    widget.rect();
+    EXPECT_TRUE(text.overflows());
+
+    text.wraps = true;
+    EXPECT_GE(widget.rect().size().y, line.y * 2);
+    EXPECT_FALSE(text.overflows());
+}
+
+} // namespace
+} // namespace pantry
