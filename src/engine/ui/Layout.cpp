@@ -16,6 +16,8 @@ constexpr Rect everywhere{Vec2(-1e5f), Vec2(1e5f)};
 
 struct Node {
     explicit Node(Widget& widget) : widget(&widget) {
+        // `arranged` points into `children`, so a node must never be copied by a growing vector.
+        children.reserve(widget.object().children().size());
         for (Object* child : widget.object().children())
             if (Widget* inner = shownWidget(*child))
                 children.emplace_back(*inner);
@@ -62,8 +64,8 @@ int cellsAlong(const Node& grid, Axis axis) {
 }
 
 struct Line {
-    float fixed = 0;         ///< The gaps, and the children that do not grow.
-    float shrinkable = 0;    ///< The part of that which is only as wide as its contents.
+    float fixed = 0;      ///< The gaps, and the children that do not grow.
+    float shrinkable = 0; ///< The part of that which is only as wide as its contents.
     float shares = 0;
     float wishPerShare = 0;
 
@@ -142,7 +144,8 @@ void arrangeGrid(Node& node, Axis axis, float start, float room) {
     const Widget& grid = *node.widget;
     float cell = largestWish(node, axis);
     if (axis == X)
-        node.columns = grid.columns > 0 ? grid.columns : std::max(1, int((room + grid.gap) / std::max(1.0f, cell + grid.gap)));
+        node.columns =
+            grid.columns > 0 ? grid.columns : std::max(1, int((room + grid.gap) / std::max(1.0f, cell + grid.gap)));
     const int count = cellsAlong(node, axis);
     if (std::ranges::any_of(node.arranged, [&](const Node* child) { return child->widget->stretch[axis] > 0; }))
         cell = (room + grid.gap) / float(count) - grid.gap;
