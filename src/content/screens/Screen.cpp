@@ -130,7 +130,7 @@ Dialog Holder::dialog(std::string name, std::string title, float width) const {
 
 Piece<Button> Dialog::closeButton() const {
     return iconButton("Close", Icon::Close, theme::red, SoundClips::Back)
-        .at(anchors::topRight, anchors::centre, {-14, 6})
+        .at(anchors::topRight, anchors::centre, {-14, 3})
         .key(keys::escape)
         .hides(whole);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int emPixels = 56;
 constexpr int spread = 9;
 constexpr int atlasWidth = 1024;
-/// The text font's boldest cut is still light for a game.
+/// Both fonts are a little light for a game.
 constexpr float extraWeight = 0.028f;
 /// Icons stand on the baseline in their font; this centres them on the capitals.
 constexpr float iconDrop = 0.5f - Fonts::middle;
@@ -79,8 +79,7 @@ const Fonts::Glyph& Fonts::glyph(char32_t character) {
 
 Fonts::Glyph Fonts::rasterise(char32_t character) {
     FT_GlyphSlot slot = faces->load(character);
-    if (!isIcon(character))
-        FT_Outline_Embolden(&slot->outline, FT_Pos(extraWeight * emPixels * 64));
+    FT_Outline_Embolden(&slot->outline, FT_Pos(extraWeight * emPixels * 64));
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0)
         return {};
 
@@ -99,7 +98,7 @@ Fonts::Glyph Fonts::rasterise(char32_t character) {
     ++sheet.version;
 
     Vec2 topLeft = Vec2(slot->bitmap_left - spread, -slot->bitmap_top - spread) / float(emPixels);
-    topLeft += isIcon(character) ? Vec2(0, iconDrop) : Vec2(-extraWeight / 4, extraWeight / 2);
+    topLeft += Vec2(-extraWeight / 2, extraWeight / 2 + (isIcon(character) ? iconDrop : 0));
     return {{topLeft, topLeft + Vec2(size) / float(emPixels)}, Vec4(Vec2(corner), Vec2(corner + size))};
 }
 

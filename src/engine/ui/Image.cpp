@@ -8,7 +8,7 @@ namespace pantry {
 namespace {
 
 constexpr Color shadowColor = rgb(0x1E1008, 0.3f);
-constexpr Color lipShade{0.72f, 0.68f, 0.64f, 1};
+constexpr Color lipShade{0.76f, 0.69f, 0.6f, 1};
 
 void paintPicture(const Image& image, const Painter& painter, const Rect& box) {
     const Pixels& pixels = image.picture->pixels();
@@ -33,7 +33,8 @@ Color faceColor(const Image& image) {
 
 void paintCard(const Image& image, Painter painter, const Rect& box) {
     if (image.fillAmount < 1)
-        painter.clip = painter.clip.overlap(painter.placement.bounds({box.min, box.at({clamp01(image.fillAmount), 1})}));
+        painter.clip =
+            painter.clip.overlap(painter.placement.bounds({box.min, box.at({clamp01(image.fillAmount), 1})}));
 
     const Color color = faceColor(image);
     if (image.shadow > 0)

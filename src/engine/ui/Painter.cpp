@@ -13,6 +13,10 @@ namespace {
 
 constexpr float pressedScale = 0.92f;
 
+float brightnessOf(Color color) {
+    return glm::dot(Vec3(color), Vec3(0.3f, 0.55f, 0.15f));
+}
+
 /// `view` takes the canvas's units to the quads' own.
 void paintTree(Widget& widget, Painter painter, const Placement& view, Placement pressed) {
     const Widget::Layout& layout = widget.layout;
@@ -48,7 +52,8 @@ void paintInWorld(const WorldCanvas& canvas, const Object& eye, Overlay& overlay
 
     layOutInWorld(root);
     WorldSheet& sheet = overlay.sheets.emplace_back();
-    sheet.toWorld = glm::scale(glm::translate(Mat4(1), object.position()) * glm::mat4_cast(rotation), scale * Vec3(1, -1, 1));
+    sheet.toWorld =
+        glm::scale(glm::translate(Mat4(1), object.position()) * glm::mat4_cast(rotation), scale * Vec3(1, -1, 1));
     paintTree(root, Painter(sheet.quads), {}, {});
 }
 
@@ -66,10 +71,8 @@ void paintInterface(Overlay& overlay) {
 }
 
 Color Painter::tinted(Color color) const {
-    if (greyed) {
-        const float brightness = glm::dot(Vec3(color), Vec3(0.3f, 0.55f, 0.15f));
-        color = Color(blend(Vec3(brightness), Vec3(0.93f, 0.89f, 0.83f), 0.3f), color.a);
-    }
+    if (greyed)
+        color = Color(blend(Vec3(brightnessOf(color)), Vec3(0.93f, 0.89f, 0.83f), 0.3f), color.a);
     color.a *= opacity;
     return color;
 }
@@ -83,6 +86,8 @@ void Painter::shape(const Rect& rect, Quad style) const {
     style.softness *= scale.x;
     style.color = tinted(style.color);
     style.borderColor = tinted(style.borderColor);
+    if (greyed)
+        style.bottomShade = Color(Vec3(brightnessOf(style.bottomShade)), 1);
     if (placement.xAxis.y != 0 || placement.xAxis.x < 0)
         style.rotation = glm::degrees(std::atan2(placement.xAxis.y, placement.xAxis.x));
     style.clip = Vec4(clip.min, clip.max);
