@@ -2,6 +2,7 @@
 
 #include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
+#include "game/hud/BannerRoom.h"
 #include "game/hud/CharacterButton.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
@@ -88,7 +89,7 @@ void addTopBar(Gameplay& scene, const Panel& canvas) {
 void addSideBar(Gameplay& scene, const Panel& canvas) {
     const Panel side = canvas.column(4).named("SideBar").width(hud::sideWidth).align(anchors::topLeft);
     side.at(anchors::topLeft, hud::bannerOffset);
-    side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
+    side.object().add<BannerRoom>().spacer = side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
     side.child("LevelSlot").size(hud::sideWidth, 40);
     addTaskBar(scene.manager, side);
 
