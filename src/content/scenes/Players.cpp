@@ -107,7 +107,7 @@ Rig& addCarryRig(Object& character, const Viewpoint& view) {
 void addBody(Object& character) {
     character.tag = "Player";
     character.layer = layerNamed("Ignore");
-    character.add<CapsuleCollider>(0.32f, 1.75f, Vec3(0, 0.875f, 0));
+    character.add<CapsuleCollider>(0.3f, 1.75f, Vec3(0, 0.875f, 0));
     auto& body = character.add<Body>();
     body.mass = 70;
     body.frozen = FrozenAxes::allRotation();

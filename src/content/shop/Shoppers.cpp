@@ -1,4 +1,4 @@
-#include "content/animations/PersonAnimations.h"
+#include "content/animations/FreeArm.h"
 #include "content/models/Checkout.h"
 #include "content/models/Person.h"
 #include "content/scenes/ShopPlan.h"
@@ -53,6 +53,7 @@ Object& addTender(Object& hand, std::string tag, MeshPtr mesh) {
 
 void addBelongings(Customer& shopper, const Props& props) {
     Object& left = addGrip(shopper.object(), skeleton::Left, "Carrying");
+    shopper.object().add<FreeArm>(shopper.object().get<Animator>(), left);
     shopper.Bag = addProp(left, "Bag", props.bag);
     shopper.Basket = addProp(left, "Basket", props.basket);
     for (const float z : {0.135f, 0.0f, -0.135f}) {

@@ -29,7 +29,7 @@ void addHum(Wave& loop, float centre, float gain) {
 
 SoundPtr footsteps() {
     static const SoundPtr clip = effect("footsteps", -33, [] {
-        return rhythm(8, 0.34f, [](int step, Random& random) {
+        return rhythm(8, 0.31f, [](int step, Random& random) {
             const float foot = (step % 2 == 0 ? 1.0f : 1.13f) * random.between(0.95f, 1.05f);
             return thud(190 * foot, 0.07f)
                 .add(puff(950 * foot, 0.05f, step), 0, 1.5f)

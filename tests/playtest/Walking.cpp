@@ -1,0 +1,145 @@
+#include "playtest/Walking.h"
+
+#include "game/player/BasicBehaviour.h"
+#include "game/player/CameraScript.h"
+#include "game/player/CharacterView.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/state/GameManager.h"
+
+namespace pantry {
+namespace {
+
+constexpr float screenHeight = 360;
+
+Object& camera() {
+    return *walker().get<BasicBehaviour>().playerCamera;
+}
+
+float degreesPerUnitDragged() {
+    if (const auto* orbit = camera().find<ThirdPersonOrbitCamBasic>())
+        return orbit->horizontalAimingSpeed * Input::lookPerScreen / screenHeight;
+    return camera().get<CameraScript>().horizontalRotationSpeed * Input::lookSpeedPerScreen / screenHeight;
+}
+
+/// As (pitch, yaw).
+Vec2 anglesOf(Vec3 direction) {
+    return {glm::degrees(std::atan2(-direction.y, glm::length(level(direction)))), yawOf(direction)};
+}
+
+Vec2 turnNeeded(Vec2 from, Vec2 to) {
+    return {angleBetween(from.x, to.x), angleBetween(from.y, to.y)};
+}
+
+/// Drags a share of the way to some angles, but no faster than a thumb does.
+void dragTowards(Player& player, Vec2 angles, float share) {
+    constexpr float maxUnitsPerFrame = 10;
+    const Vec2 turn = turnNeeded(walker().get<CharacterView>().gaze(), angles) * share;
+    player.nudgeView(glm::clamp(Vec2(turn.y, turn.x) / degreesPerUnitDragged(), -maxUnitsPerFrame, maxUnitsPerFrame));
+}
+
+void waitForControls(Player& player) {
+    player.waitUntil("the walking controls", [&] { return walker().isActive() && player.canSteer() && player.canLook(); });
+}
+
+void settleView(Player& player, const std::function<Vec2()>& wanted) {
+    constexpr float tolerance = 0.3f;
+    constexpr int maxFrames = 360;
+    waitForControls(player);
+    for (int frames = 0, steady = 0; steady < 6; ++frames) {
+        const Vec2 miss = turnNeeded(anglesOf(camera().forward()), wanted());
+        if (frames == maxFrames)
+            player.fail(fmt::format("the view stays {:.1f} degrees too high and {:.1f} too far left", miss.x, miss.y));
+        steady = glm::length(miss) < tolerance ? steady + 1 : 0;
+        if (player.canLook())
+            dragTowards(player, wanted(), 0.35f);
+        player.frame();
+    }
+    player.releaseView();
+    player.frame();
+}
+
+Vec3 headingFor(Vec3 goal) {
+    const Vec3 here = level(walker().position());
+    for (Vec3 corner : navigation().findPath(here, goal).corners)
+        if (glm::length(level(corner) - here) > 0.35f)
+            return level(corner) - here;
+    return level(goal) - here;
+}
+
+/// Notices when a walk is getting nowhere, as behind a parcel, and steps round: to each side in turn.
+class Sidestep {
+public:
+    Vec3 bend(Vec3 heading) {
+        if (++frames % patience == 0) {
+            const bool blocked = glm::distance(lastPlace, walker().position()) < 0.25f;
+            angle = blocked ? (++tries % 2 ? 80.0f : -80.0f) : 0;
+            lastPlace = walker().position();
+        }
+        return euler(0, angle, 0) * heading;
+    }
+
+private:
+    static constexpr int patience = 30;
+    Vec3 lastPlace = walker().position();
+    int frames = 0;
+    int tries = 0;
+    float angle = 0;
+};
+
+} // namespace
+
+Object& walker() {
+    return *GameManager::Instance->MainCharacter;
+}
+
+void steer(Player& player, Vec3 direction, float push) {
+    const float bearing = yawOf(direction) - yawOf(camera().forward());
+    player.pushStick(Vec2(sinDegrees(bearing), cosDegrees(bearing)) * push);
+}
+
+void walkTo(Player& player, Vec3 point, const Stride& stride) {
+    const auto remaining = [&] { return glm::length(level(point - walker().position())); };
+    waitForControls(player);
+    float timeLeft = 10 + navigation().findPath(walker().position(), point).length();
+    std::optional<int> sprintFinger;
+    Sidestep sidestep;
+
+    for (; remaining() > stride.within && !(stride.until && stride.until()); timeLeft -= player.frameSeconds) {
+        if (const Vec3 here = walker().position(); timeLeft < 0)
+            player.fail(fmt::format("stopped at ({:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})", here.x, here.z, point.x, point.z));
+        waitForControls(player);
+
+        const bool farToGo = remaining() > stride.within + 3;
+        if (stride.sprint && farToGo && !sprintFinger)
+            sprintFinger = player.hold("Sprint");
+        else if (!farToGo && sprintFinger)
+            player.lift(*std::exchange(sprintFinger, {}));
+
+        const Vec3 heading = headingFor(point);
+        steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, 0.3f, 1.0f));
+        if (stride.lookAhead && remaining() > stride.within + 1)
+            dragTowards(player, {10, yawOf(heading)}, 0.06f);
+        player.frame();
+    }
+
+    if (sprintFinger)
+        player.lift(*sprintFinger);
+    player.releaseStick();
+    player.releaseView();
+    player.wait(0.35f);
+}
+
+void aimAt(Player& player, Vec3 point) {
+    settleView(player, [&] { return anglesOf(point - camera().position()); });
+}
+
+void approach(Player& player, Vec3 point, float distance) {
+    walkTo(player, point, {.within = distance});
+    aimAt(player, point);
+}
+
+void turnView(Player& player, float yaw, float pitch) {
+    settleView(player, [&] { return Vec2(pitch, yaw); });
+}
+
+} // namespace pantry
