@@ -71,6 +71,8 @@ public:
     Shape& glowing(float amount = 1);
     /// As bright by night as by day, wherever it stands: a screen, a lit sign.
     Shape& evenlyLit(float amount = 1);
+    /// Raises that to at least what `amountAt` gives for each point's place.
+    Shape& evenlyLit(const std::function<float(Vec3)>& amountAt);
 
     // Skinning
 
@@ -155,7 +157,7 @@ public:
     Shape polygon(const Outline2D& outline, Color color);
     /// A line of even width through (x, y) points.
     Shape stroke(const Outline2D& path, float width, Color color);
-    /// One centred line of capitals, digits and & $ % . , ! ? ' - + : /. About 14 triangles a letter.
+    /// One centred line of capitals, digits and & $ % . , ! ? ' - + : /. About 20 triangles a letter.
     Shape text(std::string_view words, float height, Color color, float weight = 0.2f);
     static float textWidth(std::string_view words, float height);
     /// A convex face in space, seen from the side on which its corners run clockwise.

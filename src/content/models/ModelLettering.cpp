@@ -23,9 +23,9 @@ constexpr std::pair<char, std::string_view> alphabet[] = {
     {'L', "080050"},
     {'M', "0008 0843 4388 8880"},
     {'N', "0008 0860 6068"},
-    {'O', "0405173848677573614030110304"},
+    {'O', "30110305173848677573614030"},
     {'P', "0008385755433303"},
-    {'Q', "0405173848677573614030110304 4370"},
+    {'Q', "30110305173848677573614030 4370"},
     {'R', "00083857554404 2450"},
     {'S', "574818070615435251401001"},
     {'T', "0868 3830"},
@@ -35,7 +35,7 @@ constexpr std::pair<char, std::string_view> alphabet[] = {
     {'X', "0068 0860"},
     {'Y', "083468 3430"},
     {'Z', "0858 5800 0050"},
-    {'0', "0406172838475652413020110204"},
+    {'0', "20110206172838475652413020"},
     {'1', "0628 2820"},
     {'2', "07183857564400 0050"},
     {'3', "071848575624 24445351401001"},
@@ -62,6 +62,9 @@ constexpr std::pair<char, std::string_view> alphabet[] = {
 constexpr float gridHeight = 8;
 /// In grid units: between the strokes of neighbouring letters, and the width of a space.
 constexpr float letterGap = 2.9f, spaceWidth = 1.5f;
+
+/// Letters of this many metres or more are worth the triangles of smooth curves.
+constexpr float signHeight = 0.3f;
 
 struct Glyph {
     std::vector<std::vector<Vec2>> strokes;
@@ -90,6 +93,21 @@ Glyph glyphOf(char letter) {
     return glyph;
 }
 
+/// Cuts the corners of a stroke's gentle turns, which makes curves of them, and keeps the sharp ones.
+std::vector<Vec2> rounded(const std::vector<Vec2>& path) {
+    std::vector<Vec2> curve{path.front()};
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const Vec2 in = path[i] - path[i - 1], out = path[i + 1] - path[i];
+        const float straightness = glm::dot(glm::normalize(in), glm::normalize(out));
+        if (straightness > 0.3f && straightness < 0.99f)
+            curve.insert(curve.end(), {path[i] - in * 0.27f, path[i] + out * 0.27f});
+        else
+            curve.push_back(path[i]);
+    }
+    curve.push_back(path.back());
+    return curve;
+}
+
 } // namespace
 
 float ModelBuilder::textWidth(std::string_view words, float height) {
@@ -105,7 +123,8 @@ Shape ModelBuilder::text(std::string_view words, float height, Color color, floa
         for (char letter : words) {
             const Glyph glyph = glyphOf(letter);
             for (const auto& path : glyph.strokes)
-                stroke(path, weight * gridHeight, color).at(pen, -gridHeight / 2, 0);
+                stroke(height >= signHeight ? rounded(path) : path, weight * gridHeight, color)
+                    .at(pen, -gridHeight / 2, 0);
             pen += glyph.width + letterGap;
         }
     };

@@ -189,6 +189,11 @@ Shape& Shape::evenlyLit(float amount) {
     return *this;
 }
 
+Shape& Shape::evenlyLit(const std::function<float(Vec3)>& amountAt) {
+    eachPoint([&](auto& point) { point.indoor = std::max(point.indoor, amountAt(point.position)); });
+    return *this;
+}
+
 Shape& Shape::boundTo(int bone) {
     eachPoint([&](auto& point) {
         point.bones.fill(std::uint8_t(bone));

@@ -61,7 +61,7 @@ inline constexpr Color leaf = rgb(0x62B34F);
 inline constexpr Color hedge = rgb(0x489A4C);
 inline constexpr Color soil = rgb(0x7A5640);
 inline constexpr Color water = rgb(0x62C2E3);
-inline constexpr Color asphalt = rgb(0x767B8A);
+inline constexpr Color asphalt = rgb(0x80838F);
 inline constexpr Color paving = rgb(0xE6D8C0);
 
 // People

@@ -11,13 +11,13 @@ using namespace townPlan;
 namespace {
 
 /// Rings of ground round the loop, in metres outwards from the middle of the road. Hills start at `hillFoot`.
-constexpr float rings[] = {toOuterEdge, 13, 24, 40, 54, 70, 90, 115};
+constexpr float rings[] = {toOuterEdge, 13, 24, 40, 50, 62, 75, 90, 108};
 constexpr float hillFoot = 40;
 
 Vec3 onLand(const Stretch& stretch, float share, float outwards) {
     const Vec3 point = stretch.point(share, outwards, grassLevel);
-    const float swell = perlinNoise(point.x * 0.022f + 40, point.z * 0.022f + 17);
-    return point + worldUp * std::max(outwards - hillFoot, 0.f) * (swell * swell * 0.9f + 0.06f);
+    const float swell = perlinNoise(point.x * 0.016f + 40, point.z * 0.016f + 17);
+    return point + worldUp * glm::smoothstep(hillFoot, 100.f, outwards) * (4 + 30 * swell);
 }
 
 Color turf(Vec3 point, Color) {
@@ -27,14 +27,13 @@ Color turf(Vec3 point, Color) {
 }
 
 void land(Site& site, const Stretch& stretch) {
-    const float steps = stretch.bends ? 8 : std::round(stretch.length / 12);
+    const float steps = stretch.bends ? 12 : std::round(stretch.length / 12);
     const auto sheet = [&](float step, float inner, float outer) {
         const float from = step / steps, to = (step + 1) / steps;
         site.ground
             .face({onLand(stretch, from, inner), onLand(stretch, to, inner), onLand(stretch, to, outer),
                    onLand(stretch, from, outer)},
                   grass)
-            .flat()
             .painted(turf);
     };
     for (float step = 0; step < steps; ++step) {
@@ -57,7 +56,8 @@ void woods(Site& site, const Stretch& stretch) {
     };
     const bool behindHighStreet = &stretch == &stretches.front();
     belt(behindHighStreet ? 40 : 28, 7.5f, 1.6f, 3);
-    belt(58, 20, 1.7f, 12);
+    belt(60, 18, 1.6f, 12);
+    belt(92, 24, 1.8f, 8);
 }
 
 void backGardens(Site& site) {
@@ -85,7 +85,7 @@ void windmill(Site& site) {
 
 void barn(Site& site) {
     ModelBuilder& m = site.body;
-    walls(m, {9, 4.6f, 9}, red);
+    walls(site, {9, 4.6f, 9}, red);
     gabledRoof(m, {9, 3.2f, 9}, slate, red).yawed(90).at(0, 4.6f, 0);
     site.at({0, 0, -4.5f}, [&] {
         m.panel({4, 3.6f}, wine).on(0, 0, -0.03f);

@@ -25,7 +25,8 @@ void lantern(Site& site, ModelBuilder& model, Vec3 foot, float size) {
 void streetLamp(Site& site) {
     site.body.lathe({{0.16f, 0}, {0.13f, 0.7f}, {0.065f, 0.9f}, {0.05f, 3.6f}, {0.15f, 3.75f}}, ironwork, 6);
     lantern(site, site.body, {0, 3.75f, 0}, 0.55f);
-    site.pool({0, 0, -1.5f}, {6, 5.5f});
+    site.pool({0, 0, -1.2f}, {5.5f, 5.5f}, 0.42f);
+    site.roundShadow({}, 0.4f);
     site.block({-0.1f, 0, -0.1f}, {0.1f, 3.7f, 0.1f});
 }
 
@@ -53,12 +54,14 @@ void bench(Site& site) {
         .yawed(-90)
         .at(0.72f, 0, 0)
         .mirroredX();
+    site.contactShadow({}, {1.6f, 0.4f}, 0.3f, 0.2f);
     site.block({-0.9f, 0, -0.25f}, {0.9f, 0.9f, 0.35f});
 }
 
 void litterBin(Site& site) {
     site.detail.lathe({{0.2f, 0}, {0.26f, 0.72f}}, brand, 8).shaded();
     site.detail.lathe({{0.29f, 0.68f}, {0.29f, 0.76f}, {0.16f, 0.88f}, {0, 0.9f}}, ironwork, 8);
+    site.roundShadow({}, 0.45f);
     site.block({-0.22f, 0, -0.22f}, {0.22f, 0.9f, 0.22f});
 }
 
@@ -67,6 +70,7 @@ void postBox(Site& site) {
     site.detail.lathe({{0.27f, 0.2f}, {0.27f, 1.15f}, {0.33f, 1.17f}, {0.27f, 1.32f}, {0, 1.42f}}, red, 10).shaded();
     site.detail.box({0.26f, 0.05f, 0.06f}, ink).at(0, 1, -0.24f);
     site.detail.box({0.16f, 0.2f, 0.06f}, cream).at(0, 0.72f, -0.24f);
+    site.roundShadow({}, 0.55f);
     site.block({-0.27f, 0, -0.27f}, {0.27f, 1.4f, 0.27f});
 }
 
@@ -89,6 +93,7 @@ void cafeTable(Site& site, Color parasol) {
             .yawed(float(gore) * 36)
             .twoSided()
             .ringed(5);
+    site.roundShadow({}, 1.2f);
     site.block({-0.95f, 0, -0.4f}, {0.95f, 0.8f, 0.4f});
 }
 
@@ -103,6 +108,7 @@ void chalkboard(Site& site, std::string_view top, std::string_view bottom) {
         m.panel({0.04f, 0.08f}, lime).turned(0, 0, -35).at(0.03f, -0.54f, -0.036f);
     };
     m.group(board).turned(14, 0, 0).at(0, 0.97f, -0.02f).ringed(2);
+    site.contactShadow({}, {0.6f, 0.45f}, 0.2f, 0.2f);
     site.block({-0.33f, 0, -0.25f}, {0.33f, 1, 0.25f});
 }
 
@@ -128,6 +134,7 @@ void parkedCar(Site& site, Color paint) {
     d.disc(0.12f, cream, 8).at(0.5f, 0.62f, -1.86f).mirroredX();
     d.panel({0.5f, 0.12f}, charcoal).at(0, 0.6f, -1.86f);
     d.panel({0.26f, 0.13f}, wine).yawed(180).at(0.5f, 0.63f, 1.86f).mirroredX();
+    site.contactShadow({}, {1.5f, 3.3f}, 0.5f, 0.45f);
     site.block({-0.85f, 0, -1.85f}, {0.85f, 1.5f, 1.85f});
 }
 
@@ -154,6 +161,8 @@ void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
         site.body.box({0.56f, height + 0.25f, 0.56f}, color).on(end).shaded();
         site.body.roof({0.7f, 0.22f, 0.7f}, cream, 0.35f).on(end + worldUp * (height + 0.25f));
     }
+    site.at({(from + to) / 2.f, yawOf(to - from)},
+            [&] { site.contactShadow({}, {0.36f, glm::distance(from, to)}, 0.4f); });
     site.bar(from, to);
 }
 

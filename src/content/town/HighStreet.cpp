@@ -25,9 +25,9 @@ struct Neighbour {
 constexpr Neighbour neighbours[] = {
     {"BARBER", -36, -29.5f, false, 2, sky, navy, slate, Top::Gable, Wares::Jars, false},
     {"BOOKS", -26.5f, -21, false, 3, brick, forest, slate, Top::Parapet, Wares::Books, false},
-    {"FLOWERS", -21, -14.5f, false, 2, mint, purple, wine, Top::Gable, Wares::Blooms, true},
-    {"BAKERY", -14.5f, -6.7f, false, 2, peach, darkWood, slate, Top::Ridge, Wares::Loaves, false},
-    {"CAFE", 6.7f, 13.7f, false, 2, rgb(0xF6B9B9), wine, slate, Top::Parapet, Wares::Loaves, false},
+    {"FLOWERS", -21, -14.5f, false, 2, mint, rgb(0x9A74C4), wine, Top::Gable, Wares::Blooms, true},
+    {"BAKERY", -14.5f, -6.7f, false, 2, peach, rgb(0xA8683F), slate, Top::Ridge, Wares::Loaves, false},
+    {"CAFE", 6.7f, 13.7f, false, 2, rgb(0xF6B9B9), rgb(0xBE4A5E), slate, Top::Parapet, Wares::Loaves, false},
     {"TOYS", 13.7f, 20, false, 2, butter, blue, red, Top::Gable, Wares::Books, true},
     {"CHEMIST", 20, 26.5f, false, 3, white, green, terracotta, Top::Ridge, Wares::Jars, false},
     {"POST", 29.5f, 36, false, 2, sand, red, slate, Top::Hipped, Wares::Books, false},
@@ -115,7 +115,7 @@ void roofTop(Site& site, const Neighbour& shop, Vec3 size) {
 
 void building(Site& site, const Neighbour& shop) {
     const Vec3 size{shop.east - shop.west, shopHeight + storeyHeight * float(shop.storeys - 1), depth};
-    site.at({0, 0, depth / 2}, [&] { walls(site.body, size, shop.wall); });
+    site.at({0, 0, depth / 2}, [&] { walls(site, size, shop.wall); });
     site.block({-size.x / 2, 0, -0.25f}, {size.x / 2, size.y, depth});
     shopFront(site, shop, size.x);
     roofTop(site, shop, size);

@@ -53,7 +53,7 @@ constexpr float halfGate = 0.95f;
 // A house is modelled with its front door at the origin.
 
 void shell(Site& site, const House& house, float width, float height) {
-    site.at({0, 0, depth / 2}, [&] { walls(site.body, {width, height, depth}, house.wall); });
+    site.at({0, 0, depth / 2}, [&] { walls(site, {width, height, depth}, house.wall); });
     for (float side : {-1.f, 1.f})
         site.at({{side * width / 2, 0, depth / 2}, -90 * side}, [&] {
             for (float y = 1.7f; y < height - 1; y += 2.7f)
@@ -88,7 +88,7 @@ void cottage(Site& site, const House& house) {
 void gabled(Site& site, const House& house) {
     shell(site, house, 8.4f, 5.7f);
     for (float x : {-2.1f, 2.1f}) {
-        gabledRoof(site.body, {depth + x * 0.02f, 2.4f, 4.2f}, house.tiles, house.wall, 0.35f)
+        gabledRoof(site.body, {depth + x * 0.02f, 2.4f, 4.2f}, house.tiles, house.wall, 0.15f)
             .yawed(90)
             .at(x, 5.7f, depth / 2);
         site.at({0, 0, -0.03f}, [&] { roundWindow(site, {x, 6.5f}, 0.33f); });
@@ -147,6 +147,7 @@ void lodge(Site& site, const House& house) {
         m.cylinder(0.25f, 9.4f, bark, 6).alongX().at(0, y, 0.22f).repeated(2, {0, 0, depth - 0.4f});
         m.cylinder(0.25f, depth + 0.7f, bark, 6).alongZ().at(4.2f, y + 0.1f, depth / 2).mirroredX();
     }
+    site.contactShadow({0, 0, depth / 2}, {8.8f, depth}, 0.8f);
     gabledRoof(m, {depth, 4, 8.8f}, house.tiles, paleWood, 0.8f).yawed(90).at(0, 3.2f, depth / 2);
     chimney(m, 3.4f, steel).at(2.6f, 4, 3.5f);
     site.at({0, 0, -0.03f}, [&] { frontWindows(site, house, 2.5f, 1.7f, true); });
@@ -213,7 +214,7 @@ void garden(Site& site, const Plot& plot) {
 
 void nameBoard(Site& site, std::string_view name, Color paint) {
     ModelBuilder& m = site.detail;
-    site.at({-2.6f, 0, 0.75f}, [&] {
+    site.at({-3, 0, 0.75f}, [&] {
         m.box({0.09f, 1.9f, 0.09f}, darkWood).on(0.75f, 0, 0.07f).mirroredX();
         m.box({1.9f, 0.5f, 0.07f}, darker(paint, 0.25f), 0.025f).at(0, 1.6f, 0).evenlyLit(0.6f);
         fittedText(m, name, 0.19f, 1.62f, white).at(0, 1.6f, -0.045f).evenlyLit();

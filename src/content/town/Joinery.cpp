@@ -62,8 +62,14 @@ void door(Site& site, float x, Color color, bool standsOpen) {
         site.body.box({1.5f, 2.55f, 0.1f}, white).on(0, 0, -0.03f);
         site.body.panel({1.2f, 2.4f}, standsOpen ? darkWood : color)
             .on(0, 0, -0.1f)
-            .shaded()
+            .shaded(standsOpen ? 0 : 0.2f)
             .glowing(standsOpen * 0.7f);
+        if (standsOpen) {
+            site.detail.polygon({{-0.6f, 0}, {-0.3f, 0.55f}, {0.3f, 0.55f}, {0.6f, 0}}, wood)
+                .at(0, 0, -0.11f)
+                .glowing(0.5f);
+            site.detail.panel({0.6f, 1.5f}, peach).fadingTo(butter).on(0, 0.55f, -0.11f).glowing();
+        }
         site.at(standsOpen ? Spot{{0.62f, 0, -0.12f}, -105} : Spot{{0.6f, 0, -0.085f}}, [&] {
             ModelBuilder& m = site.detail;
             if (standsOpen)
@@ -100,11 +106,11 @@ Shape fittedText(ModelBuilder& model, std::string_view words, float height, floa
     return model.text(words, std::min(height, maxWidth / ModelBuilder::textWidth(words, 1)), color);
 }
 
-void walls(ModelBuilder& model, Vec3 size, Color color, Color plinth) {
+void walls(Site& site, Vec3 size, Color color, Color plinth) {
     const auto band = [&](float from, float to, Color low, Color high) {
         const Vec2 half = Vec2{size.x, size.z} / 2.f;
         const auto front = [&](Vec2 reach) {
-            return model.panel({reach.x * 2, to - from}, low).fadingTo(high).on(0, from, -reach.y).mirroredZ();
+            return site.body.panel({reach.x * 2, to - from}, low).fadingTo(high).on(0, from, -reach.y).mirroredZ();
         };
         front(half);
         front({half.y, half.x}).yawed(90);
@@ -112,6 +118,7 @@ void walls(ModelBuilder& model, Vec3 size, Color color, Color plinth) {
     band(-0.05f, 0.45f, darker(plinth, 0.25f), plinth);
     band(0.45f, size.y - 0.7f, darker(color, 0.07f), color);
     band(size.y - 0.7f, size.y, color, darker(color, 0.16f));
+    site.contactShadow({}, {size.x, size.z}, 0.8f);
 }
 
 Shape gabledRoof(ModelBuilder& model, Vec3 size, Color tiles, Color gable, float overhang) {

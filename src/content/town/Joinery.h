@@ -26,7 +26,7 @@ Shape fittedText(ModelBuilder& model, std::string_view words, float height, floa
 // These are centred on the origin, and rise from y = 0.
 
 /// Four walls on a plinth.
-void walls(ModelBuilder& model, Vec3 size, Color color, Color plinth = palette::stone);
+void walls(Site& site, Vec3 size, Color color, Color plinth = palette::stone);
 /// Covers walls of `size.x` by `size.z` and rises `size.y` to a ridge along x.
 Shape gabledRoof(ModelBuilder& model, Vec3 size, Color tiles, Color gable, float overhang = 0.45f);
 Shape hippedRoof(ModelBuilder& model, Vec3 size, Color tiles, float overhang = 0.45f);

@@ -28,6 +28,7 @@ void fountain(Site& site) {
     site.detail.tube({{1, 1.74f, 0}, {1.3f, 1.66f, 0}, {1.52f, 1.2f, 0}, {1.6f, 0.44f, 0}}, 0.05f, spray, 4)
         .ringed(6)
         .evenlyLit(0.7f);
+    site.roundShadow({}, 3.2f);
     for (float yaw : {0.f, 30.f, 60.f})
         site.at({{}, yaw}, [&] { site.block({-1.7f, 0, -1.7f}, {1.7f, 1.6f, 1.7f}); });
 }
@@ -63,7 +64,7 @@ void planting(Site& site) {
 
 void clockTower(Site& site) {
     ModelBuilder& m = site.body;
-    walls(m, {4, 13, 4}, cream);
+    walls(site, {4, 13, 4}, cream);
     m.box({4.4f, 0.3f, 4.4f}, white).at(0, 7, 0).repeated(2, {0, 2.6f, 0});
     hippedRoof(m, {4, 4, 4}, brand, 0.4f).at(0, 13, 0);
     m.lathe({{0.06f, 17}, {0.2f, 17.4f}, {0.05f, 17.7f}, {0, 18.6f}}, gold, 5);
@@ -87,7 +88,7 @@ void clockTower(Site& site) {
 }
 
 void townHall(Site& site) {
-    site.at({0, 0, 4}, [&] { walls(site.body, {16, 7, 8}, rgb(0xEE9F7E)); });
+    site.at({0, 0, 4}, [&] { walls(site, {16, 7, 8}, rgb(0xEE9F7E)); });
     hippedRoof(site.body, {16, 2.8f, 8}, brand).at(0, 7, 4);
     site.body.box({16.1f, 0.2f, 8.1f}, white).at(0, 3.7f, 4);
     for (float x : {-5.f, 5.f})

@@ -7,7 +7,7 @@ using namespace palette;
 namespace {
 
 Shape foliage(ModelBuilder& model, Random& random, float radius, Color color, int sides) {
-    return model.sphere(radius, darker(color, 0.22f), sides)
+    return model.sphere(radius, darker(color, 0.16f), sides)
         .roughened(radius * 0.09f, random.integer(0, 1000))
         .fadingTo(blend(color, butter, 0.3f))
         .yawed(random.between(0, 360));
@@ -42,7 +42,7 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
     const auto describe = [&] {
         switch (kind) {
         case Tree::Round: return broadleaf(site, site.weathered(leaf, 0.08f));
-        case Tree::Blossom: return broadleaf(site, pink);
+        case Tree::Blossom: return broadleaf(site, rgb(0xFFB3CB));
         case Tree::Autumn: return broadleaf(site, blend(orange, mustard, site.random.between(0, 1)));
         case Tree::Pine: return conifer(site.body, forest, 3, 7);
         case Tree::Apple:
@@ -55,6 +55,7 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
             return;
         }
     };
+    site.roundShadow(foot, (kind == Tree::Poplar ? 1.5f : 2.5f) * scale);
     site.body.group(describe).scaled(scale).yawed(site.random.between(0, 360)).at(foot);
 }
 
@@ -81,6 +82,8 @@ void plantHedge(Site& site, Vec3 from, Vec3 to, float height) {
         .scaled(site.random.between(0.94f, 1.06f), site.random.between(0.96f, 1.04f), 1)
         .yawed(yawOf(to - from))
         .at((from + to) / 2.f);
+    site.at({(from + to) / 2.f, yawOf(to - from)},
+            [&] { site.contactShadow({}, {0.8f, glm::distance(from, to) - 0.2f}, 0.45f); });
     site.bar(from, to, 0.9f);
 }
 
@@ -108,6 +111,7 @@ void placeTopiary(Site& site, Vec3 foot) {
         site.detail.lathe({{0.2f, 0}, {0.29f, 0.48f}, {0.24f, 0.48f}, {0, 0.42f}}, terracotta, 8).shaded();
         site.detail.lathe({{0.035f, 0.4f}, {0.03f, 1}}, darkWood, 4);
         foliage(site.detail, site.random, 0.38f, leaf, 8).at(0, 1.2f, 0);
+        site.roundShadow({}, 0.5f);
         site.block({-0.25f, 0, -0.25f}, {0.25f, 1.5f, 0.25f});
     });
 }

@@ -13,7 +13,7 @@ constexpr Vec3 room = shopFloor.size(shopCeiling);
 constexpr Vec3 middle = shopFloor.center();
 constexpr Color plaster = rgb(0xFFF1D6);
 /// The band of colour above the shelves.
-constexpr float friezeLow = 3.05f, friezeHigh = 3.75f, friezeMiddle = (friezeLow + friezeHigh) / 2;
+constexpr float friezeLow = 3.03f, friezeHigh = 3.75f, friezeMiddle = (friezeLow + friezeHigh) / 2;
 
 void tileFloor(Site& site) {
     constexpr Vec2 count{18, 14}, tile = Vec2{room.x, room.z} / count;
@@ -24,7 +24,7 @@ void tileFloor(Site& site) {
     for (float x = 0; x < count.x; ++x)
         for (float z = 0; z < count.y; ++z) {
             const Vec2 corner = shopFloor.low + tile * Vec2{x, z};
-            const Color color = int(x + z) % 2 ? rgb(0xFAF0DC) : rgb(0xEBCFA8);
+            const Color color = int(x + z) % 2 ? rgb(0xFAF0DC) : rgb(0xEDD6B4);
             site.pave(corner, corner + tile, site.weathered(color, 0.015f)).painted(darkenByWalls);
         }
 
@@ -136,6 +136,7 @@ void ceiling(ModelBuilder& m) {
 void plants(Site& site) {
     for (const auto& [foot, pot] : {std::pair{Vec3{-5.75f, 0, 10.2f}, accent}, {{5.9f, 0, 10.1f}, mustard}}) {
         housePlant(site.ground, pot).at(foot);
+        site.roundShadow(foot, 0.45f);
         site.block(foot - Vec3{0.25f, 0, 0.25f}, foot + Vec3{0.25f, 1, 0.25f});
     }
 }

@@ -4,6 +4,12 @@ namespace pantry::town {
 
 namespace {
 
+constexpr float shadeLevel = 0.016f;
+
+constexpr Color shadeOf(float strength) {
+    return rgb(0x1C2A48, strength);
+}
+
 void describePlaced(std::span<ModelBuilder* const> layers, const Pose& pose, const std::function<void()>& describe) {
     if (layers.empty())
         describe();
@@ -14,10 +20,12 @@ void describePlaced(std::span<ModelBuilder* const> layers, const Pose& pose, con
 } // namespace
 
 void Site::at(const Spot& spot, const std::function<void()>& describe) {
-    const std::size_t firstSolid = solids.size();
-    describePlaced(std::array{&ground, &body, &detail, &glints, &lightPools}, spot.pose(), describe);
+    const std::size_t firstSolid = solids.size(), firstLamp = lamps.size();
+    describePlaced(std::array{&ground, &body, &detail, &glints, &lightPools, &shade}, spot.pose(), describe);
     for (Solid& solid : std::span(solids).subspan(firstSolid))
         solid.middle = spot.offset(solid.middle.position, solid.middle.yaw);
+    for (Lamp& lamp : std::span(lamps).subspan(firstLamp))
+        lamp.foot = spot.offset(lamp.foot).position;
 }
 
 void Site::block(Vec3 corner, Vec3 opposite) {
@@ -30,8 +38,35 @@ void Site::bar(Vec3 from, Vec3 to, float thickness) {
                       {thickness, height, glm::distance(from, to)}});
 }
 
+void Site::contactShadow(Vec3 middle, Vec2 size, float spread, float strength) {
+    const Vec2 in = size / 2.f, out = in + spread;
+    const auto fade = [&](Vec3 point, Color) {
+        const Vec2 beyond = glm::abs(Vec2(point)) - in;
+        return shadeOf(std::max(beyond.x, beyond.y) > spread / 2 ? 0 : strength);
+    };
+    const auto skirt = [&] {
+        shade.polygon({{-in.x, in.y}, in, {in.x, out.y}, {-in.x, out.y}}, {}).ringed(2, worldForward);
+        shade.polygon({{in.x, -in.y}, in, {out.x, in.y}, {out.x, -in.y}}, {}).mirroredX();
+        shade.polygon({in, {out.x, in.y}, {in.x, out.y}}, {}).mirroredX().ringed(2, worldForward);
+        // Only what is small enough to be looked under needs its middle filled.
+        if (std::min(size.x, size.y) < 3)
+            shade.panel(size, {});
+    };
+    shade.group(skirt).painted(fade).faceUp().at(level(middle) + worldUp * shadeLevel);
+}
+
+void Site::roundShadow(Vec3 middle, float radius) {
+    const auto blot = [&] {
+        shade.disc(0.6f, {}, 9);
+        shade.ring(0.6f, 1, {}, 9);
+    };
+    const auto fade = [](Vec3 point, Color) { return shadeOf(glm::length(point) < 0.8f ? 0.22f : 0); };
+    shade.group(blot).painted(fade).scaled(radius).faceUp().at(level(middle) + worldUp * shadeLevel);
+}
+
 void Site::pool(Vec3 middle, Vec2 radii, float strength) {
-    const auto fade = [&](Vec3 point, Color) { return rgb(0xFFD283, strength * (1 - glm::length(point))); };
+    lamps.push_back({middle, std::max(radii.x, radii.y) * 1.2f});
+    const auto fade = [&](Vec3 point, Color) { return rgb(0xFFC861, strength * (1 - glm::length(point))); };
     lightPools.halo(1, {}, {}, 14).painted(fade).scaled({radii, 1}).faceUp().at(level(middle) + worldUp * 0.03f);
 }
 

@@ -17,6 +17,12 @@ struct Solid {
     Vec3 size;
 };
 
+/// What lights its surroundings at night.
+struct Lamp {
+    Vec3 foot;
+    float reach;
+};
+
 /// One piece of the town, such as a house in its garden, while it is being modelled.
 /// Fronts face -z, as decals do, so a building is described as it is seen from the street.
 struct Site {
@@ -29,7 +35,9 @@ struct Site {
     ModelBuilder detail;     ///< Too small to be missed from across the town.
     ModelBuilder glints;     ///< See-through.
     ModelBuilder lightPools; ///< See-through, and only there at night.
+    ModelBuilder shade;      ///< See-through: the soft dark where things meet the ground.
     std::vector<Solid> solids;
+    std::vector<Lamp> lamps;
 
     /// Moves all that `describe` adds to a spot.
     void at(const Spot& spot, const std::function<void()>& describe);
@@ -38,7 +46,11 @@ struct Site {
     void block(Vec3 corner, Vec3 opposite);
     /// A wall along a fence or a hedge, too high to jump.
     void bar(Vec3 from, Vec3 to, float thickness = 0.5f);
-    /// Lamplight on the ground.
+    /// Darkens the ground round a rectangle centred on `middle`, fading out over `spread` metres.
+    void contactShadow(Vec3 middle, Vec2 size, float spread, float strength = 0.28f);
+    /// Darkens the ground under a tree or a parasol.
+    void roundShadow(Vec3 middle, float radius);
+    /// Lamplight on the ground, and on what stands there.
     void pool(Vec3 middle, Vec2 radii, float strength = 0.4f);
     /// A patch of ground, between two (x, z) corners.
     Shape pave(Vec2 low, Vec2 high, Color color, float y = 0);

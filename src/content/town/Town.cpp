@@ -1,5 +1,6 @@
 #include "content/town/Town.h"
 
+#include "content/town/Lamplight.h"
 #include "content/town/Loop.h"
 #include "content/town/Site.h"
 #include "engine/core/World.h"
@@ -23,7 +24,7 @@ constexpr float horizonDistance = 400;
 struct TownModel {
     struct Piece {
         std::string name;
-        MeshPtr ground, body, detail;
+        MeshPtr ground, body, detail, shade;
         std::vector<Solid> solids;
     };
 
@@ -39,8 +40,11 @@ TownModel modelTown() {
 
     TownModel model;
     ModelBuilder glints, lightPools;
+    const Lamplight lamplight(sites);
     for (Site& site : sites.list) {
-        model.pieces.push_back({site.name, site.ground.build(), site.body.build(), site.detail.build(), site.solids});
+        lamplight.shineOn(site);
+        model.pieces.push_back(
+            {site.name, site.ground.build(), site.body.build(), site.detail.build(), site.shade.build(), site.solids});
         glints.add(site.glints);
         lightPools.add(site.lightPools);
     }
@@ -58,11 +62,13 @@ void addScenery(Object& holder, const MeshPtr& mesh, float drawDistance, bool ca
     view.castsShadow = castsShadow;
 }
 
-void addOverlay(Object& holder, const MeshPtr& mesh) {
+void addOverlay(Object& holder, const MeshPtr& mesh, float drawDistance = horizonDistance) {
+    if (mesh->triangleCount() == 0)
+        return;
     auto& view = holder.add<MeshView>(mesh);
-    view.seeThrough = view.unlit = true;
+    view.isStatic = view.seeThrough = view.unlit = true;
     view.castsShadow = false;
-    view.drawDistance = horizonDistance;
+    view.drawDistance = drawDistance;
 }
 
 void placePiece(Object& town, const TownModel::Piece& piece) {
@@ -70,6 +76,7 @@ void placePiece(Object& town, const TownModel::Piece& piece) {
     addScenery(object, piece.ground, horizonDistance, false);
     addScenery(object, piece.body, horizonDistance, true);
     addScenery(object, piece.detail, detailDistance, true);
+    addOverlay(object, piece.shade, detailDistance);
     for (const Solid& solid : piece.solids)
         object.addChild(piece.name, solid.middle.position, solid.middle.pose().rotation).add<BoxCollider>(solid.size);
 }
@@ -91,7 +98,10 @@ void addLights(Object& town, const TownModel& model) {
     town.addChild("WarehouseLight", warehouseFloor.center(warehouseCeiling / 2))
         .add<LitRoom>(warehouseFloor.size(warehouseCeiling));
 
-    town.addChild("Day").addChild("Sun", {}, euler(48, 35, 0)).add<Sun>();
+    auto& sun = town.addChild("Day").addChild("Sun", {}, euler(48, 35, 0)).add<Sun>();
+    sun.color = {0.31f, 0.26f, 0.16f, 1};
+    sun.skyLight = {0.80f, 0.83f, 0.90f, 1};
+    sun.groundLight = {0.88f, 0.83f, 0.79f, 1};
 
     Object& night = town.addChild("Night");
     auto& moon = night.addChild("Moon", {}, euler(32, -25, 0)).add<Sun>();

@@ -74,6 +74,7 @@ void rack(Site& site, float width) {
             if (site.random.chance(0.85f))
                 crate(site, {x, y + 0.06f, 0}, site.random.between(0.6f, 0.85f), site.random.between(-8, 8));
     }
+    site.contactShadow({}, {width, 1}, 0.5f);
     site.block({-width / 2, 0, -0.55f}, {width / 2, 3.6f, 0.55f});
 }
 
@@ -96,6 +97,7 @@ void pallet(Site& site) {
     crate(site, {-0.36f, 0.14f, 0}, 0.68f);
     crate(site, {0.37f, 0.14f, 0.05f}, 0.68f, 5);
     crate(site, {0, 0.69f, 0}, 0.68f, -14);
+    site.contactShadow({}, {1.5f, 1.2f}, 0.35f);
     site.block({-0.75f, 0, -0.6f}, {0.75f, 1.2f, 0.6f});
 }
 

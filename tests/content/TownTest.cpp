@@ -1,0 +1,78 @@
+#include "content/town/Town.h"
+#include "content/town/Loop.h"
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pantry {
+namespace {
+
+using namespace townPlan;
+
+class TownTest : public testing::Test {
+protected:
+    TownTest() {
+        world().build([] { buildTown(); });
+    }
+
+    /// The name of what stops a ball rolled between two points at waist height; empty if nothing does.
+    static std::string obstacle(Vec3 from, Vec3 to, float radius) {
+        const auto hit = physics().sphereCast({level(from) + worldUp, glm::normalize(level(to - from))}, radius,
+                                              glm::length(level(to - from)));
+        return hit ? hit->object().name : "";
+    }
+
+    Engine engine;
+};
+
+TEST_F(TownTest, TheRoadIsClearAndLeadsToEveryHome) {
+    for (const town::Stretch& stretch : town::stretches)
+        for (float lane = -5; lane <= 5; ++lane)
+            for (float step = 0; step < 8; ++step)
+                EXPECT_EQ(obstacle(stretch.point(step / 8, lane), stretch.point((step + 1) / 8, lane), 0.2f), "");
+
+    for (const Home& home : homes) {
+        const auto ride = navigation().findPath(bicycleSpot.position, home.arrival().position, Travel::ByRoad);
+        EXPECT_TRUE(ride.complete) << home.name;
+        EXPECT_NEAR(ride.length(), home.rideLength, 10) << home.name;
+        EXPECT_EQ(obstacle(home.arrival().position, home.doorstep().position, 0.4f), "") << home.name;
+    }
+}
+
+TEST_F(TownTest, TheShopIsReachedOnFootFromTheAlleysAndTheWarehouse) {
+    for (Vec3 start : {shopperSpawns[0].position, shopperSpawns[1].position, shopperExits[0], shopperExits[1],
+                       warehouseComputer.position})
+        EXPECT_TRUE(navigation().findPath(start, shopFloor.center()).complete);
+    EXPECT_EQ(obstacle({alleys[0].low.x, 0, footwayZ}, {alleys[1].high.x, 0, footwayZ}, 0.6f), "");
+    for (const Spot& spawn : shopperSpawns)
+        EXPECT_NE(obstacle(playerStart.position, spawn.position, 0.01f), "");
+}
+
+TEST_F(TownTest, VisibleBarriersStopAWalkerBeforeTheEdgeOfTheTown) {
+    constexpr float stride = 0.5f, shoulders = 0.25f;
+    std::vector<Vec3> frontier{playerStart.position};
+    std::set<std::pair<float, float>> reached;
+    while (!frontier.empty()) {
+        const Vec3 here = frontier.back();
+        frontier.pop_back();
+        ASSERT_FALSE((Area{{-20, 12}, {20, 30}}.contains(here))) << "got in behind the shop";
+        for (Vec3 direction : {worldRight, -worldRight, worldForward, -worldForward}) {
+            const Vec3 next = here + direction * stride;
+            if (reached.contains({next.x, next.z}))
+                continue;
+            // It looks a little further than it steps, so that no cast starts in touch with a wall.
+            const std::string met = obstacle(here, next + direction * 0.05f, shoulders);
+            ASSERT_NE(met, "Bounds") << "at " << here.x << ", " << here.z;
+            if (met.empty()) {
+                reached.insert({next.x, next.z});
+                frontier.push_back(next);
+            }
+        }
+    }
+    EXPECT_TRUE(reached.contains({warehouseComputer.position.x, warehouseComputer.position.z}));
+}
+
+} // namespace
+} // namespace pantry
