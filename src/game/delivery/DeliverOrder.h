@@ -10,14 +10,14 @@ class BoxHandler;
 class Button;
 class Image;
 class MarketProducts;
-class Path;
 class PathFollower;
+class SplinePath;
 class Text;
 
 /// Whoever ordered. Its object has an `Animator` and a `PathFollower`.
 class DeliveryCustomer : public Component {
 public:
-    Ref<Path> splineComputer; ///< The way home.
+    Ref<SplinePath> splineComputer; ///< The way home.
 
     Routine FinalDestination();
     void DestroyObject() { object().destroy(); }
@@ -73,7 +73,7 @@ public:
     std::vector<Template> Customers;
     Ref<Object> Current_CustomerPosition; ///< Where the recipient waits.
     Ref<Object> CustomerPosition;         ///< Where they take the parcel.
-    Ref<Path> splineComputer;
+    Ref<SplinePath> splineComputer;
     std::vector<Template> mainCharacter; ///< The first stands in for the player.
     Ref<Object> playerPosition;
 

@@ -10,7 +10,6 @@ class Button;
 class Image;
 class MarketProducts;
 class Text;
-struct boxSpace;
 
 /// One line of an order, as it is shown and billed.
 struct ActiveOrders {
@@ -89,8 +88,6 @@ public:
     std::vector<Ref<Object>> btn_getItem;
     std::vector<Ref<Image>> Image_getItem;
     std::vector<Ref<Text>> txt_getItem;
-    /// The crate's own slots.
-    std::span<pantry::boxSpace> crateSlots() const;
 
     /// Offers a button for each line that the shelf can fill.
     void CheckShefItem(ItemSheft& shelf);
@@ -122,7 +119,10 @@ public:
     void onFrame() override;
 
 private:
+    static constexpr int takenMark = 4; ///< Its place among the children of an order row.
+
     void onTimeUp();
+    void pack(Object& unit);
     Routine RemoveItem(ShopItem item);
 
     bool LastWarning = false; ///< The extension has been used.

@@ -45,7 +45,7 @@ public:
     void onTriggerExit(Collider& other) override;
 
 private:
-    void putOnRack(BoxHandler& crate, float duration);
+    void putOnRack(float duration);
     void restartCountdown();
     void mount();
     void dismount();

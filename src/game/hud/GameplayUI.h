@@ -123,6 +123,7 @@ private:
     Routine licenceHint();
     Routine EnergyPop(float amount) const { return popAmount(EnergyPoop, amount); }
     void offerProducts(const std::vector<ShopItem>& products);
+    void showChosenPrice();
 
     bool Get_Licience = false; ///< The hint has been given.
     float _productActullPrice = 0;

@@ -44,7 +44,6 @@ public:
 
     void onEnable() override { AssignAgainAfterCharSelect(); }
     void onDisable() override { DisableListners(); }
-    void onFirstFrame() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

@@ -43,6 +43,7 @@ public:
     Ref<Customer> customer;
     Ref<Object> holdPosition; ///< The anchor claimed last.
 
+    bool accepts(ShopItem kind) const { return std::ranges::count(AcceptingProducts, kind) > 0; }
     bool IsProductAcceptable(const ShopProduct& product) const;
     /// Claims a slot and returns its anchor. Empty if the shelf is full or refuses the kind.
     Ref<Object> isSpaceAvailable(const ShopProduct& product);
@@ -71,6 +72,7 @@ public:
 private:
     void refuse();
     Placers* rowFor(ShopItem kind);
+    static void showUnit(const Placers& row, ItemPlacer& slot);
     void joinStockList();
 
     void save() const;
@@ -79,7 +81,7 @@ private:
     Routine CheckProduct();
 
     Routine PickItem();
-    Routine handOver(ItemPlacer& slot);
+    void handOver(ItemPlacer& slot);
     bool isStillServing();
     void faceShelf() const;
     void release();

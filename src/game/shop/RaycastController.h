@@ -51,7 +51,7 @@ public:
 private:
     Object* cast(const Ray& ray) const;
 
-    void offerBox(BoxHandler& box);
+    void offerBox(BoxHandler& box, bool isNew);
     void offerShelf(ItemSheft& shelf);
     void offerPriceTag(PriceTagController& tag);
     void offerBin(pantry::Dustbin& bin);
@@ -77,6 +77,7 @@ private:
     Ref<Object> lastTarget;
     bool Open = false; ///< Looking has opened the lid.
     bool shelfOutlined = false;
+    bool tappedTag = false; ///< A tap has loaded the price panel, perhaps with another product than the crosshair's.
 };
 
 } // namespace pantry

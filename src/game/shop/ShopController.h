@@ -34,6 +34,9 @@ public:
     std::vector<AvailableItems> availableItems;   ///< One line for each kind in stock.
     std::vector<AvailablePosition> reachPosition; ///< One for each shelf that holds something.
 
+    /// Asks the shelves themselves, so it is right even during a rebuild.
+    std::vector<AvailableItems> countStock() const;
+    bool isOutOfStock() const { return countStock().empty(); }
     /// Starts a rebuild.
     void ListController();
     void Reset();
@@ -47,7 +50,7 @@ public:
 private:
     Routine updateList();
     void listShelf(const ItemSheft& shelf);
-    void countUnit(ShopItem kind);
+    std::vector<ShopItem> filledSlots() const;
 
     std::vector<ShopItem> SheftPlacer; ///< The kind in every filled slot.
     Job rebuilding;

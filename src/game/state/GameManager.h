@@ -148,7 +148,6 @@ public:
 private:
     void resetPricesOnFirstRun();
     void restoreTasks();
-    bool loadTasks();
     void saveTasks() const;
     void showTask();
     void completeTask();

@@ -21,6 +21,9 @@ struct SaveSystem {
 
     static float Cash() { return Integer(CommonValues::cash); }
     static void Cash(float value) { Integer(CommonValues::cash, value); }
+    /// Adds to the cash and returns the new sum. It is kept to whole cents, so that what the player reads is what
+    /// the player can spend.
+    static float changeCash(float amount);
 
     /// A missing key is first written as `startingCash`.
     static float Integer(std::string_view key);

@@ -5,7 +5,6 @@
 namespace pantry {
 
 class Button;
-class CheckCustomer;
 class Text;
 
 /// Leads a new player through a chain of lessons, each a routine that starts the next, and remembers where to resume.
@@ -31,22 +30,107 @@ public:
     /// Empty until its object has first been shown.
     static inline Ref<TutorailMadeBykelm> instace;
 
+    // What it points at, beyond the `TutorialProps`.
+    Ref<Object> infopanal;
+    Ref<Object> Othercycle;                              ///< May be empty.
+    std::vector<Ref<Object>> ArrowShelf, ArrowPriceTag; ///< One for each shelf that the flour may be on.
+    Ref<Object> ItemShelf;
+    Ref<Object> ShopCheckInpartical;
+    Ref<Object> TapPointerPanel;
+    std::vector<Ref<Object>> TapPointerhand; ///< At the goods, and at the payment.
+    Ref<Text> PopUpInfoText;
+    Ref<OnScreenView> ShopComputerView;
+    Ref<Object> ShopCounterArrow, MoveToShopPanal;
+    std::vector<Ref<Button>> ShopBtns;
+    Ref<Component> Sprintbtn; ///< Pulses the sprint button while it is enabled.
+
+    // The four presets of `Cam_Focus`.
+    std::vector<Ref<Object>> PlayerPos, CamPos;
+    std::vector<Vec3> PlayerDirection;
+
     TutorialStep currentTutorialStep = TutorialStep::None;
+    /// Developer switch: start at `TestTutorialStep`, whatever was saved.
+    bool istestTutorial = false;
+    TutorialStep TestTutorialStep = TutorialStep::None;
 
     // Written by the checkout.
-    Ref<Object> TapPointerPanel;
     bool taptoScancetxt = false;
     bool receviecashtxt = false;
     bool CheckForCashOrCard = false; ///< The payment is in cash.
     int costumerdeelcounter = 0;
 
+    /// Resume at the saved step.
+    void TutorialStartAndroid();
+    void TutorialStartIos();
     /// Both show the tutorial's object and run that lesson alone, on `runner`.
     void teachDelivery(Component& runner);
     void teachWarehouse(Component& runner);
+
+    /// The skip button, in the intro and at the counter.
+    void OnSkipCutscene();
+    void EndConterDealCutscene();
+    void FirstIntroHide();
+
+    void WhenLoadSavePoint();
+    void SpawnBoxAfterresume();
+    void Indicator(int index, bool Enable);
+    void RemoveHudIndicator();
+    /// Puts the player where the next task is in view.
+    void Cam_Focus(NextTask Task);
+    void OutofStock();
+
+    // The first play, in order.
+    Routine Tutorial();
+    Routine ResumeTutorialOnCycle();
+    Routine ResumeTutorialFromFirstIntro();
+    Routine ResumeTutorialFromFollowObject();
+    Routine ResumeTutorialFromPickBox();
+    Routine ResumeTutorialFromSetPrice();
+    Routine ResumeTutoralFromGotoCashCounter();
+    Routine ResumeTutorialFromOrderPrductAndroid();
+    /// The same lesson at the warehouse, for the other platform.
+    Routine ResumeTutorialFromOrderPrduct();
+    Routine ResumeTutorialFromDiliveryTruck();
+    Routine EndTutorialforAndroid();
+
+    // The lessons that come with a level.
+    Routine ResumeTutorialFromDiliveryComes();
+    Routine TutorialOrderPrductFromWarehouse();
     /// Ends the delivery lesson, whose order was cancelled.
     Routine DiliverySkiped();
 
     void onCreate() override;
+    void onFirstFrame() override;
+
+private:
+    void resumeAt(TutorialStep unsaved, bool atWarehouse);
+    void startOrderLesson();
+    void saveStep(TutorialStep step);
+    void showWalkingRoute(bool shown) const;
+
+    Routine explainCheckout();
+    Routine pointOut(int hand, std::string caption);
+    void RemoveCustomers();
+    /// Waits for something to happen at the counter, unless nobody is coming there any more.
+    Wait untilAtCounter(std::function<bool()> happened);
+    Routine leaveCounter();
+    Routine pulseSprint();
+    Routine runOutOfStock();
+    Routine walkToWarehouse();
+    Routine placeOrder(std::string confirmation);
+
+    /// The two halves of every ending: the rules go back to normal, and then the screen.
+    void finishTeaching();
+    void restoreDisplay();
+
+    bool Skiped = false;        ///< The intro was skipped.
+    bool atCounterDeal = false; ///< The skip button now skips the counter lesson.
+    bool counterSkipped = false;
+    bool ordersAtWarehouse = false;
+    bool lessonAskedFor = false; ///< So the saved step is not to be resumed as well.
+    Job deliveryLesson;
 };
+
+std::string_view nameOf(TutorailMadeBykelm::TutorialStep step);
 
 } // namespace pantry

@@ -44,12 +44,18 @@ struct TutorialProps {
 
     // The delivery
     Ref<Object> CallArrow, DeclineBtn;
-    Ref<Object> CallImage; ///< Carries a `Wobble`.
+    Ref<Component> CallImage; ///< Shakes the telephone while it is enabled.
     Ref<BoxHandler> emptyBox_Pick;
     Ref<Object> PickProductArrow, DeliverPanel, FinalPanel;
 
     /// The box that the player picked up last.
     Ref<Object> itemBox;
+
+protected:
+    /// Clears the screen, and plays the intro until it ends or is paused.
+    Routine playIntro() const;
+    /// Puts the player on the bicycle down the street, and waits until it has been ridden into its spot.
+    Routine rideToShop() const;
 };
 
 } // namespace pantry

@@ -1,0 +1,221 @@
+#include "game/delivery/DliveryController.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/RouteLine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/hud/ShowMsgHandler.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/shop/BoxHandler.h"
+#include "game/state/Developer.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameReferance.h"
+#include "game/state/MarketProducts.h"
+#include "game/state/SaveSystem.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+namespace pantry {
+namespace {
+
+constexpr std::size_t mostLines = 2;
+
+} // namespace
+
+std::string crateAdvice() {
+    return "Pick up the " + highlighted("Crate from bicycle") + ", let's deliver the groceries";
+}
+
+void DliveryController::onCreate() {
+    if (!Instance)
+        Instance = this;
+}
+
+void DliveryController::onFrame() {
+    if (Direction) {
+        Arrow->setRotation(facing(level(Direction->position() - Arrow->position())));
+        Cycle->get<RouteLine>().destination = Direction;
+    }
+    if (Developer::keys && input().keyboard('o').down)
+        showOrderPanel();
+}
+
+void DliveryController::showOrderPanel() {
+    DliveryCall_Panel->setShown(!isOrderPlaced);
+}
+
+void DliveryController::OnCallAccept() {
+    if (std::exchange(isOrderPlaced, true))
+        return;
+    orderAccepted.raise();
+    DliveryCall_Panel->hide();
+    DeliveryCreateArrow->show();
+    LastWarning = false;
+    WarningText->text.clear();
+    BoxForDelivery->CanPickup = true;
+    BoxForDelivery->setSolid(true);
+    OnOrder();
+
+    Timer = CustomerSpawner::instance->waitingCustomer.empty();
+    if (Timer) {
+        WarnTime = secondsToSetOut;
+        DeliveryTimer();
+    }
+    if (tutorialDone()) {
+        ShowMsgHandler::instance->ShowPickUpBucket = true;
+        refreshObjective();
+    }
+    reportEvent("beta_Delivery_accepted");
+}
+
+void DliveryController::NoDelivery() {
+    isOrderPlaced = false;
+    BoxForDelivery->CanPickup = false;
+    DliveryCall_Panel->hide();
+    CustomerSpawner::instance->TotalCustomerCounter = 0;
+    GameEvents::ItemPick = 0;
+    reportEvent("beta_Delivery_ignored");
+    orderEnded.raise();
+}
+
+void DliveryController::NodeliveyAd() {
+    showInterstitial();
+}
+
+void DliveryController::OnOrder() {
+    DliveryOrder = ShopController::Instace->countStock();
+    logInfo("{} Available Counters", DliveryOrder.size());
+    if (DliveryOrder.size() > mostLines) {
+        dice().shuffle(DliveryOrder);
+        DliveryOrder.resize(mostLines);
+    }
+    logInfo("AvailableItems Counters");
+    for (AvailableItems& line : DliveryOrder)
+        line.quantity = line.quantity >= 4 ? dice().integer(1, 3) : 1;
+    CheckDeliverData();
+}
+
+void DliveryController::CheckDeliverData() {
+    for (const AvailableItems& line : DliveryOrder) {
+        const ShopProduct& entry = marketProducts->entry(line.shopItem);
+        if (std::ranges::count(activeOrders, line.shopItem, &ActiveOrders::item) == 0)
+            activeOrders.push_back({line.shopItem, entry.img_ProductImage, entry.Name, line.quantity});
+    }
+    if (!DliveryOrder.empty())
+        OrderUIUpdate();
+}
+
+void DliveryController::OrderUIUpdate() {
+    if (!OrderPanel->isActive()) {
+        PreOrderPanel->show();
+        OrderPanel->hide();
+    }
+    for (std::size_t i = 0; i < PreOrders.size(); ++i)
+        PreOrders[i]->setShown(i < activeOrders.size());
+    for (std::size_t i = 0; i < activeOrders.size(); ++i) {
+        const ActiveOrders& line = activeOrders[i];
+        Orders.at(i)->show();
+        img_Order.at(i)->picture = img_PreOrder.at(i)->picture = line.img_Order;
+        txt_OrderName.at(i)->text = txt_PreOrderName.at(i)->text = line.OrderName;
+        txt_OrderQuantity.at(i)->text = txt_PreOrderQuantity.at(i)->text = std::to_string(line.OrderQuantity);
+    }
+}
+
+void DliveryController::DeliveryTimer() {
+    Cancelbtton->show();
+    if (!countdown.running())
+        countdown = every(1, &DliveryController::WarningTextRepeat);
+}
+
+void DliveryController::WarningTextRepeat() {
+    if (!Timer || OrderDelivering || WarnTime < 1)
+        return WarningText->text.clear();
+    WarningText->text = fmt::format("00:{}", --WarnTime);
+    if (WarnTime == 0)
+        onTimeUp();
+}
+
+void DliveryController::onTimeUp() {
+    if (!LastWarning)
+        return WarningPanel->show();
+    DeleteAllOrders();
+    CanceledPanel->show();
+}
+
+void DliveryController::Cancelinvoke() {
+    countdown.stop();
+    WarningText->text.clear();
+}
+
+void DliveryController::DeliverConfirm() {
+    WarnTime = secondsToSetOut;
+    Timer = LastWarning = true;
+}
+
+void DliveryController::onQueueEmptied() {
+    if (!DeliveryCallProgress || OrderDelivering)
+        return;
+    Timer = true;
+    WarnTime = secondsToSetOut;
+    DeliveryTimer();
+}
+
+void DliveryController::DeleteAllOrders() {
+    if (!std::exchange(isOrderPlaced, false))
+        return;
+    VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
+    DeliveryCreateArrow->hide();
+    BoxForDelivery->CanPickup = false;
+    BoxForDelivery->ClearCrate();
+    DliveryOrder.clear();
+    Reset();
+    ResetOrder();
+    spot.Particle->hide();
+    spot.PlaceCrateonCancel();
+    UpdateOrderUIAfterDeletion();
+    countdown.stop();
+    ShowMsgHandler::instance->ShowPickUpBucket = false;
+    refreshObjective();
+
+    if (!tutorialDone()) {
+        start(GameReferance::instance->tutorailMadeBykelm->DiliverySkiped());
+        return;
+    }
+    spot.showRoute(false);
+    spot.OnVehicle(false);
+    after(0.3f, &DliveryController::delay);
+    reportEvent("beta_Delivery_cancel");
+}
+
+void DliveryController::ResetOrder() {
+    OrderPanel->hide();
+    for (const Ref<Object>& row : Orders) {
+        row->get<Image>().color = colors::white;
+        row->child(takenMark).hide();
+        row->hide();
+    }
+    isPickedOrder = false;
+    activeOrders.clear();
+}
+
+void DliveryController::UpdateOrderUIAfterDeletion() {
+    for (std::size_t i = 0; i < Orders.size(); ++i) {
+        Orders[i]->hide();
+        img_Order.at(i)->picture = nullptr;
+        txt_OrderName.at(i)->text.clear();
+        txt_OrderQuantity.at(i)->text.clear();
+    }
+    PreOrderPanel->hide();
+    OrderPanel->hide();
+}
+
+void DliveryController::delay() {
+    GameplayUI::instance->btn_Checkin->hide();
+}
+
+} // namespace pantry

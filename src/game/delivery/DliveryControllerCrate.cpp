@@ -1,0 +1,88 @@
+#include "game/delivery/DliveryController.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemSheft.h"
+#include "game/state/GameReferance.h"
+#include "game/state/MarketProducts.h"
+
+namespace pantry {
+
+void DliveryController::CheckShefItem(ItemSheft& shelf) {
+    if (isActive && itemSheft == &shelf)
+        return;
+    Reset();
+    isActive = true;
+    itemSheft = shelf;
+
+    for (const AvailableItems& line : DliveryOrder) {
+        if (std::ranges::count(shelf.ItemPlacers, line.shopItem, &Placers::shopItem) == 0)
+            continue;
+        const std::size_t button = DeliverAble.size();
+        const ShopProduct& entry = marketProducts->entry(DeliverAble.emplace_back(line.shopItem));
+        btn_getItem.at(button)->show();
+        Image_getItem.at(button)->picture = entry.img_ProductImage;
+        txt_getItem.at(button)->text = entry.Name;
+        logInfo("Listner Index  {}", button);
+        logInfo("{}    Dliverable Product", nameOf(entry.product));
+    }
+}
+
+void DliveryController::Reset() {
+    DeliverAble.clear();
+    isActive = false;
+    setAllShown(btn_getItem, false);
+}
+
+void DliveryController::GetItems(int index) {
+    if (index >= int(DeliverAble.size()))
+        return;
+    const ShopItem kind = DeliverAble[index];
+    const auto line = std::ranges::find(activeOrders, kind, &ActiveOrders::item);
+    if (line == activeOrders.end() || std::exchange(line->isPicked, true))
+        return;
+
+    for (int i = 0; i < line->OrderQuantity; ++i)
+        if (const Ref<Object> unit = itemSheft->GetSpecificItem(kind))
+            pack(*unit);
+    Orders.at(line - activeOrders.begin())->child(takenMark).show();
+    start(RemoveItem(kind));
+}
+
+void DliveryController::pack(Object& unit) {
+    auto& slots = BoxForDelivery->boxSpace;
+    const auto slot = std::ranges::find_if(slots, &boxSpace::isEmpty);
+    if (slot == slots.end())
+        return unit.destroy();
+    slot->isEmpty = false;
+    unit.attachTo(*slot->space);
+}
+
+Routine DliveryController::RemoveItem(ShopItem item) {
+    const Ref<ItemSheft> shelf = itemSheft;
+    logInfo("{} Available Item For Create", nameOf(item));
+    logInfo("{} Available Index For Create", toText(marketProducts->entry(item).Actual_Price));
+    co_await seconds(0.1f);
+
+    // The order may have been cancelled meanwhile, but the units have left the shelf all the same.
+    shelf->SaveShelfData();
+    const auto line = std::ranges::find(DliveryOrder, item, &AvailableItems::shopItem);
+    if (line == DliveryOrder.end())
+        co_return;
+    logInfo("Values Indexing   --------------  {}", line - DliveryOrder.begin());
+    DliveryOrder.erase(line);
+
+    Reset();
+    CheckShefItem(*shelf);
+    CheckDeliverData();
+    if (DliveryOrder.empty()) {
+        isPickedOrder = true;
+        GameReferance::instance->vehicleEnterExit->setArmed(true);
+        GameReferance::instance->vehicleEnterExit->Particle->show();
+    }
+}
+
+} // namespace pantry

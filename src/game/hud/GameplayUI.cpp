@@ -1,0 +1,114 @@
+#include "game/hud/GameplayUI.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameManager.h"
+#include "game/state/MarketProducts.h"
+#include "game/state/SaveSystem.h"
+#include "game/store/UIManager.h"
+
+namespace pantry {
+namespace {
+
+constexpr float startingEnergy = 100;
+/// Enough for the second licence and a first box of what it unlocks.
+constexpr float cashForLicenceHint = 115;
+
+} // namespace
+
+std::string highlighted(std::string_view words) {
+    return fmt::format("<color=#{}>{}</color>", GameplayUI::instance->colorS, words);
+}
+
+void GameplayUI::onCreate() {
+    if (!instance)
+        instance = this;
+    prefs().setInt("1st", 1);
+    prefs().setFloat("Energy", prefs().getFloat("Energy", startingEnergy));
+    txt_currentEnergy->text = toText(prefs().getFloat("Energy"));
+    txt_currentCash->text = toFixed(SaveSystem::Cash());
+    after(5, &GameplayUI::TestingMoney);
+}
+
+void GameplayUI::onFirstFrame() {
+    start(finishLoading());
+}
+
+Routine GameplayUI::finishLoading() {
+    co_await seconds(3);
+    UpdateCash(0);
+    marketProduct->OnLoadList();
+    OnShopPanelSelect(productTab);
+}
+
+void GameplayUI::TestingMoney() {
+    if (IsTest)
+        UpdateCash(TestMoney);
+}
+
+void GameplayUI::UpdateCash(float ammount) {
+    start(GameManager::Instance->CashPop(ammount));
+    logInfo("{}", toText(SaveSystem::Cash()));
+    const float cash = SaveSystem::changeCash(ammount);
+    txt_currentCash->text = toFixed(cash);
+    GameManager::_shopLevel.raise("EarnMoney", ammount);
+
+    if (GameManager::licenceTier() == 1 && cash >= cashForLicenceHint && !std::exchange(Get_Licience, true))
+        start(licenceHint());
+}
+
+void GameplayUI::DeductFromEarnedCash(float amount) {
+    txt_currentCash->text = toFixed(SaveSystem::changeCash(-amount));
+}
+
+void GameplayUI::UpdateEnergy(float ammount) {
+    start(EnergyPop(ammount));
+    addToPref("Energy", ammount);
+    txt_currentEnergy->text = toText(prefs().getFloat("Energy"));
+}
+
+Routine GameplayUI::popAmount(Ref<Text> label, float amount) {
+    if (amount == 0)
+        co_return;
+    label->text = (amount > 0 ? "+" : "") + toText(amount);
+    label->color = amount > 0 ? colors::green : colors::red;
+    label->show();
+    co_await seconds(1);
+    label->hide();
+}
+
+void GameplayUI::OnInformation(const std::string& info) {
+    InformationPanel->hide(); // So that it makes its entrance again.
+    txt_infoPanel->text = info;
+    InformationPanel->show();
+}
+
+/// Leads a player who can afford it to the next shop licence.
+Routine GameplayUI::licenceHint() {
+    co_await seconds(1);
+    CashArrow->show();
+    co_await untilHidden(CashArrow);
+
+    OnShopPanelSelect(licenceTab);
+    Purchasehand->show();
+    co_await untilHidden(Purchasehand);
+
+    co_await seconds(0.3f);
+    OnShopPanelSelect(productTab);
+    BuyApplehand->show();
+}
+
+void GameplayUI::OnShopPanelSelect(int Index) {
+    UIManager::instance->ClearCart();
+    Discount_Panel->setShown(Index == productTab && UIManager::instance->isWarehouse);
+    if (Index == productTab)
+        GameManager::Instance->ShopLicense();
+
+    showOnly(Shop_Panels, Index);
+    btn_Shop_Panel.at(Index)->show();
+    for (const Ref<Button>& tab : btn_Shop_Panel)
+        tab->interactable = tab != btn_Shop_Panel[Index];
+}
+
+} // namespace pantry

@@ -1,0 +1,108 @@
+#include "game/hud/ShowMsgHandler.h"
+
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/DliveryController.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
+#include "game/state/SaveSystem.h"
+
+namespace pantry {
+namespace {
+
+constexpr const char* objectiveTitle = "OBJECTIVE";
+
+bool isOutOfStock() {
+    return ShopController::Instace->isOutOfStock();
+}
+
+} // namespace
+
+void refreshObjective() {
+    if (ShowMsgHandler::instance)
+        ShowMsgHandler::instance->SHowMsg();
+}
+
+void showObjective(const std::string& message) {
+    if (ShowMsgHandler::instance)
+        ShowMsgHandler::instance->Msg(message);
+}
+
+void ShowMsgHandler::onFirstFrame() {
+    if (!instance)
+        instance = this;
+    start(remind());
+}
+
+Routine ShowMsgHandler::remind() {
+    for (;;) {
+        if (tutorialDone() && (!ShopOpenClose::isOpen || (isOutOfStock() && !DliveryController::isRiding())))
+            refreshObjective();
+        co_await seconds(5);
+    }
+}
+
+void ShowMsgHandler::SHowMsg() {
+    if (!tutorialDone())
+        return;
+
+    if (!ShopOpenClose::isOpen) {
+        Msg(fmt::format("<color=#{}>Your shop is closed</color>, Open it to sell products",
+                        GameplayUI::instance->AlertColor));
+    } else if (isOutOfStock()) {
+        Promotionpanel->hide();
+        Tittle->text = objectiveTitle;
+        OutofStock();
+        InstructionPanel->show();
+    } else if (ShowPickUpBucket) {
+        Msg(crateAdvice());
+    } else {
+        Promotionpanel->show();
+        InstructionPanel->hide();
+        Tittle->text.clear();
+        MsgPanalTxt->text.clear();
+    }
+}
+
+void ShowMsgHandler::Msg(const std::string& msg) {
+    if (!tutorialDone())
+        return;
+    Promotionpanel->hide();
+    InstructionPanel->hide(); // So that it makes its entrance again.
+    Tittle->text = objectiveTitle;
+    MsgPanalTxt->text = msg;
+    InstructionPanel->show();
+}
+
+void ShowMsgHandler::OutofStock() {
+    GameplayUI::instance->OnInformation("Looks like we're out of stock already! " + highlighted("Use your computer") +
+                                        "  to order more products.");
+}
+
+void PromotionHandler::onEnable() {
+    if (!instance)
+        instance = this;
+    rotation = every(10, &PromotionHandler::UpdatePromo, 10);
+    UpdatePromo();
+}
+
+void PromotionHandler::onDisable() {
+    instance = nullptr;
+    rotation.stop();
+}
+
+void PromotionHandler::UpdatePromo() {
+    constexpr int characterPromo = 2;
+    const auto draw = [this] { return dice().integer(0, int(PromotionPanels.size())); };
+    const bool busy = GameEvents::isHoldingItem || DliveryController::isRiding();
+
+    int choice = draw();
+    for (; choice == characterPromo && busy; choice = draw())
+        logInfo("Repeat Promo");
+    logInfo("{}", choice == characterPromo ? "OrderDelivering False Promo" : "Not is player promo");
+    showOnly(PromotionPanels, choice);
+}
+
+} // namespace pantry

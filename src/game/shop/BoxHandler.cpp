@@ -1,0 +1,246 @@
+#include "game/shop/BoxHandler.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/NumberText.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/hud/ShowMsgHandler.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/OutlineHandler.h"
+#include "game/shop/RaycastController.h"
+#include "game/sound/SoundHandler.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+namespace pantry {
+namespace {
+
+constexpr float carriedMass = 1;
+/// Too heavy for a passer-by to kick around.
+constexpr float restingMass = 500;
+constexpr float throwForce = 200;
+
+GameplayUI& hud() {
+    return *GameplayUI::instance;
+}
+
+void setHandsFull(bool full) {
+    GameEvents::isHoldingItem = full;
+    GameManager::Instance->setCrosshair(colors::white);
+    GameManager::Instance->setCarryPose(full);
+    playEffect(SoundClips::BoxDrop);
+}
+
+void tellTutorial(Ref<Object> boxInHand) {
+    if (!tutorialDone() && TutorailMadeBykelm::instace)
+        TutorailMadeBykelm::instace->itemBox = boxInHand;
+}
+
+} // namespace
+
+void BoxHandler::OnPickBox() {
+    if (GameEvents::isHoldingItem || binned)
+        return;
+    OutlineHandler::of(*this).Width(0);
+    RaycastController::current().boxHandler = this;
+    logInfo("got box");
+    setHandsFull(true);
+    isPickup = true;
+    takeButtons();
+    tellTutorial(object());
+
+    if (const auto spot = GameReferance::instance->vehicleEnterExit)
+        spot->setArmed(isEmptyCrate);
+    DliveryController::Instance->VehicleDirection->show();
+    if (const ItemBox* contents = object().find<ItemBox>(); contents && !std::exchange(collected, true))
+        GameManager::Instance->DeleteLoadParcel(parcelNameOf(contents->product.product));
+    GameManager::AdsFunction.raise();
+
+    setSolid(false);
+    object().get<Body>().isKinematic = true;
+    start(ChangeWeight(carriedMass));
+    tween::stopAll(object()); // It may still be sliding off the truck.
+    lift = tween::move(object(), GameManager::Instance->holdPoint().position(), 0.25f)
+               .ease(Ease::Linear)
+               .then(*this, &BoxHandler::onReachedHands);
+}
+
+void BoxHandler::takeButtons() {
+    buttonOwner = this;
+    hud().btn_Open->onClick.listen(*this, [this] { OpenBox(true); });
+    hud().btn_Close->onClick.listen(*this, [this] { OpenBox(false); });
+    if (ItemBox* contents = object().find<ItemBox>())
+        hud().btn_Place->onClick.listen(*contents, &ItemBox::OnItemPlace);
+    hud().btn_Pick->onClick.clear();
+    hud().btn_Pick->hide();
+    hud().btn_Checkin->hide();
+}
+
+void BoxHandler::onReachedHands() {
+    object().attachTo(GameManager::Instance->holdPoint());
+
+    if (DliveryController& delivery = *DliveryController::Instance; isEmptyCrate) {
+        delivery.DeliveryCreateArrow->hide();
+        if (delivery.DeliveryCallProgress) {
+            logInfo("Timer Stop");
+            delivery.Timer = false;
+        }
+    }
+    if (const ItemBox* contents = object().find<ItemBox>(); contents && !contents->isEmpty) {
+        logInfo("OnPickBox having item");
+        showObjective(shelfAdvice());
+    }
+
+    hud().btn_Throw->show();
+    hud().btn_Throw->object().child("Arrow").hide();
+    hud().btn_Throw->onClick.listen(*this, &BoxHandler::OnThrow);
+    GameManager::AdsFunction.raise();
+
+    if (CanOpen)
+        return OpenBox(true);
+    _isBoxOpen = true;
+    hud().btn_Open->hide();
+    hud().btn_Close->hide();
+    if (tutorialDone()) {
+        ShowMsgHandler::instance->ShowPickUpBucket = false;
+        refreshObjective();
+    }
+}
+
+void BoxHandler::OpenBox(bool isOpen) {
+    logInfo("Box {}", trueOrFalse(isOpen));
+    _isBoxOpen = isOpen;
+    boxAnim->setBool("isOpen", isOpen);
+    playEffect(SoundClips::BoxOpen);
+    hud().btn_Open->setShown(!isOpen);
+    hud().btn_Close->setShown(isOpen);
+}
+
+void BoxHandler::OnThrow() {
+    if (binned)
+        return;
+    lift.stop();
+    CanPickup = true;
+    setHandsFull(false);
+    object().setParent(nullptr);
+
+    if (const RaycastController& eyes = RaycastController::current(); eyes.Dustbin && isRubbish()) {
+        start(DestroyBox(eyes.dustbin));
+    } else {
+        Body& body = object().get<Body>();
+        body.isKinematic = false;
+        body.stop();
+        setSolid(true);
+        body.addForce(object().forward() * throwForce);
+        adviseAfterThrow();
+    }
+
+    if (DliveryController::Instance->DeliveryCallProgress)
+        DliveryController::Instance->Timer = true;
+    if (const auto spot = GameReferance::instance->vehicleEnterExit; spot && spot->isSit)
+        spot->setArmed(true); // The ride was only put off while the hands were full.
+    start(ChangeWeight(restingMass));
+    DisableListners();
+}
+
+void BoxHandler::adviseAfterThrow() {
+    const ItemBox* contents = object().find<ItemBox>();
+    if (!contents)
+        return;
+    if (contents->isEmpty) {
+        after(2, &BoxHandler::CheckBoxDestoryied);
+    } else {
+        logInfo("OnThrow");
+        showObjective("Minimize waste, Maximize value." + highlighted("Pick the box") + " and place items in Shelf");
+    }
+}
+
+void BoxHandler::CheckBoxDestoryied() {
+    if (!object().isActive())
+        return;
+    GameManager::Instance->PopmsgTXt->text = "Throw empty box in dustbin";
+    GameManager::Instance->PopmsgTXt->show();
+    refreshObjective();
+}
+
+Routine BoxHandler::ChangeWeight(float mass) {
+    co_await seconds(0.2f);
+    object().get<Body>().mass = mass;
+}
+
+Routine BoxHandler::DestroyBox(Ref<Dustbin> bin) {
+    binned = true;
+    CanPickup = false;
+    setSolid(false);
+    object().get<Body>().isKinematic = true;
+    tween::scale(object(), 0.2f, 0.5f);
+    tween::move(object(), bin->Pos->position(), 0.5f).then(*this, [this, bin] { object().placeAt(*bin->Pos); });
+    co_await seconds(0.5f);
+
+    object().destroy();
+    refreshObjective();
+    GameManager::Instance->PopmsgTXt->hide();
+    if (const auto tutorial = TutorailMadeBykelm::instace; tutorial && tutorial->itemBox == &object())
+        tellTutorial(nullptr);
+}
+
+void BoxHandler::DisableListners() {
+    isPickup = false;
+    if (buttonOwner != this || !GameplayUI::instance)
+        return;
+    buttonOwner = nullptr;
+    for (const Ref<Button>& button : {hud().btn_Throw, hud().btn_Place, hud().btn_Close, hud().btn_Open, hud().btn_Pick}) {
+        button->hide();
+        button->onClick.clear();
+    }
+}
+
+void BoxHandler::ClearCrate() {
+    for (pantry::boxSpace& slot : boxSpace)
+        if (!std::exchange(slot.isEmpty, true) && !slot.space->children().empty())
+            slot.space->child(0).destroy();
+}
+
+void BoxHandler::AssignAgainAfterCharSelect() {
+    itemHolder = GameManager::Instance->holdPoint();
+}
+
+void BoxHandler::setSolid(bool solid) const {
+    object().get<BoxCollider>().setEnabled(solid);
+}
+
+bool BoxHandler::isRubbish() const {
+    const ItemBox* contents = object().find<ItemBox>();
+    return contents && contents->isEmpty && !binned;
+}
+
+void BoxHandler::onTriggerEnter(Collider&) {
+    if (CanPickup || binned)
+        return;
+    hud().btn_Pick->hide();
+    isPickup = false;
+}
+
+// The look ray puts back whatever still applies later in the same frame.
+void BoxHandler::onTriggerExit(Collider& other) {
+    const std::string& tag = other.object().tag;
+    if (tag == "Shelf" || tag == "Player")
+        hud().btn_Pick->onClick.clear();
+    if (tag == "Player" || (tag == "Shelf" && GameEvents::isHoldingItem))
+        hud().btn_Pick->hide();
+    if (tag == "Shelf" && GameEvents::isHoldingItem)
+        hud().btn_Place->hide();
+    if (tag == "Dustbin" && !isEmptyCrate)
+        hud().btn_Throw->object().child("Arrow").hide();
+    DliveryController::Instance->Reset();
+}
+
+} // namespace pantry

@@ -1,0 +1,131 @@
+#include "game/shop/RaycastController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/player/BasicBehaviour.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
+#include "game/shop/PriceTagController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry {
+namespace {
+
+template <class T>
+T& componentOf(const Object& target) {
+    T* nearest = target.findAbove<T>();
+    return nearest ? *nearest : target.get<T>();
+}
+
+} // namespace
+
+RaycastController& RaycastController::current() {
+    return GameManager::Instance->character().get<RaycastController>();
+}
+
+void RaycastController::onEnable() {
+    playerCamera = object().get<BasicBehaviour>().playerCamera->get<Camera>();
+}
+
+// Another character's eyes would know nothing of these offers, and so never take them back.
+void RaycastController::onDisable() {
+    if (lastTarget && GameplayUI::instance && GameManager::Instance)
+        withdrawOffers(nullptr);
+    lastTarget = nullptr;
+}
+
+void RaycastController::onFirstFrame() {
+    for (const std::string& name : layersToIgnore)
+        layerMask &= ~layerNamed(name);
+}
+
+void RaycastController::onFrame() {
+    PerformRaycast();
+    for (const Vec2& tap : input().taps())
+        TaptoPick(tap);
+}
+
+Object* RaycastController::cast(const Ray& ray) const {
+    const CastFilter filter{.layers = layerMask, .hitTriggers = true, .ignore = &object()};
+    auto hit = physics().raycast(ray, maxDistance, filter);
+
+    // While the bicycle's spot has nothing to offer, it must not hide a crate that was dropped inside it.
+    if (hit && hit->object().tag == "BiCycleEnterExit" && !carriesCrate() &&
+        !GameReferance::instance->vehicleEnterExit->isSit)
+        hit = physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
+    return hit ? &hit->object() : nullptr;
+}
+
+void RaycastController::PerformRaycast() {
+    const Object& eye = playerCamera->object();
+    Object* target = cast({eye.position(), eye.forward()});
+    withdrawOffers(target);
+    const bool isNew = std::exchange(lastTarget, target) != target;
+    if (!target)
+        return;
+
+    const std::string& tag = target->tag;
+    if (tag == "itemBox")
+        offerBox(componentOf<BoxHandler>(*target), isNew);
+    else if (tag == "Shelf")
+        offerShelf(componentOf<ItemSheft>(*target));
+    else if (tag == "PriceTag")
+        offerPriceTag(componentOf<PriceTagController>(*target));
+    else if (tag == "Dustbin")
+        offerBin(componentOf<pantry::Dustbin>(*target));
+    else if (tag == "ShopOpen")
+        offerDoor(componentOf<ShopOpenClose>(*target));
+    else if (tag == "cashCounter" || tag == "Computer")
+        offerStation(componentOf<OnScreenView>(*target));
+    else if (tag == "BiCycleEnterExit")
+        offerBicycle();
+}
+
+void RaycastController::TaptoPick(Vec2 screenPosition) {
+    const Camera* camera = Camera::main();
+    const Object* target = camera ? cast(camera->rayThrough(screenPosition)) : nullptr;
+    if (!target)
+        return;
+
+    if (target->tag == "itemBox" && !GameEvents::isHoldingItem) {
+        withdrawBox();
+        aimAtBox(componentOf<BoxHandler>(*target));
+        if (rayBox->CanPickup)
+            rayBox->OnPickBox();
+    } else if (target->tag == "PriceTag" && !GameEvents::isHoldingItem) {
+        if (const ShopItem kind = componentOf<PriceTagController>(*target).Product; kind != ShopItem::None) {
+            tappedTag = true;
+            GameplayUI::instance->ChangePriceProduct(kind);
+            GameplayUI::instance->showPricePanel();
+        }
+    } else if (target->tag == "Dustbin" && boxHandler && boxHandler->isRubbish()) {
+        dustbin = componentOf<pantry::Dustbin>(*target);
+        Dustbin = true;
+        dustbin->animator->setBool("Open", true);
+        boxHandler->OnThrow();
+        after(1, &RaycastController::CloseDustbin);
+    } else if (target->tag == "ShopOpen") {
+        shopOpenClose = componentOf<ShopOpenClose>(*target);
+        GameReferance::instance->shopOpenClose->OnShopHandler();
+    }
+}
+
+void RaycastController::aimAtBox(BoxHandler& box) {
+    rayBox = box;
+    GameEvents::IsHoldingCarate = box.object().name == "EmptyCrate";
+}
+
+bool RaycastController::carriesCrate() const {
+    return boxHandler && boxHandler->isEmptyCrate && boxHandler->isPickup;
+}
+
+} // namespace pantry

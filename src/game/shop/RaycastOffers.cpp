@@ -1,0 +1,247 @@
+#include "game/shop/RaycastController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
+#include "game/shop/OutlineHandler.h"
+#include "game/shop/PriceTagController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/store/UIManager.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+// What each kind of target offers while it is under the crosshair, and beside that, how the offer is taken back.
+namespace pantry {
+namespace {
+
+GameplayUI& hud() {
+    return *GameplayUI::instance;
+}
+
+void invite(const Component& target, int outlineWidth = 5) {
+    GameManager::Instance->setCrosshair(colors::green);
+    OutlineHandler::of(target).WidthOutline(outlineWidth);
+}
+
+void warn(const Component& target) {
+    GameManager::Instance->setCrosshair(colors::red);
+    OutlineHandler::of(target).ShowRed();
+}
+
+void unmark(const Component* target) {
+    GameManager::Instance->setCrosshair(colors::white);
+    if (target)
+        OutlineHandler::of(*target).Hide();
+}
+
+void offer(Button& button, Action action) {
+    button.show();
+    button.onClick.clear();
+    button.onClick.listen(std::move(action));
+}
+
+/// Whether the button was on offer.
+bool withdraw(Button& button) {
+    if (!button.isShown())
+        return false;
+    button.hide();
+    button.onClick.clear();
+    return true;
+}
+
+bool isPartOf(const Object* target, const Component* whole) {
+    return target && whole && target->isAtOrBelow(whole->object());
+}
+
+} // namespace
+
+void RaycastController::withdrawOffers(const Object* target) {
+    const std::string_view tag = target ? std::string_view(target->tag) : "";
+    const bool carrying = GameEvents::isHoldingItem;
+
+    if (carrying || !isPartOf(target, rayBox.get()))
+        withdrawBox();
+    if (!carrying || tag != "Shelf" || !isPartOf(target, itemSheft.get()))
+        withdrawShelf();
+    if (carrying || !isPartOf(target, priceTagController.get()))
+        withdrawPriceTag();
+    if (tag != "Dustbin")
+        withdrawBin();
+    if (tag != "ShopOpen")
+        withdrawDoor();
+    if (carrying || (tag != "cashCounter" && tag != "Computer") || !isPartOf(target, onScreenView.get()))
+        withdrawStation();
+    if (tag != "BiCycleEnterExit")
+        withdrawBicycle();
+}
+
+void RaycastController::offerBox(BoxHandler& box, bool isNew) {
+    if (isNew)
+        logInfo("Looking at item box: {}", box.object().name);
+    if (GameEvents::isHoldingItem)
+        return;
+    aimAtBox(box);
+    if (isNew)
+        logInfo("{}", GameEvents::IsHoldingCarate ? "Carate Trigg" : "Box Trigg");
+    if (box.CanPickup) {
+        offer(*hud().btn_Pick, {box, &BoxHandler::OnPickBox});
+        invite(box);
+    }
+}
+
+void RaycastController::withdrawBox() {
+    withdraw(*hud().btn_Pick);
+    if (rayBox)
+        unmark(std::exchange(rayBox, nullptr).get());
+}
+
+void RaycastController::offerShelf(ItemSheft& shelf) {
+    itemSheft = shelf;
+    if (!boxHandler || !boxHandler->isPickup)
+        return;
+    shelfOutlined = true;
+
+    const ItemBox* contents = boxHandler->object().find<ItemBox>();
+    if (!contents) {
+        invite(shelf, 7);
+        DliveryController::Instance->CheckShefItem(shelf);
+    } else if (shelf.accepts(contents->product.product)) {
+        invite(shelf, 7);
+        hud().btn_Place->setShown(boxHandler->_isBoxOpen && !contents->isEmpty);
+    } else {
+        warn(shelf);
+    }
+}
+
+void RaycastController::withdrawShelf() {
+    if (!std::exchange(shelfOutlined, false))
+        return;
+    hud().btn_Place->hide();
+    unmark(itemSheft.get());
+}
+
+void RaycastController::offerPriceTag(PriceTagController& tag) {
+    priceTagController = tag;
+    if (hud().PriceSet_Panel->isShown()) // It keeps the product that it was opened for.
+        return;
+    if (std::exchange(tappedTag, false) && hud().shopItem != tag.Product)
+        withdrawPriceTag();
+    if (GameEvents::isHoldingItem || tag.Product == ShopItem::None || hud().btn_PriceChange->isShown())
+        return;
+    invite(tag);
+    hud().btn_PriceChange->show();
+    hud().ChangePriceProduct(tag.Product);
+}
+
+void RaycastController::withdrawPriceTag() {
+    if (!hud().btn_PriceChange->isShown())
+        return;
+    hud().btn_PriceChange->hide();
+    unmark(priceTagController.get());
+}
+
+void RaycastController::offerBin(pantry::Dustbin& bin) {
+    dustbin = bin;
+    Dustbin = boxHandler && boxHandler->isRubbish();
+    hud().btn_Throw->object().child("Arrow").setShown(Dustbin);
+    if (Dustbin) {
+        warn(bin);
+        Open = true;
+        bin.animator->setBool("Open", true);
+    } else if (!boxHandler || boxHandler->isPickup) { // Otherwise the lid waits for a box that is on its way.
+        CloseDusbin();
+    }
+}
+
+void RaycastController::withdrawBin() {
+    if (std::exchange(Dustbin, false))
+        hud().btn_Throw->object().child("Arrow").hide();
+    CloseDusbin();
+}
+
+void RaycastController::CloseDusbin() {
+    if (!std::exchange(Open, false))
+        return;
+    CloseDustbin();
+    unmark(dustbin.get());
+}
+
+void RaycastController::CloseDustbin() {
+    dustbin->animator->setBool("Open", false);
+}
+
+void RaycastController::offerDoor(ShopOpenClose& door) {
+    shopOpenClose = door;
+    invite(door);
+    Button& button = *hud().btn_DoorOpenClose;
+    button.object().child("Open").setShown(!ShopOpenClose::isOpen);
+    button.object().child("Close").setShown(ShopOpenClose::isOpen);
+    if (!button.isShown())
+        offer(button, {*GameReferance::instance->shopOpenClose, &ShopOpenClose::OnShopHandler});
+}
+
+void RaycastController::withdrawDoor() {
+    if (withdraw(*hud().btn_DoorOpenClose))
+        unmark(shopOpenClose.get());
+}
+
+void RaycastController::offerStation(OnScreenView& station) {
+    if (GameEvents::isHoldingItem || (onScreenView == &station && station.btn->isShown()))
+        return;
+    onScreenView = station;
+    invite(station, 7);
+    offer(*station.btn, {station, &OnScreenView::OnBuyerScreen});
+    UIManager::instance->isWarehouse = station.isWarehouse;
+    if (station.Particals)
+        station.Particals->hide();
+    if (TutorailMadeBykelm::instace)
+        TutorailMadeBykelm::instace->ComputerArrow->hide();
+}
+
+// A station that has been entered keeps its discount until the player is back on foot.
+void RaycastController::withdrawStation() {
+    if (!onScreenView || onScreenView == OnScreenView::inUse)
+        return;
+    OnScreenView& station = *std::exchange(onScreenView, nullptr);
+    withdraw(*station.btn);
+    unmark(&station);
+    UIManager::instance->isWarehouse = false;
+    if (station.Particals)
+        station.Particals->show();
+}
+
+void RaycastController::offerBicycle() {
+    VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
+    if (carriesCrate()) {
+        if (Button& button = *hud().btn_PlacedBox; !button.isShown()) {
+            const bool picked = DliveryController::Instance->isPickedOrder;
+            logInfo("{}", picked ? "isPickedOrder" : "isEmptyCrate");
+            spot.HoldingCrate = boxHandler;
+            offer(button, {spot, picked ? &VehicleEnterExit::PlaceCrate : &VehicleEnterExit::EmptyPlaceCrate});
+            button.object().child("Arrow").setShown(picked);
+        }
+        hud().btn_Throw->hide();
+        invite(spot);
+    }
+    if (spot.isSit)
+        spot.offerRide();
+}
+
+void RaycastController::withdrawBicycle() {
+    const bool placing = withdraw(*hud().btn_PlacedBox);
+    const bool riding = withdraw(*hud().btn_Enter);
+    if (placing && carriesCrate())
+        hud().btn_Throw->show();
+    if (placing || riding || (lastTarget && lastTarget->tag == "BiCycleEnterExit"))
+        unmark(GameReferance::instance->vehicleEnterExit.get());
+}
+
+} // namespace pantry

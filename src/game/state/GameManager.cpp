@@ -1,0 +1,139 @@
+#include "game/state/GameManager.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/ui/Image.h"
+#include "game/hud/GameplayUI.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GlobalConstant.h"
+#include "game/sound/SoundHandler.h"
+#include "game/state/MarketProducts.h"
+#include "game/state/SaveSystem.h"
+
+namespace pantry {
+namespace {
+
+constexpr int occasionsPerAd = 6;
+constexpr float videoReward = 10;
+
+} // namespace
+
+void GameManager::onCreate() {
+    if (!Instance)
+        Instance = this;
+    resetPricesOnFirstRun();
+    if (IsTest)
+        setSelectedCharacter(TestCharacter);
+    if (SkipCutScene)
+        prefs().setInt(CommonValues::Tutorial, 1);
+
+    _shopLevel.listen(*this, &GameManager::GameLevel);
+    TutorialObj->setShown(!prefs().has(CommonValues::Tutorial));
+
+    const int servedToday = prefs().getInt("SATISFIED_CUSTOMER");
+    if (servedToday >= 8 && servedToday <= 11)
+        TurnNight();
+    else
+        TurnDay();
+}
+
+void GameManager::onFirstFrame() {
+    AdsFunction.listen(*this, &GameManager::showInterstitalAds);
+    playMusic(SoundHandler::Music::Gameplay);
+
+    ShopCounter->show();
+    Warehouse->setShown(prefs().getInt("Warehouse_Actived") != 0);
+    ActiveShalf();
+
+    if (!saveFile().has(CommonValues::License))
+        saveFile().saveInt(CommonValues::License, 1);
+    restoreTasks();
+    after(2, &GameManager::ActiveTaskList);
+    ShopLicense();
+    after(0, &GameManager::LoadSavedProducts);
+    SelectCharacter();
+
+    reportProgression(AnalyticsManager::LevelProgression::levelStart,
+                      fmt::format("beta_Level_{}_Started", prefs().getInt("shopLevel")));
+}
+
+void GameManager::onDisable() {
+    _shopLevel.forget(*this);
+    AdsFunction.forget(*this);
+}
+
+void GameManager::resetPricesOnFirstRun() {
+    if (prefs().getInt("marketItems") != 0)
+        return;
+    for (ShopProduct& entry : marketItems->shopProduct) {
+        entry.Price = entry.Actual_Price;
+        entry.updated_Price = entry.profits = 0;
+    }
+    prefs().setInt("marketItems", 1);
+}
+
+void GameManager::SelectCharacter() {
+    OffAllCharacter();
+    MainCharacter = Characters.at(selectedCharacter());
+    characterRig = Rigs.at(selectedCharacter());
+    MainCharacter->show();
+}
+
+void GameManager::OffAllCharacter() {
+    setAllShown(Characters, false);
+}
+
+Object& GameManager::character() const {
+    return *Characters.at(selectedCharacter());
+}
+
+Object& GameManager::holdPoint() const {
+    return *itemHolder.at(selectedCharacter());
+}
+
+void GameManager::setCarryPose(bool carrying) const {
+    Rigs.at(selectedCharacter())->setWeight(carrying ? 1 : 0);
+}
+
+void GameManager::setCrosshair(Color color) const {
+    RaycastDot->color = color;
+}
+
+Routine GameManager::CashPop(float amount) {
+    return GameplayUI::popAmount(CashPoop, amount);
+}
+
+void GameManager::showInterstitalAds() {
+    if (++adCounter < occasionsPerAd)
+        return;
+    adCounter = 0;
+    if (AdsManager::Insatance && GlobalConstant::AdsON)
+        start(announceInterstitial());
+}
+
+Routine GameManager::announceInterstitial() {
+    ShowAdsCanv->show();
+    co_await seconds(3);
+    showInterstitial();
+    ShowAdsCanv->hide();
+}
+
+void GameManager::GetRewardEnergy() {
+    showRewardedAd({*this, &GameManager::UpdateEnergy});
+}
+
+void GameManager::GetReward() {
+    showRewardedAd({*this, &GameManager::UpdateAmmount});
+}
+
+void GameManager::UpdateEnergy() {
+    if (GameplayUI::instance)
+        GameplayUI::instance->UpdateEnergy(videoReward);
+}
+
+void GameManager::UpdateAmmount() {
+    logInfo("Amount Added");
+    GameplayUI::instance->UpdateCash(videoReward);
+}
+
+} // namespace pantry

@@ -1,0 +1,189 @@
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/player/BasicBehaviour.h"
+#include "game/player/CameraScript.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/SaveSystem.h"
+#include "game/tutorial/Teaching.h"
+
+// The first half of the first play: from the intro to the first price.
+namespace pantry {
+
+using namespace teaching;
+
+namespace {
+
+bool hasLookedAround() {
+    const Object& camera = *GameManager::Instance->Cameras.at(selectedCharacter());
+    if (const auto* orbit = camera.find<ThirdPersonOrbitCamBasic>())
+        return orbit->angleH > 10 || orbit->angleV > 0;
+    return std::abs(angleBetween(0, camera.get<CameraScript>().h)) > 10 || camera.get<CameraScript>().v < 0;
+}
+
+} // namespace
+
+Routine TutorailMadeBykelm::Tutorial() {
+    ShopCheckInpartical->hide();
+    SaveSystem::ResetData();
+    co_await playIntro();
+    co_await seconds(1);
+
+    saveFile().saveInt("TutorialStep", int(currentTutorialStep));
+    logInfo("{}", nameOf(currentTutorialStep));
+    if (!Skiped)
+        start(ResumeTutorialOnCycle());
+}
+
+Routine TutorailMadeBykelm::ResumeTutorialOnCycle() {
+    FirstIntro->show();
+    if (Othercycle)
+        Othercycle->hide();
+    co_await rideToShop();
+
+    btn_Shop->show();
+    if (!Skiped)
+        start(ResumeTutorialFromFirstIntro());
+    reportEvent("beta_tutorial_shop_Reached");
+}
+
+void TutorailMadeBykelm::FirstIntroHide() {
+    say("Good morning! " + highlighted("Ride to your shop, serve customers, ") +
+        "grow your business, and become a supermarket tycoon!");
+}
+
+Routine TutorailMadeBykelm::ResumeTutorialFromFirstIntro() {
+    if (Skiped) {
+        VehicleEnterExit->OnVehicle(false);
+        VehicleEnterExit->showRoute(false);
+    }
+    setUsable(*ShopComputerView, false);
+    SkipButton->hide();
+    saveStep(TutorialStep::ResumeTutorialFromFirstIntro);
+    reportEvent("beta_tutorial_Started");
+    TopBarObj->hide();
+    GameManager::Instance->character().show();
+    co_await seconds(1);
+
+    FollowObj_Panel->show();
+    say("Follow the " + highlighted("objectives"));
+    co_await untilHidden(FollowObj_Panel);
+    co_await seconds(1);
+
+    setAllShown(std::array{TopBarObj, LookArrow_Obj, RotateCameraObj}, true);
+    say("Take a " + highlighted("Look around"));
+    co_await until(hasLookedAround);
+    LookArrow_Obj->hide();
+    co_await seconds(1);
+
+    MoveArrow_Obj->show();
+    setAllShown(MoveCharacterObj, true);
+    say(highlighted("Move around") + " a bit");
+    co_await until([] { return GameReferance::instance->basicBehaviour->GetH() > 0; });
+
+    MoveArrow_Obj->hide();
+    start(ResumeTutorialFromFollowObject());
+    reportEvent("beta_tutorial_Intro_Complete");
+}
+
+Routine TutorailMadeBykelm::ResumeTutorialFromFollowObject() {
+    setUsable(*ShopComputerView, false);
+    saveStep(TutorialStep::ResumeTutorialFromFollowObject);
+    logInfo("{}", nameOf(currentTutorialStep));
+    co_await seconds(1);
+
+    GameplayUI::instance->btn_Open->hide();
+    ArrowOpenCrate->hide();
+    start(ResumeTutorialFromPickBox());
+}
+
+Routine TutorailMadeBykelm::ResumeTutorialFromPickBox() {
+    setUsable(*GameReferance::instance->shopOpenClose, false);
+    setUsable(*ShopComputerView, false);
+    co_await seconds(1);
+
+    ProductCrate->show();
+    Indicator(FirstBox, true);
+    say("Let's " + highlighted("pick up the box."));
+    co_await untilCarrying();
+
+    reportEvent("beta_tutorial_Box_Picked");
+    Cam_Focus(NextTask::FocusShelf);
+    if (ArrowCrate)
+        ArrowCrate->hide();
+    Indicator(FirstBox, false);
+    co_await seconds(1);
+
+    ThrowButton->hide();
+    ArrowOpenCrate->show();
+    say(highlighted("Open the box") + ", move towards shelf and place them.");
+    co_await untilOpened(ProductCrate);
+    GameplayUI::instance->btn_Open->hide();
+    ArrowOpenCrate->hide();
+    co_await seconds(1);
+
+    ArrowShelf.at(0)->show();
+    Indicator(Shelf, true);
+    say(shelfAdvice());
+    co_await untilEmptied(ProductCrate);
+    ArrowShelf.at(0)->hide();
+    Indicator(Shelf, false);
+    reportEvent("beta_tutorial_Box_Empty");
+    co_await seconds(1);
+
+    saveStep(TutorialStep::ResumeTutorialFromSetPrice);
+    Cam_Focus(NextTask::ThrowDustbin);
+    ArrowDusbin->show();
+    ThrowButton->show();
+    Indicator(Bin, true);
+    say(binAdvice());
+    co_await untilDestroyed(ProductCrate);
+    co_await seconds(1);
+
+    Cam_Focus(NextTask::FocusShelf);
+    Indicator(Bin, false);
+    reportEvent("beta_tutorial_Box_destroyed");
+    co_await seconds(1);
+    start(ResumeTutorialFromSetPrice());
+}
+
+Routine TutorailMadeBykelm::ResumeTutorialFromSetPrice() {
+    GameplayUI& hud = *GameplayUI::instance;
+    setUsable(*GameReferance::instance->shopOpenClose, false);
+    setUsable(*ShopComputerView, false);
+    saveStep(TutorialStep::ResumeTutorialFromSetPrice);
+
+    const int stocked = ShopController::Instace->Shelfs.at(0)->HavingProduct ? 0 : 1;
+    const std::string advice = "Good work, Let's " + highlighted("adjust the item prices") +
+                               " before selling to maximize profits and make that sweet earnings!";
+    setAllShown(std::array{ArrowShelf.at(stocked), ArrowPriceTag.at(stocked), ArrowChangeItem}, true);
+    ArrowDusbin->hide();
+    Indicator(Shelf, true);
+    say(advice);
+    co_await until([&hud] { return hud.PriceSet_Panel->isShown(); });
+
+    setAllShown(ArrowShelf, false);
+    setAllShown(ArrowPriceTag, false);
+    Indicator(Shelf, false);
+    ChangeItemPriceArrow->show();
+    ChangeItemSliderArrow->show();
+    say("Use the slider to set the price. " + highlighted("Increase Price at least 20%."));
+    co_await until([&hud] { return hud.slider_priceUpdator->value() > raisedFlourPrice; });
+
+    ChangeItemSliderArrow->hide();
+    changePriceOKArrow->show();
+    co_await untilOutOfSight(changePriceOKArrow);
+    co_await seconds(1);
+
+    Cam_Focus(NextTask::OpenShop);
+    reportEvent("beta_tutorial_Price_changed");
+    start(ResumeTutoralFromGotoCashCounter());
+}
+
+} // namespace pantry
