@@ -7,7 +7,7 @@
 namespace pantry {
 
 void addScenes() {
-    world().addScene("GamePlayFinal", [] {});
+    world().addScene("GamePlayFinal", buildGameplayScene);
 }
 
 } // namespace pantry

@@ -197,7 +197,8 @@ void BoxHandler::DisableListners() {
     if (buttonOwner != this || !GameplayUI::instance)
         return;
     buttonOwner = nullptr;
-    for (const Ref<Button>& button : {hud().btn_Throw, hud().btn_Place, hud().btn_Close, hud().btn_Open, hud().btn_Pick}) {
+    for (const Ref<Button>& button :
+         {hud().btn_Throw, hud().btn_Place, hud().btn_Close, hud().btn_Open, hud().btn_Pick}) {
         button->hide();
         button->onClick.clear();
     }

@@ -61,7 +61,8 @@ Object* RaycastController::cast(const Ray& ray) const {
     // While the bicycle's spot has nothing to offer, it must not hide a crate that was dropped inside it.
     if (hit && hit->object().tag == "BiCycleEnterExit" && !carriesCrate() &&
         !GameReferance::instance->vehicleEnterExit->isSit)
-        hit = physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
+        hit =
+            physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
     return hit ? &hit->object() : nullptr;
 }
 

@@ -86,7 +86,8 @@ void MarketProducts::OnSaveList() const {
 }
 
 void MarketProducts::OnLoadList() {
-    if (saveFile().loadJson(catalogueKey, [this](const Json& saved) { shopProduct = readCatalogue(saved, shopProduct); }))
+    if (saveFile().loadJson(catalogueKey,
+                            [this](const Json& saved) { shopProduct = readCatalogue(saved, shopProduct); }))
         loaded.raise();
 }
 

@@ -185,7 +185,8 @@ Routine TutorailMadeBykelm::placeOrder(std::string confirmation) {
     say(confirmation);
     reportEvent("beta_tutorial_Order_Placed");
     co_await seconds(1);
-    say("Good news! The " + highlighted("truck has been dispatched") + " from the shop and will arrive any minute now.");
+    say("Good news! The " + highlighted("truck has been dispatched") +
+        " from the shop and will arrive any minute now.");
     co_await seconds(18);
     start(ResumeTutorialFromDiliveryTruck());
 }

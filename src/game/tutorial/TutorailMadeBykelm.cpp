@@ -28,7 +28,8 @@ struct Preset {
 };
 
 /// In the order of `NextTask`.
-constexpr std::array<Preset, 5> presets{{{3, 19.9f, -5.9f}, {0, -495, -27}, {1, -388, -8}, {0, -495, -27}, {2, -352, -14}}};
+constexpr std::array<Preset, 5> presets{
+    {{3, 19.9f, -5.9f}, {0, -495, -27}, {1, -388, -8}, {0, -495, -27}, {2, -352, -14}}};
 
 } // namespace
 
@@ -94,7 +95,9 @@ void TutorailMadeBykelm::resumeAt(TutorialStep unsaved, bool atWarehouse) {
         start(ResumeTutorialFromDiliveryTruck());
         SpawnBoxAfterresume();
         break;
-    case TutorialStep::ResumeTutorialFromDiliveryComes: deliveryLesson = start(ResumeTutorialFromDiliveryComes()); break;
+    case TutorialStep::ResumeTutorialFromDiliveryComes:
+        deliveryLesson = start(ResumeTutorialFromDiliveryComes());
+        break;
     default: return;
     }
     WhenLoadSavePoint();

@@ -32,7 +32,7 @@ public:
 
     // What it points at, beyond the `TutorialProps`.
     Ref<Object> infopanal;
-    Ref<Object> Othercycle;                              ///< May be empty.
+    Ref<Object> Othercycle;                             ///< May be empty.
     std::vector<Ref<Object>> ArrowShelf, ArrowPriceTag; ///< One for each shelf that the flour may be on.
     Ref<Object> ItemShelf;
     Ref<Object> ShopCheckInpartical;
