@@ -45,8 +45,11 @@ void ware(Site& site, Wares wares, Vec3 foot) {
     const float height = site.random.between(0.3f, 0.46f);
     const auto describe = [&] {
         switch (wares) {
-        case Wares::Loaves: m.polygon(arcPoints({}, {0.19f, height * 0.6f}, 0, 180, 5), wood).fadingTo(butter); break;
-        case Wares::Books: m.panel({0.28f, height}, color).on(0, 0, 0); break;
+        case Wares::Loaves: m.polygon(arcPoints({}, {0.16f, height * 0.6f}, 0, 180, 5), wood).fadingTo(butter); break;
+        case Wares::Books:
+            m.panel({0.15f, height}, color).on(-0.08f, 0, 0);
+            m.panel({0.15f, 0.8f - height}, site.random.pick(bright)).on(0.08f, 0, 0);
+            break;
         case Wares::Jars:
             m.panel({0.22f, height - 0.08f}, color).on(0, 0, 0);
             m.panel({0.12f, 0.08f}, cream).on(0, height - 0.08f, 0);
@@ -67,7 +70,7 @@ void shopWindow(Site& site, const Neighbour& shop, float west, float east) {
         site.body.panel({width, 1.95f}, rgb(0x466A8C)).fadingTo(rgb(0x93C4DC)).at(0, 1.75f, -0.045f).glowing(0.9f);
         site.detail.box({width + 0.3f, 0.08f, 0.2f}, white).at(0, 0.7f, -0.1f);
         site.detail.panel({0.08f, 1.95f}, white).at(0, 1.75f, -0.1f);
-        const float count = 2 * std::floor(width / 0.96f);
+        const float count = 2 * std::floor(width / 0.7f);
         for (float shelf : {0.9f, 1.65f}) {
             site.detail.panel({width, 0.06f}, paleWood).at(0, shelf - 0.03f, -0.065f);
             for (float i = 0; i < count; ++i)

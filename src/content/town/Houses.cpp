@@ -198,6 +198,8 @@ void garden(Site& site, const Plot& plot) {
         for (float x = 11; x < half; x += 4)
             plantTree(site, x < 12 ? Tree::Round : Tree::Pine, {side * x, 0, 3.5f}, site.random.between(0.9f, 1.2f));
     }
+    sowDaisies(site, {-7, 1}, {-2, 5.5f}, 6);
+    sowDaisies(site, {2, 1}, {4.6f, 5.5f}, 4);
     site.block({-4.7f, 0, gardenDepth - 0.15f}, {4.7f, 7, gardenDepth + depth});
 
     const Vec3 foot{1.9f - std::min(half, 9.f) + 0.6f, 0, 3};

@@ -55,6 +55,7 @@ void planting(Site& site) {
         plantHedge(site, {side * 7, 0, length}, {side * half, 0, length}, 1.4f);
         plantFlowerBed(site, {side * 4.2f, 0, 1.7f}, {side * 8, 0, 1.7f}, side < 0 ? red : yellow);
         plantFlowerBed(site, {side * 2.5f, 0, 15}, {side * 2.5f, 0, 18.5f}, pink);
+        sowDaisies(site, {side * 8.8f - 2.2f, 2.5f}, {side * 8.8f + 2.2f, length - 1}, 22);
         tree(Tree::Blossom, side * 8.3f, 4.4f, 1);
         tree(side < 0 ? Tree::Round : Tree::Autumn, side * 8.8f, 11, 1.25f);
         tree(Tree::Poplar, side * 9.3f, 17.3f, 1.2f);

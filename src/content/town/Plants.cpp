@@ -99,6 +99,19 @@ void plantFlowers(Site& site, Vec3 foot, Color bloom) {
     site.detail.group(describe).scaled(site.random.between(0.85f, 1.15f)).yawed(site.random.between(0, 360)).at(foot);
 }
 
+void sowDaisies(Site& site, Vec2 low, Vec2 high, int count) {
+    ModelBuilder& m = site.detail;
+    const auto tuft = [&] {
+        m.face({{-0.05f, 0, 0}, {0, 0.24f, 0.11f}, {0.05f, 0, 0}}, leaf).fadingTo(lime).twoSided().ringed(3);
+        if (site.random.chance(0.6f))
+            m.disc(0.07f, site.random.chance(0.7f) ? white : yellow, 5).turned(60, 0, 0).at(0, 0.22f, 0).twoSided();
+    };
+    for (int i = 0; i < count; ++i) {
+        const Vec3 foot{site.random.between(low.x, high.x), grassLevel, site.random.between(low.y, high.y)};
+        m.group(tuft).yawed(site.random.between(0, 360)).at(foot);
+    }
+}
+
 void plantFlowerBed(Site& site, Vec3 from, Vec3 to, Color bloom) {
     site.detail.beam(from, to, {0.8f, 0.12f}, soil);
     const float count = std::round(glm::distance(from, to) / 0.65f);

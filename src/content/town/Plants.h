@@ -14,6 +14,8 @@ void plantBush(Site& site, Vec3 foot, float radius);
 void plantHedge(Site& site, Vec3 from, Vec3 to, float height = 1.2f);
 /// A clump of leaves with a few blooms, about 0.5 m across.
 void plantFlowers(Site& site, Vec3 foot, Color bloom);
+/// Tufts of long grass and daisies, between two (x, z) corners of a lawn.
+void sowDaisies(Site& site, Vec2 low, Vec2 high, int count);
 void plantFlowerBed(Site& site, Vec3 from, Vec3 to, Color bloom);
 /// A clipped ball in a tub.
 void placeTopiary(Site& site, Vec3 foot);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec3 room = shopFloor.size(shopCeiling);
 constexpr Vec3 middle = shopFloor.center();
-constexpr Color plaster = rgb(0xFFF1D6);
+constexpr Color plaster = rgb(0xFFF7E4);
 /// The band of colour above the shelves.
 constexpr float friezeLow = 3.03f, friezeHigh = 3.75f, friezeMiddle = (friezeLow + friezeHigh) / 2;
 
@@ -120,14 +120,18 @@ void decorateWalls(Site& site) {
     });
 }
 
-void ceiling(ModelBuilder& m) {
+void ceiling(Site& site) {
+    ModelBuilder& m = site.ground;
     m.panel({room.x, room.z}, white).turned(-90, 0, 0).at(middle + worldUp * room.y);
     m.box({room.x, 0.16f, 0.22f}, paleWood).at(0, room.y - 0.08f, middle.z - 1.75f).repeated(2, {0, 0, 3.5f});
     const auto light = [&] {
         m.lathe({{0.42f, -0.1f}, {0.46f, -0.1f}, {0.46f, 0}}, gold, 12);
-        m.lathe({{0, -0.24f}, {0.26f, -0.2f}, {0.42f, -0.1f}}, rgb(0xFFFFF0), 12).glowing(0.3f);
+        site.glints.halo(1.3f, rgb(0xFFFBE0), rgb(0xFFF4C8, 0)).turned(-90, 0, 0).at(0, -0.01f, 0);
+        site.glints.lathe({{0, -0.24f}, {0.26f, -0.2f}, {0.42f, -0.1f}}, colors::white, 12).fadingTo(rgb(0xFFF6CC));
     };
-    m.group(light).at(-4.2f, room.y, middle.z - 3.5f).repeated(3, {4.2f, 0, 0}).repeated(3, {0, 0, 3.5f});
+    for (float x : {-4.2f, 0.f, 4.2f})
+        for (float z : {-3.5f, 0.f, 3.5f})
+            site.at(middle + Vec3{x, room.y, z}, light);
     for (float z : {middle.z - 1.75f, middle.z + 1.75f})
         for (float side : {-1.f, 1.f})
             bunting(m, {0, room.y - 0.17f, z}, {side * room.x / 2, room.y - 0.17f, z}, 0.22f, 0.22f);
@@ -147,7 +151,7 @@ void addShopInterior(Sites& sites) {
     Site& site = sites.add("ShopInterior");
     tileFloor(site);
     decorateWalls(site);
-    ceiling(site.ground);
+    ceiling(site);
     plants(site);
     site.ground.all().evenlyLit();
 }

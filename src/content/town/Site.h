@@ -33,7 +33,7 @@ struct Site {
     ModelBuilder ground;     ///< Casts no shadow.
     ModelBuilder body;       ///< Seen from anywhere.
     ModelBuilder detail;     ///< Too small to be missed from across the town.
-    ModelBuilder glints;     ///< See-through.
+    ModelBuilder glints;     ///< See-through and unlit: glass, and lights that are on.
     ModelBuilder lightPools; ///< See-through, and only there at night.
     ModelBuilder shade;      ///< See-through: the soft dark where things meet the ground.
     std::vector<Solid> solids;

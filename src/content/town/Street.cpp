@@ -14,6 +14,11 @@ constexpr Color roadPaint = rgb(0xF6F1E4);
 /// The middles of the high street's two crossings, along x.
 constexpr float crossings[] = {-15, 18};
 
+/// Kerb stones, four to each dash of the centre line.
+int stepsAlong(const Stretch& stretch) {
+    return 4 * int(std::round(stretch.length / 5.2f));
+}
+
 /// A piece of a stretch, between two shares of its length and two distances outwards.
 Shape patch(Site& site, const Stretch& stretch, Vec2 shares, Vec2 across, float y, Color color) {
     return site.ground.face({stretch.point(shares.x, across.x, y), stretch.point(shares.y, across.x, y),
@@ -41,26 +46,38 @@ void layKerbs(Site& site, const Stretch& stretch, Vec2 shares) {
     }
 }
 
-void layPavement(Site& site, const Stretch& stretch, Vec2 shares, Vec2 across, int rows, int step) {
-    for (int row = 0; row < rows; ++row) {
-        const Vec2 slab = across.x + (across.y - across.x) * Vec2{row, row + 1} / float(rows);
-        patch(site, stretch, shares, slab, 0, darker(site.weathered(paving, 0.02f), (row + step) % 2 ? 0.045f : 0));
-    }
+/// From the kerb to `edge`: a row of clay setts, then slabs of about `slabSize` laid in a running bond.
+void layPavement(Site& site, const Stretch& stretch, float edge, float slabSize) {
+    const float kerb = glm::sign(edge) * (toKerb + kerbWidth), setts = kerb + glm::sign(edge) * 0.4f;
+    const auto layRow = [&](float from, float to, float shift, Color color) {
+        const float slabs = stretch.bends ? float(stepsAlong(stretch)) : std::round(stretch.length / (slabSize * 1.5f));
+        for (float slab = -shift; slab < slabs; ++slab)
+            patch(site, stretch, {clamp01(slab / slabs), clamp01((slab + 1) / slabs)},
+                  {std::min(from, to), std::max(from, to)}, 0, lighter(site.weathered(color, 0.03f), 0.08f))
+                .fadingTo(darker(site.weathered(color, 0.05f), 0.08f),
+                          stretch.spot(slab / slabs).pose().rotation * Vec3{-0.6f, 0, 1});
+    };
+    // Staggered joints would leave cracks round a bend.
+    const float stagger = stretch.bends ? 0 : 0.5f, rows = std::round(std::abs(edge - setts) / slabSize);
+    layRow(kerb, setts, 0, rgb(0xE3AE8C));
+    for (float row = 0; row < rows; ++row)
+        layRow(blend(setts, edge, row / rows), blend(setts, edge, (row + 1) / rows), int(row) % 2 ? 0 : stagger,
+               paving);
 }
 
 bool isAtCrossing(Vec3 point) {
     return point.z < 0 && std::ranges::any_of(crossings, [&](float x) { return std::abs(point.x - x) < 3.2f; });
 }
 
-void layStretch(Site& site, const Stretch& stretch) {
-    const int steps = 4 * int(std::round(stretch.length / 5.2f));
+void layStretch(Site& site, const Stretch& stretch, float slabSize) {
+    layPavement(site, stretch, -toInnerEdge, slabSize);
+    layPavement(site, stretch, toOuterEdge, slabSize);
+    const int steps = stepsAlong(stretch);
     for (int step = 0; step < steps; ++step) {
         const auto span = [&](int count) { return Vec2{step, step + count} / float(steps); };
         if (stretch.bends || step % 4 == 0)
             layRoad(site, stretch, span(stretch.bends ? 1 : 4));
         layKerbs(site, stretch, span(1));
-        layPavement(site, stretch, span(1), {-toInnerEdge, -toKerb - kerbWidth}, 3, step);
-        layPavement(site, stretch, span(1), {toKerb + kerbWidth, toOuterEdge}, 2, step);
         if (step % 4 == 1 && !isAtCrossing(stretch.point(span(1).y, 0)))
             patch(site, stretch, span(2), {-0.08f, 0.08f}, paintLevel, roadPaint);
     }
@@ -90,9 +107,9 @@ void lightStretch(Site& site, const Stretch& stretch) {
     const float inner = 0.45f - toInnerEdge, outer = toOuterEdge - 0.45f;
     if (stretch.bends) {
         lamp(0.5f, inner);
-        lamp(0.04f, outer);
-        lamp(0.5f, outer);
-        lamp(0.96f, outer);
+        lamp(0.2f, outer);
+        lamp(0.62f, outer);
+        lamp(0.99f, outer);
     } else if (stretch.length < 40) {
         lamp(0.5f, outer);
         lamp(0.2f, inner);
@@ -106,12 +123,11 @@ void lightStretch(Site& site, const Stretch& stretch) {
 }
 
 void furnishHighStreet(Site& site) {
-    for (float x : {-21.f, 13.7f})
+    for (float x : {-21.f, 13.7f, 26.2f})
         site.at({x, 0, -0.6f}, [&] { streetLamp(site); });
     for (float x : {-27.f, -9.f, 15.f})
         site.at({{x, 0, -13.3f}, 180}, [&] { streetLamp(site); });
-    for (float x : {-35.f, 35.f})
-        site.at({x, 0, -0.6f}, [&] { streetLamp(site); });
+
     site.at({{-19, 0, -13.4f}}, [&] { hydrant(site); });
     site.at({{30.4f, 0, -0.6f}}, [&] { postBox(site); });
     for (float x : {-11.f, -22.f})
@@ -133,10 +149,11 @@ void hedgeCorner(Site& site, const Stretch& stretch) {
 void addStreet(Sites& sites) {
     for (const Stretch& stretch : stretches) {
         Site& site = sites.add(stretch.bends ? "Corner" : "Street");
-        layStretch(site, stretch);
+        const bool isHighStreet = &stretch == &stretches.front();
+        layStretch(site, stretch, isHighStreet ? 0.66f : 1.1f);
         if (stretch.bends)
             hedgeCorner(site, stretch);
-        if (&stretch == &stretches.front()) {
+        if (isHighStreet) {
             paintHighStreet(site);
             furnishHighStreet(site);
         } else {

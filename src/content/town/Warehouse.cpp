@@ -82,10 +82,11 @@ void interior(Site& site) {
     ModelBuilder& m = site.ground;
     site.paveInSlabs({-half, -wallThickness}, {half, room.z}, 2, rgb(0xD5D3CE));
     cladWalls(m, 0, -1, cream);
-    m.panel({room.x, room.z}, silver).turned(-90, 0, 0).at(0, room.y - 0.02f, room.z / 2);
-    m.box({2.2f, 0.1f, 0.35f}, white).at(3, room.y - 0.1f, 2.5f).mirroredX().repeated(2, {0, 0, 4.5f});
+    m.panel({room.x, room.z}, white).turned(-90, 0, 0).at(0, room.y - 0.02f, room.z / 2);
+    m.box({room.x, 0.3f, 0.2f}, blue).at(0, room.y - 0.17f, 1.2f).repeated(3, {0, 0, 3.4f});
+    site.glints.box({2.2f, 0.1f, 0.35f}, white).at(3, room.y - 0.1f, 2.9f).mirroredX().repeated(2, {0, 0, 3.4f});
     m.stroke({{-4.6f, 0.5f}, {-4.6f, 8.2f}, {4.6f, 8.2f}, {4.6f, 0.5f}}, 0.14f, yellow).faceUp().at(0, 0.008f, 0);
-    m.text("TRADE PRICES", 0.5f, navy).at(0, 4.3f, room.z - 0.03f);
+    m.text("TRADE PRICES", 0.5f, navy).at(0, 4.22f, room.z - 0.03f);
     for (float x : {-4.3f, 0.f, 4.3f})
         site.at({x, 0, room.z - 0.65f}, [&] { rack(site, 4); });
     for (float side : {-1.f, 1.f})
