@@ -5,7 +5,11 @@
 namespace pantry::gl {
 namespace {
 
-constexpr float blockSide = 6;
+constexpr float groundHeight = 0.2f;
+constexpr float blockSide = 4;
+/// A triangle counts as a wall from this many square metres, and while it fills this much of the view at one metre.
+constexpr float smallestWall = 0.6f;
+constexpr float smallestWallSeen = 0.002f;
 
 bool isScenery(const MeshView& view) {
     return view.isStatic && view.mesh;
@@ -62,24 +66,44 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
                               vertex.color * view.tint, vertex);
     geometry.writeVertices(used * sizeof(SurfaceVertex), std::as_bytes(std::span(vertices)));
 
-    std::map<std::pair<int, int>, Block> blocks;
+    std::map<std::tuple<int, int, bool>, Block> blocks;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
         const std::array points{vertices[a].position, vertices[b].position, vertices[c].position};
         const Vec3 normal = glm::cross(points[1] - points[0], points[2] - points[0]);
         const glm::ivec3 cell = ((points[0] + points[1] + points[2]) / 3.0f - piece.bounds.low) / blockSide;
         const auto first = std::uint32_t(used);
+        // Long triangles are kept apart, or they would stretch the bounds of all the small ones around them.
+        const bool isLong = glm::distance(points[0], points[1]) + glm::distance(points[0], points[2]) > blockSide;
 
-        Block& block = blocks[{cell.x, cell.z}];
+        Block& block = blocks[{cell.x, cell.z, isLong}];
         block.triangles.push_back({{normal, -glm::dot(normal, points[0])}, {first + a, first + b, first + c}});
         for (const Vec3& point : points)
             block.bounds.include(point);
+        if (glm::length(normal) > 2 * smallestWall && std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
+            piece.walls.push_back({block.triangles.back().plane, points});
     }
     for (auto& [cell, block] : blocks) {
         block.triangles.shrink_to_fit();
         piece.blocks.push_back(std::move(block));
     }
     used += vertices.size();
+}
+
+void Scenery::findWalls(const Viewpoint& viewpoint, Occlusion& occlusion) const {
+    occlusion.begin(viewpoint.worldToClip);
+    for (const auto& [view, piece] : shown) {
+        const float drawDistance = drawDistanceOf(view->drawDistance, piece->bounds);
+        if (view->seeThrough || !viewpoint.sees(piece->bounds, drawDistance))
+            continue;
+        const float reach = glm::min(drawDistance * viewpoint.detail, viewpoint.range);
+        for (const Wall& wall : piece->walls) {
+            const float distance = glm::distance(wall.corners[0], viewpoint.eye);
+            const float threshold = 2 * smallestWallSeen * distance * distance * distance;
+            if (distance < reach && glm::dot(wall.plane, viewpoint.watcher) > threshold)
+                occlusion.add(wall.corners);
+        }
+    }
 }
 
 void Scenery::findSightings(const Viewpoint& viewpoint) {
@@ -93,12 +117,12 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
         for (const Block& block : piece->blocks)
             if (const auto distance = viewpoint.sees(block.bounds, drawDistance)) {
                 // Solid things go from front to back, and the ground, which hides nothing, after them all.
-                const float order = block.bounds.high.y < 0.2f ? 1000 - block.bounds.high.y : *distance;
-                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, &block});
+                const float order = block.bounds.high.y < groundHeight ? 1000 - block.bounds.high.y : *distance;
+                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, *distance, &block});
             }
     }
     std::ranges::sort(sightings, {},
-                      [](const Sighting& each) { return std::tie(each.finish, each.distance, each.block); });
+                      [](const Sighting& each) { return std::tie(each.finish, each.order, each.block); });
 }
 
 void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
@@ -115,10 +139,11 @@ void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
                                   .finish = sighting.finish,
                                   .distance = sighting.finish.seeThrough ? 0 : viewpoint.range,
                                   .firstIndex = int(next - indices.data())});
+        const float threshold = viewpoint.facingThreshold(sighting.distance);
         // Writing each triangle and stepping past only those that show spares an unpredictable branch.
         for (const Triangle& triangle : sighting.block->triangles) {
             std::ranges::copy(triangle.corners, next);
-            next += glm::dot(triangle.plane, viewpoint.watcher) > 0 ? 3 : 0;
+            next += glm::dot(triangle.plane, viewpoint.watcher) > threshold ? 3 : 0;
         }
         list.draws.back().indexCount = int(next - indices.data()) - list.draws.back().firstIndex;
         previous = &sighting;

@@ -14,6 +14,8 @@ class Scenery {
 public:
     /// Takes in the static views that are new or have changed.
     void update();
+    /// Draws the large, solid triangles in view into `occlusion`.
+    void findWalls(const Viewpoint& viewpoint, Occlusion& occlusion) const;
     void collect(const Viewpoint& viewpoint, DrawList& list);
 
 private:
@@ -27,6 +29,11 @@ private:
         std::vector<Triangle> triangles;
     };
 
+    struct Wall {
+        Vec4 plane;
+        Occlusion::Triangle corners;
+    };
+
     /// A view as it was when it was merged.
     struct Piece {
         Ref<const MeshView> view;
@@ -35,12 +42,14 @@ private:
         Color tint{};
         Bounds bounds;
         std::vector<Block> blocks;
+        std::vector<Wall> walls;
 
         bool matches(const MeshView& current) const;
     };
 
     struct Sighting {
         Finish finish;
+        float order;
         float distance;
         const Block* block;
     };

@@ -36,6 +36,11 @@ SurfacePass::SurfacePass()
       blended(variant("#define SEE_THROUGH")),
       depthOnly(variant("#define DEPTH_ONLY")) {}
 
+void SurfacePass::occlude(Viewpoint& viewpoint) {
+    scenery.findWalls(viewpoint, occlusion);
+    viewpoint.occlusion = &occlusion;
+}
+
 void SurfacePass::look(const Viewpoint& viewpoint) {
     worldToClip = viewpoint.worldToClip;
     list.clear();

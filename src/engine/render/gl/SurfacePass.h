@@ -15,6 +15,8 @@ public:
 
     /// Once a frame, before anything else.
     void update() { scenery.update(); }
+    /// Lets a viewpoint leave out what the scenery hides from it, until the next call.
+    void occlude(Viewpoint& viewpoint);
     /// Chooses what the calls below draw.
     void look(const Viewpoint& viewpoint);
 
@@ -28,6 +30,7 @@ private:
 
     Program plain, shadowed, blended, depthOnly;
     Scenery scenery;
+    Occlusion occlusion;
     Props props;
     Skins skins;
     DrawList list;

@@ -16,6 +16,8 @@ std::optional<float> Viewpoint::sees(const Bounds& box, float drawDistance) cons
     for (const Vec4& side : sides)
         if (glm::dot(Vec3(side), middle) + side.w + glm::dot(glm::abs(Vec3(side)), half) < 0)
             return std::nullopt;
+    if (occlusion && occlusion->hides(box))
+        return std::nullopt;
     return distance;
 }
 

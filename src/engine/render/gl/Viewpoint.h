@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/render/gl/Occlusion.h"
 
 #include <optional>
 
@@ -15,9 +15,14 @@ struct Viewpoint {
     Vec4 watcher;       ///< A face shows if this is in front of its plane. A direction when w is 0.
     float range = 1000; ///< Nothing farther is drawn.
     float detail = 1;   ///< Multiplies every draw distance.
+    float speck = 0; ///< The area, one metre away, of a triangle too small to be worth drawing.
     bool castersOnly = false;
+    const Occlusion* occlusion = nullptr;
 
-    /// How far away a box is, or nothing if it is out of view or beyond its draw distance.
+    /// A triangle that far away shows if its plane, scaled by twice its area, puts `watcher` above this.
+    float facingThreshold(float distance) const { return 2 * speck * distance * distance * distance; }
+
+    /// How far away a box is, or nothing if it is out of view, hidden or beyond its draw distance.
     std::optional<float> sees(const Bounds& box, float drawDistance) const;
 
 private:
