@@ -18,14 +18,15 @@ struct QualityLevel {
     int samples;
     float range;  ///< Metres to the end of the haze.
     float detail; ///< Multiplies every draw distance.
+    float speck; ///< Triangles that cover less of a pixel are left out.
     int shadowMapSide;
 };
 
 QualityLevel levelOf(Quality quality, bool software) {
     switch (quality) {
-    case Quality::Low: return {0.6f, 0, 90, 0.7f, 768};
-    case Quality::Medium: return {1, software ? 0 : 4, 170, 1, 1536};
-    default: return {1, 4, 280, 1.8f, 2048};
+    case Quality::Low: return {0.6f, 0, 90, 0.7f, 0.5f, 768};
+    case Quality::Medium: return {1, software ? 0 : 4, 170, 1, 0.25f, 1536};
+    default: return {1, 4, 280, 1.8f, 0.03f, 2048};
     }
 }
 
@@ -88,6 +89,8 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     const gl::Lighting lighting(view.eye, glm::min(level.range, camera.farPlane));
     view.range = lighting.fogEnd;
     view.detail = level.detail;
+    const float pixelAtOneMetre = 2 / (projection[1][1] * device().screenSize.y * level.resolution);
+    view.speck = level.speck * pixelAtOneMetre * pixelAtOneMetre;
 
     surfaces.update();
     if (shadows) {
@@ -97,6 +100,7 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
 
     target ? target->bind() : bindScreen();
     clearTo(atmosphere().sky.horizon);
+    surfaces.occlude(view);
     surfaces.look(view);
     surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr);
     sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);

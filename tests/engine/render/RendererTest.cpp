@@ -88,13 +88,27 @@ TEST_F(RendererTest, CopiesAndSceneryShareDrawCallsAndTheUnseenCostsNothing) {
     const DrawCost empty = cost();
     const MeshPtr shared = square(colors::red);
     for (int i = 0; i < 20; ++i) {
-        place(shared, {0, 0, i});
-        place(square(colors::green), {3, 0, i}, true);
+        place(shared, {-3, 0, i});
+        place(square(colors::green), {3 + i, 0, i}, true);
         place(shared, {0, 0, -20 - i}, i % 2);
         place(shared, {0, 0, 20 + i}, i % 2).drawDistance = 25;
     }
     EXPECT_EQ(cost().drawCalls, empty.drawCalls + 2);
     EXPECT_EQ(cost().triangles, empty.triangles + 80);
+}
+
+TEST_F(RendererTest, AWallSparesWhatIsBehindItButNotWhatPeepsOut) {
+    MeshView& wall = place(square(colors::white), {}, true);
+    wall.object().setLocalScale(3);
+    const int bare = cost().triangles;
+    place(square(colors::green), {0, 0, 10});
+    EXPECT_EQ(cost().triangles, bare);
+
+    place(square(colors::red), {5.2f, 0, 10});
+    EXPECT_PRED2(looksLike, colorAt({6.1f, 0, 10}), colors::red);
+    wall.seeThrough = true;
+    wall.tint.a = 0;
+    EXPECT_PRED2(looksLike, colorAt({0, 0, 10}), colors::green);
 }
 
 TEST_F(RendererTest, ASkinFollowsItsBoneAndAnOutlineSurroundsItWithoutCoveringIt) {
