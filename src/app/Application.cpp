@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "Version.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/SaveNoticeScreen.h"
 #include "engine/device/Window.h"
@@ -8,9 +9,18 @@
 #include "game/state/SavedKeys.h"
 
 namespace pantry {
+namespace {
+
+OnlineSettings withVersion(OnlineSettings settings) {
+    settings.appVersion = PANTRY_VERSION;
+    return settings;
+}
+
+} // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : engine({.seed = options.seed, .saveFolder = options.paths.saves, .sound = options.sound}) {
+    : engine({.seed = options.seed, .saveFolder = options.paths.saves, .sound = options.sound}),
+      services(withVersion(options.configuration.online), options.paths.state) {
     device().screenSize = options.size;
     if (options.display != Display::None) {
         ownWindow = std::make_unique<Window>(WindowSettings{.title = "Pedal & Pantry",

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Renderer.h"
+#include "online/Online.h"
 
 namespace pantry {
 
@@ -53,6 +54,7 @@ public:
 
 private:
     Engine engine;
+    Online services;
     std::unique_ptr<Window> ownWindow;
     std::optional<Renderer> ownRenderer;
     Overlay overlay;

@@ -34,6 +34,14 @@ Links readLinks(const Json& section) {
     return {readLink(section, "privacy"), readLink(section, "rate"), readLink(section, "moreGames")};
 }
 
+OnlineSettings readOnline(const Json& section) {
+    try {
+        return OnlineSettings::fromJson(section);
+    } catch (const std::runtime_error& error) {
+        throw BadInput(error.what());
+    }
+}
+
 Json parseJson(std::string_view text) {
     try {
         return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
@@ -47,8 +55,9 @@ Json parseJson(std::string_view text) {
 
 Configuration Configuration::parse(std::string_view json) {
     const Json root = parseJson(json);
-    requireSection(root, "the configuration", {"links"});
-    return {.links = readLinks(root.value("links", Json::object()))};
+    requireSection(root, "the configuration", {"links", "online"});
+    return {.links = readLinks(root.value("links", Json::object())),
+            .online = readOnline(root.value("online", Json::object()))};
 }
 
 Configuration Configuration::read(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/Links.h"
+#include "online/OnlineSettings.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,11 +14,10 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// What the configuration file holds. All of it is optional.
-///
-///     { "links": { "privacy": "https://...", "rate": "https://...", "moreGames": "https://..." } }
+/// What the configuration file holds. All of it is optional; docs/config.example.json explains every setting.
 struct Configuration {
     Links links;
+    OnlineSettings online;
 
     static constexpr const char* fileName = "config.json";
 

@@ -31,6 +31,7 @@ public:
     static constexpr const char* eventsFile = "analytics-events.jsonl";
     static constexpr const char* designFile = "analytics-design.jsonl";
 
+    /// With no folder, analytics events are not kept.
     Online(OnlineSettings chosen, const std::filesystem::path& analyticsFolder);
     ~Online();
 

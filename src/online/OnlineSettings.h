@@ -23,7 +23,7 @@ struct AdNetworkSettings {
     AdUnits units, testUnits;
 };
 
-/// The "online" section of the configuration file, which docs/configuration.md describes.
+/// The "online" section of the configuration file, which docs/config.example.json explains.
 /// With these defaults advertising is on and nothing leaves the machine.
 struct OnlineSettings {
     enum class Platform { Android, Other };

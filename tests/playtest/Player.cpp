@@ -32,6 +32,7 @@ Player::Player(PlayerOptions options) : settings(std::move(options)), ownsSaveFo
         std::filesystem::create_directories(settings.shotsFolder);
         launchOptions.display = Display::Offscreen;
     }
+    whenever([this] { return handlesInterruptions && gameClock().holds > 0; }, [this] { handleInterruption(); });
 }
 
 Player::~Player() {
@@ -111,7 +112,8 @@ void Player::note(std::string name, double value) {
 }
 
 std::string Player::figures() const {
-    std::string line = fmt::format("steps={} seconds={:.1f} taps={} layout_faults={}", steps, played, taps, faults.size());
+    std::string line =
+        fmt::format("steps={} seconds={:.1f} taps={} layout_faults={}", steps, played, taps, faults.size());
     for (const auto& [name, value] : notes)
         line += fmt::format(" {}={:.6g}", name, value);
     return line;
@@ -142,6 +144,20 @@ void Player::react() {
         }
     }
     reacting = false;
+}
+
+void Player::handleInterruption() {
+    if (sees("ConsentForm"))
+        tap("GiveConsent");
+    else if (sees("FullScreenAd"))
+        sitThroughAd();
+}
+
+void Player::sitThroughAd() {
+    waitFor("FullScreenAd", 1);
+    waitUntil("the ad's countdown is over", [&] { return !reads("Reward in ") && !reads("Continue in "); }, 10);
+    tap("CloseAd");
+    ++ads;
 }
 
 // Both count their own frames, so the time that a reflex takes is not held against them.

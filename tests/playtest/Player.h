@@ -111,6 +111,15 @@ public:
     bool canSteer() const;
     bool canLook() const;
 
+    // Interruptions
+
+    /// It allows statistics when it is asked, and sits through every full-screen ad, whatever it was doing.
+    /// Switch this off to deal with them by hand.
+    bool handlesInterruptions = true;
+    /// Waits for the ad's countdown to run out, and closes it.
+    void sitThroughAd();
+    int adsWatched() const { return ads; }
+
     // The outcome
 
     const std::set<std::string>& layoutFaults() const { return faults; }
@@ -131,6 +140,7 @@ private:
         Vec2 start{};
     };
 
+    void handleInterruption();
     void checkLog();
     void react();
     Widget& reach(const Target& target, float limit);
@@ -146,6 +156,7 @@ private:
     int steps = 0;
     int shots = 0;
     int taps = 0;
+    int ads = 0;
     double played = 0;
     std::vector<std::pair<std::string, double>> notes;
     std::set<std::string> faults;

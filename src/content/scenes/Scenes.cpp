@@ -7,6 +7,7 @@
 namespace pantry {
 
 void addScenes() {
+    world().addScene("ConsentScene", buildConsentScene);
     world().addScene("GamePlayFinal", buildGameplayScene);
 }
 

@@ -62,7 +62,7 @@ constexpr KeyRule preferences[] = {
 
     // Settings
     amount("TPS_Cam_Speed", 0, 1000), amount("FPS_Cam_Speed", 0, 10000), amount("MouseSensivity", 0.01, 100),
-    flag("VibrataionPref"), text("RewardedAdPlacement"),
+    flag("VibrataionPref"), flag("StatisticsAllowed"), text("RewardedAdPlacement"),
 };
 // clang-format on
 

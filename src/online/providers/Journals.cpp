@@ -17,6 +17,7 @@ constexpr std::uintmax_t largestFile = std::uintmax_t(256) * 1024;
 constexpr std::size_t longestBacklog = 500;
 
 /// A file of JSON lines. When it is full it takes the place of the one before, whose name ends in ".1".
+/// A file that has no folder is never written.
 class Journal final : public System {
 public:
     Journal(const OnlineSettings& settings, std::filesystem::path file) : settings(settings), file(std::move(file)) {}
@@ -27,7 +28,7 @@ public:
     void add(Record record) {
         record["time"] = std::time(nullptr);
         // A name that the player typed need not be valid UTF-8.
-        if (backlog.size() < longestBacklog)
+        if (file.has_parent_path() && backlog.size() < longestBacklog)
             backlog.push_back(record.dump(-1, ' ', false, Record::error_handler_t::replace) + '\n');
     }
 
