@@ -1,0 +1,191 @@
+#include "support/WorldTest.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Tween.h"
+
+namespace pantry {
+namespace {
+
+/// Writes each of its call points into a shared trail.
+struct Probe : Component {
+    explicit Probe(std::string& trail) : trail(trail) {}
+    void note(std::string_view what) { trail += fmt::format("{}.{} ", object().name, what); }
+
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("on"); }
+    void onDisable() override { note("off"); }
+    void onFirstFrame() override { note("first"); }
+    void onFrame() override { note("frame"); }
+    void onLateFrame() override { note("late"); }
+
+    Routine hideSelf() {
+        hide();
+        note("still here");
+        co_await nextFrame();
+        note("never");
+    }
+    Routine pause(float duration) {
+        co_await seconds(duration);
+        note("waited");
+    }
+    Routine pauseTwice() {
+        co_await until([] { return true; });
+        note("at once");
+        co_await pause(0);
+        co_await pause(1);
+    }
+    Routine fail() {
+        co_await nextFrame();
+        Ref<Object>()->show();
+    }
+
+    std::string& trail;
+};
+
+class Core : public WorldTest {
+protected:
+    ~Core() override { stage.clear(); }
+
+    Probe& probe(std::string name) { return stage.add(std::move(name)).add<Probe>(trail); }
+    std::string taken() { return std::exchange(trail, {}); }
+    bool saw(std::string_view text) const { return trail.find(text) != trail.npos; }
+
+    std::string trail;
+};
+
+TEST_F(Core, ASceneIsBuiltWholeAndThenCalledInOrder) {
+    stage.addScene("shop", [this] {
+        probe("a");
+        probe("b").setEnabled(false);
+        probe("c").hide();
+        probe("d");
+        EXPECT_EQ(trail, "");
+    });
+    stage.loadScene("shop");
+    runFrames(2);
+    EXPECT_EQ(taken(), "a.create b.create d.create a.on d.on a.first d.first a.frame d.frame a.late d.late ");
+
+    stage.findNamed("c")->show();
+    EXPECT_EQ(taken(), "c.create c.on ");
+    stage.findNamed("a")->destroy();
+    runFrames();
+    EXPECT_EQ(taken(), "c.first a.frame c.frame d.frame a.late c.late d.late a.off ");
+}
+
+TEST_F(Core, OnlyKeptObjectsOutliveASceneLoad) {
+    const Ref<Probe> kept = probe("kept"), lost = probe("lost");
+    kept->object().keepAcrossScenes();
+    stage.addScene("next", [] {});
+    stage.loadScene("next");
+    runFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+    EXPECT_THROW(lost->show(), std::logic_error);
+    EXPECT_THROW(stage.loadScene("nowhere"), std::invalid_argument);
+}
+
+TEST_F(Core, RoutinesRunAtOnceNestAndCountGameTime) {
+    Probe& a = probe("a");
+    const Job job = a.start(a.pauseTwice());
+    EXPECT_TRUE(saw("at once") && !saw("waited"));
+    runFrames();
+    EXPECT_TRUE(saw("waited"));
+
+    taken();
+    gameClock().scale = 0.5f;
+    runSeconds(1.9f);
+    EXPECT_FALSE(saw("waited"));
+    runSeconds(0.2f);
+    EXPECT_TRUE(saw("waited"));
+    EXPECT_FALSE(job.running());
+}
+
+TEST_F(Core, DeactivationEndsRoutinesButNotInvocations) {
+    Probe& a = probe("a");
+    a.after(0.1f, [&a] { a.note("invoked"); });
+    a.start(a.hideSelf());
+    a.show();
+    runFrames();
+    a.hide();
+    runSeconds(0.2f);
+    EXPECT_TRUE(saw("still here") && saw("invoked"));
+    EXPECT_FALSE(saw("never"));
+    EXPECT_EQ(stage.jobCount(), 0);
+}
+
+TEST_F(Core, ABorrowedRoutineFollowsItsOwnerButEndsWithItsSubject) {
+    Probe &owner = probe("owner"), &hidden = probe("hidden"), &destroyed = probe("destroyed");
+    owner.start(hidden.pause(0.1f));
+    owner.start(destroyed.pause(0.1f));
+    hidden.hide();
+    destroyed.object().destroy();
+    runSeconds(0.2f);
+    EXPECT_TRUE(saw("hidden.waited"));
+    EXPECT_FALSE(saw("destroyed.waited"));
+}
+
+TEST_F(Core, AFailureIsLoggedUnderItsOwnerAndEndsOnlyThatCall) {
+    expectLoggedError("on \"a\": used an empty handle");
+    Probe& a = probe("a");
+    a.start(a.fail());
+    a.start(a.pause(0));
+    runFrames();
+    EXPECT_TRUE(saw("waited"));
+}
+
+TEST_F(Core, ARaiseRunsTheListenersItBeganWithWhileTheirOwnersLive) {
+    Event<int> event;
+    Probe &a = probe("a"), &b = probe("b");
+    int sum = 0;
+    event.listen(a, [&](int) { b.object().destroy(); });
+    event.listen(b, [&](int value) { sum += value; });
+    event.raise(1);
+    runFrames();
+    event.raise(10);
+    EXPECT_EQ(sum, 1);
+
+    event.clear();
+    event.listen(a, [&](int) { event.clear(); });
+    event.listen(a, [&](int value) { sum += value; });
+    event.raise(100);
+    EXPECT_EQ(sum, 101);
+}
+
+TEST_F(Core, TweensEaseOutRunWhileHiddenAndDieWithTheirTarget) {
+    Probe &a = probe("a"), &b = probe("b");
+    a.hide();
+    tween::move(a.object(), {4, 0, 0}, 1).then(a, [&a] { a.note("arrived"); });
+    tween::scale(b.object(), 2, 1).then(a, [&a] { a.note("never"); });
+    runFrames(30);
+    EXPECT_NEAR(a.object().position().x, 3, 1e-3f);
+    b.object().destroy();
+    runFrames(30);
+    EXPECT_EQ(a.object().position().x, 4);
+    EXPECT_TRUE(saw("arrived") && !saw("never"));
+}
+
+TEST_F(Core, ReparentingKeepsThePlaceAndFollowsTheNewParentsActivity) {
+    Object& parent = stage.add("parent", poseAt({1, 0, 0}, 90));
+    parent.setLocalScale(2);
+    Object& child = probe("child").object();
+    child.setPosition({3, 0, 0});
+    child.setParent(&parent);
+    EXPECT_NEAR(glm::distance(child.localPosition(), Vec3(0, 0, 1)), 0, 1e-5f);
+    EXPECT_EQ(child.scale(), Vec3(1));
+
+    parent.setPosition({1, 5, 0});
+    EXPECT_NEAR(glm::distance(child.position(), Vec3(3, 5, 0)), 0, 1e-5f);
+    parent.hide();
+    EXPECT_TRUE(child.isShown() && !child.isActive() && saw("child.off"));
+    EXPECT_THROW(parent.setParent(&child), std::logic_error);
+}
+
+TEST(Statics, TakeTheirLaunchValueWithEachNewWorld) {
+    static PerRun<int> served{3};
+    served = 7;
+    const World relaunched;
+    EXPECT_EQ(*served, 3);
+}
+
+} // namespace
+} // namespace pantry
