@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec3 room = shopFloor.size(shopCeiling);
 constexpr Vec3 middle = shopFloor.center();
-constexpr Color plaster = rgb(0xFFF7E4);
+constexpr Color plaster = rgb(0xFFE2AE);
 /// The band of colour above the shelves.
 constexpr float friezeLow = 3.03f, friezeHigh = 3.75f, friezeMiddle = (friezeLow + friezeHigh) / 2;
 
@@ -24,7 +24,7 @@ void tileFloor(Site& site) {
     for (float x = 0; x < count.x; ++x)
         for (float z = 0; z < count.y; ++z) {
             const Vec2 corner = shopFloor.low + tile * Vec2{x, z};
-            const Color color = int(x + z) % 2 ? rgb(0xFAF0DC) : rgb(0xEDD6B4);
+            const Color color = int(x + z) % 2 ? rgb(0xF0E4CE) : rgb(0xDCC3A2);
             site.pave(corner, corner + tile, site.weathered(color, 0.015f)).painted(darkenByWalls);
         }
 

@@ -107,7 +107,7 @@ void addLights(Object& town, const TownModel& model) {
     auto& moon = night.addChild("Moon", {}, euler(32, -25, 0)).add<Sun>();
     moon.color = rgb(0x2C3246);
     moon.skyLight = rgb(0x7882B4);
-    moon.groundLight = rgb(0x7A7090);
+    moon.groundLight = rgb(0x9A8AA0);
     addOverlay(night.addChild("Lamplight"), model.lightPools);
     night.hide();
 
@@ -163,7 +163,8 @@ void bindDayAndNight(Object& town, GameManager& manager) {
     manager.NightEnable = &town.child("Night");
     manager.EnvMet = atmosphere().material;
     manager.DayTexture = Picture::grading("Day", colors::white);
-    manager.NightTexture = Picture::grading("Night", rgb(0xEEF0FF), rgb(0xFFE49A));
+    manager.NightTexture = Picture::grading("Night", rgb(0xEEF0FF), rgb(0xFFDF8C));
+    manager.ColorCodeDay = {1.1f, 1.1f, 1.1f, 1}; // Night dims it by a tenth.
     manager.DaySkyBox = {};
     manager.NightSkyBox = {
         .zenith = rgb(0x151C4A), .horizon = rgb(0x5A5596), .clouds = rgb(0x4C5290), .stars = 1, .disc = rgb(0xF4F1DE)};
