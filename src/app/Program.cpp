@@ -39,6 +39,7 @@ void play(Application& game) {
         window.poll();
         if (away != window.isAway()) {
             away = window.isAway();
+            audio().setPaused(away);
             away ? leave() : world().resume();
         }
         if (away)

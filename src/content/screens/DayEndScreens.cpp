@@ -3,6 +3,7 @@
 #include "content/screens/Wiring.h"
 #include "engine/core/Tween.h"
 #include "game/hud/DayEndHandler.h"
+#include "game/services/ShowBanner.h"
 #include "game/state/GameManager.h"
 
 namespace pantry {
@@ -29,6 +30,7 @@ Dialog addReport(const Screen& screen) {
     const Dialog card = screen.dialog("DayReport", "DAY 1", 300);
     auto& report = card.root().object().add<DayEndHandler>();
     report.Day = card.title();
+    card.root().object().add<ShowBanner>();
 
     const Panel figures = card.tile().wide().padding(12, 8).gap(5);
     report.SatisfiedCustomer = figures.figure("Happy customers", theme::ink, Icon::Smile);

@@ -3,6 +3,7 @@
 #include "content/screens/Screen.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "game/sound/ClickSound.h"
 
 namespace pantry {
 namespace {
@@ -36,15 +37,19 @@ void ServiceScreens::askConsent(Callback<bool> onAnswer) {
     addFact(form, Icon::Video, theme::purple, "Ads are for our own made-up products, and know nothing about you.");
     addFact(form, Icon::Smile, theme::orange, "The game plays just the same whichever you choose.");
 
-    const auto answer = [canvas = Ref<Object>(screen), onAnswer](bool allowed) {
-        return [=] {
-            dismiss(canvas);
-            onAnswer(allowed);
-        };
-    };
     const Panel choices = form.row(10);
-    choices.button("No thanks", Icon::Close, theme::blue).named("RefuseConsent").width(150).bind(*this, answer(false));
-    choices.button("Allow", Icon::Check).named("GiveConsent").width(150).bind(*this, answer(true));
+    const auto addChoice = [&](bool allows, std::string words, Icon icon, Color color) {
+        const auto button = choices.button(std::move(words), icon, color, SoundClips::Click).width(150);
+        button.named(allows ? "GiveConsent" : "RefuseConsent")
+            .bind(*this, [canvas = Ref<Object>(screen), onAnswer, allows] {
+                dismiss(canvas);
+                onAnswer(allows);
+            });
+        button.object().add<ClickSound>().SFX =
+            allows ? ClickSound::SoundEffect::Active : ClickSound::SoundEffect::Back;
+    };
+    addChoice(false, "No thanks", Icon::Close, theme::blue);
+    addChoice(true, "Allow", Icon::Check, theme::green);
     form.root().object().show();
 }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr int stepsPerBar = 8;
 
 // The balance of the band.
-constexpr float leadLevel = 0.62f, bassLevel = 0.5f, pianoLevel = 0.13f, guitarLevel = 0.16f;
-constexpr float kickLevel = 0.36f, brushLevel = 0.3f, blockLevel = 0.13f, shakerLevel = 0.13f;
+constexpr float leadLevel = 0.62f, bassLevel = 0.46f, pianoLevel = 0.15f, guitarLevel = 0.18f;
+constexpr float kickLevel = 0.36f, brushLevel = 0.3f, blockLevel = 0.13f, shakerLevel = 0.2f;
 
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;

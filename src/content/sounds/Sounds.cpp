@@ -12,7 +12,7 @@ void buildSoundHandler(Object& object) {
     auto& handler = object.add<SoundHandler>();
     handler.Sfx = object.addChild("Effects").add<AudioSource>();
     handler.Mfx = object.addChild("Music").add<AudioSource>();
-    handler.Mfx->loop = true;
+    handler.Mfx->loop = handler.Mfx->isMusic = true;
     // With its clip in place from the start, the music is synthesised while the splash is showing.
     handler.Mfx->clip = sounds::shopMusic();
     handler.BG_Gameplay = sounds::shopMusic();
@@ -32,7 +32,7 @@ void buildSoundHandler(Object& object) {
     handler.Cash = sounds::cash();
     handler.Coin = sounds::coin();
     handler.CustomerEnter = sounds::doorChime();
-    handler.CustomerWaiting = sounds::counterBell();
+    handler.CustomerWaiting = sounds::waiting(Voice::Male);
     handler.ShopOpenClose = sounds::signFlip();
 
     handler.Male_HappyClips = sounds::happy(Voice::Male);

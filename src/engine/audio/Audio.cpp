@@ -8,8 +8,8 @@
 namespace pantry {
 namespace {
 
-/// A voice that is stopped dies away over this many seconds, because a cut would click.
-constexpr float fadeOutSeconds = 0.06f;
+/// A voice that is stopped or hushed dies away over this many seconds, because a cut would click.
+constexpr float fadeSeconds = 0.06f;
 
 std::unique_ptr<Mixer> open(AudioOutput output) {
     switch (output) {
@@ -18,6 +18,10 @@ std::unique_ptr<Mixer> open(AudioOutput output) {
     case AudioOutput::Silent: break;
     }
     return nullptr;
+}
+
+bool gameStandsStill() {
+    return gameClock().holds > 0 || gameClock().scale < 0.001f;
 }
 
 float distanceGain(const AudioSource& source) {
@@ -73,6 +77,11 @@ void Audio::stopAll() {
         voice.source = nullptr;
 }
 
+void Audio::setPaused(bool paused) {
+    if (mixer)
+        mixer->setPaused(paused);
+}
+
 std::vector<float> Audio::takeMix() {
     return mixer ? std::exchange(mixer->mix, {}) : std::vector<float>{};
 }
@@ -92,14 +101,15 @@ void Audio::endFrame() {
 }
 
 bool Audio::advance(Voice& voice) {
+    bool audible = false;
     if (const AudioSource* source = voice.source.get()) {
+        audible = voice.oneShot || !source->loop || source->isMusic || !gameStandsStill();
         voice.gain = clamp01(masterVolume) * source->volume() * voice.volumeScale * distanceGain(*source);
         voice.pitch = source->pitch;
     } else if (voice.fade == 0 || voice.channel == Mixer::noChannel) {
         return false;
-    } else {
-        voice.fade = moveTowards(voice.fade, 0, gameClock().realFrameTime / fadeOutSeconds);
     }
+    voice.fade = moveTowards(voice.fade, audible ? 1 : 0, gameClock().realFrameTime / fadeSeconds);
 
     if (voice.channel != Mixer::noChannel) {
         mixer->adjust(voice.channel, voice.gain * voice.fade, voice.pitch);

@@ -32,6 +32,8 @@ public:
     /// Begins to synthesise a clip in the background, so that it is ready when it is first played.
     void prepare(const SoundPtr& clip);
     void stopAll();
+    /// Holds everything where it is, while the player is away and no frames run.
+    void setPaused(bool paused);
     /// What a loopback output has mixed since the last call: left and right alternate, and 1 is full scale.
     std::vector<float> takeMix();
 

@@ -10,6 +10,8 @@ class AudioSource : public Component {
 public:
     SoundPtr clip;
     bool loop = false;
+    /// Any other loop is hushed while game time stands still, since the feet or wheels that it stands for do too.
+    bool isMusic = false;
     /// Starts `clip` whenever the source is enabled.
     bool playOnEnable = false;
     /// Speed of playback: 2 is an octave up.

@@ -125,6 +125,10 @@ void Mixer::release(Channel channel) {
         alDeleteSources(1, &channel);
 }
 
+void Mixer::setPaused(bool paused) {
+    paused ? alcDevicePauseSOFT(device->handle) : alcDeviceResumeSOFT(device->handle);
+}
+
 void Mixer::mixAhead(float seconds) {
     samplesOwed += double(seconds) * loopbackRate;
     const auto count = std::size_t(samplesOwed);

@@ -31,6 +31,7 @@ public:
     void adjust(Channel channel, float gain, float pitch);
     bool isPlaying(Channel channel) const;
     void release(Channel channel);
+    void setPaused(bool paused);
 
     /// Adds to `mix`, on a loopback device.
     void mixAhead(float seconds);

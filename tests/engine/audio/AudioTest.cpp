@@ -78,6 +78,16 @@ TEST_F(AudioTest, OneShotsOverlapWherePlayStartsAgain) {
     EXPECT_LT(listen(0.1f).peak, 1e-4f);
 }
 
+TEST_F(AudioTest, OnlyMusicLoopsOnWhileTheGameStandsStill) {
+    source.loop = true;
+    source.play();
+    const float playing = settled().peak;
+    gameClock().scale = 0;
+    EXPECT_LT(settled().peak, 1e-4f);
+    source.isMusic = true;
+    EXPECT_NEAR(settled().peak, playing, 0.01f);
+}
+
 TEST_F(AudioTest, DisablingOrDestroyingASourceFadesItOutWithoutAClick) {
     source.loop = source.playOnEnable = true;
     source.play();
