@@ -38,7 +38,8 @@ void dragTowards(Player& player, Vec2 angles, float share) {
 }
 
 void waitForControls(Player& player) {
-    player.waitUntil("the walking controls", [&] { return walker().isActive() && player.canSteer() && player.canLook(); });
+    player.waitUntil("the walking controls",
+                     [&] { return walker().isActive() && player.canSteer() && player.canLook(); });
 }
 
 void settleView(Player& player, const std::function<Vec2()>& wanted) {
@@ -106,7 +107,8 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
 
     for (; remaining() > stride.within && !(stride.until && stride.until()); timeLeft -= player.frameSeconds) {
         if (const Vec3 here = walker().position(); timeLeft < 0)
-            player.fail(fmt::format("stopped at ({:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})", here.x, here.z, point.x, point.z));
+            player.fail(fmt::format("stopped at ({:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})", here.x, here.z,
+                                    point.x, point.z));
         waitForControls(player);
 
         const bool farToGo = remaining() > stride.within + 3;

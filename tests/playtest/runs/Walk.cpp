@@ -20,7 +20,8 @@ Object& view() {
 void expectClearOfScenery(const Player& player, std::string_view who, Vec3 point) {
     for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
         if (solid->contains(point))
-            player.fail(fmt::format("{} is inside {} at ({:.1f}, {:.1f})", who, solid->object().name, point.x, point.z));
+            player.fail(
+                fmt::format("{} is inside {} at ({:.1f}, {:.1f})", who, solid->object().name, point.x, point.z));
 }
 
 /// Holds in every frame of the run.
@@ -107,7 +108,8 @@ void steerWithTwoFingers(Player& player) {
     halt(player);
     player.expect(glm::distance(from, walker().position()) > 2, "the character runs");
     player.expect(angleBetween(270, view().angles().y) < -30, "the view turns");
-    player.expect(std::abs(angleBetween(view().angles().y, walker().angles().y)) < 10, "the character follows the view");
+    player.expect(std::abs(angleBetween(view().angles().y, walker().angles().y)) < 10,
+                  "the character follows the view");
 }
 
 void switchMode(Player& player) {
