@@ -26,9 +26,15 @@ struct Item {
     const Text* text = nullptr;
     Rect whole;
     Rect visible;
+    const Object* coveredBy = nullptr; ///< A card that hides a part of it.
 
     const Object& object() const { return widget->object(); }
 };
+
+bool intrudes(const Rect& a, const Rect& b) {
+    const Vec2 shared = a.overlap(b).size();
+    return std::min(shared.x, shared.y) > allowedOverlap;
+}
 
 bool isTarget(const Object& object) {
     const auto* control = object.find<Control>();
@@ -51,6 +57,11 @@ void collect(const Widget& widget, std::vector<Item>& items) {
             return (widget.blocksInput || behind.text) && cover.contains(behind.visible) &&
                    !object.isAtOrBelow(behind.object());
         });
+
+    if (isOpaque(widget) && !isTarget(object))
+        for (Item& behind : items)
+            if (behind.text && intrudes(cover, behind.visible) && !object.isAtOrBelow(behind.object()))
+                behind.coveredBy = &object;
 
     const auto add = [&](const Text* text, const Rect& whole) {
         items.push_back({&widget, text, whole, whole.overlap(layout.clip)});
@@ -78,6 +89,8 @@ std::string faultOf(const Item& item) {
         return "is too small to read";
     if (!item.text && std::min(size.x, size.y) < theme::touch - tolerance)
         return "is too small to touch";
+    if (item.coveredBy)
+        return "is partly hidden by " + pathOf(*item.coveredBy);
     const bool scrolls = item.object().findAbove<ScrollView>() != nullptr;
     if (!scrolls && !interface().safeArea().grown(tolerance).contains(item.whole))
         return "is off the screen";
@@ -87,10 +100,9 @@ std::string faultOf(const Item& item) {
 }
 
 bool collide(const Item& a, const Item& b) {
-    const Vec2 shared = a.visible.overlap(b.visible).size();
     // The stick's region is far larger than the stick, and words may lie in it.
     const bool wordsByStick = (a.text || b.text) && (a.object().find<Stick>() || b.object().find<Stick>());
-    return std::min(shared.x, shared.y) > allowedOverlap && !b.object().isAtOrBelow(a.object()) && !wordsByStick;
+    return intrudes(a.visible, b.visible) && !b.object().isAtOrBelow(a.object()) && !wordsByStick;
 }
 
 std::vector<std::string> faultsOnThisScreen() {

@@ -9,36 +9,45 @@ namespace pantry {
 namespace {
 
 Piece<Image> addCrosshair(const Panel& canvas) {
-    const Piece<Image> dot = canvas.plate({7, 7}, colors::white, 4).named("Crosshair").at(anchors::centre);
-    dot->border = 1.2f;
+    const Piece<Image> dot = canvas.plate({9, 9}, colors::white, 5).named("Crosshair").at(anchors::centre);
+    dot->border = 1.5f;
     dot->borderColor = theme::darker(theme::ink);
     return dot;
 }
 
+/// It takes the banner ad's corner, where it hides no control and no part of a dialog.
 Panel addAdNotice(const Panel& canvas) {
-    const Panel notice = canvas.pill(theme::purple).named("AdNotice").padding(12, 6).hidden().appears({0, -20});
-    notice.at(anchors::top, {0, hud::topBarHeight + 4}).object().get<Image>().border = 1.5f;
-    notice.icon(Icon::Video, 18, theme::white);
-    notice.label("Short ad break...", theme::body, theme::white);
+    const Panel notice = canvas.tile(theme::purple).named("AdNotice").flow(Flow::Row).gap(6).hidden().appears({0, -20});
+    notice.size(hud::sideWidth, hud::bannerSize.y).at(anchors::topLeft, hud::bannerOffset);
+    notice.object().get<Image>().border = 1.5f;
+    notice.icon(Icon::Video, 22, theme::white);
+    notice.label("Ad break...", theme::body, theme::white);
     return notice;
 }
 
-} // namespace
+Label addToast(const Panel& canvas) {
+    const Label toast = canvas.caption("", theme::body + 1).named("Toast").hidden().appears();
+    toast.at(anchors::centre, anchors::bottom, {0, -16})->wraps = true;
+    toast.widget().stretch.x = 0.7f;
+    toast.widget().size.x = -176;
+    return toast;
+}
 
-void addMessages(Gameplay& scene, const Panel& canvas) {
+void addInformation(Gameplay& scene, const Panel& canvas) {
     // It fits between the stick and the sprint button, and lets presses through.
-    const Panel banner = canvas.card("Information").blocking(false).flow(Flow::Row).padding(9, 8).hidden();
-    banner.at(anchors::bottom, {0, -theme::margin}).appears({0, 24});
+    const Panel banner = canvas.card("Information").blocking(false).padding(10, 7).hidden();
+    banner.at(anchors::bottom, {0, -6}).appears({0, 24});
     banner->stretch.x = 0.6f;
     banner->size.x = -56;
+    banner->leastSize.y = 40;
     banner.object().add<ExpiringMessage>();
-    banner.badge(Icon::Idea, 26, theme::orange);
-    scene.hud.txt_infoPanel = banner.paragraph("", 13.5f).align(anchors::left);
+    banner.badge(Icon::Idea, 22, theme::orange).at(anchors::topLeft, anchors::centre, {1, 1})->border = 1.5f;
+    scene.hud.txt_infoPanel = banner.paragraph("", 13);
     scene.hud.InformationPanel = banner;
     scene.manager.InformationPanel = banner;
-
-    scene.manager.PopmsgTXt = canvas.caption("", theme::large).named("Toast").at(anchors::centre, {0, -34}).hidden().appears();
 }
+
+} // namespace
 
 void buildHud(Gameplay& scene) {
     const Screen main("MainCanvas", theme::order::hud);
@@ -52,9 +61,11 @@ void buildHud(Gameplay& scene) {
 
     const Screen status("Status", theme::order::status);
     addTopBar(scene, status);
-    addMessages(scene, status);
+    scene.manager.PopmsgTXt = addToast(status);
 
-    addPricePanel(scene, Screen("Pricing", theme::order::dialogs));
+    // A lesson talks the player through the price panel, so the information lies over that dialog, and under the rest.
+    addPricePanel(scene, Screen("Pricing", theme::order::dialogs - 2));
+    addInformation(scene, Screen("Messages", theme::order::dialogs - 1));
     scene.manager.ShowAdsCanv = addAdNotice(Screen("Notices", theme::order::notices));
 }
 

@@ -8,8 +8,8 @@
 //     | banner ad   |        energy  cash  settings |   "Status" canvas: also shows at the stations
 //     | level       |                 orders  garage|
 //     | task        |                         view  |
-//     | objective   |       +                       |
-//     |             |     toast      second  action |
+//     | objective   |  toast, crosshair             |
+//     |             |                second  action |
 //     |   stick     |  information   sprint  jump   |
 //     +-------------+-------------------------------+
 //
@@ -50,7 +50,6 @@ void addContextButtons(Gameplay& scene, const Panel& canvas);
 void addTopBar(Gameplay& scene, const Panel& canvas);
 void addSideBar(Gameplay& scene, const Panel& canvas);
 void addCharacterButtons(const Panel& canvas);
-void addMessages(Gameplay& scene, const Panel& canvas);
 void addPricePanel(Gameplay& scene, const Panel& canvas);
 
 } // namespace pantry

@@ -110,7 +110,7 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     // The carried box's buttons keep their places, so that none slides under a thumb that is tapping "Place".
     const auto second = [&](const Panel& parent, int place, std::string words, Icon icon, Color color) {
         const float inset = theme::margin + actionSize.x + 8 + float(place) * (secondSize.x + theme::gap);
-        return contextButton(parent, std::move(words), icon, color, secondSize).at(anchors::bottomRight, {-inset, -contextLift});
+        return contextButton(parent, std::move(words), icon, color, secondSize).at(anchors::bottomRight, {-inset, -contextLift - actionSize.y + secondSize.y});
     };
     const Piece<Button> drop = second(buttons.group("ThrowButton"), 0, "Throw", Icon::Throw, theme::red).key('q');
     drop.pointer("Arrow");

@@ -12,8 +12,8 @@ constexpr float priceStep = 0.1f;
 /// The panel prices one product at a time, so that product's tile is also the only one to choose from.
 void addProductTile(GameplayUI& hud, const Panel& parent) {
     const Panel holder = parent.column().named("Product");
-    const Piece<Button> tile = holder.tileButton("Choice").size(112, 100).gap(0);
-    hud.img_changeProduct_panel = tile.picture({}, 68);
+    const Piece<Button> tile = holder.tileButton("Choice").size(112, 88).gap(0);
+    hud.img_changeProduct_panel = tile.picture({}, 58);
     hud.txt_ProductName = tile.label("").named("Name");
     hud.PriceProduct = {holder};
     hud.btn_PriceProduct = {tile};
@@ -22,7 +22,7 @@ void addProductTile(GameplayUI& hud, const Panel& parent) {
 }
 
 void addFigures(GameplayUI& hud, const Panel& parent) {
-    const Panel figures = parent.tile(theme::sand).grow().tall().padding(10, 6).gap(7);
+    const Panel figures = parent.tile(theme::sand).grow().tall().padding(10, 6).gap(5);
     hud.txt_ProductPrice_panel = figures.figure("Your cost", theme::ink, Icon::Box);
     hud.txt_MarketPrice_panel = figures.figure("Market price", theme::ink, Icon::Shop);
     hud.txt_ProfitProduct_panel = figures.figure("Profit", theme::gain, Icon::TrendUp);
@@ -44,6 +44,7 @@ void addChooser(GameplayUI& hud, const Dialog& card) {
 void addPricePanel(Gameplay& scene, const Panel& canvas) {
     GameplayUI& hud = scene.hud;
     const Dialog card = canvas.dialog("PricePanel", "Set the price", 350);
+    card.widget().offset.y = -20; // Leaves room for the information below.
     hud.PriceSet_Panel = card;
     const auto givingControlsBack = [&](const Piece<Button>& button) {
         return button.shows(hud.MovementRegion).shows(hud.CamMovement);

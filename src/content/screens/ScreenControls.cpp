@@ -106,7 +106,7 @@ Piece<Slider> Holder::slider(std::string name, float min, float max, float step)
 }
 
 Piece<Slider> Holder::bar(Color color, float height) const {
-    const Panel track = plate({0, height}, theme::faded(theme::darker(theme::ink), 0.3f), 99).named("Bar").wide();
+    const Panel track = plate({0, height}, theme::faded(theme::wood, 0.55f), 99).named("Bar").wide();
     addGauge(track, track, color).setEnabled(false);
     return Piece<Slider>(track.object());
 }
