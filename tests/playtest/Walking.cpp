@@ -120,7 +120,7 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
         const Vec3 heading = headingFor(point);
         steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, 0.3f, 1.0f));
         if (stride.lookAhead && remaining() > stride.within + 1)
-            dragTowards(player, {10, yawOf(heading)}, 0.06f);
+            dragTowards(player, {13, yawOf(heading)}, 0.06f);
         player.frame();
     }
 

@@ -23,7 +23,7 @@ void aimAt(Player& player, Vec3 point);
 /// Walks until a point is `distance` away over the ground, then aims at it.
 void approach(Player& player, Vec3 point, float distance = 1.6f);
 /// Turns the view to these angles; a positive pitch looks down.
-void turnView(Player& player, float yaw, float pitch = 10);
+void turnView(Player& player, float yaw, float pitch = 13);
 /// Holds the stick towards a direction of the world. Runs no frame.
 void steer(Player& player, Vec3 direction, float push = 1);
 

@@ -32,8 +32,8 @@ constexpr int firstPerson = 3;
 
 /// The shoulder room is part of the camera's offset, not the pivot's, so that it shrinks beside a wall.
 constexpr Vec3 orbitPivot{0, 1.8f, 0};
-constexpr Vec3 orbitOffset{0.62f, 0, -2.9f};
-constexpr float startingPitch = 10;
+constexpr Vec3 orbitOffset{0.62f, 0, -3.1f};
+constexpr float startingPitch = 13;
 constexpr Vec3 eyes{0, 1.6f, 0};
 
 /// What differs between the third-person characters and the first-person one.
@@ -64,7 +64,7 @@ Viewpoint overTheShoulder(Object& character, int index) {
     camera.add<CameraChanger>();
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
-    return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7};
+    return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7.2f};
 }
 
 /// The arms and what they carry turn with the view, and stay below the crosshair.
@@ -79,8 +79,8 @@ Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
 
     Object& model = camera.addChild("Arms", Vec3(0, 0, 0.2f) - eyes);
     buildArms(model, cast::player(firstPerson));
-    Object& holdPoint = camera.addChild("HoldPoint", {0, -0.44f, 0.8f}, euler(-8, 0, 0));
-    return {SwitchControl::Fps, camera, model, holdPoint, {0.325f, 0.11f, -0.15f}, 0.6f, 4.5f};
+    Object& holdPoint = camera.addChild("HoldPoint", {0, -0.46f, 0.9f}, euler(-8, 0, 0));
+    return {SwitchControl::Fps, camera, model, holdPoint, {0.29f, 0.12f, -0.29f}, 0.6f, 4.5f};
 }
 
 Rig& addCarryRig(Object& character, const Viewpoint& view) {
@@ -107,7 +107,9 @@ Rig& addCarryRig(Object& character, const Viewpoint& view) {
 void addBody(Object& character) {
     character.tag = "Player";
     character.layer = layerNamed("Ignore");
-    character.add<CapsuleCollider>(0.3f, 1.75f, Vec3(0, 0.875f, 0));
+    // Tall enough to enclose the camera's pivot, which a jump must not push into an awning.
+    constexpr float radius = 0.3f, height = orbitPivot.y + radius;
+    character.add<CapsuleCollider>(radius, height, worldUp * height / 2.0f);
     auto& body = character.add<Body>();
     body.mass = 70;
     body.frozen = FrozenAxes::allRotation();
