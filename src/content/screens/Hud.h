@@ -17,7 +17,7 @@
 //
 //     "MainCanvas"        everything that a station hides
 //       "CamMovement", "MovementRegion"   the look area and the stick
-//       "MoveButtons"     "Sprint" and "Jump", which also stand for the bicycle's keys 304 and 32
+//       "MoveButtons"     "Sprint" and "Jump"
 //       "ContextButtons"  "Actions", the column of what the crosshair offers, and the carried box's buttons;
 //                         "ThrowButton" holds the throw button alone
 //       "LevelSlot"       empty, for the shop level's bar
@@ -43,6 +43,11 @@ void buildHud(Gameplay& scene);
 
 /// A hidden button in the place under the right thumb, for something that the crosshair offers. E mirrors it.
 Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color);
+
+/// The stick, in the bottom left corner.
+Panel addStick(const Panel& canvas);
+/// A round button that holds down its name and a key code.
+Panel addHoldButton(const Panel& parent, const std::string& name, Icon icon, float size, int key);
 
 // The parts of `buildHud`.
 void addTouchControls(Gameplay& scene, const Panel& canvas);

@@ -19,32 +19,6 @@ Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
     return disc;
 }
 
-Panel addStick(const Panel& canvas) {
-    const Panel region = canvas.child("MovementRegion").size(150, 136).at(anchors::bottomLeft);
-    const Piece<Image> base = glassDisc(region, "Base", 92).at(anchors::centre, {-9, 4});
-    for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const Vec2 outwards{cosDegrees(angle), sinDegrees(angle)};
-        base.icon(Icon::Next, 18, theme::faded(theme::white, 0.8f)).at(anchors::centre, outwards * 34.0f).widget().angle = angle;
-    }
-    const Piece<Image> knob = base.plate({44, 44}, theme::cream, 22).named("Knob");
-    knob->lip = 2.5f;
-    knob->shadow = 3;
-
-    auto& stick = region.object().add<Stick>();
-    stick.base = base.widget();
-    stick.knob = knob.widget();
-    return region;
-}
-
-Panel addHoldButton(const Panel& parent, const std::string& name, Icon icon, float size, int key) {
-    const Panel disc = glassDisc(parent, name, size);
-    disc.icon(icon, size * 0.56f, theme::white);
-    auto& button = disc.object().add<KeyButton>();
-    button.button = name;
-    button.code = button.key = key;
-    return disc;
-}
-
 /// An icon over a word.
 Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, Color color, Vec2 size) {
     const Piece<Button> button = parent.button(std::move(words), icon, color, SoundClips::Click);
@@ -70,6 +44,35 @@ void addDoorFaces(const Piece<Button>& button) {
 
 } // namespace
 
+Panel addStick(const Panel& canvas) {
+    const Panel region = canvas.child("MovementRegion").size(150, 136).at(anchors::bottomLeft);
+    const Piece<Image> base = glassDisc(region, "Base", 92).at(anchors::centre, {-9, 4});
+    for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec2 outwards{cosDegrees(angle), sinDegrees(angle)};
+        base.icon(Icon::Next, 18, theme::faded(theme::white, 0.8f))
+            .at(anchors::centre, outwards * 34.0f)
+            .widget()
+            .angle = angle;
+    }
+    const Piece<Image> knob = base.plate({44, 44}, theme::cream, 22).named("Knob");
+    knob->lip = 2.5f;
+    knob->shadow = 3;
+
+    auto& stick = region.object().add<Stick>();
+    stick.base = base.widget();
+    stick.knob = knob.widget();
+    return region;
+}
+
+Panel addHoldButton(const Panel& parent, const std::string& name, Icon icon, float size, int key) {
+    const Panel disc = glassDisc(parent, name, size);
+    disc.icon(icon, size * 0.56f, theme::white);
+    auto& button = disc.object().add<KeyButton>();
+    button.button = name;
+    button.code = button.key = key;
+    return disc;
+}
+
 void addTouchControls(Gameplay& scene, const Panel& canvas) {
     const Panel look = canvas.group("CamMovement");
     look->coversScreen = true;
@@ -92,7 +95,8 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     buttons.column().named("Actions").at(anchors::bottomRight, {-theme::margin, -contextLift});
     hud.btn_Pick = addActionButton(scene, "Pick up", Icon::Grab, theme::green);
     hud.btn_Place = addActionButton(scene, "Place", Icon::Shelve, theme::green);
-    hud.btn_PriceChange = addActionButton(scene, "Set price", Icon::Tag, theme::blue).bind(hud, &GameplayUI::showPricePanel);
+    hud.btn_PriceChange =
+        addActionButton(scene, "Set price", Icon::Tag, theme::blue).bind(hud, &GameplayUI::showPricePanel);
     hud.btn_Enter = addActionButton(scene, "Ride", Icon::Bicycle, theme::green);
 
     const Piece<Button> door = addActionButton(scene, "Door sign", Icon::Storefront, theme::blue);

@@ -71,8 +71,9 @@ void Stick::report(Vec2 next) {
     if (next == deflection)
         return;
     deflection = next;
-    input().setAxis(horizontalAxis, next.x);
-    input().setAxis(verticalAxis, next.y);
+    const Vec2 axes = glm::sign(next) * glm::clamp((glm::abs(next) - axisStart) / (axisFull - axisStart), 0.0f, 1.0f);
+    input().setAxis(horizontalAxis, axes.x);
+    input().setAxis(verticalAxis, axes.y);
     if (knob)
         knob->offset = next / std::max(1.0f, glm::length(next)) * Vec2(reach, -reach);
 }

@@ -14,6 +14,9 @@ public:
     std::string verticalAxis = "Vertical";
     /// How far the thumb travels to the rim, in units.
     float reach = 36;
+    /// Each axis reads 0 until the push along it passes `axisStart`, and 1 from `axisFull` on.
+    Vec2 axisStart{0, 0};
+    Vec2 axisFull{1, 1};
     /// A child that comes to where the thumb lands, and its child that follows the thumb. Either may be empty.
     Ref<Widget> base;
     Ref<Widget> knob;

@@ -1,0 +1,187 @@
+#include "content/scenes/Bicycle.h"
+
+#include "content/models/BicycleModel.h"
+#include "content/scenes/Rider.h"
+#include "content/screens/RidingControls.h"
+#include "content/sounds/Sounds.h"
+#include "content/tuning/BicycleTuning.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/navigation/RouteLine.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "game/bicycle/BicycleCamera.h"
+#include "game/bicycle/BicycleSounds.h"
+#include "game/bicycle/KickStand.h"
+#include "game/bicycle/PerfectMouseLook.h"
+#include "game/bicycle/SuspensionManager.h"
+#include "game/bicycle/TPSCamSwitch.h"
+
+namespace pantry {
+namespace {
+
+using namespace bicycleModel;
+using namespace TarvoScripts;
+
+/// The frame's origin lies between the axles, so that leaning turns it about the line through both wheels.
+constexpr Vec3 toGround{0, -wheelRadius, 0};
+constexpr Vec2 shadowRadii{0.32f, 1.0f};
+
+Object& addPart(Object& parent, std::string name, MeshPtr mesh, Vec3 place = {}) {
+    Object& part = parent.addChild(std::move(name), place);
+    part.add<MeshView>(std::move(mesh));
+    return part;
+}
+
+Body& addFrameBody(Object& frame) {
+    // It reaches past the front wheel, to feel a crash, and stays clear of the ground in a wheelie. Having no
+    // friction, it glances off walls.
+    frame.add<BoxCollider>(Vec3(0.36f, 0.5f, 1.78f), Vec3(0, 0.2f, 0.11f)).material = {0, 0};
+    Body& body = frame.add<Body>();
+    body.mass = bicycleTuning::frameMass;
+    body.inertiaScale = bicycleTuning::frameInertia;
+    body.drag = bicycleTuning::frameDrag;
+    body.isKinematic = true;
+    return body;
+}
+
+Object& addPhysicsWheel(Body& frame, std::string name, Vec3 axle) {
+    Object& wheel = frame.object().addChild(std::move(name), axle + toGround);
+    wheel.add<SphereCollider>(wheelRadius);
+    Body& body = wheel.add<Body>();
+    body.mass = bicycleTuning::wheelMass;
+    body.angularDrag = bicycleTuning::wheelSpinDrag;
+    Joint& joint = wheel.add<Joint>();
+    joint.connectedBody = frame;
+    joint.angular[0] = Freedom::Free;
+    return wheel;
+}
+
+CycleGeometry addMovingParts(Object& model, Object& rearWheel) {
+    const Parts& meshes = parts();
+    const Vec3 toPedal{pedalSpread, crankRadius, 0};
+    Object& fork = addPart(model, "Fork", meshes.fork, forkCrown);
+    Object& frontPivot = fork.addChild("FrontWheelPivot", frontAxle - forkCrown);
+    addPart(frontPivot, "FrontWheel", meshes.wheel);
+    return {.handles = addPart(model, "Handlebar", meshes.handlebar, stemFoot),
+            .lowerFork = fork,
+            .fWheelVisual = frontPivot,
+            .RWheel = addPart(rearWheel, "RearWheel", meshes.wheel),
+            .crank = addPart(model, "Crank", meshes.crank, crankAxle),
+            .lPedal = addPart(model, "LeftPedal", meshes.pedal, crankAxle - toPedal),
+            .rPedal = addPart(model, "RightPedal", meshes.pedal, crankAxle + toPedal),
+            .fGear = addPart(model, "Chainring", meshes.chainring, crankAxle),
+            .rGear = addPart(model, "Sprocket", meshes.sprocket, rearAxle)};
+}
+
+BicycleController& addController(Body& frame, Object& model) {
+    auto& controller = frame.object().add<BicycleController>();
+    bicycleTuning::applyTo(controller);
+    controller.fPhysicsWheel = addPhysicsWheel(frame, "FrontPhysicsWheel", frontAxle);
+    controller.rPhysicsWheel = addPhysicsWheel(frame, "RearPhysicsWheel", rearAxle);
+    controller.wheelFrictionSettings.fPhysicMaterial = controller.fPhysicsWheel->get<Collider>();
+    controller.wheelFrictionSettings.rPhysicMaterial = controller.rPhysicsWheel->get<Collider>();
+    controller.cycleGeometry = addMovingParts(model, *controller.rPhysicsWheel);
+    controller.pedalAdjustments.crankRadius = crankRadius;
+    controller.pedalAdjustments.lPedalOffset = crankAxle - worldRight * pedalSpread;
+    controller.pedalAdjustments.rPedalOffset = crankAxle + worldRight * pedalSpread;
+    controller.setEnabled(false);
+
+    frame.object().add<ChangeCycleController>();
+    frame.object().add<SuspensionManager>().fSuspension = controller.fPhysicsWheel;
+    return controller;
+}
+
+BicycleStatus& addStatus(Object& frame, Object& model) {
+    // Round and off-centre, the tyres give it nothing to balance on.
+    Object& fallen = model.addChild("FallenShape");
+    for (const Vec3& axle : {frontAxle, rearAxle})
+        fallen.add<CapsuleCollider>(0.04f, 2 * wheelRadius, axle - worldRight * 0.05f);
+    fallen.add<CapsuleCollider>(0.04f, 0.6f, stemFoot + worldUp * rightGrip.y).direction = 0;
+    fallen.hide();
+
+    auto& status = frame.add<BicycleStatus>();
+    status.impactThreshold = bicycleTuning::crashSpeed;
+    status.ragdollTemplate = ragdollTemplate();
+    status.inactiveColliders = fallen;
+    status.setEnabled(false);
+    return status;
+}
+
+void addRoute(Object& frame) {
+    LineView& line = frame.add<LineView>();
+    line.width = 0.7f;
+    line.setEnabled(false);
+    RouteLine& route = frame.add<RouteLine>();
+    route.travel = Travel::ByRoad;
+    route.cornerRadius = 4;
+}
+
+void addSounds(Object& rider) {
+    const auto source = [&](std::string name, SoundPtr clip, bool loops) -> AudioSource& {
+        auto& added = rider.addChild(std::move(name)).add<AudioSource>();
+        added.clip = std::move(clip);
+        added.loop = added.playOnEnable = loops;
+        added.setVolume(0);
+        return added;
+    };
+    auto& mix = rider.add<BicycleSounds>();
+    mix.pedallingAudioSource = source("Pedalling", sounds::pedalling(), true);
+    mix.freeWheelAudioSource = source("Freewheel", sounds::freewheel(), true);
+    mix.bodyHitAudioSource = source("FrameKnock", sounds::frameKnock(), false);
+    mix.tyreHitFAudioSource = source("FrontTyreKnock", sounds::tyreKnock(), false);
+    mix.tyreHitRAudioSource = source("RearTyreKnock", sounds::tyreKnock(), false);
+}
+
+Object& addChaseCamera(const Object& frame, Object& rider) {
+    Object& object = world().add("BicycleCamera");
+    object.add<Camera>().priority = 5;
+    auto& look = object.add<PerfectMouseLook>();
+    look.sensitivity = {3.5f, 0};
+    look.autoRotate = true;
+
+    auto& chase = object.add<BicycleCamera>();
+    chase.distance = 4.2f;
+    chase.height = 2.45f;
+    chase.lookAtHeight = 1.15f;
+    chase.heightDamping = 4;
+    chase.rotationSnapTime = 0.25f;
+    object.add<ChangeBicycleCamera>();
+    object.add<TPSCamSwitch>().cyclist = rider;
+    object.setPose({frame.toWorld({0, chase.height, -chase.distance}), frame.rotation()});
+    object.hide();
+    return object;
+}
+
+} // namespace
+
+Pose bicyclePose(const Pose& onGround) {
+    return {onGround.position - toGround, onGround.rotation};
+}
+
+Bicycle buildBicycle(const Pose& onGround) {
+    Object& frame = world().add("Bicycle", bicyclePose(onGround));
+    frame.tag = "bicycle";
+    Object& model = addPart(frame, "Model", parts().frame, toGround);
+    model.add<BlobShadow>(shadowRadii);
+    const BicycleController& controller = addController(addFrameBody(frame), model);
+    frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);
+    BicycleStatus& status = addStatus(frame, model);
+    addRoute(frame);
+
+    Object& rider = model.addChild("Rider");
+    buildRider(rider, controller.cycleGeometry);
+    addSounds(rider);
+    rider.hide();
+
+    return {frame, rider, model.addChild("RackPoint", rackDeck), addChaseCamera(frame, rider),
+            buildRidingControls(status)};
+}
+
+void buildParkedBicycle(Object& object) {
+    addPart(object, "Model", parts().whole, toGround).add<BlobShadow>(shadowRadii);
+}
+
+} // namespace pantry

@@ -1,0 +1,185 @@
+#include "content/scenes/Rider.h"
+
+#include "content/animations/RiderAnimations.h"
+#include "content/models/Person.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshView.h"
+#include "game/bicycle/ProceduralIKHandler.h"
+#include "game/bicycle/Ragdoll.h"
+#include "game/player/Characters.h"
+
+namespace pantry {
+namespace {
+
+using namespace skeleton;
+using namespace TarvoScripts;
+
+constexpr int selectableCharacters = 4;
+
+/// Gives `model` one skeleton and a skin for each character, so that one rig serves whoever is chosen.
+std::vector<Ref<Object>> addCast(Object& model) {
+    buildSkeleton(model);
+    std::vector<Ref<Object>> bones;
+    for (int bone = 0; bone < BoneCount; ++bone)
+        bones.emplace_back(boneOf(model, Bone(bone)));
+
+    std::vector<Ref<Object>> skins;
+    for (int index = 0; index < selectableCharacters; ++index) {
+        Object& skin = model.addChild(std::string(cast::player(index).name));
+        auto& view = skin.add<SkinnedMeshView>();
+        view.mesh = personMesh(cast::player(index));
+        view.bind(bones);
+        skin.hide();
+        skins.emplace_back(skin);
+    }
+    return skins;
+}
+
+class RigBuilder {
+public:
+    RigBuilder(Object& rider, Object& model) : model(model), rig(rider.addChild("Rig")) { rig.add<Rig>(); }
+
+    Object& mark(std::string name, Vec3 place, Quat rotation = noRotation) {
+        return rig.addChild(std::move(name), place, rotation);
+    }
+
+    /// `first` is the bone at the limb's root; the next two follow it in the skeleton.
+    Object& limb(std::string name, Bone first, Object& target, Vec3 bendTowards) {
+        Object& hint = mark(name + "Hint", bendTowards);
+        auto& limb = rig.addChild(std::move(name)).add<TwoBoneConstraint>();
+        limb.root = boneOf(model, first);
+        limb.middle = boneOf(model, Bone(first + 1));
+        limb.tip = boneOf(model, Bone(first + 2));
+        limb.target = target;
+        limb.hint = hint;
+        return limb.object();
+    }
+
+    Object& leg(std::string name, Side side, Object& target) {
+        return limb(std::move(name), onSide(side, LeftThigh), target, {float(side) * 0.3f, 0.9f, 1});
+    }
+
+    template <class Follower>
+    Object& follow(std::string name, Bone bone, Object& source, float weight) {
+        auto& follower = rig.addChild(std::move(name)).add<Follower>();
+        follower.bone = boneOf(model, bone);
+        follower.sources = {{source}};
+        follower.setWeight(weight);
+        return follower.object();
+    }
+
+private:
+    Object& model;
+    Object& rig;
+};
+
+Object& ankleOver(Object& pedal) {
+    return pedal.addChild("Ankle", {0, ankleHeight + 0.022f, -0.065f}, euler(10, 0, 0));
+}
+
+/// The palm lies on the grip, fingers forwards and down.
+Object& wristAt(Object& handlebar, Side side) {
+    const Quat turn = euler(-62, float(side) * 15, 0) * euler(0, float(side) * -90, 0);
+    const Vec3 grip = bicycleModel::rightGrip * Vec3(side, 1, 1) + worldUp * 0.02f;
+    return handlebar.addChild("Wrist", grip - turn * palm, turn);
+}
+
+void addRig(CyclistAnimController& control, const CycleGeometry& bicycle) {
+    RigBuilder rig(control.object(), *control.cyclist);
+    Object& seat = rig.mark("Seat", animations::seatedHips, euler(8, 0, 0));
+    control.hipIK = rig.follow<MultiParentConstraint>("HipIK", Hips, seat, 0.3f);
+    control.chestIK = rig.limb("ChestIK", Spine, rig.mark("Neck", {0, 1.36f, -0.06f}), {0, 1.2f, -1});
+    control.headIK = rig.follow<MultiAimConstraint>("HeadIK", Head, rig.mark("Gaze", {0, 1.2f, 6}), 0);
+
+    Object& ground = rig.mark("Ground", animations::proppingAnkle, euler(animations::proppingPitch, -15, 0));
+    control.leftFootIdleIK = rig.leg("LeftFootIdleIK", Left, ground);
+    control.leftFootIK = rig.leg("LeftFootIK", Left, ankleOver(*bicycle.lPedal));
+    control.rightFootIK = rig.leg("RightFootIK", Right, ankleOver(*bicycle.rPedal));
+    for (const Side side : bothSides)
+        rig.limb(side == Left ? "LeftHandIK" : "RightHandIK", onSide(side, LeftUpperArm),
+                 wristAt(*bicycle.handles, side), {float(side) * 0.8f, 0.8f, -0.4f});
+}
+
+struct Limb {
+    Bone bone;
+    float radius;
+    float reach; ///< From the bone to the limb's far end, upwards.
+    /// Degrees about x, y and z for a left limb; a right one mirrors them.
+    Vec3 low, high;
+};
+
+constexpr Limb trunk[] = {{Hips, 0.15f, 0.1f},
+                          {Chest, 0.16f, 0.15f, {-15, -25, -15}, {40, 25, 15}},
+                          {Head, 0.19f, 0.38f, {-30, -40, -20}, {30, 40, 20}}};
+constexpr Limb leftLimbs[] = {{LeftUpperArm, 0.06f, -0.26f, {-150, -40, -85}, {40, 40, 5}},
+                              {LeftForearm, 0.055f, -0.34f, {-120, -10, -10}, {0, 10, 10}},
+                              {LeftThigh, 0.085f, -0.37f, {-100, -20, -35}, {20, 20, 5}},
+                              {LeftShin, 0.08f, -0.45f, {0, -5, -5}, {125, 5, 5}}};
+
+void addLimb(Object& ragdoll, Object& copy, const Limb& limb) {
+    Object& bone = boneOf(ragdoll, limb.bone);
+    boneOf(copy, limb.bone).tag = "TrackedLimb";
+    bone.add<CapsuleCollider>(limb.radius, std::abs(limb.reach), worldUp * (limb.reach / 2));
+    Body& body = bone.add<Body>();
+    body.drag = 0.4f;
+    body.angularDrag = 1.5f;
+    body.inertiaScale = 4;
+
+    // The hips hang from nothing. Their joint only has them launched with the rest.
+    auto& joint = bone.add<pantry::Joint>();
+    joint.connectedBody = bone.parent()->findAbove<Body>();
+    joint.angular.fill(Freedom::Limited);
+    joint.lowAngles = limb.low;
+    joint.highAngles = limb.high;
+}
+
+Limb mirrored(const Limb& left) {
+    return {onSide(Right, left.bone),
+            left.radius,
+            left.reach,
+            {left.low.x, -left.high.y, -left.high.z},
+            {left.high.x, -left.low.y, -left.low.z}};
+}
+
+void buildRagdoll(Object& ragdoll) {
+    ragdoll.add<BicycleCharacterSelection>().Cyclists = addCast(ragdoll);
+    Object& copy = ragdoll.addChild("AnimatedCopy");
+    copy.tag = "AnimationToFollow";
+    buildSkeleton(copy);
+    copy.add<Animator>(animations::tumble());
+
+    for (const Limb& limb : trunk)
+        addLimb(ragdoll, copy, limb);
+    for (const Limb& limb : leftLimbs) {
+        addLimb(ragdoll, copy, limb);
+        addLimb(ragdoll, copy, mirrored(limb));
+    }
+    boneOf(ragdoll, Hips).add<BlobShadow>(0.55f);
+
+    auto& imitation = ragdoll.add<RagdollJointImitation>();
+    imitation.bodyPartMass = 4;
+    imitation.Stiffness = 40;
+    imitation.jointAngularDamping = 3;
+    imitation.toss = {-1.6f, 3.2f, 0.6f};
+}
+
+} // namespace
+
+void buildRider(Object& rider, const CycleGeometry& bicycle) {
+    Object& model = rider.addChild("Cyclist");
+    rider.add<BicycleCharacterSelection>().Cyclists = addCast(model);
+    rider.add<Animator>(animations::rider());
+
+    auto& control = rider.add<CyclistAnimController>();
+    control.cyclist = model;
+    addRig(control, bicycle);
+    rider.add<ProceduralIKHandler>();
+}
+
+Template ragdollTemplate() {
+    return {"Ragdoll", buildRagdoll};
+}
+
+} // namespace pantry
