@@ -26,7 +26,7 @@ inline void applyTo(TarvoScripts::BicycleController& bicycle) {
     bicycle.relaxedSpeed = 0.68f;
     bicycle.reversingSpeed = 2;
 
-    bicycle.steerAngle = {{0, 40}, {2, 32}, {4, 19}, {7, 10.5f}, {10, 6}};
+    bicycle.steerAngle = {{0, 48}, {2, 42}, {4, 25}, {7, 11}, {10, 6}};
     bicycle.axisAngle = 3;
     bicycle.leanCurve = {{-1, -26}, {-0.4f, -17}, {0, 0}, {0.4f, 17}, {1, 26}};
     bicycle.wheelFrictionSettings.fFriction = bicycle.wheelFrictionSettings.rFriction = {2, 2};

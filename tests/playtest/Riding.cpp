@@ -1,0 +1,115 @@
+#include "playtest/Riding.h"
+
+#include "engine/navigation/RouteLine.h"
+#include "game/bicycle/BicycleStatus.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry {
+namespace {
+
+using namespace TarvoScripts;
+
+constexpr float lookAhead = 6;
+constexpr float arrivedWithin = 1.5f;
+/// Like a person, it moves its thumb only this often.
+constexpr float reactionTime = 0.1f;
+
+BicycleController& controller() {
+    return *GameReferance::instance->bicycleController;
+}
+
+Vec3 pointAlong(const std::vector<Vec3>& line, float distance) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const float leg = glm::distance(line[i - 1], line[i]);
+        if (leg > distance)
+            return blend(line[i - 1], line[i], distance / leg);
+        distance -= leg;
+    }
+    return line.back();
+}
+
+float bearingOf(Vec3 point) {
+    return angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
+}
+
+/// A little to the side for a bend; for a sharp turn, right over and slowly.
+Vec2 stickTowards(Vec3 point) {
+    const float bearing = bearingOf(point);
+    const float side = glm::sign(bearing);
+    const float speed = controller().forwardSpeed();
+    if (std::abs(bearing) > 40)
+        return Vec2(side * 0.75f, speed > 4 ? -0.6f : speed < 2.5f ? 0.6f : 0);
+    if (std::abs(bearing) > 5)
+        return {side * std::min(0.35f + std::abs(bearing) / 70, 0.75f), 0.62f};
+    return {0, 1};
+}
+
+void backAway(Player& player, Vec3 goal) {
+    player.pushStick({-glm::sign(bearingOf(goal)) * 0.75f, -0.65f});
+    player.wait(1.6f);
+}
+
+} // namespace
+
+Object& bicycle() {
+    return controller().object();
+}
+
+bool isThrownOff() {
+    return bicycle().get<BicycleStatus>().dislodged;
+}
+
+void getBackOn(Player& player) {
+    player.releaseStick();
+    player.tap("Get back on");
+    player.waitUntil("the rider to be back on", [] { return !isThrownOff(); }, 1);
+}
+
+void rideAlong(Player& player, const Ride& ride) {
+    const RouteLine& route = bicycle().get<RouteLine>();
+    const auto arrived = [&] {
+        if (ride.until)
+            return ride.until();
+        return !route.points().empty() &&
+               glm::distance(route.points().back(), level(bicycle().position())) < arrivedWithin;
+    };
+
+    const double deadline = player.secondsPlayed() + ride.limit;
+    int sprintFinger = -1;
+    float stuckFor = 0;
+    for (float sinceLook = reactionTime; !arrived(); player.frame(), sinceLook += player.frameSeconds) {
+        const Vec3 place = bicycle().position();
+        if (player.secondsPlayed() > deadline)
+            player.fail(fmt::format("the ride got no further than ({:.1f}, {:.1f})", place.x, place.z));
+        if (sinceLook < reactionTime || route.points().empty() || !player.canSteer())
+            continue;
+        sinceLook = 0;
+
+        const Vec3 goal = pointAlong(route.points(), lookAhead);
+        stuckFor = controller().rb->speed() < 0.4f ? stuckFor + reactionTime : 0;
+        if (isThrownOff()) {
+            player.lift(std::exchange(sprintFinger, -1));
+            getBackOn(player);
+        } else if (stuckFor > 1) {
+            backAway(player, goal);
+        } else if (ride.sprint && sprintFinger < 0) {
+            sprintFinger = player.hold("Stunts/Sprint");
+        }
+        player.pushStick(stickTowards(goal));
+    }
+    player.lift(sprintFinger);
+    player.releaseStick();
+}
+
+void crashInto(Player& player, Vec3 point) {
+    const int sprintFinger = player.hold("Stunts/Sprint");
+    const double deadline = player.secondsPlayed() + 20;
+    for (; !isThrownOff(); player.frame()) {
+        player.expect(player.secondsPlayed() < deadline, "the rider is thrown off");
+        player.pushStick(stickTowards(point));
+    }
+    player.lift(sprintFinger);
+    player.releaseStick();
+}
+
+} // namespace pantry
