@@ -146,7 +146,7 @@ MeshPtr shelfBackDisplay() {
 MeshPtr priceTagPlate() {
     static const MeshPtr mesh = [] {
         ModelBuilder m;
-        m.box({priceTagSize, 0.02f}, white).at(0, 0, 0.01f);
+        m.extrude(roundedRectangle(priceTagSize, 0.035f, 1), 0.02f, rgb(0xFFE680)).at(0, 0, 0.01f);
         return m.build();
     }();
     return mesh;

@@ -42,10 +42,9 @@ void addSign(Object& fixture, const ShelfPlan& plan, Vec3 middle) {
         kinds.picture(models::productPicture(kind), std::min(52.0f, (size.x - 10) / float(plan.accepts.size()) - 4));
 }
 
-/// At one end of the row, which leaves the middle to aim at with a box in hand.
 PriceTagController& addPriceTag(Gameplay& scene, Object& fixture, ShelfLevel level) {
     const Vec2 size = models::priceTagSize;
-    Object& plate = fixture.addChild("PriceTag", {0.58f, level.height - size.y / 2 + 0.025f, -level.depth - 0.03f});
+    Object& plate = fixture.addChild("PriceTag", {0, level.height - size.y / 2 + 0.025f, -level.depth - 0.03f});
     plate.add<MeshView>(models::priceTagPlate()).castsShadow = false;
     plate.add<BoxCollider>(Vec3(size + Vec2(0.08f, 0.12f), 0.08f)).isTrigger = true;
     makeLookTarget(plate, "PriceTag", plate);
@@ -56,7 +55,7 @@ PriceTagController& addPriceTag(Gameplay& scene, Object& fixture, ShelfLevel lev
     tag.marketItems = scene.catalogue;
     tag.img_Product = face.picture({}, 38).hidden();
     const Panel words = face.column(0);
-    tag.txt_Name = words.label("Empty", 14, theme::muted).height(14);
+    tag.txt_Name = words.label("Empty", 15).height(14);
     tag.txt_Product = words.label("0.00$", 27).height(26);
     return tag;
 }

@@ -14,6 +14,11 @@ namespace {
 
 constexpr const char* objectiveTitle = "OBJECTIVE";
 
+std::string closedAdvice() {
+    return fmt::format("<color=#{}>Your shop is closed</color>, Open it to sell products",
+                       GameplayUI::instance->AlertColor);
+}
+
 bool isOutOfStock() {
     return ShopController::Instace->isOutOfStock();
 }
@@ -49,11 +54,13 @@ void ShowMsgHandler::SHowMsg() {
         return;
 
     if (!ShopOpenClose::isOpen) {
-        Msg(fmt::format("<color=#{}>Your shop is closed</color>, Open it to sell products",
-                        GameplayUI::instance->AlertColor));
+        Msg(closedAdvice());
     } else if (isOutOfStock()) {
         Promotionpanel->hide();
         Tittle->text = objectiveTitle;
+        // Advice about a box still holds, but a card that is blank or calls the shop closed would mislead.
+        if (MsgPanalTxt->text.empty() || MsgPanalTxt->text == closedAdvice())
+            MsgPanalTxt->text = highlighted("Fill your shelves") + " to bring in shoppers";
         OutofStock();
         InstructionPanel->show();
     } else if (ShowPickUpBucket) {

@@ -69,6 +69,9 @@ Object* RaycastController::cast(const Ray& ray) const {
 void RaycastController::PerformRaycast() {
     const Object& eye = playerCamera->object();
     Object* target = cast({eye.position(), eye.forward()});
+    // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
+    if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
+        target = &componentOf<ItemSheft>(*target).object();
     withdrawOffers(target);
     const bool isNew = std::exchange(lastTarget, target) != target;
     if (!target)

@@ -1,0 +1,262 @@
+#include "playtest/Shopkeeping.h"
+
+#include "content/scenes/ShopPlan.h"
+#include "content/tuning/Catalogue.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
+#include "game/shop/PriceTagController.h"
+#include "game/shop/RaycastController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pantry {
+namespace {
+
+GameplayUI& hud() {
+    return *GameplayUI::instance;
+}
+
+bool isOfKind(ShopItem found, ShopItem wanted) {
+    return wanted == ShopItem::None || found == wanted;
+}
+
+bool hasRoomFor(const ItemSheft& shelf, ShopItem kind) {
+    return shelf.accepts(kind) && std::ranges::any_of(shelf.ItemPlacers, [&](const Placers& row) {
+               return !row.hasStock() ||
+                      (row.shopItem == kind && std::ranges::any_of(row.itemPlaces, &ItemPlacer::isEmpty));
+           });
+}
+
+/// Stands at a spot and aims, again if a passer-by is in the way, until the crosshair has found what it is after.
+void lookFrom(Player& player, Vec3 spot, Vec3 point, std::string_view what, const Player::Condition& found) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        walkTo(player, spot, {.within = 0.4f, .sprint = true});
+        aimAt(player, point);
+        if (found())
+            return;
+        player.wait(1);
+    }
+    player.fail(fmt::format("cannot get {} under the crosshair", what));
+}
+
+/// Beside the place where shoppers stand.
+Vec3 spotBefore(const ItemSheft& shelf) {
+    return shelf.customerDesPoint->toWorld({-0.3f, 0, -1.1f});
+}
+
+} // namespace
+
+void saveTutorialDone() {
+    prefs().setInt(CommonValues::Tutorial, 1);
+    prefs().setInt("FirstOrder", 1);
+    saveFile("tutorial_data").saveInt("TutorialStep", 10);
+}
+
+void saveStockedShelf(std::string_view id, const std::vector<ShopItem>& rows) {
+    Json saved;
+    for (std::size_t row = 0; row < 3; ++row) {
+        const int kind = int(row < rows.size() ? rows[row] : ShopItem::None);
+        saved[row]["shopItem"] = kind;
+        for (int slot = 0; slot < tuning::unitsPerBox; ++slot)
+            saved[row]["itemPlaces"][slot] = {
+                {"position", slot}, {"shopItem", kind}, {"price", 0}, {"isEmpty", row >= rows.size()}};
+    }
+    saveFile().saveJson(id, saved);
+}
+
+void launchIntoShop(Player& player) {
+    player.launch();
+    player.waitUntil("the shop or the menu", [&] { return GameManager::Instance || player.canTap("Play"); });
+    if (!GameManager::Instance)
+        player.tap("Play");
+    player.waitUntil("the shop", [] { return bool(GameManager::Instance); });
+    player.wait(6.2f);
+}
+
+std::vector<BoxHandler*> parcelsOf(ShopItem kind) {
+    std::vector<BoxHandler*> lying;
+    for (const ItemBox* contents : world().findAll<ItemBox>())
+        if (auto& box = contents->object().get<BoxHandler>();
+            !box.isPickup && !contents->isEmpty && isOfKind(contents->product.product, kind))
+            lying.push_back(&box);
+    std::ranges::sort(lying, {},
+                      [](BoxHandler* box) { return glm::distance(box->object().position(), walker().position()); });
+    return lying;
+}
+
+BoxHandler* boxInHand() {
+    BoxHandler* last = RaycastController::current().boxHandler.get();
+    return last && last->isPickup ? last : nullptr;
+}
+
+ItemSheft& shelfNamed(std::string_view id) {
+    for (ItemSheft* shelf : world().findAll<ItemSheft>())
+        if (shelf->ID == id)
+            return *shelf;
+    throw std::invalid_argument(fmt::format("there is no shelf \"{}\"", id));
+}
+
+ItemSheft* shelfWithRoomFor(ShopItem kind) {
+    for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
+        if (hasRoomFor(*shelf, kind))
+            return shelf.get();
+    return nullptr;
+}
+
+PriceTagController* priceTagOf(ShopItem kind) {
+    for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
+        for (const Ref<PriceTagController>& tag : shelf->PriceTags)
+            if (tag->Product == kind)
+                return tag.get();
+    return nullptr;
+}
+
+int unitsInStock(ShopItem kind) {
+    int units = 0;
+    for (const AvailableItems& line : ShopController::Instace->countStock())
+        units += isOfKind(line.shopItem, kind) ? line.quantity : 0;
+    return units;
+}
+
+OnScreenView& counterStation() {
+    return *GameReferance::instance->CashCounterView;
+}
+
+OnScreenView& computerStation(bool inWarehouse) {
+    for (OnScreenView* station : world().findAll<OnScreenView>())
+        if (station->isComputer && station->isWarehouse == inWarehouse)
+            return *station;
+    throw std::invalid_argument("there is no such computer");
+}
+
+void faceBox(Player& player, BoxHandler& box) {
+    const auto found = [&] { return RaycastController::current().rayBox == &box && hud().btn_Pick->isShown(); };
+    // Other boxes may hide it from one side.
+    for (const float side : {0, 70, -70, 140, -140, 0}) {
+        const Vec3 place = box.object().position();
+        const Vec3 away = euler(0, side, 0) * normalizedOrZero(level(walker().position() - place));
+        if (side == 0)
+            walkTo(player, place, {.within = 1.5f, .sprint = true});
+        else
+            walkTo(player, navigation().nearestPoint(level(place) + away * 1.3f), {.within = 0.6f});
+        aimAt(player, box.object().position() + Vec3(0, 0.1f, 0));
+        if (found())
+            return;
+    }
+    player.fail(fmt::format("cannot get the box of {} under the crosshair", box.object().name));
+}
+
+void faceShelf(Player& player, const ItemSheft& shelf) {
+    lookFrom(player, spotBefore(shelf), shelf.object().toWorld({-0.4f, 1.2f, -0.45f}), shelf.ID,
+             [&] { return RaycastController::current().itemSheft == &shelf; });
+}
+
+void facePriceTag(Player& player, const PriceTagController& tag) {
+    lookFrom(player, spotBefore(*tag.object().findAbove<ItemSheft>()), tag.object().position(), "the price tag",
+             [&] { return RaycastController::current().priceTagController == &tag; });
+}
+
+void faceBin(Player& player) {
+    lookFrom(player, shopPlan::bin.inFront(1.9f), shopPlan::bin.position + Vec3(0, 0.85f, 0), "the bin",
+             [] { return bool(RaycastController::current().dustbin); });
+}
+
+void faceDoorSign(Player& player) {
+    lookFrom(player, shopPlan::doorSign.inFront(1.8f), shopPlan::doorSign.position + Vec3(0, 1.2f, 0), "the door sign",
+             [] { return hud().btn_DoorOpenClose->isShown(); });
+}
+
+void faceStation(Player& player, const OnScreenView& station) {
+    const Object& place = station.object();
+    lookFrom(player, place.toWorld({0, 0, -1.7f}), place.toWorld({0, 0.85f, 0}), place.name,
+             [&] { return station.btn->isShown(); });
+}
+
+BoxHandler& fetchBox(Player& player, ShopItem kind) {
+    player.waitUntil("a box to arrive", [&] { return !parcelsOf(kind).empty(); }, 120);
+    BoxHandler& box = *parcelsOf(kind).front();
+    faceBox(player, box);
+    player.tap(hud().btn_Pick);
+    player.waitUntil("the box to be open in the hands", [&] { return box.isPickup && hud().btn_Close->isShown(); }, 3);
+    return box;
+}
+
+void unpackBox(Player& player) {
+    player.expect(boxInHand(), "a box is in hand");
+    const ItemBox& contents = boxInHand()->object().get<ItemBox>();
+    const ShopItem kind = contents.product.product;
+    while (!contents.isEmpty) {
+        const ItemSheft* shelf = shelfWithRoomFor(kind);
+        player.expect(shelf, fmt::format("a shelf has room for {}", nameOf(kind)));
+        faceShelf(player, *shelf);
+        while (!contents.isEmpty && hasRoomFor(*shelf, kind)) {
+            const int placed = contents.Itemcounter;
+            player.tap(hud().btn_Place, 15);
+            player.waitUntil("a unit to leave the box", [&] { return contents.Itemcounter > placed; }, 1);
+            player.wait(0.15f);
+        }
+    }
+    player.wait(0.4f);
+}
+
+void binBox(Player& player) {
+    const Ref<BoxHandler> box = boxInHand();
+    faceBin(player);
+    player.waitUntil("the bin to open", [] { return RaycastController::current().Dustbin; }, 10);
+    player.tap(hud().btn_Throw);
+    player.waitUntil("the box to vanish into the bin", [&] { return !box; }, 2);
+}
+
+void restock(Player& player, ShopItem kind) {
+    fetchBox(player, kind);
+    unpackBox(player);
+    binBox(player);
+}
+
+void confirmPrice(Player& player, float price) {
+    player.slide(hud().slider_priceUpdator, price);
+    player.tap(hud().btn_UpdatePrice);
+    player.waitUntilGone(hud().PriceSet_Panel, 2);
+}
+
+void setPrice(Player& player, ShopItem kind, float price) {
+    player.waitUntil(fmt::format("a price tag of {}", nameOf(kind)), [&] { return priceTagOf(kind); }, 8);
+    facePriceTag(player, *priceTagOf(kind));
+    player.tap(hud().btn_PriceChange);
+    confirmPrice(player, price);
+}
+
+void setShopOpen(Player& player, bool open) {
+    if (ShopOpenClose::isOpen == open)
+        return;
+    faceDoorSign(player);
+    player.tap(hud().btn_DoorOpenClose);
+    player.wait(0.5f);
+    player.expect(ShopOpenClose::isOpen == open, "the sign has turned");
+}
+
+void enterStation(Player& player, const OnScreenView& station) {
+    if (station.isView)
+        return;
+    faceStation(player, station);
+    player.tap(station.btn);
+    player.waitFor(station.isComputer ? hud().btn_Leave : hud().CounterLeave, 3);
+}
+
+void leaveStation(Player& player) {
+    if (const auto station = OnScreenView::inUse; station && station->isView)
+        player.tap(station->isComputer ? hud().btn_Leave : hud().CounterLeave);
+    player.waitUntil("the view to come back", [] { return !OnScreenView::inUse; }, 3);
+}
+
+} // namespace pantry

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/state/ShopItem.h"
+#include "playtest/Walking.h"
+
+// The chores of the shop floor, in either camera mode. Each move walks to where it is done.
+namespace pantry {
+
+class BoxHandler;
+class ItemSheft;
+class OnScreenView;
+class PriceTagController;
+
+// For `Player::prepareSave`
+
+/// A game whose first-play lessons are done.
+void saveTutorialDone();
+/// Fills one row of a shelf, such as "Shelf_Pantry", for each kind given.
+void saveStockedShelf(std::string_view id, const std::vector<ShopItem>& rows);
+
+/// Launches, gets past the menu, and waits until the shelves and the prices have been restored.
+void launchIntoShop(Player& player);
+
+// Looking round
+
+/// The boxes of a kind that lie about with something in them, the nearest first. `None` stands for any kind.
+std::vector<BoxHandler*> parcelsOf(ShopItem kind = ShopItem::None);
+/// Null while the hands are empty.
+BoxHandler* boxInHand();
+ItemSheft& shelfNamed(std::string_view id);
+/// The first shelf that takes the kind and has room for it, or null.
+ItemSheft* shelfWithRoomFor(ShopItem kind);
+/// The first tag that shows the kind, or null.
+PriceTagController* priceTagOf(ShopItem kind);
+/// On all shelves. `None` stands for any kind.
+int unitsInStock(ShopItem kind = ShopItem::None);
+OnScreenView& counterStation();
+OnScreenView& computerStation(bool inWarehouse = false);
+
+// Aiming
+
+/// Ends with the Pick button on offer.
+void faceBox(Player& player, BoxHandler& box);
+void faceShelf(Player& player, const ItemSheft& shelf);
+void facePriceTag(Player& player, const PriceTagController& tag);
+void faceBin(Player& player);
+void faceDoorSign(Player& player);
+void faceStation(Player& player, const OnScreenView& station);
+
+// Doing
+
+/// Waits for a box of the kind if there is none yet, and picks it up.
+BoxHandler& fetchBox(Player& player, ShopItem kind = ShopItem::None);
+/// Empties the box in hand on to shelves that take it.
+void unpackBox(Player& player);
+void binBox(Player& player);
+/// Fetches, unpacks and bins.
+void restock(Player& player, ShopItem kind = ShopItem::None);
+/// On the open price panel: slides as near to the price as a finger can, and confirms.
+void confirmPrice(Player& player, float price);
+void setPrice(Player& player, ShopItem kind, float price);
+void setShopOpen(Player& player, bool open);
+/// Both wait for the camera's flight to end.
+void enterStation(Player& player, const OnScreenView& station);
+void leaveStation(Player& player);
+
+} // namespace pantry
