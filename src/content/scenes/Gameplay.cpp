@@ -1,5 +1,6 @@
 #include "content/scenes/Gameplay.h"
 
+#include "content/delivery/Delivery.h"
 #include "content/scenes/Players.h"
 #include "content/scenes/Services.h"
 #include "content/screens/Hud.h"
@@ -61,7 +62,7 @@ void buildGameplayScene() {
     buildPlayers(scene);
     buildShopFloor(scene);
     buildTrade(scene);
-    scene.delivery.VehicleDirection = scene.managers.addChild("VehicleDirection");
+    buildDelivery(scene);
     scene.manager.TutorialObj = scene.managers.addChild("Tutorial");
 }
 

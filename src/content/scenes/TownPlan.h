@@ -99,8 +99,8 @@ struct Home {
 
     /// On the road before the gate, facing the house. The street runs along its x, from z = -8.5 to 5.
     Spot arrival() const { return gate.offset({0, 0, -5}); }
-    /// In the near lane, along the street.
-    Spot parkedBicycle() const { return gate.offset({-2.6f, 0, -4.4f}, 90); }
+    /// In the near lane, facing the shorter way back to the shop.
+    Spot parkedBicycle() const { return gate.offset({-2.6f, 0, -4.4f}, gate.position.x < 0 ? 270 : 90); }
     /// Where the recipient waits, just inside the gate.
     Spot waiting() const { return gate.offset({0, 0, 0.6f}, 180); }
     /// The two face each other on the pavement, 1.2 m apart.

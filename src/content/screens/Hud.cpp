@@ -52,11 +52,12 @@ void addInformation(Gameplay& scene, const Panel& canvas) {
 void buildHud(Gameplay& scene) {
     const Screen main("MainCanvas", theme::order::hud);
     scene.manager.MainCanvas = main;
-    addTouchControls(scene, main);
+    const Panel onFoot = main.group("CharacterControl");
+    addTouchControls(scene, onFoot);
     scene.manager.RaycastDot = addCrosshair(main);
     addSideBar(scene, main);
     main.column(4).named("OrderSlot").width(hud::sideWidth).at(anchors::topRight, {-58, hud::topBarHeight + 2});
-    addCharacterButtons(main);
+    addCharacterButtons(onFoot);
     addContextButtons(scene, main);
 
     const Screen status("Status", theme::order::status);

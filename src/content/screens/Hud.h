@@ -16,6 +16,7 @@
 // Other builders find its parts with `Gameplay::named`:
 //
 //     "MainCanvas"        everything that a station hides
+//       "CharacterControl"  what a ride hides: the next two lines, and "CharacterButtons"
 //       "CamMovement", "MovementRegion"   the look area and the stick
 //       "MoveButtons"     "Sprint" and "Jump"
 //       "ContextButtons"  "Actions", the column of what the crosshair offers, and the carried box's buttons;

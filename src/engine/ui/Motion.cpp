@@ -25,4 +25,10 @@ void Sway::onFrame() {
     object().get<Widget>().offset += next - std::exchange(shift, next);
 }
 
+void Shake::onFrame() {
+    constexpr float swings = 9;
+    const float turn = float(std::fmod(gameClock().realNow, period)) / period * 2 * pi;
+    object().get<Widget>().angle = degrees * std::max(0.0f, std::sin(turn)) * std::sin(turn * swings);
+}
+
 } // namespace pantry

@@ -37,4 +37,14 @@ private:
     Vec2 shift{};
 };
 
+/// Rattles its widget in bursts, like a ringing bell, for as long as it is enabled.
+class Shake final : public Component {
+public:
+    float degrees = 14;
+    float period = 1.2f; ///< Of one burst and the pause after it.
+
+    void onFrame() override;
+    void onDisable() override { object().get<Widget>().angle = 0; }
+};
+
 } // namespace pantry

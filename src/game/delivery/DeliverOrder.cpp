@@ -175,6 +175,8 @@ void DeliverOrder::OnCollect() {
         deliveryCashHandler->Cash->hide();
         deliveryCashHandler->Parcel->show();
     }
+    if (Object* handedOver = standIn->findBelow("Parcel"))
+        handedOver->hide();
     LevelUpgradeHandler::instance->Update_Lvl(levelPoints);
     deliveryCustomer->start(deliveryCustomer->FinalDestination());
 }

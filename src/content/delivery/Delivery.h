@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Mesh.h"
+
+namespace pantry {
+
+class DeliverOrder;
+struct Bicycle;
+struct Gameplay;
+
+/// The bicycle, its spot and its crate, the houses that order, and the panels of an order (`DeliveryScreens.h`).
+/// Call it after the heads-up display and the checkout are built.
+void buildDelivery(Gameplay& scene);
+
+// The parts of `buildDelivery`.
+
+/// `underWay` is shown from the acceptance of an order to its end.
+void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay);
+std::vector<Ref<DeliverOrder>> buildDestinations(Gameplay& scene, const Bicycle& bicycle, Object& shopPoint);
+/// A marker that bobs and turns over a point.
+Object& addHoveringMarker(Object& parent, std::string name, MeshPtr mesh, Vec3 tip, float scale = 1);
+/// A pulsing fence of light round the patch of ground to ride into.
+Object& addGlowingZone(Object& parent, Vec2 size, Vec3 middle = {});
+
+} // namespace pantry

@@ -1,0 +1,31 @@
+#include "content/screens/DeliveryScreens.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Motion.h"
+#include "game/delivery/DliveryController.h"
+
+namespace pantry {
+
+void addCallPanel(DliveryController& delivery, const Panel& canvas) {
+    const Dialog card = canvas.dialog("DeliveryCall", "Incoming call", 280);
+    delivery.DliveryCall_Panel = card;
+    auto& ring = card.object().add<AudioSource>();
+    ring.clip = sounds::phoneRing();
+    ring.loop = ring.playOnEnable = true;
+
+    const Panel halo = card.plate({92, 92}, theme::faded(theme::green, 0.16f), 46);
+    halo.plate({78, 78}, theme::faded(theme::green, 0.25f), 39);
+    halo.badge(Icon::Phone, 62, theme::green).named("CallImage").object().add<Shake>();
+    card.label("Home delivery", 22, theme::teal);
+    card.paragraph("A neighbour would like some groceries brought round.");
+
+    const Panel choices = card.row().wide();
+    choices.button("Decline", Icon::HangUp, theme::red, SoundClips::Back)
+        .named("DeclineBtn")
+        .grow()
+        .bind(delivery, &DliveryController::NoDelivery)
+        .bind(delivery, &DliveryController::NodeliveyAd);
+    choices.button("Accept", Icon::Phone).named("AcceptBtn").grow().bind(delivery, &DliveryController::OnCallAccept);
+}
+
+} // namespace pantry

@@ -1,0 +1,105 @@
+#include "content/scenes/Gameplay.h"
+#include "content/screens/DeliveryScreens.h"
+#include "content/screens/Hud.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/delivery/DliveryController.h"
+
+namespace pantry {
+namespace {
+
+/// Repeats the countdown on a chip that is there only while it counts.
+class CountdownChip final : public Component {
+public:
+    Ref<Text> countdown;
+    Ref<Object> chip;
+    Ref<Text> copy;
+
+    void onLateFrame() override {
+        copy->text = countdown->text;
+        chip->setShown(!copy->text.empty());
+    }
+};
+
+void addLine(DliveryController& delivery, const Panel& list) {
+    const Panel line = list.tile().flow(Flow::Row).wide().height(27).padding(4, 0).gap(2).hidden();
+    delivery.Orders.push_back(line);
+    delivery.img_Order.push_back(line.picture(nullptr, 25));
+    delivery.txt_OrderName.push_back(line.label("", 13).grow().align(anchors::left));
+    line.label("x", theme::small, theme::muted);
+    delivery.txt_OrderQuantity.push_back(line.label("", theme::body));
+    line.badge(Icon::Check, 18, theme::green).named("Taken").hidden().appears();
+}
+
+/// A cancel in the middle of the hand-over would leave the game standing still behind the receipt.
+void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& parent) {
+    DliveryController& delivery = scene.delivery;
+    const Piece<Button> cancel = parent.button("Cancel", Icon::Close, theme::red, SoundClips::Back);
+    cancel.named("CancelOrder").padding(8, 0).gap(2).hidden().bind(delivery, &DliveryController::DeleteAllOrders);
+    delivery.Cancelbtton = cancel;
+    Text& words = cancel.object().child("Label").get<Text>();
+    words.size = 13;
+
+    delivery.orderEnded.listen(words, [cancel, &words] {
+        cancel->hide();
+        words.text = "Cancel";
+    });
+    for (const Ref<DeliverOrder>& house : houses) {
+        house->arrived.listen(cancel.object(), &Object::hide);
+        house->departed.listen(words, [cancel, &words] {
+            cancel->show();
+            words.text = "End trip";
+        });
+    }
+}
+
+void addCounterCountdown(Gameplay& scene) {
+    const Panel counter(scene.named("CounterScreen"));
+    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
+    chip.hidden().icon(Icon::Bicycle, 20, theme::white);
+    auto& link = counter.object().add<CountdownChip>();
+    link.countdown = scene.delivery.WarningText;
+    link.chip = chip;
+    link.copy = chip.label("", theme::large, theme::gold);
+}
+
+} // namespace
+
+void addOrderCard(Gameplay& scene, const Destinations& houses) {
+    DliveryController& delivery = scene.delivery;
+    const Panel whole =
+        Holder(scene.named("OrderSlot")).column(4).wide().align(anchors::left).hidden().appears({30, 0});
+    delivery.orderAccepted.listen(whole.object(), &Object::show);
+    delivery.orderEnded.listen(whole.object(), &Object::hide);
+
+    const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(4, 4).gap(2);
+    const Panel heading = card.row(4).wide().height(22).padding(3, 0);
+    heading.icon(Icon::Bicycle, 18, theme::white);
+    heading.label("Delivery", 13, theme::white).grow().align(anchors::left);
+    delivery.WarningText = heading.label("", theme::body + 2, theme::gold).named("Countdown");
+
+    const Panel list = card.column(2).named("OrderPanel").wide().hidden();
+    delivery.OrderPanel = list;
+    for (int i = 0; i < orderLines; ++i)
+        addLine(delivery, list);
+    addCancelButton(scene, houses, whole);
+    addCounterCountdown(scene);
+}
+
+void addTakeButtons(Gameplay& scene) {
+    DliveryController& delivery = scene.delivery;
+    for (int i = 0; i < orderLines; ++i) {
+        const Piece<Button> take = addActionButton(scene, "Take", Icon::Basket, theme::orange);
+        take.named(fmt::format("TakeItem{}", i)).bind(delivery, [&delivery, i] { delivery.GetItems(i); });
+        take.badge(Icon::Plus, 20, theme::green).at(anchors::topLeft, {3, 3});
+
+        const Piece<Image> picture(take.object().child("Icon"));
+        picture.size(40, 40)->icon = Icon::None;
+        const Label name = Label(take.object().child("Label")).wide();
+        name->size = 13;
+        delivery.btn_getItem.push_back(take);
+        delivery.Image_getItem.push_back(picture);
+        delivery.txt_getItem.push_back(name);
+    }
+}
+
+} // namespace pantry

@@ -1,0 +1,27 @@
+#include "game/delivery/Guides.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/hud/GameplayUI.h"
+
+namespace pantry {
+
+void OverheadArrow::onLateFrame() {
+    object().setPosition(bicycle->position() + worldUp * height);
+    if (const Camera* camera = Camera::main())
+        model->setRotation(turnAbout(camera->object().right(), -tilt) * object().rotation());
+}
+
+void ParkingGauge::onFrame() {
+    const float distance = glm::length(level(bicycle->position() - object().position()));
+    Image& gauge = *GameplayUI::instance->ParkingImage;
+    gauge.setShown(distance < emptyAt);
+    gauge.fillAmount = clamp01((emptyAt - distance) / (emptyAt - fullAt));
+}
+
+void ParkingGauge::onDisable() {
+    if (GameplayUI::instance && GameplayUI::instance->ParkingImage)
+        GameplayUI::instance->ParkingImage->hide();
+}
+
+} // namespace pantry
