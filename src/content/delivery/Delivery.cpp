@@ -57,7 +57,8 @@ void buildDelivery(Gameplay& scene) {
 
     // Any box that was lifted since the last order has shown the marker.
     delivery.orderAccepted.listen(*delivery.VehicleDirection, &Object::hide);
-    bicycle.camera.add<Visibility>().shown = {*delivery.VehicleDirection, &Object::hide};
+    for (Object* forWalkers : {delivery.VehicleDirection.get(), &scene.named("PromoCharacter")})
+        bicycle.controls.add<Visibility>().shown = {*forWalkers, &Object::hide};
 
     const Destinations houses = buildDestinations(scene, bicycle, shopPoint);
     const auto showWay = [&arrow, &spot](bool shown) {

@@ -78,6 +78,7 @@ void VehicleEnterExit::putOnRack(float duration) {
     crate().setSolid(true);
     HoldingCrate = nullptr;
     GameplayUI::instance->btn_PlacedBox->hide();
+    DliveryController::Instance->Reset();
 
     // It slides in the rack's own space, because the bicycle may be off before it has settled.
     load.get<Body>().isKinematic = true;

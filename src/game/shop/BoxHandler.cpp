@@ -143,6 +143,7 @@ void BoxHandler::OnThrow() {
         adviseAfterThrow();
     }
 
+    DliveryController::Instance->Reset(); // Nothing is taken into a crate that lies on the floor.
     if (DliveryController::Instance->DeliveryCallProgress)
         DliveryController::Instance->Timer = true;
     if (const auto spot = GameReferance::instance->vehicleEnterExit; spot && spot->isSit)

@@ -1,0 +1,145 @@
+#include "playtest/Delivering.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemSheft.h"
+#include "game/state/GameReferance.h"
+#include "game/state/MarketProducts.h"
+
+namespace pantry {
+namespace {
+
+GameplayUI& hud() {
+    return *GameplayUI::instance;
+}
+
+DeliverOrder& destination() {
+    return *GameReferance::instance->deliverOrder;
+}
+
+Object* takeButtonFor(ShopItem kind) {
+    const DliveryController& order = deliveries();
+    for (std::size_t i = 0; i < order.btn_getItem.size(); ++i)
+        if (order.btn_getItem[i]->isShown() && order.txt_getItem[i]->text == order.marketProducts->entry(kind).Name)
+            return order.btn_getItem[i].get();
+    return nullptr;
+}
+
+} // namespace
+
+DliveryController& deliveries() {
+    return *DliveryController::Instance;
+}
+
+VehicleEnterExit& bicycleSpot() {
+    return *GameReferance::instance->vehicleEnterExit;
+}
+
+bool phoneIsRinging() {
+    return DliveryController::Instance && deliveries().DliveryCall_Panel->isShown();
+}
+
+ItemSheft* shelfHolding(ShopItem kind) {
+    for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
+        for (const Placers& row : shelf->ItemPlacers)
+            if (row.shopItem == kind && row.hasStock())
+                return shelf.get();
+    return nullptr;
+}
+
+void acceptCall(Player& player) {
+    player.tap("AcceptBtn", 40);
+    player.tap("StartOrder");
+}
+
+void declineCall(Player& player) {
+    player.tap("DeclineBtn", 40);
+}
+
+void declineCallsAsTheyCome(Player& player) {
+    player.whenever([&player] { return phoneIsRinging() && player.canTap("DeclineBtn"); },
+                    [&player] { declineCall(player); });
+}
+
+void fetchCrate(Player& player) {
+    BoxHandler& crate = *deliveries().BoxForDelivery;
+    faceBox(player, crate);
+    player.tap(hud().btn_Pick);
+    player.waitUntil("the crate to be in the hands", [&] { return crate.isPickup && hud().btn_Throw->isShown(); }, 3);
+}
+
+void takeLine(Player& player) {
+    const std::size_t missing = deliveries().DliveryOrder.size();
+    const ShopItem kind = deliveries().DliveryOrder.at(0).shopItem;
+    const ItemSheft* shelf = shelfHolding(kind);
+    player.expect(shelf, fmt::format("a shelf holds {}", nameOf(kind)));
+    faceShelf(player, *shelf);
+    player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
+    player.tap(*takeButtonFor(kind));
+    player.waitUntil("the line to be taken", [&] { return deliveries().DliveryOrder.size() < missing; }, 2);
+}
+
+void fillCrate(Player& player) {
+    while (!deliveries().DliveryOrder.empty())
+        takeLine(player);
+}
+
+void faceBicycle(Player& player) {
+    const Vec3 place = bicycleSpot().object().position();
+    walkTo(player, place, {.within = 2.8f, .sprint = true});
+    aimAt(player, place + worldUp * 0.8f);
+}
+
+void loadCrate(Player& player) {
+    faceBicycle(player);
+    player.tap(hud().btn_PlacedBox);
+    player.wait(0.6f);
+}
+
+void mountBicycle(Player& player) {
+    if (!hud().btn_Enter->isShown())
+        faceBicycle(player);
+    player.tap(hud().btn_Enter);
+    player.expect(bicycleSpot().onBike, "the player is on the bicycle");
+}
+
+void setOut(Player& player) {
+    fetchCrate(player);
+    fillCrate(player);
+    loadCrate(player);
+    mountBicycle(player);
+}
+
+void rideToHouse(Player& player, bool sprint) {
+    rideAlong(player, {.until = [] { return destination().Camera->isShown(); }, .sprint = sprint});
+}
+
+float collectReceipt(Player& player, bool doubled) {
+    player.waitFor("Receipt");
+    if (doubled) {
+        player.tap("DoubleReward");
+        player.waitUntil("the reward", [] { return !deliveries().DoubleRewardBttn->interactable; }, 40);
+    }
+    player.tap("Collect");
+    player.tap("BackToShop", 30);
+    return destination().TotalCollect;
+}
+
+void rideHome(Player& player, bool sprint) {
+    rideAlong(player, {.until = [] { return !bicycleSpot().onBike; }, .sprint = sprint});
+}
+
+float deliverOrder(Player& player) {
+    setOut(player);
+    rideToHouse(player);
+    const float paid = collectReceipt(player);
+    rideHome(player);
+    return paid;
+}
+
+} // namespace pantry
