@@ -38,7 +38,7 @@ Clip seated(std::string name, float bow, Expression face, Vec3 shift = {}) {
 Clip idle() {
     return {.name = "Idle", .length = 8, .pose = [](float time, Posture bones) {
                 Poser body(bones);
-                sit(body, 17 + wave(time, 4), {-0.05f, -0.03f, 0.04f});
+                sit(body, 20 + wave(time, 4), {-0.05f, -0.03f, 0.04f});
                 body.turn(Head, 0, 22 * wave(time, 8) * std::abs(wave(time, 8)));
                 body.express({});
             }};
@@ -48,7 +48,7 @@ Clip idle() {
 Clip reverse() {
     return {.name = "Reverse", .length = 0.7f, .pose = [](float time, Posture bones) {
                 Poser body(bones);
-                sit(body, 15, {-0.04f, -0.03f, 0.03f});
+                sit(body, 22, {-0.04f, -0.03f, 0.03f});
                 body.turn(Chest, 0, -10);
                 body.turn(Head, 0, -55);
                 const float lift = 0.07f * std::max(0.0f, -wave(time + 0.175f, 0.7f));
@@ -63,7 +63,7 @@ Clip stepOver(std::string name, Side side, bool mounting) {
                 const float off = glm::smoothstep(0.0f, 1.0f, mounting ? 1 - time : time);
                 const Vec3 beside{float(side) * 0.5f, 0, 0.1f};
                 Poser body(bones);
-                sit(body, 17 * (1 - off), (beside + joints[Hips].position - seatedHips) * off);
+                sit(body, 20 * (1 - off), (beside + joints[Hips].position - seatedHips) * off);
                 for (const Side leg : bothSides) {
                     const Vec3 ankle = blend(body.placeOf(onSide(leg, LeftFoot)).position,
                                              beside + joints[onSide(leg, LeftFoot)].position, off);
@@ -84,9 +84,9 @@ AnimationSetPtr makeRider() {
     auto set = std::make_shared<AnimationSet>();
     set->bones = boneNames();
     set->add(idle());
-    set->add(seated("IdleToStart", 26, {}));
+    set->add(seated("IdleToStart", 29, {}));
     set->addBlend("Riding", "Speed",
-                  {{7, seated("Cruise", 22, {.smile = 0.8f})},
+                  {{7, seated("Cruise", 26, {.smile = 0.8f})},
                    {9.5f, seated("Sprint", 42, {.smile = 0.9f, .open = 0.4f, .frown = 0.5f}, {0, 0.06f, 0.1f})}});
     set->add(seated("InAir", 30, {.smile = 1, .open = 0.8f, .frown = -1}, {0, 0.12f, 0.08f}));
     set->add(reverse());

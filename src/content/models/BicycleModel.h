@@ -13,7 +13,7 @@ inline constexpr float crankRadius = 0.135f;
 inline constexpr float pedalSpread = 0.15f; ///< From the middle to each pedal.
 inline constexpr Vec3 forkCrown{0, 0.77f, 0.47f};
 inline constexpr Vec3 stemFoot{0, 0.93f, 0.42f};
-inline constexpr Vec3 rightGrip{0.27f, 0.14f, -0.16f}; ///< From `stemFoot`.
+inline constexpr Vec3 rightGrip{0.25f, 0.14f, -0.19f}; ///< From `stemFoot`.
 inline constexpr Vec3 saddle{0, 0.79f, -0.22f};        ///< The middle of its top.
 inline constexpr Vec3 rackDeck{0, 0.79f, -0.74f};
 

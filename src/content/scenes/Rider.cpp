@@ -162,7 +162,7 @@ void buildRagdoll(Object& ragdoll) {
     imitation.bodyPartMass = 4;
     imitation.Stiffness = 40;
     imitation.jointAngularDamping = 3;
-    imitation.toss = {-1.6f, 3.2f, 0.6f};
+    imitation.toss = {-2, 3.2f, 1.6f};
 }
 
 } // namespace

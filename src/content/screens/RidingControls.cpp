@@ -30,7 +30,7 @@ Panel addStunt(const Panel& parent, const std::string& name, Icon icon, float si
 
 Panel addGetBackOn(const Panel& parent) {
     const Piece<Image> face = parent.plate({0, 54}, theme::green, 16).named("Get back on");
-    face.flow(Flow::Row).padding(18, 0).at(anchors::bottom, {0, -72}).hidden().appears();
+    face.flow(Flow::Row).gap(8).padding(16, 0).at(anchors::bottomRight, {-12, -72}).hidden().appears();
     face->lip = 4;
     face->sheen = 0.2f;
     face->shadow = 3;

@@ -5,11 +5,12 @@
 /// How the delivery bicycle rides.
 namespace pantry::bicycleTuning {
 
-inline constexpr float frameMass = 40;
+/// Light enough that only landings and crashes, not corners, load the joints into knocking.
+inline constexpr float frameMass = 20;
 inline constexpr float frameInertia = 3;
 inline constexpr float frameDrag = 0.3f;
-inline constexpr float wheelMass = 10;
-inline constexpr float wheelSpinDrag = 0.5f;
+inline constexpr float wheelMass = 5;
+inline constexpr float wheelSpinDrag = 1.8f;
 /// Above the cruising speed, so that only a sprinting rider is ever thrown off.
 inline constexpr float crashSpeed = 8;
 
@@ -20,8 +21,8 @@ inline constexpr Vec2 stickFull{0.8f, 0.55f};
 
 inline void applyTo(TarvoScripts::BicycleController& bicycle) {
     // The throttle takes a second to cross 0, so the push must not fade there or the brake would come late.
-    bicycle.accelerationCurve = {{-1, 260}, {0, 220}, {1, 330}};
-    bicycle.torque = 40;
+    bicycle.accelerationCurve = {{-1, 150}, {0, 115}, {1, 170}};
+    bicycle.torque = 22;
     bicycle.topSpeed = 10;
     bicycle.relaxedSpeed = 0.68f;
     bicycle.reversingSpeed = 2;

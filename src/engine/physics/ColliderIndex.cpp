@@ -9,7 +9,7 @@ constexpr float treeSlack = 0.2f;
 bool accepts(const CastFilter& filter, const Collider& collider) {
     const Object& object = collider.object();
     return (object.layer & filter.layers) && (filter.hitTriggers || !collider.isTrigger) &&
-           !(filter.ignore && object.isAtOrBelow(*filter.ignore));
+           (filter.hitBodies || !collider.body()) && !(filter.ignore && object.isAtOrBelow(*filter.ignore));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct CastFilter {
     LayerMask layers = allLayers;
     bool hitTriggers = false;
     const Object* ignore = nullptr; ///< The caster: colliders at or below it are passed through.
+    bool hitBodies = true;
 };
 
 struct RayHit {

@@ -30,6 +30,7 @@ void SimulatedJoint::release() {
     if (constraint)
         dynamics->removeConstraint(constraint.get());
     constraint.reset();
+    lastPositions = {};
     joint.force = {};
 }
 
@@ -104,13 +105,22 @@ void SimulatedJoint::applyAngular(int axis, float target) {
         applyDrive(firstAngularIndex + axis, joint.rotationDrive, target, now);
 }
 
+/// Bullet's own springs go slack rather than become unstable. A motor is stable at any strength, so one plays the
+/// spring: it has the spring's force, and never passes the speed at which spring and damper would balance.
 void SimulatedJoint::applyDrive(int index, JointDrive drive, float target, float now) {
-    constraint->enableSpring(index, acts(drive));
+    const float dt = GameClock::physicsStep;
+    const float speed = (now - lastPositions[index].value_or(now)) / dt;
+    lastPositions[index] = now;
+    constraint->enableMotor(index, acts(drive));
     if (!acts(drive))
         return;
-    constraint->setStiffness(index, std::min(drive.spring, drive.maxForce / std::max(std::abs(target - now), 1e-6f)));
-    constraint->setDamping(index, drive.damper);
-    constraint->setEquilibriumPoint(index, target);
+
+    const float pull = drive.spring * (target - now);
+    const float resistance = drive.damper + drive.spring * dt;
+    constraint->setServo(index, true);
+    constraint->setServoTarget(index, target);
+    constraint->setTargetVelocity(index, std::abs(pull) / resistance);
+    constraint->setMaxMotorForce(index, std::min(std::abs(pull - resistance * speed), drive.maxForce));
 }
 
 void SimulatedJoint::readBack() {

@@ -34,6 +34,7 @@ private:
     Ref<Body> ownBody;
     std::optional<Pose> seatInHolder; ///< The joint's place and axes, from the holder's origin.
     JointSettings applied;
+    std::array<std::optional<float>, 6> lastPositions; ///< Along and about each axis, a step ago.
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     btJointFeedback feedback{};
 };

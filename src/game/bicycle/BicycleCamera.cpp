@@ -1,11 +1,32 @@
 #include "game/bicycle/BicycleCamera.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/bicycle/PerfectMouseLook.h"
 #include "game/state/GameReferance.h"
 
 namespace pantry::TarvoScripts {
+namespace {
+
+constexpr float clearance = 0.35f;
+/// Anything narrower than twice this flits past without the camera dodging it.
+constexpr float postRadius = 0.5f;
+
+/// How far the camera can back away before a wall would hide the view.
+float roomAlong(Ray ray, float wanted) {
+    float travelled = 0;
+    while (const auto hit = physics().sphereCast(ray, clearance, wanted - travelled, {.hitBodies = false})) {
+        const Vec3 half = hit->collider->bounds().halfSize();
+        if (std::max(half.x, half.z) > postRadius)
+            return std::max(travelled + hit->distance, clearance);
+        const float intoPost = hit->distance + 0.05f;
+        ray.origin += ray.direction * intoPost;
+        travelled += intoPost;
+    }
+    return wanted;
+}
+
+} // namespace
 
 void ChangeBicycleCamera::onEnable() {
     GameReferance::instance->bicycleCamera = object().get<BicycleCamera>();
@@ -40,7 +61,12 @@ void BicycleCamera::onLateFrame() {
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
     const Vec3 wantedPosition{subject.x, currentHeight, subject.z};
-    object().setPosition(wantedPosition + euler(0, currentRotationAngle, 0) * Vec3(0, 0, -usedDistance));
+    const Vec3 backwards = euler(0, currentRotationAngle, 0) * -worldForward;
+    if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
+        usedDistance = room;
+        zVelocity = 0;
+    }
+    object().setPosition(wantedPosition + backwards * usedDistance);
     object().lookAt(subject + lookAtVector);
     lookAtVector = worldUp * lookAtHeight;
 }

@@ -34,7 +34,9 @@ void RagdollJointImitation::onFirstFrame() {
 void RagdollJointImitation::launch(Joint& joint) const {
     Body& body = joint.object().get<Body>();
     body.mass = float(bodyPartMass);
-    body.velocity = bicycleController->rb->velocity * launchVelocityMultiplier + object().rotation() * toss;
+    const float height = joint.object().position().y - object().position().y;
+    const Vec3 topple = object().rotation() * level(toss) * height;
+    body.velocity = bicycleController->rb->velocity * launchVelocityMultiplier + worldUp * toss.y + topple;
 }
 
 void RagdollJointImitation::addFollower(Object& limb) const {

@@ -21,7 +21,8 @@ public:
     float jointAngularDamping = 100;
     float Stiffness = 1000;
     float launchVelocityMultiplier = 1;
-    /// Added to the launch, in the rider's axes: a bicycle that has hit a wall has no speed left to give.
+    /// Added to the launch, in the rider's axes: a bicycle that has hit a wall has no speed left to give. Its level
+    /// part is per metre of height, so that the body topples.
     Vec3 toss{};
 
     std::vector<Ref<Object>> allAnimTrans;

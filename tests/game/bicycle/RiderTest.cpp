@@ -1,0 +1,204 @@
+#include "content/models/Person.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
+#include "engine/audio/AudioSource.h"
+#include "game/bicycle/BicycleCamera.h"
+#include "game/bicycle/BicycleFixture.h"
+#include "game/bicycle/BicycleSounds.h"
+#include "game/bicycle/ProceduralIKHandler.h"
+#include "game/bicycle/TPSCamSwitch.h"
+
+namespace pantry::TarvoScripts {
+namespace {
+
+using namespace skeleton;
+
+class Rider : public BicycleFixture {
+protected:
+    Vec3 placeOf(Bone bone) const { return boneOf(bicycle.rider, bone).position(); }
+    Vec3 cameraOffset() const { return frame.toLocal(bicycle.camera.position()); }
+
+    void sprintIntoAWall() {
+        wallAt(40);
+        input().setKey(rideKeys::sprint, true);
+        for (int i = 0; i < 600 && !status.dislodged; ++i)
+            ride(pedal, 0);
+        input().setKey(rideKeys::sprint, false);
+        ASSERT_TRUE(status.dislodged);
+    }
+
+    CyclistAnimController& rider = bicycle.rider.get<CyclistAnimController>();
+    Animator& animator = bicycle.rider.get<Animator>();
+    BicycleCamera& chase = bicycle.camera.get<BicycleCamera>();
+    const CycleGeometry& parts = controller.cycleGeometry;
+};
+
+TEST_F(Rider, KeepsHandsOnTheBarAndFeetOnThePedalsAndPutsAFootDownToWait) {
+    ride({}, 1);
+    EXPECT_LT(placeOf(LeftFoot).y, 0.2f);
+
+    float widestGap = 0;
+    const auto holdsOn = [&] {
+        widestGap = std::max({widestGap, glm::distance(placeOf(LeftFoot), parts.lPedal->child(0).position()),
+                              glm::distance(placeOf(RightFoot), parts.rPedal->child(0).position()),
+                              glm::distance(placeOf(LeftHand), parts.handles->child(0).position()),
+                              glm::distance(placeOf(RightHand), parts.handles->child(1).position())});
+    };
+    ride(pedal, 2);
+    ride({1, 1}, 1, holdsOn);
+    ride({-1, 0}, 3, holdsOn);
+    EXPECT_LT(widestGap, 0.04f);
+
+    ride(brake, 2);
+    EXPECT_EQ(animator.clipName(), "Reverse");
+    ride({}, 9);
+    EXPECT_LT(placeOf(LeftFoot).y, 0.2f);
+    EXPECT_EQ(rider.leftFootIdleIK->get<Constraint>().weight(), 1);
+}
+
+TEST_F(Rider, StaysOnWhenMeetingAWallAtCruisingSpeed) {
+    wallAt(40);
+    ride(pedal, 9);
+    EXPECT_FALSE(status.dislodged);
+    EXPECT_NEAR(frame.position().z, 38.5f, 0.1f);
+    ride(brake, 2);
+    EXPECT_LT(frame.position().z, 37);
+}
+
+TEST_F(Rider, IsThrownByASprintIntoAWallAndRidesOnAfterGettingBackOn) {
+    sprintIntoAWall();
+    ride({}, 4);
+    const Ref<Object> ragdoll = status.instantiatedRagdoll;
+    const Object& hips = boneOf(*ragdoll, Hips);
+    EXPECT_FALSE(rider.cyclist->isShown() || controller.isEnabled());
+    EXPECT_EQ(chase.target, &hips);
+    EXPECT_LT(boneOf(*ragdoll, Head).position().y, 0.9f) << "it has fallen over";
+    EXPECT_LT(glm::distance(hips.position(), frame.position()), 6);
+    for (const Bone end : {Head, LeftHand, RightFoot})
+        EXPECT_LT(glm::distance(boneOf(*ragdoll, end).position(), hips.position()), 1) << "it is in one piece";
+
+    press(rideKeys::getBackOn);
+    ride({}, 0.5f);
+    EXPECT_FALSE(ragdoll);
+    EXPECT_TRUE(rider.cyclist->isShown());
+    EXPECT_EQ(chase.target, &frame);
+    ride(frame.forward().z > 0 ? brake : pedal, 2);
+    EXPECT_GT(controller.rb->speed(), 1.5f);
+}
+
+TEST_F(Rider, PutBackByADismountIsWholeOnTheNextRide) {
+    sprintIntoAWall();
+    ride({}, 1);
+    status.putRiderBack();
+    controller.rb->isKinematic = true;
+    frame.setPose(bicyclePose(poseAt({5, 0, 0}, 180)));
+    bicycle.rider.hide();
+    ride({}, 1);
+    EXPECT_FALSE(status.instantiatedRagdoll);
+
+    mount(bicycle);
+    ride(pedal, 2);
+    EXPECT_TRUE(rider.cyclist->isActive());
+    EXPECT_GT(controller.forwardSpeed(), 6);
+    EXPECT_NEAR(frame.position().x, 5, 0.5f);
+}
+
+TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
+    const auto hit = [&](float speed) {
+        status.onCollisionEnter({.other = frame.get<Collider>(), .relativeVelocity = worldUp * speed});
+        return std::exchange(status.dislodged, false);
+    };
+    EXPECT_FALSE(hit(status.impactThreshold));
+    EXPECT_TRUE(hit(status.impactThreshold + 0.01f));
+    status.ragdollTemplate = {};
+    EXPECT_FALSE(hit(100));
+}
+
+TEST_F(Rider, GetsOffAndOnAgainOnlyAtAStandstillAndNotTwiceRunning) {
+    Object& bystander = frame.addChild("Bystander");
+    rider.externalCharacter = bicycle.camera.get<TPSCamSwitch>().externalCharacter = bystander;
+    ride(pedal, 1);
+    press(rideKeys::getOnOrOff);
+    EXPECT_TRUE(status.onBike);
+
+    ride({}, 12);
+    press(rideKeys::getOnOrOff);
+    EXPECT_EQ(animator.stateName(), "OffBike");
+    ride({}, 1);
+    press(rideKeys::getOnOrOff);
+    ride({}, 1);
+    EXPECT_FALSE(status.onBike || rider.cyclist->isShown() || controller.isEnabled());
+    EXPECT_EQ(chase.target, &bystander);
+    EXPECT_NEAR(roll(), 5, 0.5f);
+    EXPECT_EQ(controller.rb->frozen, FrozenAxes::all());
+
+    press(rideKeys::getOnOrOff);
+    EXPECT_EQ(animator.stateName(), "OnBike");
+    ride(pedal, 2.5f);
+    EXPECT_TRUE(rider.cyclist->isShown() && !bystander.isShown());
+    EXPECT_GT(controller.forwardSpeed(), 5);
+}
+
+TEST_F(Rider, ProceduralPoseCountersTheLeanCrouchesForAHopAndOtherwiseStaysPut) {
+    auto& pose = bicycle.rider.get<ProceduralIKHandler>();
+    pose.centered = 0.5f;
+    pose.noiseProperties = {true, 0.01f, 2};
+    pose.bodyDampingProperties = {.useBodyDamping = true, .hipDampAmount = 1, .hipDampTime = 5, .impactDamping = 0.2f};
+    const Object& hip = *rider.hipIK->get<MultiParentConstraint>().sources[0].object;
+    const Object& gaze = *rider.headIK->get<MultiAimConstraint>().sources[0].object;
+    const Vec3 rest = hip.localPosition();
+    ride({1, 1}, 3);
+    EXPECT_EQ(hip.localPosition(), rest) << "nothing drives it by itself";
+
+    const auto drive = [&] { pose.sUpdate(); };
+    ride({1, 1}, 2, drive);
+    EXPECT_NEAR(hip.localPosition().x, std::tan(glm::radians(roll())) * 1.2f * 0.5f, 0.005f);
+    EXPECT_NEAR(gaze.localPosition().x, 1.5f, 0.02f);
+    EXPECT_NEAR(angleBetween(hip.angles().z, controller.turnLeanAmount), 0, 0.1f);
+
+    input().setKey(rideKeys::hop, true);
+    ride(pedal, 1, drive);
+    EXPECT_NEAR(hip.localPosition().y - rest.y, -0.1f * (1 - 8.0f / 60), 0.003f);
+    input().setKey(rideKeys::hop, false);
+    ride(pedal, 0.2f, drive);
+    EXPECT_GT(hip.localPosition().y - rest.y, 0.1f);
+}
+
+TEST_F(Rider, CameraIsDraggedRoundSwingsBackAndStaysOutOfWalls) {
+    ride({}, 1);
+    const Vec3 behind = cameraOffset();
+    EXPECT_LT(glm::distance(behind, {0, chase.height, -chase.distance}), 0.05f);
+
+    ride({}, 0.5f, [] { input().addLook({0.02f, 0}); });
+    EXPECT_LT(cameraOffset().x, -3.5f);
+    ride({}, 2);
+    EXPECT_LT(glm::distance(cameraOffset(), behind), 0.1f);
+
+    world().add("Post", {{0, 2, -1.5f}}).add<CapsuleCollider>(0.1f, 4.0f);
+    wallAt(-3.5f);
+    ride({}, 0.2f);
+    EXPECT_NEAR(cameraOffset().z, -2.65f, 0.05f);
+}
+
+TEST_F(Rider, SoundsFollowThePedalsAndKnockOnlyOnALanding) {
+    const auto& mix = bicycle.rider.get<BicycleSounds>();
+    ride({}, 1);
+    EXPECT_LT(mix.pedallingAudioSource->volume() + mix.freeWheelAudioSource->volume(), 0.01f);
+    ride(pedal, 3);
+    ride({1, 1}, 2);
+    EXPECT_EQ(mix.pedallingAudioSource->volume(), 1);
+    EXPECT_EQ(mix.freeWheelAudioSource->volume(), 0);
+    ride({}, 1);
+    EXPECT_EQ(mix.pedallingAudioSource->volume(), 0.2f);
+    EXPECT_EQ(mix.freeWheelAudioSource->volume(), 1);
+    EXPECT_EQ(mix.tyreHitFAudioSource->volume(), 0);
+
+    press(rideKeys::hop, {}, 0.4f);
+    ride({}, 0.4f);
+    EXPECT_EQ(mix.tyreHitFAudioSource->volume(), 0) << "taking off is silent";
+    ride({}, 1);
+    EXPECT_GT(mix.tyreHitFAudioSource->volume(), 0.1f);
+}
+
+} // namespace
+} // namespace pantry::TarvoScripts
