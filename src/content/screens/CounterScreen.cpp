@@ -1,5 +1,6 @@
 #include "content/models/Checkout.h"
 #include "content/scenes/Gameplay.h"
+#include "content/screens/Hud.h"
 #include "content/screens/TradeScreens.h"
 #include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
@@ -12,19 +13,22 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     using theme::margin;
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
-    const Panel bill = screen.pill().named("Bill").padding(14, 5).gap(8).at(anchors::bottomLeft, {margin, -margin});
-    bill.icon(Icon::Receipt, 22, theme::gold);
+    const Panel side = screen.column(4).align(anchors::topLeft).at(anchors::topLeft, hud::bannerOffset);
+    side.child("CounterLevelSlot").size(hud::sideWidth, 40);
+    const Panel bill = side.pill().named("Bill").size(hud::sideWidth, 36).padding(9, 0);
+    bill.icon(Icon::Receipt, 20, theme::gold);
     bill.label("Total", theme::body, theme::white);
-    payment.txt_PayableAmmount = bill.label("0.00$", 24, theme::gold);
+    payment.txt_PayableAmmount = bill.label("0.00$", 21, theme::gold).grow().align(anchors::right);
 
-    const Panel advice = screen.pill().named("Advice").padding(12, 6).at(anchors::bottomRight, {-margin, -margin});
+    const Panel advice = screen.tile(theme::glass).named("Advice").flow(Flow::Row).width(hud::sideWidth);
+    advice.at(anchors::topRight, {-margin, hud::topBarHeight + 14});
     advice.icon(Icon::Hand, 20, theme::white);
-    advice.label("Tap the goods, then the card or cash", 13, theme::white);
+    advice.paragraph("Tap the goods, then the card or cash", theme::small, theme::white).align(anchors::left);
     payment.CardExtraText = advice;
 
     scene.hud.CounterLeave = screen.button("Leave", Icon::Exit, theme::red, SoundClips::Back)
                                  .named("CounterLeave")
-                                 .at(anchors::bottomRight, {-margin, -margin - 40})
+                                 .at(anchors::bottomRight, {-margin, -margin})
                                  .key(keys::escape)
                                  .appears()
                                  .hidden();

@@ -1,5 +1,6 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
+#include "content/screens/Wiring.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Motion.h"
@@ -8,6 +9,19 @@
 
 namespace pantry {
 namespace {
+
+struct Gauge {
+    Label level;
+    Piece<Slider> points;
+};
+
+Gauge addGauge(Object& slot) {
+    const Panel plate = Holder(slot).pill().named("Level").wide().height(34).padding(4, 0);
+    plate.badge(Icon::Star, 27, theme::orange);
+    const Panel progress = plate.column(1).grow();
+    plate.child("End").size(4, 1);
+    return {progress.label("Shop LVL 1", 13, theme::white), progress.bar(theme::gold, 7)};
+}
 
 void addFanfare(const Dialog& dialog) {
     auto& fanfare = dialog.object().add<AudioSource>();
@@ -28,12 +42,14 @@ void addStar(const Panel& row, float size, float angle, float period) {
 } // namespace
 
 void buildLevelBar(Gameplay& scene, LevelUpgradeHandler& levels) {
-    const Panel plate = Holder(scene.named("LevelSlot")).pill().named("Level").wide().height(34).padding(4, 0);
-    plate.badge(Icon::Star, 27, theme::orange);
-    const Panel progress = plate.column(1).grow();
-    levels.txt_shopLevel = progress.label("Shop LVL 1", 13, theme::white);
-    levels.ShopLevelBar = progress.bar(theme::gold, 7);
-    plate.child("End").size(4, 1);
+    const Gauge own = addGauge(scene.named("LevelSlot"));
+    levels.txt_shopLevel = own.level;
+    levels.ShopLevelBar = own.points;
+
+    // The counter hides the HUD, but it is there that points are earned.
+    const Gauge copy = addGauge(scene.named("CounterLevelSlot"));
+    copy.level.object().add<Echo>(own.level, copy.level);
+    own.points->onValueChanged.listen(*copy.points, [own, copy](float) { copy.points->setValue(own.points->share()); });
 }
 
 void buildLevelUpScreen(LevelUpgradeHandler& levels) {

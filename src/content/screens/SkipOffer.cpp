@@ -6,10 +6,8 @@
 namespace pantry {
 
 void buildSkipOffer(Gameplay& scene, UIManager& store) {
-    // Under the counter's panels and the store, which need the room more.
-    const Screen screen("TruckScreen", theme::order::stations - 1);
-    const Panel offer = screen.card("SkipOffer").padding(6, 6).gap(2).hidden().appears({60, 0});
-    offer.at(anchors::topRight, {-theme::margin, belowStatusBar + 2});
+    const Panel offer = Holder(scene.named("OrderSlot")).card("SkipOffer").wide().padding(6, 6).gap(2);
+    offer.hidden().appears({60, 0});
     store.SkipTimePln = offer;
 
     const Panel wait = offer.row(4);

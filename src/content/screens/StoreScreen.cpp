@@ -1,4 +1,5 @@
 #include "content/scenes/Gameplay.h"
+#include "content/screens/Hud.h"
 #include "content/screens/TradeScreens.h"
 #include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
@@ -73,7 +74,7 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
     hud.Computer_UI = store.StorePanel = whole;
     store.purchased.listen(whole.object(), &Object::hide);
 
-    const Panel window = whole.card("Window").wide(3).tall(belowStatusBar / 2).at(anchors::bottom, {0, -3});
+    const Panel window = whole.card("Window").wide(3).tall(hud::topBarHeight / 2).at(anchors::bottom, {0, -3});
     window.padding(0, 5).gap(2);
     addCashShortcut(window, addTabs(window, hud), hud);
 

@@ -32,7 +32,4 @@ void buildLevelUpScreen(LevelUpgradeHandler& levels);
 void buildWarehouseNews(Gameplay& scene);
 void buildDayEndScreens(Gameplay& scene);
 
-/// The status bar takes this much of the top of every screen.
-inline constexpr float belowStatusBar = 54;
-
 } // namespace pantry
