@@ -1,5 +1,6 @@
 #include "content/models/Checkout.h"
 #include "content/scenes/Gameplay.h"
+#include "content/scenes/Players.h"
 #include "content/scenes/ShopPlan.h"
 #include "content/screens/TradeScreens.h"
 #include "content/shop/Station.h"
@@ -37,7 +38,8 @@ OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
                                      .marker = tillScreen.position + Vec3(0, 0.25f, 0)});
     view.ScreenCamera->get<Camera>().fieldOfView = 52;
     view.PlayerDes = station.addChild("Cashier", {0.3f, 0, -1.1f}, euler(0, -15, 0));
-    view.CheckoutCamDes = station.addChild("BehindCashier", {1, 2.3f, -3.4f}, euler(14, -12, 0));
+    view.CheckoutCamDes = station.addChild("BehindCashier");
+    view.CheckoutCamDes->setPose(orbitCameraPose(view.PlayerDes->position(), -192, -14));
     view.lastDirection = view.PlayerDes->forward();
     return view;
 }

@@ -1,0 +1,160 @@
+#include "game/trade/TradeTest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+class Checkout : public TradeTest {
+protected:
+    void SetUp() override {
+        begin();
+        standAtCounter();
+        player.wait(3.5f);
+        manager().marketItems->entry(Flour).Price = 7.35f;
+    }
+};
+
+TEST_F(Checkout, ACardIsAcceptedOnlyForTheBillAndOnlyOnce) {
+    const Ref<Customer> shopper = queueShopper();
+    scanNext();
+    EXPECT_EQ(payment().txt_PayableAmmount->text, "7.35$");
+    till().AutoScanCard();
+    EXPECT_FALSE(hud().CounterLeave->isShown());
+
+    int adOccasions = 0;
+    GameManager::AdsFunction.listen(till(), [&] { ++adOccasions; });
+    LogRecorder log;
+    for (const char* entry : {"7.3", "", ".", "1..2"}) {
+        enterOnKeypad(entry);
+        payment().OnBill();
+        EXPECT_FALSE(shopper->isCustomerDeal) << entry;
+        EXPECT_TRUE(shopper->anim->stateName().starts_with("Angry"));
+    }
+    EXPECT_EQ(log.count("Invalid card amount entered."), 3);
+
+    enterOnKeypad("7.35");
+    payment().OnBill();
+    payment().OnBill();
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), 17.35f);
+    EXPECT_FLOAT_EQ(prefs().getFloat("INCOME"), 7.35f);
+    EXPECT_EQ(prefs().getInt("SATISFIED_CUSTOMER"), 1);
+    EXPECT_EQ(adOccasions, 6);
+
+    player.wait(1.2f);
+    EXPECT_TRUE(shopper->isLeaving() && shopper->Bag->isShown());
+    EXPECT_FALSE(shopper->CreditCard);
+    EXPECT_TRUE(hud().CounterLeave->isShown());
+}
+
+TEST_F(Checkout, ChangeMayBeExactOrUpToATenthTooMuch) {
+    struct Case {
+        std::vector<const char*> pieces;
+        bool accepted;
+        std::string_view reaction;
+    };
+    const Case cases[] = {
+        {{"1", "1", "0.20", "0.20", "0.10"}, false, "Angry"},
+        {{"1", "1", "1"}, false, "Angry"},
+        {{"1", "1", "0.20", "0.20", "0.20", "0.05"}, true, "pick 0"},
+        {{"1", "1", "0.20", "0.20", "0.20", "0.15", "0.15"}, true, "HappyExtra"},
+        {{"1", "1", "0.20", "0.20", "0.20", "0.05", "0.01"}, true, "HappyExtra1"},
+    };
+    Ref<Customer> shopper;
+    for (const Case& each : cases) {
+        if (!shopper || shopper->isCustomerDeal) {
+            player.wait(1.5f);
+            shopper = queueShopper();
+            scanNext();
+        }
+        till().AutoScanCash();
+        payment().Reset();
+        payment().ReciviedCash(10.9f);
+        ASSERT_EQ(payment().txt_ChangeCashAmmount->text, "2.65");
+        for (const char* piece : each.pieces)
+            payment().Cash_Button(piece);
+        EXPECT_EQ(payment().txt_GiveCashAmmount->color == colors::green, each.reaction == "pick 0");
+
+        payment().OnBill();
+        const std::string& state = shopper->anim->stateName();
+        EXPECT_EQ(shopper->isCustomerDeal, each.accepted);
+        EXPECT_EQ(each.accepted ? state : state.substr(0, 5), each.reaction);
+    }
+    EXPECT_NEAR(SaveSystem::Cash(), 10 + 3 * 7.35f, 1e-3);
+}
+
+TEST_F(Checkout, TheKeypadHoldsFiveCharactersAndUndoTakesBackTheLastPiece) {
+    for (const char* key : {"1", "2", ".", "5", "0", "9"})
+        payment().Card_Buttons(key);
+    EXPECT_EQ(payment().txt_CardAmmount->text, "12.50");
+    payment().OnDeleteButtonClick();
+    EXPECT_EQ(payment().txt_GiveCardAmmount->text, "12.5");
+    for (int i = 0; i < 5; ++i)
+        payment().RemoveLastChar();
+    EXPECT_EQ(payment().txt_CardAmmount->text, "0.00");
+
+    payment().Cash_Button("5");
+    payment().Cash_Button("0.15");
+    const Ref<Object> coin = payment().CashList.back().cashObj;
+    payment().UndoCash();
+    EXPECT_EQ(payment().txt_GiveCashAmmount->text, "5.00$");
+    player.wait(0.6f);
+    EXPECT_FALSE(coin);
+}
+
+TEST_F(Checkout, ALessonServesByItselfAndCreditsWhatWasScannedWhateverIsTyped) {
+    prefs().remove("Tutorial");
+    LogRecorder log;
+    int served = 0;
+    for (; log.count("Card Active") == 0 || log.count("Cash Active") == 0; ++served) {
+        const Ref<Customer> shopper = queueShopper({Flour, Flour});
+        payment().OnClearButtonClick();
+        player.waitUntil("the sale", [&] { return shopper->isLeaving(); }, 30);
+    }
+    EXPECT_NEAR(SaveSystem::Cash(), 10 + 14.7f * float(served), 1e-3);
+}
+
+TEST_F(Checkout, ItFinishesWhenALessonBeginsOrEndsHalfWay) {
+    Ref<Customer> shopper = queueShopper({Flour, Flour, Flour});
+    awaitGoods();
+    player.tapWorld(checkout().CounterObject[1]->toWorld({0, 0.2f, 0}));
+    player.wait(5);
+    EXPECT_EQ(till().ProductCounter, 1);
+    prefs().remove("Tutorial");
+    player.waitUntil("the sale", [&] { return shopper->isLeaving(); });
+    EXPECT_NEAR(prefs().getFloat("INCOME"), 22.05f, 1e-3);
+
+    shopper = queueShopper({Flour, Flour});
+    player.waitUntil("the first scan", [] { return till().ProductCounter == 1; });
+    prefs().setInt("Tutorial", 1);
+    player.wait(3);
+    player.tapWorld(checkout().CounterObject[1]->toWorld({0, 0.2f, 0}));
+    player.wait(2);
+    EXPECT_EQ(payment().txt_PayableAmmount->text, "14.70$");
+    EXPECT_TRUE(shopper->CreditCard->isShown() || shopper->Cash->isShown());
+}
+
+TEST_F(Checkout, SendingTheQueueAwayLeavesAWorkingCounter) {
+    const Ref<Customer> first = queueShopper({Flour, Flour});
+    player.wait(1);
+    const Ref<Customer> second = queueShopper();
+    scanNext();
+    till().AutoScanCash();
+    spawner().sendQueueAway();
+    EXPECT_EQ(prefs().getInt("CounterCustomer"), 0);
+    EXPECT_FALSE(payment().Cash_Panel->isShown());
+    EXPECT_TRUE(hud().CounterLeave->isShown());
+    player.waitUntil("both to be gone", [&] { return !first && !second; }, 40);
+    EXPECT_TRUE(spawner().CanShop);
+    EXPECT_EQ(CheckCustomer::instance->TotalCustomer, 0);
+
+    queueShopper();
+    chargeNext();
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), 17.35f);
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,166 @@
+#include "game/trade/TradeTest.h"
+
+#include "engine/animation/Timeline.h"
+#include "game/delivery/DliveryController.h"
+#include "game/hud/DayEndHandler.h"
+#include "game/state/LevelUpgradeHandler.h"
+
+namespace pantry {
+namespace {
+
+class Progress : public TradeTest {
+protected:
+    static LevelUpgradeHandler& levels() { return *LevelUpgradeHandler::instance; }
+
+    static int unlockedCards() {
+        return int(std::ranges::count_if(manager().UnlockProduct, [](const auto& card) { return !card->child("Locked").isShown(); }));
+    }
+
+    /// Relaunches with the level's bar full.
+    void finishLevel(int level) {
+        prefs().setInt("shopLevel", level);
+        prefs().setFloat("CurrentLevelPoint", float(2 * level + 4));
+        player.frame();
+        player.relaunch();
+        player.waitFor(levels().UpgradePanel);
+    }
+};
+
+TEST_F(Progress, TasksTakeTurnsWithRisingGoalsAndAreSaved) {
+    begin();
+    const std::vector<ShopLevel> authored = manager().shopLevel;
+    GameManager::_shopLevel.raise("CustomerDeal", 1);
+    EXPECT_EQ(manager().shopLevel[1].Values, 0);
+    EXPECT_EQ(prefs().getInt("CustomerDeal"), 1);
+
+    for (const ShopLevel& task : authored) {
+        EXPECT_EQ(manager().txt_shopTask->text, task.Task);
+        EXPECT_TRUE(manager().txt_shopLevelreq->text.starts_with("0/"));
+        GameManager::_shopLevel.raise(task.TaskName, task.RequiredValues + 5);
+    }
+    hud().UpdateCash(12.5f);
+    player.frame();
+    player.relaunch();
+    player.wait(3.5f);
+    EXPECT_EQ(manager().txt_shopLevelreq->text, fmt::format("12.50/{}", authored[0].RequiredValues + authored[0].Incremental));
+}
+
+TEST_F(Progress, ALicenceCostsItsPriceAndUnlocksItsCards) {
+    begin([] { SaveSystem::Cash(99.5f); });
+    manager().BuyLicense(1);
+    EXPECT_EQ(unlockedCards(), 3);
+
+    SaveSystem::Cash(100);
+    manager().BuyLicense(1);
+    EXPECT_EQ(SaveSystem::Cash(), 0);
+    EXPECT_EQ(unlockedCards(), 9);
+    EXPECT_FALSE(manager().btn_Lisense[1]->interactable);
+    EXPECT_EQ(manager().text_LisensePrice[1]->text, "0.0 $");
+    EXPECT_TRUE(manager().btn_Lisense[2]->interactable);
+}
+
+TEST_F(Progress, SixPointsFillTheFirstLevelWhoseRewardCanBeDoubled) {
+    begin();
+    for (const float points : {3, 1, 1, 1}) {
+        EXPECT_FALSE(levels().UpgradePanel->isShown());
+        levels().Update_Lvl(points);
+        player.wait(4);
+    }
+    player.wait(4);
+    EXPECT_EQ(levels().StoreLevelText->text, "STORE LEVEL 2");
+
+    const int doubled = 2 * levels().LevelReward[0];
+    levels().Get();
+    player.wait(1);
+    EXPECT_EQ(levels().Level_Reward->text, fmt::format("{}$", doubled));
+    EXPECT_FALSE(levels().DoubleRewardbttn->interactable);
+
+    player.tap("LevelUp/Claim");
+    EXPECT_EQ(SaveSystem::Cash(), 10 + doubled);
+    EXPECT_EQ(levels().txt_shopLevel->text, "Shop LVL 2");
+    EXPECT_EQ(levels().MaxSliderValue, 8);
+    EXPECT_EQ(prefs().getFloat("CurrentLevelPoint"), 0);
+}
+
+TEST_F(Progress, TheDeliveryLevelAnnouncesItselfAndThenStartsItsLesson) {
+    begin();
+    finishLevel(9);
+    levels().OnClickGetLevelUpdate();
+    player.wait(1.5f);
+    Object& news = *DliveryController::Instance->DeliveryActivePanel;
+    EXPECT_TRUE(news.isShown() && tutorialDone());
+    news.hide();
+    player.wait(0.1f);
+    EXPECT_FALSE(prefs().has("Tutorial"));
+}
+
+TEST_F(Progress, TheWarehouseIsSavedWithTheClaim) {
+    begin();
+    finishLevel(14);
+    EXPECT_FALSE(manager().Warehouse->isShown());
+    levels().OnClickGetLevelUpdate();
+    EXPECT_EQ(SaveSystem::Cash(), 10 + levels().LevelReward[9]);
+    player.frame();
+    player.relaunch();
+    player.frame();
+    EXPECT_TRUE(manager().Warehouse->isShown());
+}
+
+TEST_F(Progress, NightFallsAtTheEighthShopperAndTheReportFollowsTheLast) {
+    begin([] {
+        prefs().setInt("SATISFIED_CUSTOMER", 7);
+        prefs().setFloat("INCOME", 98.2f);
+    });
+    EXPECT_TRUE(*GameManager::Day);
+    till().CheckDayandNight();
+    EXPECT_TRUE(manager().NightEnable->isShown());
+    player.frame();
+    player.relaunch();
+    player.frame();
+    EXPECT_FALSE(*GameManager::Day);
+
+    for (int i = 0; i < 4; ++i)
+        till().CheckDayandNight();
+    EXPECT_TRUE(manager().StopCustomer);
+    queueShopper();
+    standAtCounter();
+    chargeNext();
+    EXPECT_FALSE(manager().EndDaybttn->isShown());
+    player.tap(manager().EndDaybttn);
+
+    const DayEndHandler& report = *world().findFirst<DayEndHandler>();
+    EXPECT_EQ(report.Day->text, "DAY 1");
+    EXPECT_EQ(report.SatisfiedCustomer->text, "13");
+    EXPECT_EQ(report.Income->text + report.SupplyCosts->text + report.TotalProfit->text, "+$100.00-$35.00+$65.00");
+    EXPECT_EQ(report.Balance->text, "$11.80");
+    EXPECT_EQ(prefs().getInt("SATISFIED_CUSTOMER"), 0);
+
+    player.tap("DayReport/Next day");
+    EXPECT_TRUE(*GameManager::Day && !manager().StopCustomer);
+    EXPECT_FALSE(manager().EndDaybttn->isShown() || manager().EndDayPopup->isShown());
+}
+
+TEST_F(Progress, TheCutscenePlaysItsTimelineAtTripleSpeed) {
+    begin();
+    Object& stage = world().add("Cutscene");
+    stage.hide();
+    Object& actor = stage.addChild("Actor");
+    auto& timeline = stage.add<Timeline>();
+    timeline.duration = 6;
+    timeline.move(actor, {{0, poseAt({})}, {6, poseAt({6, 0, 0})}});
+    manager().Cutscene = stage;
+    manager().playableDirector = timeline;
+
+    manager().StartCutscene();
+    player.wait(1);
+    EXPECT_NEAR(actor.position().x, 3, 0.25f);
+    EXPECT_FALSE(manager().MainCanvas->isShown() || manager().MainCharacter->isShown());
+
+    player.wait(2.5f);
+    EXPECT_EQ(gameClock().scale, 1);
+    EXPECT_TRUE(manager().MainCanvas->isShown() && !stage.isShown());
+    EXPECT_EQ(prefs().getInt("StartingCutscene"), 1);
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,168 @@
+#include "game/trade/TradeTest.h"
+
+#include "engine/physics/Collider.h"
+#include "game/customers/CustomerPickProduct.h"
+#include "game/delivery/DliveryController.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+class Shoppers : public TradeTest {
+protected:
+    ItemSheft& openWithFlour(int units) {
+        player.wait(3.5f);
+        ItemSheft& shelf = *ShopController::Instace->Shelfs.front();
+        for (int i = 0; i < units; ++i)
+            shelf.isSpaceAvailable(manager().marketItems->entry(Flour));
+        shelf.ShelfItemPlace();
+        ShopOpenClose::isOpen = true;
+        return shelf;
+    }
+
+    Ref<Customer> awaitNewcomer() {
+        const auto isNewcomer = [](const Customer* each) { return each->EnterAtShop && each->canBeServed(); };
+        player.waitUntil("a newcomer", [&] { return std::ranges::any_of(world().findAll<Customer>(), isNewcomer); }, 40);
+        return *std::ranges::find_if(everyone = world().findAll<Customer>(), isNewcomer);
+    }
+
+    void queueUp(const std::vector<std::vector<ShopItem>>& baskets) {
+        for (const auto& basket : baskets) {
+            queueShopper(basket);
+            player.wait(1);
+        }
+        player.wait(5);
+    }
+
+    std::vector<Customer*> everyone;
+};
+
+TEST_F(Shoppers, TheyComeFromBothSidesInTurnAndNobodyIsLeftInTheStreet) {
+    begin();
+    player.waitUntil("two shoppers", [] { return spawner().TotalCustomerCounter == 2; });
+    const std::vector<Customer*> pair = world().findAll<Customer>();
+    EXPECT_EQ(pair[0]->object().name, spawner().Customers[1].name);
+    EXPECT_EQ(pair[1]->object().name, spawner().Customers[2].name);
+    EXPECT_LT(pair[0]->object().position().x * pair[1]->object().position().x, 0);
+
+    player.wait(150);
+    EXPECT_LE(spawner().SpawnCounter, 10);
+    EXPECT_EQ(*GameEvents::ItemPick, 0);
+}
+
+TEST_F(Shoppers, EachReasonToTurnThemAwayKeepsThemOut) {
+    begin();
+    openWithFlour(6);
+    const std::pair<bool*, bool> reasons[] = {{&*ShopOpenClose::isOpen, false},
+                                              {&spawner().CanShop, false},
+                                              {&manager().StopCustomer, true},
+                                              {&DliveryController::Instance->OrderDelivering, true},
+                                              {&DliveryController::Instance->DeliveryCallProgress, true}};
+    for (const auto& [flag, barring] : reasons) {
+        *flag = barring;
+        player.wait(22);
+        EXPECT_EQ(*GameEvents::ItemPick, 0);
+        *flag = !barring;
+    }
+    EXPECT_TRUE(awaitNewcomer()->Basket->isShown());
+    EXPECT_FALSE(spawner().CanShop);
+}
+
+TEST_F(Shoppers, DuringALessonTheyTakeOneTwoAndThreeUnitsAndAFullQueueShutsTheGate) {
+    begin();
+    openWithFlour(12);
+    prefs().remove("Tutorial");
+    player.wait(120);
+    ASSERT_EQ(spawner().waitingCustomer.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Customer& shopper = *spawner().waitingCustomer[i];
+        EXPECT_EQ(shopper.CarryItems.size(), i + 1);
+        EXPECT_LT(glm::distance(shopper.object().position(), spawner().cashCounterLane[i].position->position()), 0.25f);
+        EXPECT_FALSE(shopper.canBeServed());
+    }
+    EXPECT_FALSE(spawner().CanShop);
+}
+
+TEST_F(Shoppers, OneWhoFindsTheShelfBareOrBusyLeavesAndOpensTheGate) {
+    begin();
+    ItemSheft& shelf = openWithFlour(1);
+    shelf.isPick = true;
+    for (int visit = 0; visit < 2; ++visit) {
+        const Ref<Customer> shopper = awaitNewcomer();
+        if (visit == 1)
+            shelf.ClearShelf();
+        player.waitUntil("them to give up", [&] { return shopper->isLeaving(); });
+        shelf.isPick = false;
+        player.waitUntil("the gate", [] { return spawner().CanShop; });
+    }
+    EXPECT_TRUE(spawner().waitingCustomer.empty());
+}
+
+TEST_F(Shoppers, APickPointHandsOverOneUnit) {
+    begin();
+    ItemSheft& shelf = openWithFlour(3);
+    Object& point = world().add("PickPoint", poseAt({-2, 0.5f, 3}));
+    point.add<BoxCollider>(Vec3(4, 1, 0.5f)).isTrigger = true;
+    point.add<CustomerPickProduct>().itemSheft = shelf;
+
+    const Ref<Customer> shopper = awaitNewcomer();
+    player.waitUntil("the queue", [&] { return shopper->isQueued(); });
+    EXPECT_EQ(shopper->CarryItems.size(), 1u);
+    EXPECT_EQ(ShopController::Instace->availableItems.at(0).quantity, 2);
+}
+
+TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
+    begin();
+    queueUp({{Flour}, {Cookies, Drink}, {Drink}});
+    standAtCounter();
+    chargeNext();
+    player.frame();
+    player.relaunch();
+    player.wait(9);
+
+    const auto& queue = spawner().waitingCustomer;
+    ASSERT_EQ(queue.size(), 2u);
+    ASSERT_EQ(queue[0]->CarryItems.size(), 2u);
+    EXPECT_EQ(queue[0]->CarryItems[0].product, Cookies);
+    EXPECT_EQ(queue[1]->CarryItems.at(0).product, Drink);
+    EXPECT_EQ(checkout().customer, queue[0]);
+}
+
+TEST_F(Shoppers, LeavingTheQueueTriggerRemovesTheOneWhoLeft) {
+    begin();
+    queueUp({{Flour}, {Cookies}});
+    const auto queue = spawner().waitingCustomer;
+    queue[1]->FinalDestination();
+    player.wait(6);
+    EXPECT_EQ(CheckCustomer::instance->customers, std::vector{queue[0]});
+    EXPECT_EQ(prefs().getInt("CounterCustomer"), 1);
+}
+
+TEST_F(Shoppers, ASavedQueueIsCutToWhatFits) {
+    LogRecorder warnings(LogLevel::Warning);
+    begin([] {
+        prefs().setInt("CounterCustomer", 40);
+        Json basket = Json::array({{{"product", 99}}, {{"product", int(Shelf)}}});
+        for (int i = 0; i < 5; ++i)
+            basket.push_back({{"product", int(Flour)}});
+        saveFile("CarryItemsData").saveJson("Customer_0_CarryItems", basket);
+    });
+    player.wait(20);
+    ASSERT_EQ(spawner().waitingCustomer.size(), spawner().cashCounterLane.size());
+    EXPECT_EQ(spawner().waitingCustomer[0]->CarryItems.size(), 3u);
+    EXPECT_EQ(warnings.count("CounterCustomer"), 1);
+    EXPECT_EQ(warnings.count("Customer_0_CarryItems"), 4);
+
+    standAtCounter();
+    prefs().remove("Tutorial");
+    player.waitUntil("all to be served", [] { return spawner().waitingCustomer.empty(); }, 120);
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,133 @@
+#include "game/trade/TradeTest.h"
+
+#include "game/shop/ItemBox.h"
+#include "game/store/ProductCardController.h"
+#include "game/store/UIManager.h"
+#include "playtest/Trading.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+class Store : public TradeTest {
+protected:
+    void SetUp() override {
+        begin([] { SaveSystem::Cash(100); });
+        player.wait(3.5f);
+        sitAt(shopComputer());
+    }
+
+    void sitAt(OnScreenView& computer) {
+        computer.OnBuyerScreen();
+        player.waitFor(hud().Computer_UI);
+    }
+
+    static UIManager& store() { return *UIManager::instance; }
+    static int boxes() {
+        return int(std::ranges::count_if(world().findAll<ItemBox>(), [](const ItemBox* box) {
+            return box->object().name == "Flour" || box->object().name == "Drink";
+        }));
+    }
+
+    void buy(ShopItem kind, int count) {
+        addToCart(player, kind, count);
+        store().BuyProduct();
+    }
+};
+
+TEST_F(Store, TheCartSumsItsLinesAndRefusesWhatCashDoesNotCover) {
+    addToCart(player, Flour, 2);
+    addToCart(player, Flour);
+    addToCart(player, Drink);
+    ASSERT_EQ(store().cartItems.size(), 2u);
+    EXPECT_EQ(store().totalAmount->text, "$44.00");
+    EXPECT_EQ(store().totalQuantity->text, "5");
+
+    store().productCardControllers[1]->InDicreaseListAmmoun();
+    for (int i = 0; i < 12; ++i)
+        store().productCardControllers[0]->InCreaseListAmmoun();
+    player.frame();
+    EXPECT_EQ(store().CartItemPos->children().size(), 1u);
+    EXPECT_EQ(store().cartItems.at(0).Quantity, 13);
+
+    player.tap(store().buyButton);
+    EXPECT_TRUE(store().InsufficientcashPanel->isShown());
+    EXPECT_EQ(SaveSystem::Cash(), 100);
+    EXPECT_FALSE(store().IsCartEmpty());
+}
+
+TEST_F(Store, FurnitureCanBeAddedAgainUnlessItWasBought) {
+    const Button& add = *manager().btn_Furniture[0];
+    player.tap("Tabs/Furniture");
+    for (const char* remover : {"ClearCart", "CartRow/Fewer"}) {
+        addToCart(player, Shelf);
+        EXPECT_FALSE(add.interactable);
+        player.tap(remover);
+        EXPECT_TRUE(add.interactable);
+    }
+    buy(Shelf, 1);
+    store().ClearCart();
+    EXPECT_FALSE(add.interactable);
+}
+
+TEST_F(Store, TheWarehouseTakesATenthOffAndIsTheStationThatAPurchaseLeaves) {
+    closeStore(player);
+    manager().Warehouse->show();
+    sitAt(warehouseComputer());
+    store().isWarehouse = true;
+    addToCart(player, Flour, 2);
+    EXPECT_EQ(store().totalDiscount->text, "$1.80");
+    EXPECT_NEAR(buyCart(player), 16.2f, 1e-3);
+    EXPECT_FALSE(warehouseComputer().isView);
+}
+
+TEST_F(Store, BoxesComeOneByOneAndASecondPurchaseJoinsThem) {
+    buy(Flour, 2);
+    const double bought = gameClock().now;
+    EXPECT_EQ(manager().countdownText->text, "43.0s");
+    EXPECT_EQ(prefs().getInt("Flour"), 2);
+    player.wait(2);
+    sitAt(shopComputer());
+    buy(Drink, 1);
+
+    for (int box = 1; box <= 3; ++box) {
+        player.waitUntil("a box", [&] { return boxes() == box; }, 70);
+        EXPECT_NEAR(gameClock().now - bought, 41 + 61 * (box - 1), 2 * box);
+    }
+    player.wait(70);
+    EXPECT_EQ(boxes(), 3);
+    EXPECT_FALSE(manager().ShipingByTruck->isShown());
+}
+
+TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
+    const float moments[] = {0.5f, 29.5f, 35, 39.9f, 41.7f};
+    buy(Flour, int(std::size(moments)));
+    int delivered = 0;
+    for (const float moment : moments) {
+        player.wait(moment);
+        ASSERT_EQ(boxes(), delivered) << moment;
+        store().UseEnergyToskiptime();
+        store().UseEnergyToskiptime();
+        player.waitUntil("the skip", [] { return !store().hasReward; }, 3);
+        EXPECT_EQ(boxes(), ++delivered) << moment;
+        EXPECT_EQ(prefs().getFloat("Energy"), 100 - 2 * delivered);
+    }
+    EXPECT_TRUE(store().buyItems.empty());
+}
+
+TEST_F(Store, TheFirstLessonsOrderIsQuickAndItsCardComesBackWithAnEmptyCart) {
+    closeStore(player);
+    prefs().remove("Tutorial");
+    sitAt(shopComputer());
+    addToCart(player, Flour);
+    addToCart(player, Flour);
+    EXPECT_EQ(store().totalCartQuantity, 1);
+    player.tap("CartRow/Fewer");
+    buy(Flour, 1);
+    EXPECT_FALSE(store().SkipTimePln->isShown());
+    player.waitUntil("the box", [] { return boxes() == 1; }, 20);
+}
+
+} // namespace
+} // namespace pantry
