@@ -101,7 +101,7 @@ TEST_F(Store, BoxesComeOneByOneAndASecondPurchaseJoinsThem) {
 }
 
 TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
-    const float moments[] = {0.5f, 29.5f, 35, 39.9f, 41.7f};
+    const float moments[] = {0.5f, 29.5f, 35, 39.7f, 40.7f};
     buy(Flour, int(std::size(moments)));
     int delivered = 0;
     for (const float moment : moments) {

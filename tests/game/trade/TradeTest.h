@@ -65,6 +65,7 @@ protected:
             till().AutoScanProduct(*product);
         const Customer& shopper = *checkout().customer;
         player.waitUntil("an offer", [&] { return shopper.CreditCard->isShown() || shopper.Cash->isShown(); });
+        player.wait(2);
     }
 
     static void enterOnKeypad(std::string_view keys) {
