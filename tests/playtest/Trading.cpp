@@ -11,35 +11,15 @@
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
-#include "game/state/GameReferance.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
-#include "playtest/Walking.h"
 
 namespace pantry {
 namespace {
 
-OnScreenView& findComputer(bool inWarehouse) {
-    for (OnScreenView* station : world().findAll<OnScreenView>())
-        if (station->isComputer && station->isWarehouse == inWarehouse)
-            return *station;
-    throw Stuck("there is no such computer");
-}
-
 CustomerBuyProduct& checkout() {
     return *CashCounter::instance->customerDealing;
-}
-
-/// Places are in the station's own space.
-void enterStation(Player& player, OnScreenView& station, Vec3 standAt, Vec3 lookAt) {
-    walkTo(player, station.object().toWorld(standAt));
-    aimAt(player, station.object().toWorld(lookAt));
-    player.tap(station.btn);
-}
-
-void awaitWalking(Player& player) {
-    player.waitUntil("the walking view", [] { return !OnScreenView::inUse && !GameplayUI::instance->Computer_UI->isShown(); });
 }
 
 int centsOf(float amount) {
@@ -72,22 +52,9 @@ void payInCash(Player& player, Manners manners) {
 
 } // namespace
 
-OnScreenView& shopComputer() {
-    return findComputer(false);
-}
-
-OnScreenView& warehouseComputer() {
-    return findComputer(true);
-}
-
-void openStore(Player& player, OnScreenView& computer) {
-    enterStation(player, computer, {0, 0, -1.6f}, {0, 1.35f, 0.1f});
+void openStore(Player& player, bool inWarehouse) {
+    enterStation(player, computerStation(inWarehouse));
     player.waitFor(GameplayUI::instance->Computer_UI);
-}
-
-void closeStore(Player& player) {
-    player.tap(GameplayUI::instance->btn_Leave);
-    awaitWalking(player);
 }
 
 void addToCart(Player& player, ShopItem kind, int boxes) {
@@ -101,7 +68,7 @@ float buyCart(Player& player) {
     const float before = SaveSystem::Cash();
     player.tap(UIManager::instance->buyButton);
     const float cost = before - SaveSystem::Cash();
-    awaitWalking(player);
+    player.waitUntil("the walking view", [] { return !OnScreenView::inUse; });
     return cost;
 }
 
@@ -121,16 +88,6 @@ void awaitDeliveries(Player& player, bool impatient) {
             player.waitUntil("the skip", [&] { return !store.hasReward; });
         }
     }
-}
-
-void takeCounter(Player& player) {
-    enterStation(player, *GameReferance::instance->CashCounterView, {0.4f, 0, -1.4f}, {0.7f, 1.2f, 0.1f});
-    player.waitFor(GameplayUI::instance->CounterLeave);
-}
-
-void leaveCounter(Player& player) {
-    player.tap(GameplayUI::instance->CounterLeave);
-    awaitWalking(player);
 }
 
 void scanGoods(Player& player) {
@@ -169,16 +126,21 @@ void giveChange(Player& player, int cents) {
     player.tap("Change/Give");
 }
 
-Sale serveShopper(Player& player, Manners manners) {
-    scanGoods(player);
+float takePayment(Player& player, Manners manners) {
     const Ref<Customer> shopper = checkout().customer;
-    const Sale sale{PaymentHandler::instance->price, takeTender(player)};
-    if (sale.byCard)
-        payByCard(player, sale.bill, manners);
+    const float bill = PaymentHandler::instance->price;
+    if (player.sees("Keypad"))
+        payByCard(player, bill, manners);
     else
         payInCash(player, manners);
     player.waitUntil("the shopper to leave", [&] { return !shopper || shopper->isLeaving(); }, 10);
-    return sale;
+    return bill;
+}
+
+float serveShopper(Player& player, Manners manners) {
+    scanGoods(player);
+    takeTender(player);
+    return takePayment(player, manners);
 }
 
 float claimLevel(Player& player) {

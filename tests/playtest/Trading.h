@@ -1,19 +1,12 @@
 #pragma once
 
-#include "game/state/ShopItem.h"
-#include "playtest/Player.h"
+#include "playtest/Shopkeeping.h"
 
 // Ordering stock, serving at the till, and closing the day.
 namespace pantry {
 
-class OnScreenView;
-
-OnScreenView& shopComputer();
-OnScreenView& warehouseComputer();
-
 /// Walks to a computer, and waits for its store to open.
-void openStore(Player& player, OnScreenView& computer = shopComputer());
-void closeStore(Player& player);
+void openStore(Player& player, bool inWarehouse = false);
 /// On the page that is open.
 void addToCart(Player& player, ShopItem kind, int boxes = 1);
 /// Buys the cart, which closes the store. Returns what it cost.
@@ -23,24 +16,18 @@ float orderBoxes(Player& player, ShopItem kind, int boxes = 1);
 /// Until all that was bought has come. Impatient, it pays energy to skip each wait.
 void awaitDeliveries(Player& player, bool impatient = false);
 
-void takeCounter(Player& player);
-void leaveCounter(Player& player);
-
 struct Manners {
     bool generous = false; ///< Gives a little too much change.
     bool slipsUp = false;  ///< Gets the amount wrong once, and is refused.
 };
 
-struct Sale {
-    float bill = 0;
-    bool byCard = false;
-};
-
 /// At the counter: waits for the next shopper, scans their goods, takes the payment and sees them off.
-Sale serveShopper(Player& player, Manners manners = {});
-/// The parts of that. The last two begin with the keypad or the change panel open.
+/// Returns the bill.
+float serveShopper(Player& player, Manners manners = {});
+/// The parts of that. The last three begin with the keypad or the change panel open.
 void scanGoods(Player& player);
 bool takeTender(Player& player); ///< True for a card.
+float takePayment(Player& player, Manners manners = {});
 void chargeCard(Player& player, std::string_view amount);
 void giveChange(Player& player, int cents);
 

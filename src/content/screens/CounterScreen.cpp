@@ -13,21 +13,21 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     using theme::margin;
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
-    const Panel side = screen.column(4).align(anchors::topLeft).at(anchors::topLeft, hud::bannerOffset);
-    side.child("CounterLevelSlot").size(hud::sideWidth, 40);
-    const Panel bill = side.pill().named("Bill").size(hud::sideWidth, 36).padding(9, 0);
-    bill.icon(Icon::Receipt, 20, theme::gold);
-    bill.label("Total", theme::body, theme::white);
-    payment.txt_PayableAmmount = bill.label("0.00$", 21, theme::gold).grow().align(anchors::right);
+    screen.child("CounterLevelSlot").size(hud::sideWidth, 40).at(anchors::topLeft, hud::bannerOffset);
 
-    const Panel advice = screen.tile(theme::glass).named("Advice").flow(Flow::Row).width(hud::sideWidth);
-    advice.at(anchors::topRight, {-margin, hud::topBarHeight + 14});
-    advice.icon(Icon::Hand, 20, theme::white);
-    advice.paragraph("Tap the goods, then the card or cash", theme::small, theme::white).align(anchors::left);
+    // Both keep to the corners that the HUD's messages leave free.
+    constexpr float cornerWidth = 112;
+    const Panel bill = screen.tile(theme::glass).named("Bill").width(cornerWidth).gap(0).padding(6, 3);
+    bill.at(anchors::bottomLeft, {margin, -margin}).label(glyph(Icon::Receipt) + " Total", 13, theme::white);
+    payment.txt_PayableAmmount = bill.label("0.00$", 24, theme::gold);
+
+    const Panel advice = screen.tile(theme::glass).named("Advice").width(cornerWidth).padding(5, 4);
+    advice.at(anchors::bottomRight, {-margin, -margin - theme::touch - 4});
+    advice.paragraph("Tap the goods, then the card or the cash", theme::small, theme::white);
     payment.CardExtraText = advice;
 
     scene.hud.CounterLeave = screen.button("Leave", Icon::Exit, theme::red, SoundClips::Back)
-                                 .named("CounterLeave")
+                                 .named("CounterLeave").width(cornerWidth)
                                  .at(anchors::bottomRight, {-margin, -margin})
                                  .key(keys::escape)
                                  .appears()

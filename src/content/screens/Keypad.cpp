@@ -1,4 +1,5 @@
 #include "content/screens/TradeScreens.h"
+#include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
 #include "game/checkout/PaymentHandler.h"
 
@@ -13,7 +14,9 @@ void buildKeypad(const Panel& screen, PaymentHandler& payment) {
     payment.Card_Panel = pad;
 
     const Panel display = pad.tile(theme::darker(theme::teal, 0.55f)).flow(Flow::Row).wide().height(40).padding(8, 0);
-    display.label("Type the\ntotal", theme::small, theme::faded(theme::white, 0.75f)).align(anchors::left);
+    const Panel prompt = display.column(-2).align(anchors::left);
+    prompt.label("Type in", theme::small, theme::faded(theme::white, 0.8f));
+    prompt.object().add<Echo>(payment.txt_PayableAmmount, prompt.label("", theme::body, theme::gold));
     payment.txt_CardAmmount = display.label("0.00", 26, theme::white).grow().align(anchors::right);
 
     const Panel digits = pad.grid(3, gap);

@@ -20,7 +20,9 @@ Gauge addGauge(Object& slot) {
     plate.badge(Icon::Star, 27, theme::orange);
     const Panel progress = plate.column(1).grow();
     plate.child("End").size(4, 1);
-    return {progress.label("Shop LVL 1", 13, theme::white), progress.bar(theme::gold, 7)};
+    const Gauge gauge{progress.label("Shop LVL 1", 13, theme::white), progress.bar(theme::gold, 7)};
+    gauge.points.object().get<Image>().color = theme::faded(theme::white, 0.3f);
+    return gauge;
 }
 
 void addFanfare(const Dialog& dialog) {

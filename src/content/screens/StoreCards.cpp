@@ -30,7 +30,7 @@ Piece<Button> addPriceButton(const Panel& tile, ProductCardController& card) {
 }
 
 void addLock(const Panel& tile, int index) {
-    const Panel lock = tile.plate({}, theme::faded(theme::sand, 0.8f), 10).named("Locked").fill().at(anchors::centre);
+    const Panel lock = tile.plate({}, theme::faded(theme::sand, 0.62f), 10).named("Locked").fill().at(anchors::centre);
     const Panel note = lock.blocking().tile(theme::wood).flow(Flow::Row).wide(4).height(theme::touch);
     note.at(anchors::bottom, {0, -3}).icon(Icon::Lock, 20, theme::white);
     note.label(index < 3 ? "Soon" : index < 9 ? "Licence 2" : "Licence 3", theme::body, theme::white);

@@ -31,8 +31,8 @@ Panel addTabs(const Panel& window, GameplayUI& hud) {
 /// The cash button opens the store from anywhere, for its offers and for the licence hint, but without its tabs.
 void addCashShortcut(const Panel& window, const Panel& tabs, GameplayUI& hud) {
     const Panel heading = window.row().named("Heading").wide().padding(6, 0).hidden();
-    heading.badge(Icon::Storefront, 36);
-    heading.label("Pantry Wholesale", theme::large + 3, theme::teal).grow().align(anchors::left);
+    heading.badge(Icon::Wallet, 36);
+    heading.label("Your account", theme::large + 3, theme::teal).grow().align(anchors::left);
     heading.iconButton("Close", Icon::Close, theme::red, SoundClips::Back).key(keys::escape).hides(hud.Computer_UI);
 
     hud.btn_Cash->bind(hud, [&hud, heading, tabs] {
@@ -73,6 +73,10 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
     whole.plate({}, theme::darker(theme::teal, 0.4f), 0).named("Desktop").blocking().widget().coversScreen = true;
     hud.Computer_UI = store.StorePanel = whole;
     store.purchased.listen(whole.object(), &Object::hide);
+
+    const Panel brand = whole.row(5).at(anchors::topLeft, {12, 13});
+    brand.icon(Icon::Truck, 26, theme::gold);
+    brand.label("Town Wholesale", theme::large, theme::cream);
 
     const Panel window = whole.card("Window").wide(3).tall(hud::topBarHeight / 2).at(anchors::bottom, {0, -3});
     window.padding(0, 5).gap(2);

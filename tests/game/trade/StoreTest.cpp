@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         begin([] { SaveSystem::Cash(100); });
         player.wait(3.5f);
-        sitAt(shopComputer());
+        sitAt(computerStation());
     }
 
     void sitAt(OnScreenView& computer) {
@@ -72,14 +72,14 @@ TEST_F(Store, FurnitureCanBeAddedAgainUnlessItWasBought) {
 }
 
 TEST_F(Store, TheWarehouseTakesATenthOffAndIsTheStationThatAPurchaseLeaves) {
-    closeStore(player);
+    leaveStation(player);
     manager().Warehouse->show();
-    sitAt(warehouseComputer());
+    sitAt(computerStation(true));
     store().isWarehouse = true;
     addToCart(player, Flour, 2);
     EXPECT_EQ(store().totalDiscount->text, "$1.80");
     EXPECT_NEAR(buyCart(player), 16.2f, 1e-3);
-    EXPECT_FALSE(warehouseComputer().isView);
+    EXPECT_FALSE(computerStation(true).isView);
 }
 
 TEST_F(Store, BoxesComeOneByOneAndASecondPurchaseJoinsThem) {
@@ -88,7 +88,7 @@ TEST_F(Store, BoxesComeOneByOneAndASecondPurchaseJoinsThem) {
     EXPECT_EQ(manager().countdownText->text, "43.0s");
     EXPECT_EQ(prefs().getInt("Flour"), 2);
     player.wait(2);
-    sitAt(shopComputer());
+    sitAt(computerStation());
     buy(Drink, 1);
 
     for (int box = 1; box <= 3; ++box) {
@@ -117,9 +117,9 @@ TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
 }
 
 TEST_F(Store, TheFirstLessonsOrderIsQuickAndItsCardComesBackWithAnEmptyCart) {
-    closeStore(player);
+    leaveStation(player);
     prefs().remove("Tutorial");
-    sitAt(shopComputer());
+    sitAt(computerStation());
     addToCart(player, Flour);
     addToCart(player, Flour);
     EXPECT_EQ(store().totalCartQuantity, 1);

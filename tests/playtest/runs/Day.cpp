@@ -1,0 +1,137 @@
+#include "engine/ui/Button.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/hud/GameplayUI.h"
+#include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
+#include "playtest/Run.h"
+#include "playtest/Trading.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+constexpr float openingCash = 70;
+
+/// What the player has seen go in and out.
+struct Books {
+    double bills = 0;
+    float rewards = 0;
+    double purchases = 0;
+    int byCard = 0;
+    int inCash = 0;
+
+    int sales() const { return byCard + inCash; }
+    double balance() const { return openingCash + bills + rewards - purchases; }
+};
+
+int queueLength() {
+    return int(CustomerSpawner::instance->waitingCustomer.size());
+}
+
+bool anyoneShopping() {
+    return std::ranges::any_of(world().findAll<Customer>(), [](const Customer* each) { return each->EnterAtShop && !each->isLeaving(); });
+}
+
+void stockUp(Player& player, Books& books) {
+    player.step("order three kinds");
+    openStore(player);
+    addToCart(player, Flour, 3);
+    addToCart(player, Cookies, 2);
+    player.shot("store");
+    books.purchases += buyCart(player);
+    books.purchases += orderBoxes(player, Drink, 2);
+
+    player.step("watch the truck bring the first box");
+    walkTo(player, {-1, 0, -2});
+    turnView(player, 115, 6);
+    player.shot("waiting-for-the-truck");
+    player.waitUntil("a box", [] { return !parcelsOf().empty(); }, 60);
+    player.shot("truck");
+
+    player.step("stock the shelves, and skip the other waits");
+    restock(player);
+    awaitDeliveries(player, true);
+    player.expect(parcelsOf().size() == 6, "each box came once");
+    player.expect(prefs().getFloat("Energy") == 100 - 2 * 6, "each skip cost 2 energy");
+    while (!parcelsOf().empty())
+        restock(player);
+
+    player.step("set the prices");
+    setPrice(player, Flour, 3.85f);
+    setPrice(player, Cookies, 4.99f);
+    setPrice(player, Drink, 3.4f);
+}
+
+/// Every third payment of each kind is plain, every third begins with a slip, and every third is generous.
+void serveOne(Player& player, Books& books) {
+    player.step(fmt::format("serve shopper {}", books.sales() + 1));
+    const auto mannersFor = [](int turn) { return Manners{.generous = turn % 3 == 2, .slipsUp = turn % 3 == 1}; };
+    scanGoods(player);
+    const bool byCard = takeTender(player);
+    int& turn = byCard ? books.byCard : books.inCash;
+    if (turn == 0)
+        player.shot(byCard ? "card" : "cash");
+    books.bills += takePayment(player, mannersFor(turn++));
+}
+
+void relaunchWithAQueue(Player& player) {
+    player.step("quit with people in the queue, and come back");
+    player.waitUntil("a queue", [] { return prefs().getInt("CounterCustomer") >= 2; }, 120);
+    player.shot("queue");
+    const int waiting = prefs().getInt("CounterCustomer");
+    launchIntoShop(player);
+    player.waitUntil("the same queue", [&] { return queueLength() == waiting; });
+    setShopOpen(player, true);
+    enterStation(player, counterStation());
+}
+
+void playDay(Player& player) {
+    Books books;
+    player.prepareSave([] {
+        saveTutorialDone();
+        SaveSystem::Cash(openingCash);
+    });
+    launchIntoShop(player);
+    claimLevelsAsTheyCome(player, &books.rewards);
+    stockUp(player, books);
+
+    player.step("open the shop");
+    setShopOpen(player, true);
+    enterStation(player, counterStation());
+    while (books.sales() < 12) {
+        player.expect(*GameManager::Day == (books.sales() < 8), "night falls at the eighth shopper");
+        serveOne(player, books);
+        if (books.sales() == 4)
+            relaunchWithAQueue(player);
+    }
+    player.shot("night");
+
+    // Those already inside are still served.
+    for (;;) {
+        player.waitUntil("the last shoppers", [] { return queueLength() > 0 || !anyoneShopping(); }, 60);
+        if (queueLength() == 0)
+            break;
+        serveOne(player, books);
+    }
+
+    player.step("read the report");
+    player.expect(std::abs(prefs().getFloat("INCOME") - books.bills) < 0.005, "the income is the sum of the bills");
+    player.note("shoppers", books.sales());
+    player.note("income", books.bills);
+    endDay(player);
+    player.expect(*GameManager::Day && prefs().getInt("DAY") == 1, "it is the next morning");
+
+    serveOne(player, books);
+    player.wait(3);
+    player.expect(books.rewards > 0, "a level was claimed");
+    player.expect(std::abs(SaveSystem::Cash() - books.balance()) < 0.005, "the cash is right to the cent");
+    player.note("cards", books.byCard);
+    player.note("cash", SaveSystem::Cash());
+}
+
+const Run day{"day", "Order, stock, price, and serve through the night to the next morning", playDay};
+
+} // namespace
+} // namespace pantry
