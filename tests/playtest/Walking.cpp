@@ -50,7 +50,9 @@ void settleView(Player& player, const std::function<Vec2()>& wanted) {
         const Vec2 miss = turnNeeded(anglesOf(camera().forward()), wanted());
         if (frames == maxFrames)
             player.fail(fmt::format("the view stays {:.1f} degrees too high and {:.1f} too far left", miss.x, miss.y));
-        steady = glm::length(miss) < tolerance ? steady + 1 : 0;
+        // The view tilts only so far: for something at its feet, that has to do.
+        const bool tiltedFully = frames > maxFrames / 3 && miss.x > 0 && std::abs(miss.y) < tolerance;
+        steady = glm::length(miss) < tolerance || tiltedFully ? steady + 1 : 0;
         if (player.canLook())
             dragTowards(player, wanted(), 0.35f);
         player.frame();
