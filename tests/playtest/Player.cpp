@@ -133,17 +133,17 @@ void Player::whenever(Condition happens, std::function<void()> reaction) {
 }
 
 void Player::react() {
-    if (reacting)
+    if (reflexesHeld)
         return;
-    reacting = true;
     for (std::size_t i = 0; i < reflexes.size(); ++i) {
-        if (reflexes[i].happens()) {
+        if (!reflexes[i].busy && reflexes[i].happens()) {
+            reflexes[i].busy = true;
             releaseStick();
             releaseView();
             std::function(reflexes[i].react)();
+            reflexes[i].busy = false;
         }
     }
-    reacting = false;
 }
 
 void Player::handleInterruption() {

@@ -133,6 +133,7 @@ private:
     struct Reflex {
         Condition happens;
         std::function<void()> react;
+        bool busy = false; ///< Others may break into it, as an ad does.
     };
     /// A finger that stays on a control over many frames.
     struct Thumb {
@@ -161,7 +162,7 @@ private:
     std::vector<std::pair<std::string, double>> notes;
     std::set<std::string> faults;
     std::vector<Reflex> reflexes;
-    bool reacting = false;
+    bool reflexesHeld = false; ///< In the middle of a tap.
 
     std::map<int, Vec2> fingers;
     Thumb stickThumb;

@@ -121,11 +121,11 @@ void Player::tap(const Target& target, float limit) {
 void Player::tapAt(Vec2 point) {
     ++taps;
     // No reflex comes between a finger's going down and its coming up.
-    const bool wasReacting = std::exchange(reacting, true);
+    const bool wereHeld = std::exchange(reflexesHeld, true);
     const int finger = touch(point);
     frame();
     lift(finger);
-    reacting = wasReacting;
+    reflexesHeld = wereHeld;
     frame();
 }
 

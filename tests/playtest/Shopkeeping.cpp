@@ -146,9 +146,12 @@ void faceBox(Player& player, BoxHandler& box) {
         const Vec3 place = box.object().position();
         const Vec3 away = euler(0, side, 0) * normalizedOrZero(level(walker().position() - place));
         if (side == 0)
-            walkTo(player, place, {.within = 1.5f, .sprint = true});
+            walkTo(player, place, {.within = 1.8f, .sprint = true});
         else
-            walkTo(player, navigation().nearestPoint(level(place) + away * 1.3f), {.within = 0.6f});
+            walkTo(player, navigation().nearestPoint(level(place) + away * 1.7f), {.within = 0.5f});
+        // It cannot be aimed at from right above.
+        if (glm::length(level(box.object().position() - walker().position())) < 1)
+            continue;
         aimAt(player, box.object().position() + Vec3(0, 0.1f, 0));
         if (found())
             return;
@@ -184,7 +187,10 @@ void faceStation(Player& player, const OnScreenView& station) {
 
 BoxHandler& fetchBox(Player& player, ShopItem kind) {
     player.waitUntil("a box to arrive", [&] { return !parcelsOf(kind).empty(); }, 120);
-    BoxHandler& box = *parcelsOf(kind).front();
+    const std::vector<BoxHandler*> parcels = parcelsOf(kind);
+    // Of a pile, the top one.
+    BoxHandler& box = **std::ranges::max_element(
+        parcels, {}, [](const BoxHandler* each) { return std::round(each->object().position().y * 4); });
     faceBox(player, box);
     player.tap(hud().btn_Pick);
     player.waitUntil("the box to be open in the hands", [&] { return box.isPickup && hud().btn_Close->isShown(); }, 3);

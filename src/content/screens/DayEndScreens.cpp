@@ -59,6 +59,11 @@ void buildDayEndScreens(Gameplay& scene) {
     const auto button = prompt.button("End the day", Icon::Moon, theme::blue).hidden().appears();
     button.shows(report).hides(popup).hides(button);
 
+    // A latecomer's goods would lie behind it, so it gives way for as long as the bag is out on the counter.
+    auto& bag = scene.manager.ShopCounter->child("Bag").add<Visibility>();
+    bag.shown = {prompt.object(), &Object::hide};
+    bag.hidden = {prompt.object(), &Object::show};
+
     scene.manager.EndDayPopup = popup;
     scene.manager.EndDaybttn = button;
 }
