@@ -1,0 +1,110 @@
+#include "game/customers/CustomerSpawner.h"
+#include "game/state/GameManager.h"
+#include "playtest/Meter.h"
+#include "playtest/Run.h"
+#include "playtest/Shopkeeping.h"
+
+#include <sys/resource.h>
+
+namespace pantry {
+namespace {
+
+void saveFullShop() {
+    using enum ShopItem;
+    saveTutorialDone();
+    saveStockedShelf("Shelf_Pantry", {Flour, Cookies, Chips});
+    saveStockedShelf("Shelf_Grocery", {PopCandy, Honey, WheatBag});
+    saveStockedShelf("Shelf_Fridge", {Drink, JuiceBrick, Drink});
+    saveStockedShelf("Shelf_Household", {Shampoo, Bleach, Shampoo});
+    saveStockedShelf("Shelf_Fruit", {Apple, Lemon, Melon});
+    saveStockedShelf("Shelf_Vegetables", {Tomato, Pumpkin, Tomato});
+}
+
+/// The clock is stepped as fast as it will go, so the splash's wait takes no time.
+double timeTheStart(Player& player) {
+    const Stopwatch sinceLaunch;
+    player.launch();
+    player.waitUntil("the shop or the menu", [&] { return GameManager::Instance || player.canTap("Play"); });
+    if (!GameManager::Instance)
+        player.tap("Play");
+    player.waitUntil("the shop", [] { return bool(GameManager::Instance); });
+    drawFrame(player);
+    return sinceLaunch.milliseconds();
+}
+
+void fillTheQueue(Player& player) {
+    player.step("let the queue fill");
+    setShopOpen(player, true);
+    const CustomerSpawner& spawner = *CustomerSpawner::instance;
+    const auto isFull = [&] { return spawner.waitingCustomer.size() + 1 >= spawner.CashCountPoints.size(); };
+    player.waitUntil("a full queue", isFull, 300);
+}
+
+void tourTheShop(Player& player) {
+    player.step("look round the shop");
+    for (const Vec3& spot : {Vec3(-2, 0, 2), Vec3(-3, 0, 8), Vec3(4, 0, 8)}) {
+        walkTo(player, spot);
+        for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+            turnView(player, yaw);
+            player.wait(0.5f);
+        }
+        player.shot("shop");
+    }
+    enterStation(player, counterStation());
+    player.wait(2);
+    player.shot("counter");
+    leaveStation(player);
+}
+
+void crossTheTown(Player& player) {
+    player.step("run through the town");
+    walkTo(player, {-2, 0, -7.5f});
+    turnView(player, 90);
+    player.pushStick({0, 1});
+    player.wait(10);
+    player.releaseStick();
+    player.shot("street");
+}
+
+Meter::Readings play(Player& player) {
+    fillTheQueue(player);
+    const Meter meter(player);
+    tourTheShop(player);
+    crossTheTown(player);
+    return meter.readings();
+}
+
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void startAfresh(Player& player, Display display) {
+    player.prepareSave([] {
+        prefs().deleteAll();
+        saveFullShop();
+    });
+    player.launchOptions.display = display;
+}
+
+const Run bench{"bench", "Measures a stocked shop with a full queue, then a ride, and prints JSON", [](Player& player) {
+                    startAfresh(player, Display::Offscreen);
+                    const double start = timeTheStart(player);
+                    player.wait(7);
+                    const Meter::Readings drawn = play(player);
+                    const double memory = peakMebibytes();
+
+                    startAfresh(player, Display::None);
+                    launchIntoShop(player);
+                    const Meter::Readings logic = play(player);
+
+                    player.lastLine = fmt::format(
+                        R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
+                        R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "rss_mib": {:.0f}}})",
+                        start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls,
+                        drawn.worst.triangles, memory);
+                }};
+
+} // namespace
+} // namespace pantry
