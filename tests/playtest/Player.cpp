@@ -120,6 +120,8 @@ std::string Player::figures() const {
 }
 
 void Player::frame() {
+    if (beforeFrame)
+        beforeFrame();
     application().step(frameSeconds);
     played += frameSeconds;
     checkLog();

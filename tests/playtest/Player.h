@@ -68,7 +68,8 @@ public:
     void waitUntilGone(const Target& target, float limit = 20);
     /// From now on, breaks off whatever it is doing to `react` whenever `happens`: to close an ad, say.
     void whenever(Condition happens, std::function<void()> react);
-    /// Called after every frame, for measuring.
+    /// Called around every frame, for measuring.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
     // Eyes
@@ -126,6 +127,8 @@ public:
     /// "steps=12 seconds=84.2 ..."
     std::string figures() const;
     double secondsPlayed() const { return played; }
+    /// Printed in place of the figures, if a run sets it.
+    std::string lastLine;
     /// Prints each step as it begins.
     bool narrates = false;
 

@@ -44,7 +44,10 @@ int play(const Run& run, const Request& request) {
         fmt::print(stderr, "layout: {}\n", fault);
     if (failure.empty() && request.strict && !player.layoutFaults().empty())
         failure = "the layout has faults";
-    fmt::print("{}: {}\n", request.run, failure.empty() ? "ok " + player.figures() : failure);
+    if (failure.empty() && !player.lastLine.empty())
+        fmt::print("{}\n", player.lastLine);
+    else
+        fmt::print("{}: {}\n", request.run, failure.empty() ? "ok " + player.figures() : failure);
     return failure.empty() ? 0 : 1;
 }
 

@@ -80,31 +80,31 @@ double peakMebibytes() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-void startAfresh(Player& player, Display display) {
-    player.prepareSave([] {
-        prefs().deleteAll();
-        saveFullShop();
-    });
-    player.launchOptions.display = display;
+/// Drawing empties the processor's caches, so the logic is timed in a second game that draws nothing.
+Meter::Readings timeTheLogic(std::uint64_t seed) {
+    Player player({.seed = seed});
+    player.prepareSave(saveFullShop);
+    launchIntoShop(player);
+    return play(player);
 }
 
-const Run bench{"bench", "Measures a stocked shop with a full queue, then a ride, and prints JSON", [](Player& player) {
-                    startAfresh(player, Display::Offscreen);
-                    const double start = timeTheStart(player);
-                    player.wait(7);
-                    const Meter::Readings drawn = play(player);
-                    const double memory = peakMebibytes();
+void measure(Player& player) {
+    player.prepareSave(saveFullShop);
+    player.launchOptions.display = Display::Offscreen;
+    const double start = timeTheStart(player);
+    player.wait(7);
+    const Meter::Readings drawn = play(player);
+    const double memory = peakMebibytes();
+    player.quit();
 
-                    startAfresh(player, Display::None);
-                    launchIntoShop(player);
-                    const Meter::Readings logic = play(player);
+    const Meter::Readings logic = timeTheLogic(player.options().seed);
+    player.lastLine = fmt::format(
+        R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
+        R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "rss_mib": {:.0f}}})",
+        start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls, drawn.worst.triangles, memory);
+}
 
-                    player.lastLine = fmt::format(
-                        R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
-                        R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "rss_mib": {:.0f}}})",
-                        start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls,
-                        drawn.worst.triangles, memory);
-                }};
+const Run bench{"bench", "Measures a stocked shop with a full queue, then a ride, and prints JSON", measure};
 
 } // namespace
 } // namespace pantry
