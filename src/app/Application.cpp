@@ -49,15 +49,18 @@ void Application::step(float seconds) {
     world().runFrame(seconds);
 }
 
-DrawCost Application::draw() {
+const Overlay& Application::paintOverlay() {
     overlay.clear();
     paintInterface(overlay);
-    return renderer().draw(overlay);
+    return overlay;
+}
+
+DrawCost Application::draw() {
+    return renderer().draw(paintOverlay());
 }
 
 Pixels Application::capture() {
-    draw();
-    return renderer().readScreen();
+    return renderer().photograph(paintOverlay());
 }
 
 void Application::screenshot(const std::filesystem::path& png) {

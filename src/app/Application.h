@@ -53,6 +53,8 @@ public:
     Renderer& renderer() { return ownRenderer.value(); }
 
 private:
+    const Overlay& paintOverlay();
+
     Engine engine;
     Online services;
     std::unique_ptr<Window> ownWindow;

@@ -22,10 +22,10 @@ struct QualityLevel {
     int shadowMapSide;
 };
 
-QualityLevel levelOf(Quality quality, bool software) {
+QualityLevel levelOf(Quality quality, bool thrifty) {
     switch (quality) {
     case Quality::Low: return {0.6f, 0, 90, 0.7f, 0.5f, 768};
-    case Quality::Medium: return {1, software ? 0 : 4, 170, 1, 0.25f, 1536};
+    case Quality::Medium: return {1, thrifty ? 0 : 4, 170, 1, 0.25f, 1536};
     default: return {1, 4, 280, 1.8f, 0.03f, 2048};
     }
 }
@@ -56,7 +56,8 @@ struct Renderer::Passes {
     void prepareTargets(const QualityLevel& level);
     void drawWorld(const Camera& camera, const Overlay& overlay);
 
-    const bool software = isSoftwareRenderer();
+    /// Multisampling triples the cost of a frame in software, so there only the highest quality has it.
+    bool thrifty = isSoftwareRenderer();
     gl::SurfacePass surfaces;
     gl::FlatPainter flat;
     gl::SkyPass sky;
@@ -81,7 +82,7 @@ void Renderer::Passes::prepareTargets(const QualityLevel& level) {
 }
 
 void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
-    const QualityLevel level = levelOf(atmosphere().quality, software);
+    const QualityLevel level = levelOf(atmosphere().quality, thrifty);
     prepareTargets(level);
 
     const Mat4 projection = camera.projectionMatrix(device().screenSize.x / device().screenSize.y);
@@ -132,7 +133,11 @@ DrawCost Renderer::draw(const Overlay& overlay) {
     return gl::Geometry::cost;
 }
 
-Pixels Renderer::readScreen() const {
+Pixels Renderer::photograph(const Overlay& overlay) {
+    passes->thrifty = false;
+    draw(overlay);
+    passes->thrifty = isSoftwareRenderer();
+
     Pixels shot(screenSize().x, screenSize().y);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());
     const auto row = [&](int y) { return shot.bytes.begin() + 4L * y * shot.width; };

@@ -17,8 +17,8 @@ public:
     ~Renderer();
 
     DrawCost draw(const Overlay& overlay);
-    /// What was last drawn, until the window presents it.
-    Pixels readScreen() const;
+    /// Draws a still and reads it back. Time is no object, so its edges are as smooth as a graphics card makes them.
+    Pixels photograph(const Overlay& overlay);
     /// Waits for the graphics card, so that a frame can be timed.
     void finish() const;
 

@@ -36,8 +36,7 @@ struct RendererTest : WorldTest {
     }
 
     Color pixel(Vec2 point) {
-        renderer.draw(overlay);
-        return renderer.readScreen().at(int(point.x), int(point.y));
+        return renderer.photograph(overlay).at(int(point.x), int(point.y));
     }
     Color colorAt(Vec3 point) { return pixel(camera.toScreen(point).value()); }
     DrawCost cost() { return renderer.draw(overlay); }

@@ -10,7 +10,7 @@ namespace pantry::gl {
 template <class T>
 class MeshCache {
 public:
-    const T& operator[](const MeshPtr& mesh) { return entries.try_emplace(mesh, *mesh).first->second; }
+    T& operator[](const MeshPtr& mesh) { return entries.try_emplace(mesh, *mesh).first->second; }
 
     void dropUnused() {
         std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });

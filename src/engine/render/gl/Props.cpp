@@ -2,19 +2,34 @@
 
 #include "engine/core/Object.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 namespace pantry::gl {
 
-Props::Uploaded::Uploaded(const Mesh& mesh) {
+Props::Model::Model(const Mesh& mesh) {
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
         vertices.emplace_back(vertex.position, vertex.normal, vertex.color, vertex);
-    setVertices(vertices, GL_STATIC_DRAW);
-    setIndices(mesh.indices, GL_STATIC_DRAW);
+    geometry.setVertices(vertices, GL_STATIC_DRAW);
+
+    const auto corner = [&](int index) { return mesh.vertices[mesh.indices[index]].position; };
+    for (int triangle = 0; triangle < mesh.triangleCount(); ++triangle)
+        planes.push_back(planeThrough(corner(3 * triangle), corner(3 * triangle + 1), corner(3 * triangle + 2)));
 }
 
 void Props::collect(const Viewpoint& viewpoint, DrawList& list) {
-    uploaded.dropUnused();
+    models.dropUnused();
+    findSightings(viewpoint);
+    for (auto first = sightings.begin(); first != sightings.end();) {
+        const auto differs = [&](const Sighting& each) { return each.view->mesh != first->view->mesh; };
+        const auto end = std::find_if(first, sightings.end(), differs);
+        addCopies({first, end}, viewpoint, list);
+        first = end;
+    }
+}
+
+void Props::findSightings(const Viewpoint& viewpoint) {
     sightings.clear();
     for (const MeshView* view : MeshView::allRunning()) {
         if (view->isStatic || !view->mesh || (viewpoint.castersOnly && (!view->castsShadow || view->seeThrough)))
@@ -24,22 +39,45 @@ void Props::collect(const Viewpoint& viewpoint, DrawList& list) {
         if (const auto distance = viewpoint.sees(box, drawDistanceOf(view->drawDistance, box)))
             sightings.push_back({view, *distance, matrix});
     }
+    std::ranges::sort(sightings, {}, [](const Sighting& each) {
+        return std::tuple(each.view->mesh.get(), Finish::of(*each.view), each.distance);
+    });
+}
 
-    const auto batch = [](const Sighting& each) { return std::pair(each.view->mesh.get(), Finish::of(*each.view)); };
-    std::ranges::sort(sightings, {}, [&](const Sighting& each) { return std::pair(batch(each), each.distance); });
-    for (const Sighting* previous = nullptr; const Sighting& sighting : sightings) {
-        const MeshView& view = *sighting.view;
-        if (!previous || batch(*previous) != batch(sighting))
-            list.draws.push_back({.geometry = &uploaded[view.mesh],
-                                  .finish = Finish::of(view),
-                                  .distance = sighting.distance,
-                                  .indexCount = int(view.mesh->indices.size()),
+void Props::addCopies(std::span<const Sighting> copies, const Viewpoint& viewpoint, DrawList& list) {
+    Model& model = models[copies.front().view->mesh];
+    chooseTriangles(model, copies, viewpoint);
+    model.geometry.setIndices(indices);
+
+    std::optional<Finish> finish;
+    for (const auto& [view, distance, matrix] : copies) {
+        if (finish != Finish::of(*view))
+            list.draws.push_back({.geometry = &model.geometry,
+                                  .finish = finish.emplace(Finish::of(*view)),
+                                  .distance = distance,
+                                  .indexCount = int(indices.size()),
                                   .firstInstance = int(list.instances.size()),
                                   .instanceCount = 0});
-        list.instances.push_back({glm::mat3x4(glm::transpose(sighting.matrix)), view.tint});
+        list.instances.push_back({glm::mat3x4(glm::transpose(matrix)), view->tint});
         list.draws.back().instanceCount += 1;
-        previous = &sighting;
     }
+}
+
+void Props::chooseTriangles(const Model& model, std::span<const Sighting> copies, const Viewpoint& viewpoint) {
+    shows.assign(model.planes.size(), 0);
+    for (const Sighting& copy : copies) {
+        // The determinant makes up for the planes being measured before the copy was scaled.
+        const Vec4 watcher = glm::affineInverse(copy.matrix) * viewpoint.watcher * glm::determinant(copy.matrix);
+        const float threshold = viewpoint.facingThreshold(copy.distance);
+        for (std::size_t i = 0; i < shows.size(); ++i)
+            shows[i] |= glm::dot(model.planes[i], watcher) > threshold;
+    }
+
+    const std::vector<std::uint32_t>& all = copies.front().view->mesh->indices;
+    indices.clear();
+    for (std::size_t i = 0; i < 3 * shows.size(); ++i)
+        if (shows[i / 3])
+            indices.push_back(all[i]);
 }
 
 } // namespace pantry::gl

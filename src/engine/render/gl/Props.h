@@ -6,14 +6,18 @@
 
 namespace pantry::gl {
 
-/// The views that may move. Those that share a mesh and a finish are instances of one draw.
+/// The views that may move. Those that share a mesh and a finish are instances of one draw, which leaves out the
+/// triangles that show on none of them.
 class Props {
 public:
     void collect(const Viewpoint& viewpoint, DrawList& list);
 
 private:
-    struct Uploaded : SurfaceGeometry {
-        explicit Uploaded(const Mesh& mesh);
+    struct Model {
+        explicit Model(const Mesh& mesh);
+
+        SurfaceGeometry geometry;
+        std::vector<Vec4> planes; ///< One for each triangle.
     };
 
     struct Sighting {
@@ -22,8 +26,14 @@ private:
         Mat4 matrix;
     };
 
-    MeshCache<Uploaded> uploaded;
+    void findSightings(const Viewpoint& viewpoint);
+    void addCopies(std::span<const Sighting> copies, const Viewpoint& viewpoint, DrawList& list);
+    void chooseTriangles(const Model& model, std::span<const Sighting> copies, const Viewpoint& viewpoint);
+
+    MeshCache<Model> models;
     std::vector<Sighting> sightings;
+    std::vector<std::uint32_t> shows; ///< For each triangle, 1 or 0.
+    std::vector<std::uint32_t> indices;
 };
 
 } // namespace pantry::gl

@@ -70,18 +70,18 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
         const std::array points{vertices[a].position, vertices[b].position, vertices[c].position};
-        const Vec3 normal = glm::cross(points[1] - points[0], points[2] - points[0]);
+        const Vec4 plane = planeThrough(points[0], points[1], points[2]);
         const glm::ivec3 cell = ((points[0] + points[1] + points[2]) / 3.0f - piece.bounds.low) / blockSide;
         const auto first = std::uint32_t(used);
         // Long triangles are kept apart, or they would stretch the bounds of all the small ones around them.
         const bool isLong = glm::distance(points[0], points[1]) + glm::distance(points[0], points[2]) > blockSide;
 
         Block& block = blocks[{cell.x, cell.z, isLong}];
-        block.triangles.push_back({{normal, -glm::dot(normal, points[0])}, {first + a, first + b, first + c}});
+        block.triangles.push_back({plane, {first + a, first + b, first + c}});
         for (const Vec3& point : points)
             block.bounds.include(point);
-        if (glm::length(normal) > 2 * smallestWall && std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
-            piece.walls.push_back({block.triangles.back().plane, points});
+        if (glm::length(Vec3(plane)) > 2 * smallestWall && std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
+            piece.walls.push_back({plane, points});
     }
     for (auto& [cell, block] : blocks) {
         block.triangles.shrink_to_fit();

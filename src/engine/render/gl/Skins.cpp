@@ -27,14 +27,15 @@ void Skins::collect(const Viewpoint& viewpoint, DrawList& list) {
     vertices.clear();
     indices.clear();
     for (const SkinnedMeshView* view : SkinnedMeshView::allRunning())
-        if (view->mesh && !view->bones.empty() && viewpoint.sees(roughBounds(*view), view->drawDistance))
-            add(*view, viewpoint);
+        if (view->mesh && !view->bones.empty())
+            if (const auto distance = viewpoint.sees(roughBounds(*view), view->drawDistance))
+                add(*view, viewpoint.watcher, viewpoint.facingThreshold(*distance));
     geometry.setVertices(vertices);
     geometry.setIndices(indices);
     list.draws.push_back({.geometry = &geometry, .indexCount = int(indices.size())});
 }
 
-void Skins::add(const SkinnedMeshView& view, const Viewpoint& viewpoint) {
+void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {
     const SkinPose pose(view);
     const auto first = std::uint32_t(vertices.size());
     for (const Vertex& vertex : view.mesh->vertices) {
@@ -46,9 +47,8 @@ void Skins::add(const SkinnedMeshView& view, const Viewpoint& viewpoint) {
     const std::vector<std::uint32_t>& source = view.mesh->indices;
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
         const std::uint32_t a = first + source[i], b = first + source[i + 1], c = first + source[i + 2];
-        const Vec3 corner = vertices[a].position;
-        const Vec3 normal = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
-        if (glm::dot(normal, Vec3(viewpoint.watcher) - corner * viewpoint.watcher.w) > 0)
+        const Vec4 plane = planeThrough(vertices[a].position, vertices[b].position, vertices[c].position);
+        if (glm::dot(plane, watcher) > threshold)
             for (const std::uint32_t index : {a, b, c})
                 indices.push_back(index);
     }

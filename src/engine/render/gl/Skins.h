@@ -26,7 +26,7 @@ public:
     void collect(const Viewpoint& viewpoint, DrawList& list);
 
 private:
-    void add(const SkinnedMeshView& view, const Viewpoint& viewpoint);
+    void add(const SkinnedMeshView& view, Vec4 watcher, float threshold);
 
     SurfaceGeometry geometry;
     std::vector<SurfaceVertex> vertices;

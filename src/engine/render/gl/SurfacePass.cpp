@@ -73,7 +73,7 @@ void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows) 
         glBindTexture(GL_TEXTURE_2D, shadows->depth);
         program.set("worldToShadow", shadows->worldToMap);
         program.set("shadowLift", shadows->texelSize);
-        program.set("shadowBlur", 0.9f / float(shadows->side));
+        program.set("shadowBlur", 0.5f / float(shadows->side));
     }
     drawAll(program, false);
 }

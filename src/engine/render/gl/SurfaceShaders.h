@@ -33,8 +33,8 @@ float insideRoom(vec3 point, vec3 low, vec3 high) {
 }
 
 vec3 roomLight(vec3 facing) {
-    float key = dot(facing, vec3(-0.07, 0.08, -0.035));
-    return vec3(1.0, 0.975, 0.93) * (0.93 + key + 0.035 * facing.y * facing.y);
+    float key = dot(facing, vec3(-0.055, 0.075, -0.03));
+    return vec3(1.0, 0.985, 0.955) * (0.96 + key);
 }
 
 void main() {
@@ -84,11 +84,10 @@ uniform float shadowBlur;
 in vec3 sunShare, shadowPoint;
 
 float shadow() {
-    vec3 a = vec3(shadowBlur, shadowBlur * 0.4, 0.0), b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
+    vec3 aside = vec3(shadowBlur, shadowBlur, 0.0);
+    float lit = texture(shadowMap, shadowPoint + aside) + texture(shadowMap, shadowPoint - aside);
     vec2 offCenter = abs(shadowPoint.xy - 0.5);
-    return (1.0 - lit * 0.25) * clamp((0.5 - max(offCenter.x, offCenter.y)) * 12.0, 0.0, 1.0);
+    return (1.0 - lit * 0.5) * clamp((0.5 - max(offCenter.x, offCenter.y)) * 12.0, 0.0, 1.0);
 }
 #endif
 

@@ -19,7 +19,7 @@ struct Viewpoint {
     bool castersOnly = false;
     const Occlusion* occlusion = nullptr;
 
-    /// A triangle that far away shows if its plane, scaled by twice its area, puts `watcher` above this.
+    /// A triangle that far away shows if `planeThrough` it puts `watcher` above this.
     float facingThreshold(float distance) const { return 2 * speck * distance * distance * distance; }
 
     /// How far away a box is, or nothing if it is out of view, hidden or beyond its draw distance.
@@ -28,6 +28,12 @@ struct Viewpoint {
 private:
     std::array<Vec4, 4> sides;
 };
+
+/// The plane of a triangle, scaled by twice its area.
+inline Vec4 planeThrough(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    return {normal, -glm::dot(normal, a)};
+}
 
 /// The distance asked for, or for 0 the one at which something of that size is a few pixels across.
 inline float drawDistanceOf(float asked, const Bounds& box) {
