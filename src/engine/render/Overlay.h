@@ -34,10 +34,8 @@ struct Quad {
 
 /// Quads on a plane in the world, such as a price tag. They are unlit, and hidden by what stands in front of them.
 struct WorldSheet {
-    Mat4 toWorld{1}; ///< Takes a quad's (x, y, 0) to the world. It reads from where x runs right and y down.
+    Mat4 toWorld{1}; ///< Takes a quad's (x, y, 0) to the world.
     std::vector<Quad> quads;
-    bool twoSided = false;
-    bool onTop = false; ///< Shows through everything.
 };
 
 /// What the interface wants drawn in one frame, each list from back to front.

@@ -107,13 +107,12 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);
     groundMarks.draw(flat, view);
     outlines.draw(flat, view, 2 / projection[1][1]);
-    interface.drawSheets(overlay, view, false);
+    interface.drawSheets(overlay, view);
     surfaces.drawSeeThrough(lighting);
-    if (target)
+    if (target) {
         target->copyToScreen(screenSize());
-
-    bindScreen();
-    interface.drawSheets(overlay, view, true);
+        bindScreen();
+    }
 }
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}

@@ -7,7 +7,7 @@
 namespace pantry::gl {
 namespace {
 
-/// Filling more pixels than this with the plain shader is worth the two draw calls that it adds.
+/// Filling more pixels than this with the cheapest shader is worth the draw calls that it may add.
 constexpr float largeArea = 30'000;
 /// A sheet is drawn this share of the way to the eye, so that it never flickers against the board that it lies on.
 constexpr float sheetPull = 0.001f;
@@ -41,9 +41,12 @@ bool isGlyph(const Quad& quad) {
     return quad.glyph.z > quad.glyph.x;
 }
 
-bool facesEye(const WorldSheet& sheet, Vec3 eye) {
-    const Vec3 front = glm::cross(Vec3(sheet.toWorld[0]), Vec3(sheet.toWorld[1]));
-    return glm::dot(front, eye - Vec3(sheet.toWorld[3])) > 0;
+Program variant(std::string_view name) {
+    return {shaders::overlayVertex, shaders::overlayFragment, fmt::format("#define {}", name)};
+}
+
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
 Bounds boundsOf(const WorldSheet& sheet) {
@@ -58,19 +61,14 @@ Bounds boundsOf(const WorldSheet& sheet) {
 } // namespace
 
 OverlayPass::OverlayPass()
-    : shaped(shaders::overlayVertex, shaders::overlayFragment),
-      plain(shaders::overlayVertex, shaders::overlayFragment, "#define PLAIN"),
+    : programs{variant("FILL"), variant("RECTANGLE"), variant("PICTURE"), variant("GLYPH")},
       geometry(std::array<Attribute, 6>{{{4, GL_FLOAT, offsetof(Corner, position)},
                                          {4, GL_FLOAT, offsetof(Corner, place)},
                                          {4, GL_FLOAT, offsetof(Corner, shape)},
-                                         {3, GL_FLOAT, offsetof(Corner, style)},
+                                         {2, GL_FLOAT, offsetof(Corner, edge)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Corner, fill)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Corner, rim)}}},
-               sizeof(Corner)) {
-    shaped.use();
-    shaped.set("glyphs", 1);
-    shaped.set("pictures", 0);
-}
+               sizeof(Corner)) {}
 
 void OverlayPass::update(const Overlay& overlay) {
     pictures.admit(overlay);
@@ -78,26 +76,21 @@ void OverlayPass::update(const Overlay& overlay) {
         return;
     glyphs = overlay.glyphs;
     glyphVersion = glyphs->version;
-    glActiveTexture(GL_TEXTURE1);
     allocateTexture(glyphTexture, GL_R8, GL_RED, GL_UNSIGNED_BYTE, {glyphs->width, glyphs->height},
                     glyphs->bytes.data());
-    glActiveTexture(GL_TEXTURE0);
 }
 
-void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint, bool onTop) {
+void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint) {
     const Mat4 pulled =
         glm::scale(glm::translate(viewpoint.worldToClip, viewpoint.eye * sheetPull), Vec3(1 - sheetPull));
     for (const WorldSheet& sheet : overlay.sheets) {
-        if (sheet.onTop != onTop || !(sheet.twoSided || facesEye(sheet, viewpoint.eye)))
-            continue;
-        const Bounds box = boundsOf(sheet);
-        if (!viewpoint.sees(box, drawDistanceOf(onTop ? viewpoint.range : 0, box)))
+        if (!viewpoint.sees(boundsOf(sheet), viewpoint.range))
             continue;
         const Mat4 toClip = pulled * sheet.toWorld;
         for (const Quad& quad : sheet.quads)
             add(quad, toClip, false);
     }
-    State{.depth = onTop ? Depth::Ignore : Depth::Test, .blend = true}.apply();
+    State{.depth = Depth::Test, .blend = true}.apply();
     flush();
 }
 
@@ -115,17 +108,17 @@ void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen) {
         return;
     const Vec2 half = quad.size / 2.0f;
     if (isGlyph(quad) || quad.picture)
-        return addPart(quad, toClip, -half, half, false);
+        return addPart(quad, toClip, -half, half, isGlyph(quad) ? Kind::Glyph : Kind::Picture);
 
     const Vec2 outer = half + quad.softness + 1.0f;
     const Vec2 inner = half - (quad.radius * 0.3f + glm::max(quad.border, quad.softness) + 1);
     if (!onScreen || inner.x <= 0 || 4 * inner.x * inner.y < largeArea)
-        return addPart(quad, toClip, -outer, outer, false);
-    addPart(quad, toClip, -outer, {outer.x, -inner.y}, false);
-    addPart(quad, toClip, {-outer.x, inner.y}, outer, false);
-    addPart(quad, toClip, {-outer.x, -inner.y}, {-inner.x, inner.y}, false);
-    addPart(quad, toClip, {inner.x, -inner.y}, {outer.x, inner.y}, false);
-    addPart(quad, toClip, -inner, inner, true);
+        return addPart(quad, toClip, -outer, outer, Kind::Rectangle);
+    addPart(quad, toClip, -outer, {outer.x, -inner.y}, Kind::Rectangle);
+    addPart(quad, toClip, {-outer.x, inner.y}, outer, Kind::Rectangle);
+    addPart(quad, toClip, {-outer.x, -inner.y}, {-inner.x, inner.y}, Kind::Rectangle);
+    addPart(quad, toClip, {inner.x, -inner.y}, {outer.x, inner.y}, Kind::Rectangle);
+    addPart(quad, toClip, -inner, inner, Kind::Fill);
 }
 
 Vec4 OverlayPass::textureArea(const Quad& quad) const {
@@ -134,7 +127,7 @@ Vec4 OverlayPass::textureArea(const Quad& quad) const {
     return quad.picture ? pictures.placeOf(quad.picture) : Vec4();
 }
 
-void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool isPlain) {
+void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, Kind kind) {
     const float cosine = cosDegrees(quad.rotation), sine = sinDegrees(quad.rotation);
     const Vec2 screenX{cosine, -sine}, screenY{sine, cosine}; // The screen's axes as the quad sees them.
     Polygon polygon{{low, {high.x, low.y}, high, {low.x, high.y}}, 4};
@@ -150,38 +143,51 @@ void OverlayPass::addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 h
     const float reach = isGlyph(quad) ? glyphs->spread * quad.size.x / (quad.glyph.z - quad.glyph.x) : 0;
     const float border = isGlyph(quad) ? glm::min(quad.border, reach * 0.8f) : quad.border;
     const Vec4 shape{half, std::min({quad.radius, half.x, half.y}), border};
-    const Vec3 style{quad.softness, reach, quad.picture != nullptr};
 
+    Bounds covered;
     const auto first = std::uint32_t(corners.size());
     for (const Vec2& point : std::span(polygon.points).first(polygon.count)) {
         const Vec2 across = point / quad.size + 0.5f;
         corners.push_back({toClip * Vec4(quad.center + Vec2(glm::dot(screenX, point), glm::dot(screenY, point)), 0, 1),
                            {point, glm::mix(Vec2(area), Vec2(area.z, area.w), across)},
                            shape,
-                           style,
+                           {quad.softness, reach},
                            packColor(quad.color * glm::mix(colors::white, quad.bottomShade, across.y)),
                            packColor(quad.borderColor)});
+        const Vec4 position = corners.back().position;
+        covered.include(Vec3(position) / glm::max(position.w, 1e-3f));
     }
+    Batch& batch = batchFor(kind, covered);
+    batch.areas.push_back(covered);
     for (std::uint32_t next = first + 2; next < corners.size(); ++next)
-        indices.insert(indices.end(), {first, next - 1, next});
-    if (runs.empty() || runs.back().plain != isPlain)
-        runs.push_back({isPlain, 0});
-    runs.back().count += 3 * (polygon.count - 2);
+        batch.indices.insert(batch.indices.end(), {first, next - 1, next});
+}
+
+/// A part may join an earlier batch of its kind, as long as it overlaps nothing that is drawn in between.
+OverlayPass::Batch& OverlayPass::batchFor(Kind kind, const Bounds& area) {
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->kind == kind)
+            return *batch;
+        if (std::ranges::any_of(batch->areas, [&](const Bounds& other) { return overlap(area, other); }))
+            break;
+    }
+    return batches.emplace_back(kind);
 }
 
 void OverlayPass::flush() {
-    if (runs.empty())
-        return;
+    for (const Batch& batch : batches)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     geometry.setVertices(corners);
     geometry.setIndices(indices);
-    glBindTexture(GL_TEXTURE_2D, pictures.texture);
-    for (int first = 0; const Run& run : runs) {
-        (run.plain ? plain : shaped).use();
-        geometry.draw(std::exchange(first, first + run.count), run.count);
+    for (int first = 0; const Batch& batch : batches) {
+        const int count = int(batch.indices.size());
+        programs[int(batch.kind)].use();
+        glBindTexture(GL_TEXTURE_2D, batch.kind == Kind::Glyph ? glyphTexture : pictures.texture);
+        geometry.draw(std::exchange(first, first + count), count);
     }
     corners.clear();
     indices.clear();
-    runs.clear();
+    batches.clear();
 }
 
 } // namespace pantry::gl

@@ -12,7 +12,7 @@ public:
 
     /// Once a frame, before anything else.
     void update(const Overlay& overlay);
-    void drawSheets(const Overlay& overlay, const Viewpoint& viewpoint, bool onTop);
+    void drawSheets(const Overlay& overlay, const Viewpoint& viewpoint);
     void drawScreen(const Overlay& overlay, Vec2 screenSize);
 
 private:
@@ -21,23 +21,27 @@ private:
         Vec4 position;
         Vec4 place;
         Vec4 shape;
-        Vec3 style;
+        Vec2 edge;
         std::uint32_t fill;
         std::uint32_t rim;
     };
 
-    /// Consecutive indices for one program.
-    struct Run {
-        bool plain;
-        int count;
+    enum class Kind { Fill, Rectangle, Picture, Glyph };
+
+    /// One draw call.
+    struct Batch {
+        Kind kind;
+        std::vector<std::uint32_t> indices;
+        std::vector<Bounds> areas; ///< What it covers of the screen.
     };
 
     void add(const Quad& quad, const Mat4& toClip, bool onScreen);
-    void addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool plain);
+    void addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, Kind kind);
     Vec4 textureArea(const Quad& quad) const;
+    Batch& batchFor(Kind kind, const Bounds& area);
     void flush();
 
-    Program shaped, plain;
+    std::array<Program, 4> programs; ///< One for each kind.
     Geometry geometry;
     PictureAtlas pictures;
     Texture glyphTexture;
@@ -45,7 +49,7 @@ private:
     std::uint32_t glyphVersion = 0;
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
-    std::vector<Run> runs;
+    std::vector<Batch> batches;
 };
 
 } // namespace pantry::gl

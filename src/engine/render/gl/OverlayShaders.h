@@ -1,69 +1,61 @@
 #pragma once
 
-// One shader draws rectangles, glyphs and pictures alike, so they need no sorting into batches.
-// The PLAIN variant only fills, for the inside of a large panel.
+// The variants are FILL, RECTANGLE, PICTURE and GLYPH. A shader that did all four would cost every pixel of a panel
+// two texture reads.
 namespace pantry::gl::shaders {
 
 inline constexpr const char* overlayVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 placeIn;
 layout(location = 2) in vec4 shapeIn;
-layout(location = 3) in vec3 styleIn;
+layout(location = 3) in vec2 edgeIn;
 layout(location = 4) in vec4 fillIn;
 layout(location = 5) in vec4 rimIn;
 
-out vec4 fill;
-#ifndef PLAIN
-out vec4 place;
+out vec4 fill, place;
 flat out vec4 shape, rim;
-flat out vec3 style;
-#endif
+flat out vec2 edge;
 
 void main() {
     gl_Position = position;
     fill = vec4(fillIn.rgb * fillIn.a, fillIn.a);
-#ifndef PLAIN
+    rim = vec4(rimIn.rgb * rimIn.a, rimIn.a);
     place = placeIn;
     shape = shapeIn;
-    style = styleIn;
-    rim = vec4(rimIn.rgb * rimIn.a, rimIn.a);
-#endif
+    edge = edgeIn;
 }
 )";
 
 inline constexpr const char* overlayFragment = R"(
+uniform sampler2D atlas;
 in vec4 fill;
-out vec4 pixel;
-
-#ifdef PLAIN
-void main() { pixel = fill; }
-#else
-uniform sampler2D glyphs, pictures;
 in vec4 place;      // offset from the centre, texture coordinates
 flat in vec4 shape; // half size, corner radius, border
-flat in vec3 style; // softness, reach of a glyph's distances, is a picture
+flat in vec2 edge;  // softness, how far a glyph's distances reach
 flat in vec4 rim;
+out vec4 pixel;
 
 void main() {
-    float glyph = texture(glyphs, place.zw).r;
-    vec4 paint = fill * mix(vec4(1.0), texture(pictures, place.zw), style.z);
-
+    pixel = fill;
+#ifdef PICTURE
+    pixel *= texture(atlas, place.zw);
+#endif
+#ifndef FILL
+    float pixelSize = dot(fwidth(place.xy), vec2(0.5));
+    float fade = pixelSize + 2.0 * edge.x;
+#ifdef GLYPH
+    float outside = (0.5 - texture(atlas, place.zw).r) * 2.0 * edge.y - shape.w;
+    fade = min(fade, 2.0 * (edge.y - shape.w));
+#else
     vec2 beyond = abs(place.xy) - shape.xy + shape.z;
     float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - shape.z;
-    vec2 step = fwidth(place.xy);
-    float blur = (step.x + step.y) * 0.5;
-    float fade = blur + 2.0 * style.x;
-    if (style.y > 0.0) {
-        outside = (0.5 - glyph) * 2.0 * style.y - shape.w;
-        fade = min(fade, 2.0 * (style.y - shape.w));
-    }
-
-    float covered = clamp(0.5 - outside / fade, 0.0, 1.0);
-    covered = style.x > 0.0 ? smoothstep(0.0, 1.0, covered) : covered;
-    float onRim = shape.w > 0.0 ? clamp(0.5 + (outside + shape.w) / blur, 0.0, 1.0) : 0.0;
-    pixel = mix(paint, rim, onRim) * covered;
-}
 #endif
+    float covered = clamp(0.5 - outside / fade, 0.0, 1.0);
+    covered = edge.x > 0.0 ? smoothstep(0.0, 1.0, covered) : covered;
+    float onRim = shape.w > 0.0 ? clamp(0.5 + (outside + shape.w) / pixelSize, 0.0, 1.0) : 0.0;
+    pixel = mix(pixel, rim, onRim) * covered;
+#endif
+}
 )";
 
 } // namespace pantry::gl::shaders
