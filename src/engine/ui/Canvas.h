@@ -27,7 +27,7 @@ class WorldCanvas final : public Component {
 public:
     float metresPerUnit = 0.005f;
     /// Not drawn from further away, in metres.
-    float visibleWithin = 14;
+    float visibleWithin = 24;
     /// Turns to the camera, as a speech bubble does.
     bool facesCamera = false;
 
