@@ -21,7 +21,7 @@ inline constexpr Vec2 stickFull{0.8f, 0.55f};
 
 inline void applyTo(TarvoScripts::BicycleController& bicycle) {
     // The throttle takes a second to cross 0, so the push must not fade there or the brake would come late.
-    bicycle.accelerationCurve = {{-1, 150}, {0, 115}, {1, 170}};
+    bicycle.accelerationCurve = {{-1, 250}, {-0.3f, 220}, {0.2f, 150}, {1, 170}};
     bicycle.torque = 22;
     bicycle.topSpeed = 10;
     bicycle.relaxedSpeed = 0.68f;

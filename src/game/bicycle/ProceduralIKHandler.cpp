@@ -23,9 +23,12 @@ void ProceduralIKHandler::onFirstFrame() {
     bicycleController = object().root().get<BicycleController>();
     cyclistAnimController = object().get<CyclistAnimController>();
     const CyclistAnimController& rider = *cyclistAnimController;
-    hipIKTarget = rider.hipIK->get<MultiParentConstraint>().sources.at(0).object;
-    chestIKTarget = rider.chestIK->get<TwoBoneConstraint>().target;
-    headIKTarget = rider.headIK->get<MultiAimConstraint>().sources.at(0).object;
+    const auto& hipRange = rider.hipIK->get<MultiParentConstraint>();
+    const auto& chestRange = rider.chestIK->get<TwoBoneConstraint>();
+    const auto& headRange = rider.headIK->get<MultiAimConstraint>();
+    hipIKTarget = hipRange.sources.at(0).object;
+    chestIKTarget = chestRange.target;
+    headIKTarget = headRange.sources.at(0).object;
     leftFootIKTarget = rider.leftFootIK->get<TwoBoneConstraint>().target;
     rightFootIKTarget = rider.rightFootIK->get<TwoBoneConstraint>().target;
 
@@ -51,7 +54,8 @@ void ProceduralIKHandler::sUpdate() {
     poseFeet();
     // Uphill the rider bobs harder.
     const float usual = initialHipVerticalOscillation;
-    hipVerticalOscillation = glm::clamp(usual - turnAngleX, usual, 1.5f * usual);
+    const float xCycleAngle = angleBetween(0, bicycleController->object().angles().x);
+    hipVerticalOscillation = glm::clamp(usual - xCycleAngle, usual, 1.5f * usual);
     weighHop();
 }
 
