@@ -144,8 +144,8 @@ Object& addChaseCamera(const Object& frame, Object& rider) {
 
     auto& chase = object.add<BicycleCamera>();
     chase.distance = 4.2f;
-    chase.height = 2.45f;
-    chase.lookAtHeight = 1.15f;
+    chase.height = 2.05f; // Low enough to see under the awnings.
+    chase.lookAtHeight = 1.1f;
     chase.heightDamping = 4;
     chase.rotationSnapTime = 0.25f;
     object.add<ChangeBicycleCamera>();
