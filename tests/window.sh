@@ -49,6 +49,12 @@ viewHasMoved() {
     (($(compare -metric AE -fuzz 10% before.png now.png null: 2>&1 || true) > 160 * 90 / 5))
 }
 
+isAtRest() {
+    photograph before.png
+    sleep 3
+    ! viewHasMoved
+}
+
 launch() {
     "$binary" --save-dir save --size 640x360 --seed 1 2>errors &
     game=$!
@@ -63,7 +69,20 @@ endsCleanly() {
     wait "$game" || status=$?
     game=
     [ "$status" = 0 ] && [ ! -s errors ] || fail "status $status after $1: $(cat errors)"
-    [ -s save/save.db ] || fail "no save after $1"
+    # The shop sets this key when it opens, and a clean exit leaves no journal behind.
+    grep -q 1st save/save.db && [ ! -e save/save.db-wal ] || fail "no save after $1"
+}
+
+# No consent form, ads or lessons: the game opens on the street with the controls free.
+skipTheIntroductions() {
+    rm -rf save && mkdir save
+    echo '{"online": {"offline": true, "askConsent": false}}' >save/config.json
+    python3 - <<'PYTHON'
+import sqlite3
+with sqlite3.connect("save/save.db") as save:
+    save.execute("CREATE TABLE saved (section TEXT, key TEXT, value TEXT, PRIMARY KEY (section, key))")
+    save.execute("INSERT INTO saved VALUES ('preferences', 'Tutorial', '1'), ('tutorial_data', 'TutorialStep', '10')")
+PYTHON
 }
 
 dragsTheView() {
@@ -85,12 +104,10 @@ refuses 1 "no display" env -u DISPLAY "$binary" --save-dir save
 refuses 1 "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$binary" --save-dir save
 refuses 1 font bare/pantry --save-dir save
 
+skipTheIntroductions
 launch
 refuses 1 already "$binary" --save-dir save
-sleep 3
-photograph before.png
-sleep 1
-! viewHasMoved || fail "the view moves by itself"
+eventually "the view never comes to rest" isAtRest
 xdotool keydown w
 eventually "W did not move the character" viewHasMoved
 xdotool keyup w sleep 1

@@ -15,11 +15,11 @@ namespace {
 
 TEST(ApplicationTest, DrawingChangesNothing) {
     const auto placesAfterPlaying = [](Display display) {
-        Application game({.display = display, .size = {320, 240}});
+        Application game({.display = display, .size = {320, 240}, .configuration = {.online = {.askConsent = false}}});
         input().keyDown('w');
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 240; ++frame) {
             game.step();
-            if (display != Display::None && frame % 10 == 0)
+            if (display != Display::None && frame % 40 == 0)
                 game.draw();
         }
         std::vector<Vec3> places{Vec3(dice().between(0, 1))};
