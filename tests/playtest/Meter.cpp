@@ -12,6 +12,8 @@ Meter::~Meter() {
 }
 
 void Meter::measure() {
+    if (!isRunning)
+        return;
     if (player.launchOptions.display != Display::None) {
         if (gameClock().frameCount % 3 != 0)
             return;

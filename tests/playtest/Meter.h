@@ -31,6 +31,8 @@ public:
     };
     Readings readings() const;
 
+    bool isRunning = true;
+
 private:
     void measure();
 

@@ -1,8 +1,10 @@
+#include "engine/storage/Prefs.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DliveryController.h"
 #include "game/state/GameManager.h"
+#include "playtest/Delivering.h"
 #include "playtest/Meter.h"
 #include "playtest/Run.h"
-#include "playtest/Shopkeeping.h"
 
 #include <sys/resource.h>
 
@@ -12,6 +14,7 @@ namespace {
 void saveFullShop() {
     using enum ShopItem;
     saveTutorialDone();
+    prefs().setInt("shopLevel", 10);
     saveStockedShelf("Shelf_Pantry", {Flour, Cookies, Chips});
     saveStockedShelf("Shelf_Grocery", {PopCandy, Honey, WheatBag});
     saveStockedShelf("Shelf_Fridge", {Drink, JuiceBrick, Drink});
@@ -56,21 +59,25 @@ void tourTheShop(Player& player) {
     leaveStation(player);
 }
 
-void crossTheTown(Player& player) {
-    player.step("run through the town");
-    walkTo(player, {-2, 0, -7.5f});
-    turnView(player, 90);
-    player.pushStick({0, 1});
-    player.wait(10);
-    player.releaseStick();
-    player.shot("street");
+void acceptTheCall(Player& player) {
+    player.whenever(phoneIsRinging, [&player] { acceptCall(player); });
 }
 
 Meter::Readings play(Player& player) {
+    acceptTheCall(player);
     fillTheQueue(player);
-    const Meter meter(player);
+    Meter meter(player);
     tourTheShop(player);
-    crossTheTown(player);
+
+    player.step("load the bicycle");
+    meter.isRunning = false;
+    player.waitUntil("an order", [] { return deliveries().isOrderPlaced; }, 120);
+    setOut(player);
+
+    player.step("ride");
+    meter.isRunning = true;
+    rideToHouse(player);
+    player.shot("arrival");
     return meter.readings();
 }
 
