@@ -1,6 +1,4 @@
-#include "engine/storage/Prefs.h"
 #include "game/customers/CustomerSpawner.h"
-#include "game/delivery/DliveryController.h"
 #include "game/state/GameManager.h"
 #include "playtest/Delivering.h"
 #include "playtest/Meter.h"
@@ -14,13 +12,17 @@ namespace {
 void saveFullShop() {
     using enum ShopItem;
     saveTutorialDone();
-    prefs().setInt("shopLevel", 10);
     saveStockedShelf("Shelf_Pantry", {Flour, Cookies, Chips});
     saveStockedShelf("Shelf_Grocery", {PopCandy, Honey, WheatBag});
     saveStockedShelf("Shelf_Fridge", {Drink, JuiceBrick, Drink});
     saveStockedShelf("Shelf_Household", {Shampoo, Bleach, Shampoo});
     saveStockedShelf("Shelf_Fruit", {Apple, Lemon, Melon});
     saveStockedShelf("Shelf_Vegetables", {Tomato, Pumpkin, Tomato});
+}
+
+void prepare(Player& player) {
+    player.prepareSave(saveFullShop);
+    player.launchOptions.developer = true;
 }
 
 /// The clock is stepped as fast as it will go, so the splash's wait takes no time.
@@ -59,20 +61,21 @@ void tourTheShop(Player& player) {
     leaveStation(player);
 }
 
-void acceptTheCall(Player& player) {
-    player.whenever(phoneIsRinging, [&player] { acceptCall(player); });
+/// Nobody phones while the queue is full, so the developer's key rings the call.
+void takeAnOrder(Player& player) {
+    player.step("take an order");
+    player.pressKey('o');
+    acceptCall(player);
+    setOut(player);
 }
 
 Meter::Readings play(Player& player) {
-    acceptTheCall(player);
     fillTheQueue(player);
     Meter meter(player);
     tourTheShop(player);
 
-    player.step("load the bicycle");
     meter.isRunning = false;
-    player.waitUntil("an order", [] { return deliveries().isOrderPlaced; }, 120);
-    setOut(player);
+    takeAnOrder(player);
 
     player.step("ride");
     meter.isRunning = true;
@@ -90,13 +93,13 @@ double peakMebibytes() {
 /// Drawing empties the processor's caches, so the logic is timed in a second game that draws nothing.
 Meter::Readings timeTheLogic(std::uint64_t seed) {
     Player player({.seed = seed});
-    player.prepareSave(saveFullShop);
+    prepare(player);
     launchIntoShop(player);
     return play(player);
 }
 
 void measure(Player& player) {
-    player.prepareSave(saveFullShop);
+    prepare(player);
     player.launchOptions.display = Display::Offscreen;
     const double start = timeTheStart(player);
     player.wait(7);
