@@ -5,6 +5,7 @@
 #include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
 #include "game/checkout/PaymentHandler.h"
+#include "game/hud/BannerRoom.h"
 #include "game/hud/GameplayUI.h"
 
 namespace pantry {
@@ -13,7 +14,9 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     using theme::margin;
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
-    screen.child("CounterLevelSlot").size(hud::sideWidth, 40).at(anchors::topLeft, hud::bannerOffset);
+    const Panel side = screen.column(4).at(anchors::topLeft, hud::bannerOffset);
+    side.object().add<BannerRoom>().spacer = side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
+    side.child("CounterLevelSlot").size(hud::sideWidth, 40);
 
     // Both keep to the corners that the HUD's messages leave free.
     constexpr float cornerWidth = 112;
@@ -27,7 +30,8 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     payment.CardExtraText = advice;
 
     scene.hud.CounterLeave = screen.button("Leave", Icon::Exit, theme::red, SoundClips::Back)
-                                 .named("CounterLeave").width(cornerWidth)
+                                 .named("CounterLeave")
+                                 .width(cornerWidth)
                                  .at(anchors::bottomRight, {-margin, -margin})
                                  .key(keys::escape)
                                  .appears()
