@@ -49,6 +49,10 @@ void lookFrom(Player& player, Vec3 spot, Vec3 point, std::string_view what, cons
     player.fail(fmt::format("cannot get {} under the crosshair", what));
 }
 
+Player::Condition giveUpAfter(const Player& player, double seconds) {
+    return [&player, end = player.secondsPlayed() + seconds] { return player.secondsPlayed() > end; };
+}
+
 /// Beside the place where shoppers stand.
 Vec3 spotBefore(const ItemSheft& shelf) {
     return shelf.customerDesPoint->toWorld({-0.3f, 0, -1.1f});
@@ -141,20 +145,23 @@ OnScreenView& computerStation(bool inWarehouse) {
 
 void faceBox(Player& player, BoxHandler& box) {
     const auto found = [&] { return RaycastController::current().rayBox == &box && hud().btn_Pick->isShown(); };
-    // Other boxes may hide it from one side.
-    for (const float side : {0, 70, -70, 140, -140, 0}) {
-        const Vec3 place = box.object().position();
-        const Vec3 away = euler(0, side, 0) * normalizedOrZero(level(walker().position() - place));
-        if (side == 0)
-            walkTo(player, place, {.within = 1.8f, .sprint = true});
-        else
-            walkTo(player, navigation().nearestPoint(level(place) + away * 1.7f), {.within = 0.5f});
-        // It cannot be aimed at from right above.
-        if (glm::length(level(box.object().position() - walker().position())) < 1)
+    const auto place = [&] { return box.object().position(); };
+    const auto away = [&] { return level(walker().position() - place()); };
+    walkTo(player, place(), {.within = 1.7f, .sprint = true});
+
+    // In a pile, other boxes may hide its top or some of its sides.
+    for (const float turn : {0, 50, -100, -50, 50, 50, 50, 50}) {
+        if (turn != 0 || glm::length(away()) < 1.2f) {
+            const Vec3 spot = level(place()) + euler(0, turn, 0) * normalizedOrZero(away()) * 1.7f;
+            walkTo(player, navigation().nearestPoint(spot), {.within = 0.4f, .until = giveUpAfter(player, 3)});
+        }
+        if (glm::length(away()) < 0.9f)
             continue;
-        aimAt(player, box.object().position() + Vec3(0, 0.1f, 0));
-        if (found())
-            return;
+        for (const Vec3& offset : {Vec3(), normalizedOrZero(away()) * 0.2f - worldUp * 0.1f, worldUp * 0.15f}) {
+            aimAt(player, place() + offset);
+            if (found())
+                return;
+        }
     }
     player.fail(fmt::format("cannot get the box of {} under the crosshair", box.object().name));
 }

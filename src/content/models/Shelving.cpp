@@ -92,8 +92,8 @@ Shelving produceRack(Color timber, Color stripe) {
     ModelBuilder m;
     addEnds(m, {{0, 0}, {1, 0}, {1, 0.6f}, {0.4f, 1.56f}, {0, 1.56f}}, timber);
     m.boxBetween({inner, 1.5f, -side}, {half, 2.2f, 0}, timber).mirroredX();
-    m.boxBetween({-inner, 0, -0.05f}, {inner, 1.4f, 0}, timber);
-    m.box({2 * inner, 0.13f, 0.03f}, lighter(timber, 0.15f)).at(0, 1.53f, -0.03f).repeated(4, {0, 0.18f, 0});
+    m.boxBetween({-inner, 0, -0.05f}, {inner, 2.2f, 0}, darker(timber, 0.15f));
+    m.box({2 * inner, 0.13f, 0.03f}, lighter(timber, 0.15f)).at(0, 1.53f, -0.055f).repeated(4, {0, 0.18f, 0});
     for (const ShelfLevel level : rackLevels) {
         m.boxBetween({-inner, level.height - 0.47f, -level.depth + 0.08f}, {inner, level.height - 0.01f, -0.05f},
                      darker(timber, 0.2f))
@@ -116,9 +116,9 @@ const Shelving& shelving(ShelfStyle style) {
         {ShelfStyle::Pantry, openShelf(wood, brand, butter)},
         {ShelfStyle::Household, openShelf(white, purple, lighter(lilac, 0.5f))},
         {ShelfStyle::Fridge, fridge()},
-        {ShelfStyle::Produce, produceRack(wood, green)},
+        {ShelfStyle::Produce, produceRack(lighter(wood, 0.25f), green)},
         {ShelfStyle::BoughtShelf, openShelf(darkWood, accent, peach)},
-        {ShelfStyle::BoughtRack, produceRack(darkWood, accent)},
+        {ShelfStyle::BoughtRack, produceRack(wood, accent)},
     };
     return all.at(style);
 }

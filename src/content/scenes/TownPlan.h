@@ -67,8 +67,8 @@ inline constexpr std::array<Vec3, 7> truckWayOut{{truckStop.position,
                                                   {-48.3f, 0, 12}}};
 /// At the side hatch of the stopped truck.
 inline constexpr Vec3 unloadingPoint{4.6f, 1, -4.2f};
-inline constexpr std::array<Vec3, 4> dropPoints{
-    {{1.2f, 0, -1.1f}, {2.4f, 0, -1.1f}, {3.6f, 0, -1.1f}, {4.8f, 0, -1.1f}}};
+inline constexpr std::array<Vec3, 6> dropPoints{
+    {{0.8f, 0, -1.1f}, {1.65f, 0, -1.1f}, {2.5f, 0, -1.1f}, {3.35f, 0, -1.1f}, {4.2f, 0, -1.1f}, {5.05f, 0, -1.1f}}};
 
 // Shoppers
 

@@ -59,12 +59,11 @@ public:
 
 AnimationSetPtr flapMoves() {
     static const AnimationSetPtr moves = [] {
-        // The flaps swing right over and hang beside the box, where they hide nothing from the player.
         const auto swing = [](bool opening) {
             return [opening](float time, Posture flaps) {
                 const float share = eased(Ease::InOut, clamp01(time / 0.35f));
                 for (Pose& flap : flaps)
-                    flap.rotation *= euler(0, 0, 215 * (opening ? share : 1 - share));
+                    flap.rotation *= euler(0, 0, 155 * (opening ? share : 1 - share));
             };
         };
         auto set = std::make_shared<AnimationSet>();
@@ -116,7 +115,7 @@ void buildParcel(Object& box, Ref<MarketProducts> catalogue, ShopItem kind) {
     auto& body = box.add<Body>();
     body.mass = 20;
     body.drag = 0.5f;
-    body.frozen.rotation = {true, false, true}; // It always lands the right way up.
+    body.frozen.rotation = {true, false, true}; // Even in a pile it stays the right way up.
     body.angularDrag = 4;
     box.add<BlobShadow>(Vec2(0.42f, 0.33f));
     addCarton(box, kind);

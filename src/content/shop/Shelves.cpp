@@ -8,6 +8,7 @@
 #include "content/shop/LookTarget.h"
 #include "content/tuning/Catalogue.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/PriceTagController.h"
 #include "game/shop/ShopController.h"
@@ -36,6 +37,7 @@ constexpr float metresPerUnit = 0.005f;
 void addSign(Object& fixture, const ShelfPlan& plan, Vec3 middle) {
     const Vec2 size = Shelving::signSize / metresPerUnit;
     const Panel sign = worldPanel(fixture, "Sign", size, metresPerUnit, {middle}).flow(Flow::Column).gap(0);
+    sign.object().get<WorldCanvas>().visibleWithin = 26; // Through the window, from across the street.
     sign.label(plan.title, 24).height(28);
     const Panel kinds = sign.row(4);
     for (const ShopItem kind : plan.accepts)

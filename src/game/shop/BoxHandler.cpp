@@ -2,8 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/NumberText.h"
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/delivery/DliveryController.h"
@@ -37,6 +36,22 @@ void setHandsFull(bool full) {
     GameManager::Instance->setCrosshair(colors::white);
     GameManager::Instance->setCarryPose(full);
     playEffect(SoundClips::BoxDrop);
+}
+
+/// In the hands a box tilts with the view and reaches through walls. It is let go level, and turned round the carrier
+/// to a side where there is room, or it could end up where nobody can get at it.
+Pose clearOfWalls(const Object& box) {
+    constexpr float halfWidth = 0.25f;
+    const Object& carrier = GameManager::Instance->character();
+    const Vec3 reach = level(box.position() - carrier.position());
+    const Vec3 chest = box.position() - reach;
+    const float heading = yawOf(box.forward());
+    for (const float turn : {0, 60, -60, 120, -120, 180}) {
+        const Vec3 way = euler(0, turn, 0) * reach;
+        if (!physics().sphereCast({chest, normalizedOrZero(way)}, halfWidth, glm::length(way), {.ignore = &carrier}))
+            return poseAt(chest + way, heading + turn);
+    }
+    return poseAt(chest, heading);
 }
 
 void tellTutorial(Ref<Object> boxInHand) {
@@ -138,6 +153,7 @@ void BoxHandler::OnThrow() {
         Body& body = object().get<Body>();
         body.isKinematic = false;
         body.stop();
+        object().setPose(clearOfWalls(object()));
         setSolid(true);
         body.addForce(object().forward() * throwForce);
         adviseAfterThrow();

@@ -1,0 +1,125 @@
+#include "content/scenes/TownPlan.h"
+#include "content/tuning/Catalogue.h"
+#include "game/player/Characters.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/ShopTest.h"
+#include "game/state/GameEvents.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+using BoxTest = ShopTest;
+
+TEST_F(BoxTest, EveryProductIsCountedUnderOneNameAndABoxLowersTheCountOnce) {
+    open();
+    for (const auto& line : tuning::products) {
+        manager().SaveParcel(entry(line.kind).Name);
+        manager().SaveParcel(entry(line.kind).Name);
+    }
+    manager().SpawnProduct("Caviar");
+    EXPECT_TRUE(parcelsOf().empty());
+
+    launchIntoShop(player);
+    for (const auto& line : tuning::products) {
+        ASSERT_EQ(parcelsOf(line.kind).size(), 2u) << line.name;
+        BoxHandler& box = pickUp(line.kind);
+        box.OnThrow();
+        box.OnPickBox();
+        box.OnThrow();
+        EXPECT_EQ(prefs().getInt(line.name), 1) << line.name;
+    }
+}
+
+TEST_F(BoxTest, OneBoxIsCarriedAtATimeAndAShutOneGivesNothing) {
+    open([] { prefs().setInt("Flour", 2); });
+    BoxHandler& box = pickUp(Flour);
+    EXPECT_FALSE(pickUp(Flour).isPickup);
+
+    faceShelf(player, pantryShelf());
+    player.tap(hud().btn_Close);
+    box.object().get<ItemBox>().OnItemPlace();
+    player.frame();
+    EXPECT_FALSE(hud().btn_Place->isShown());
+    EXPECT_EQ(unitsInStock(), 0);
+
+    player.tap(hud().btn_Open);
+    aimAt(player, pantryShelf().object().child("PriceTag").position());
+    EXPECT_TRUE(hud().btn_Place->isShown());
+}
+
+TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
+    open([] { prefs().setInt("Flour", 2); });
+    const Ref<BoxHandler> empty = pickUp(Flour);
+    unpackBox(player);
+    hud().btn_Throw->click();
+    player.wait(2.1f);
+    EXPECT_TRUE(player.reads("Throw empty box in dustbin"));
+
+    empty->OnPickBox();
+    faceBin(player);
+    hud().btn_Throw->click();
+    empty->OnPickBox();
+    EXPECT_FALSE(GameEvents::isHoldingItem);
+
+    BoxHandler& next = pickUp(Flour);
+    player.wait(0.5f);
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(player.reads("Throw empty box in dustbin"));
+
+    player.tap(hud().btn_Throw); // At the bin, which takes no full box.
+    player.wait(1);
+    EXPECT_FALSE(next.isPickup);
+    EXPECT_EQ(parcelsOf(Flour).size(), 1u);
+}
+
+TEST_F(BoxTest, ABoxThrownAtAWallStaysInTheShopAndLandsLevel) {
+    for (const int character : {0, firstPersonCharacter}) {
+        open([&] {
+            setSelectedCharacter(character);
+            prefs().setInt("Flour", 1);
+        });
+        const BoxHandler& box = pickUp(Flour);
+        walkTo(player, {-5.2f, 0, 2.4f});
+        turnView(player, 270, 25);
+        steer(player, -worldRight);
+        player.wait(1.5f);
+        player.tap(hud().btn_Throw);
+        player.releaseStick();
+        player.wait(2);
+
+        EXPECT_TRUE(townPlan::shopFloor.contains(box.object().position())) << character;
+        EXPECT_LT(box.object().position().y, 0.25f) << character;
+        EXPECT_GT(box.object().up().y, 0.999f) << character;
+    }
+}
+
+TEST_F(BoxTest, TheCharacterChangesInPlaceButNotWithFullHands) {
+    open([] { prefs().setInt("Flour", 1); });
+    walkTo(player, {-2, 0, 3});
+    BoxHandler& box = pickUp(Flour);
+    manager().MainCanvas->findBelow("ViewButton")->get<Button>().click();
+    EXPECT_EQ(selectedCharacter(), 0);
+
+    box.OnThrow();
+    const Vec3 place = walker().position();
+    player.tap("ViewButton");
+    EXPECT_EQ(selectedCharacter(), firstPersonCharacter);
+    EXPECT_LT(glm::distance(walker().position(), place), 0.1f);
+}
+
+TEST_F(BoxTest, OnlyTheChosenCyclistIsShown) {
+    open();
+    Object& riders = world().add("Riders");
+    riders.hide();
+    auto& selection = riders.add<BicycleCharacterSelection>();
+    for (int i = 0; i < 4; ++i)
+        selection.Cyclists.emplace_back(riders.addChild("Rider"));
+    setSelectedCharacter(2);
+    selection.SelectCyclist();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(selection.Cyclists[i]->isShown(), i == 2);
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,73 @@
+#include "engine/ui/Slider.h"
+#include "game/shop/PriceTagController.h"
+#include "game/shop/ShopTest.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+class PriceTest : public ShopTest {
+protected:
+    void SetUp() override {
+        open([] { saveStockedShelf("Shelf_Pantry", {Flour, Cookies}); });
+    }
+
+    static void choose(ShopItem kind, float price) {
+        hud().ChangePriceProduct(kind);
+        hud().showPricePanel();
+        hud().slider_priceUpdator->setValue(price);
+    }
+};
+
+TEST_F(PriceTest, GreedCostsEnergyAndWithoutItNothingChanges) {
+    const std::pair<float, const char*> costs[] = {{4, "0"}, {12, "0"}, {13, "1"}, {15, "2"}, {17, "4"}, {19, "6"}};
+    for (const auto& [price, cost] : costs) {
+        choose(Tomato, price);
+        EXPECT_EQ(hud().EnergyUpdateText->text, cost) << price;
+    }
+    EXPECT_EQ(hud().txt_MarketPrice_panel->text, "8.00");
+
+    prefs().setFloat("Energy", 5);
+    player.tap(hud().btn_UpdatePrice);
+    EXPECT_TRUE(hud().PriceSet_Panel->isShown());
+    EXPECT_EQ(entry(Tomato).Price, 4);
+
+    choose(Tomato, 17);
+    player.tap(hud().btn_UpdatePrice);
+    EXPECT_EQ(prefs().getFloat("Energy"), 1);
+    EXPECT_EQ(entry(Tomato).profits, 13);
+    EXPECT_TRUE(player.canSteer() && player.canLook());
+}
+
+TEST_F(PriceTest, TagsAndUnitsFollowANewPriceAlsoAfterARelaunch) {
+    choose(Flour, 3.5f);
+    player.tap(hud().btn_UpdatePrice);
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(priceTagOf(Flour)->txt_Product->text, "3.50$");
+        EXPECT_EQ(pantryShelf().GetSpecificItem(Flour)->get<ProductItem>().shopProduct.Price, 3.5f);
+        EXPECT_TRUE(entry(Flour).item && entry(Flour).img_ProductImage);
+        launchIntoShop(player);
+    }
+}
+
+TEST_F(PriceTest, TheButtonEditsTheTagUnderTheCrosshairEvenStraightAfterAnother) {
+    setSelectedCharacter(firstPersonCharacter);
+    manager().SelectCharacter();
+    facePriceTag(player, *priceTagOf(Flour));
+    EXPECT_EQ(hud().shopItem, Flour);
+
+    const Pose first = priceTagOf(Flour)->object().pose();
+    priceTagOf(Flour)->object().placeAt(priceTagOf(Cookies)->object());
+    priceTagOf(Cookies)->object().setPose(first);
+    player.wait(0.1f);
+    player.tap(hud().btn_PriceChange);
+    EXPECT_EQ(hud().txt_ProductName->text, "Cookies");
+
+    player.tap("PricePanel/Close");
+    aimAt(player, pantryShelf().PriceTags[2]->object().position());
+    EXPECT_FALSE(hud().btn_PriceChange->isShown()); // The row is free.
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,60 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/shop/OnScreenView.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/shop/ShopTest.h"
+#include "game/shop/TapTargets.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameReferance.h"
+
+namespace pantry {
+namespace {
+
+using StationTest = ShopTest;
+
+TEST_F(StationTest, TheCounterTakesOverTheViewAndLeavesThePlayerBehindIt) {
+    open();
+    OnScreenView& counter = counterStation();
+    for (int visit = 0; visit < 2; ++visit) {
+        counter.OnBuyerScreen();
+        player.wait(0.9f);
+        EXPECT_FALSE(hud().CounterLeave->isShown());
+        player.wait(0.2f);
+        EXPECT_EQ(&Camera::main()->object(), counter.ScreenCamera);
+        EXPECT_FALSE(manager().MainCanvas->isShown() || manager().RaycastDot->isEnabled());
+        EXPECT_EQ(hud().btn_Leave->onClick.count(), 1);
+
+        leaveStation(player);
+        EXPECT_EQ(&Camera::main()->object(), manager().Cameras[0]);
+        EXPECT_LT(glm::distance(walker().position(), counter.PlayerDes->position()), 0.1f);
+        EXPECT_TRUE(manager().MainCanvas->isShown() && manager().RaycastDot->isEnabled());
+    }
+}
+
+TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
+    open();
+    ShopOpenClose& sign = *GameReferance::instance->shopOpenClose;
+    EXPECT_TRUE(player.reads("Your shop is closed"));
+    sign.OnShopHandler();
+    EXPECT_TRUE(sign.Close->isShown());
+    player.wait(0.25f);
+    EXPECT_TRUE(sign.Open->isShown() && !sign.Close->isShown());
+    EXPECT_FALSE(player.reads("Your shop is closed"));
+    EXPECT_TRUE(player.reads("out of stock"));
+}
+
+TEST_F(StationTest, ASensorKeepsOneTapActionPending) {
+    open();
+    auto& holder = world().add("Sensor").add<RaycastDataHolder>();
+    Object& sign = GameReferance::instance->shopOpenClose->object();
+    holder.ObjectRef("ShopOpen", sign);
+    GameEvents::ActionPerform();
+    EXPECT_TRUE(*ShopOpenClose::isOpen);
+
+    holder.ObjectRef("ShopOpen", sign); // A second report clears it.
+    GameEvents::ActionPerform();
+    EXPECT_TRUE(*ShopOpenClose::isOpen);
+}
+
+} // namespace
+} // namespace pantry

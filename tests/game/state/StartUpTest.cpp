@@ -1,0 +1,45 @@
+#include "content/tuning/Catalogue.h"
+#include "game/shop/ShopTest.h"
+
+namespace pantry {
+namespace {
+
+using StartUpTest = ShopTest;
+
+TEST_F(StartUpTest, ANewGameHasItsStartingPurseAndAPayingCatalogue) {
+    open();
+    EXPECT_EQ(hud().txt_currentCash->text, "10.00");
+    EXPECT_EQ(hud().txt_currentEnergy->text, "100");
+    EXPECT_EQ(saveFile().loadInt("License"), 1);
+    EXPECT_TRUE(saveFile().has("Level"));
+
+    EXPECT_LE(entry(ShopItem::Flour).CratePrice, SaveSystem::Cash());
+    for (int index = 0; const auto& line : tuning::products) {
+        const ShopProduct& product = entry(line.kind);
+        EXPECT_EQ(product.Name, GameManager::ItemsThatSaveInPP[index]);
+        EXPECT_EQ(manager().GetProductIndex(product.Name), index++);
+        EXPECT_EQ(product.Price, product.Actual_Price);
+        EXPECT_LE(product.Actual_Price, 6.6f);
+        EXPECT_LT(product.CratePrice, product.Actual_Price * float(product.Quantity));
+    }
+}
+
+TEST_F(StartUpTest, ItIsNightFromTheEighthShopperToTheEleventh) {
+    for (const auto& [served, night] : {std::pair{7, false}, {8, true}, {11, true}, {12, false}}) {
+        open([&] { prefs().setInt("SATISFIED_CUSTOMER", served); });
+        EXPECT_EQ(manager().NightEnable->isShown(), night) << served;
+    }
+}
+
+TEST_F(StartUpTest, AGainIsSavedShownAndPoppedUpForASecond) {
+    open();
+    hud().UpdateCash(2.5f);
+    hud().DeductFromEarnedCash(4);
+    EXPECT_EQ(saveFile().loadFloat("Cash"), 8.5f);
+    EXPECT_TRUE(player.reads("8.50") && player.reads("+2.5"));
+    player.wait(1.1f);
+    EXPECT_FALSE(player.reads("+2.5"));
+}
+
+} // namespace
+} // namespace pantry
