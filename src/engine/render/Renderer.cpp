@@ -106,8 +106,8 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr);
     sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);
     groundMarks.draw(flat, view);
-    outlines.draw(flat, view, 2 / projection[1][1]);
     interface.drawSheets(overlay, view);
+    outlines.draw(flat, view, 2 / projection[1][1]);
     surfaces.drawSeeThrough(lighting);
     if (target) {
         target->copyToScreen(screenSize());

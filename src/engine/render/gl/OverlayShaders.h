@@ -38,7 +38,7 @@ out vec4 pixel;
 void main() {
     pixel = fill;
 #ifdef PICTURE
-    pixel *= texture(atlas, place.zw);
+    pixel *= texture(atlas, place.zw, -0.4); // Leans to the sharper level.
 #endif
 #ifndef FILL
     float pixelSize = dot(fwidth(place.xy), vec2(0.5));
