@@ -95,6 +95,7 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     auto& agent = person.add<Agent>();
     auto& shopper = person.add<Customer>();
     shopper.agent = agent;
+    shopper.idleStateTime = 6; // One who finds a shelf busy keeps the gate shut for this long.
     shopper.outline = person.add<Outline>();
     addBelongings(shopper, props);
     addVoice(shopper, look.female ? sounds::Voice::Female : sounds::Voice::Male);
