@@ -36,7 +36,7 @@ void addBelt(ModelBuilder& m) {
 
     m.box({0.28f, 0.02f, 0.45f}, silver, 0.008f).on(0.15f, top, -0.1f);
     m.panel({0.18f, 0.24f}, charcoal, 0.02f).faceUp().at(0.15f, top + 0.021f, -0.1f);
-    m.panel({0.008f, 0.2f}, red).faceUp().at(0.15f, top + 0.022f, -0.1f).glowing();
+    m.panel({0.008f, 0.2f}, red).faceUp().at(0.15f, top + 0.022f, -0.1f).evenlyLit();
 
     m.box({0.42f, 0.008f, 0.23f}, brandDark, 0.003f).on(changeDish);
 }
@@ -45,7 +45,7 @@ void addCardMachine(ModelBuilder& m) {
     m.cone(0.06f, 0.025f, 0.1f, steel, 10).on(cardMachine.position.x, top, cardMachine.position.z + 0.03f);
     m.group([&] {
          m.box({0.17f, 0.25f, 0.045f}, charcoal, 0.015f).at(0, 0, 0.024f);
-         m.panel({0.135f, 0.07f}, mint, 0.008f).at(0, 0.07f, 0).glowing();
+         m.panel({0.135f, 0.07f}, mint, 0.008f).at(0, 0.07f, 0).evenlyLit();
          for (int row = 0; row < 3; ++row)
              m.panel({0.034f, 0.02f}, silver).at(-0.045f, 0.005f - 0.03f * float(row), 0).repeated(3, {0.045f, 0, 0});
          float x = -0.09f;
@@ -72,7 +72,7 @@ void addTill(ModelBuilder& m) {
         .at(tillScreen.position.x - 0.01f, top, tillScreen.position.z - 0.03f);
     m.group([&] {
          m.box({0.42f, 0.26f, 0.035f}, cream, 0.014f).at(0, 0, 0.02f);
-         m.panel({0.37f, 0.21f}, brandDark, 0.012f).glowing(0.4f);
+         m.panel({0.37f, 0.21f}, brandDark, 0.012f).evenlyLit();
      }).placed(tillScreen);
 }
 

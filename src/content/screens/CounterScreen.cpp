@@ -14,9 +14,13 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     using theme::margin;
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
-    const Panel side = screen.column(4).at(anchors::topLeft, hud::bannerOffset);
-    side.object().add<BannerRoom>().spacer = side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
-    side.child("CounterLevelSlot").size(hud::sideWidth, 40);
+    // A banner ad takes the level's corner: any lower, and the level would cover the shopper's face.
+    const Panel level = screen.child("CounterLevelSlot").size(hud::sideWidth, 40).at(anchors::topLeft, hud::bannerOffset);
+    Object& banner = screen.object().addChild("Banner");
+    screen.object().add<BannerRoom>().spacer = banner;
+    auto& bannerWatch = banner.add<Visibility>();
+    bannerWatch.shown = {level.object(), &Object::hide};
+    bannerWatch.hidden = {level.object(), &Object::show};
 
     // Both keep to the corners that the HUD's messages leave free.
     constexpr float cornerWidth = 112;

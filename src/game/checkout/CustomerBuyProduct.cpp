@@ -132,7 +132,7 @@ Routine CustomerBuyProduct::takePayment() {
     customer->OnAnimationStates("card");
     const bool byCard = dice().between(0.1f, 1) > 0.5f;
     const Ref<Object> medium = byCard ? customer->CreditCard : customer->Cash;
-    logInfo("{} Active", byCard ? "Card" : "Cash");
+    logInfo("{}", byCard ? "Card Active" : "Cash Active");
     medium->show();
     co_await seconds(2);
 

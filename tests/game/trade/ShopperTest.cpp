@@ -104,6 +104,23 @@ TEST_F(Shoppers, OneWhoFindsTheShelfBareOrBusyLeavesAndOpensTheGate) {
     EXPECT_TRUE(spawner().waitingCustomer.empty());
 }
 
+TEST_F(Shoppers, DeliveryCallsWaitForTheLevelFiveVisitsAndTheEndOfAnyLesson) {
+    begin();
+    openWithFlour(6);
+    ShopOpenClose::isOpen = false;
+    struct Case {
+        int level, visits, tutorial;
+        bool rings;
+    };
+    for (const Case& each : {Case{9, 5, 1, false}, {10, 4, 1, false}, {10, 5, 0, false}, {10, 5, 1, true}}) {
+        prefs().setInt("shopLevel", each.level);
+        prefs().setInt("Tutorial", each.tutorial);
+        GameEvents::ItemPick = each.visits;
+        player.wait(30);
+        EXPECT_EQ(player.sees("AcceptBtn"), each.rings);
+    }
+}
+
 TEST_F(Shoppers, APickPointHandsOverOneUnit) {
     begin();
     ItemSheft& shelf = openWithFlour(3);

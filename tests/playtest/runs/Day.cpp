@@ -89,8 +89,10 @@ void relaunchWithAQueue(Player& player) {
 
 void playDay(Player& player) {
     Books books;
-    player.prepareSave([] {
-        saveTutorialDone();
+    player.prepareSave([&] {
+saveTutorialDone();
+if (player.options().seed % 2 == 0)
+setSelectedCharacter(firstPersonCharacter);
         SaveSystem::Cash(openingCash);
     });
     launchIntoShop(player);
@@ -131,7 +133,7 @@ void playDay(Player& player) {
     player.note("cash", SaveSystem::Cash());
 }
 
-const Run day{"day", "Order, stock, price, and serve through the night to the next morning", playDay};
+const Run day{"day", "Order, stock, price, and serve through the night to the next morning; in first person on even seeds", playDay};
 
 } // namespace
 } // namespace pantry
