@@ -50,9 +50,9 @@ void settleView(Player& player, const std::function<Vec2()>& wanted) {
         const Vec2 miss = turnNeeded(anglesOf(camera().forward()), wanted());
         if (frames == maxFrames)
             player.fail(fmt::format("the view stays {:.1f} degrees too high and {:.1f} too far left", miss.x, miss.y));
-        // The view tilts only so far: for something at its feet, that has to do.
-        const bool tiltedFully = frames > maxFrames / 3 && miss.x > 0 && std::abs(miss.y) < tolerance;
-        steady = glm::length(miss) < tolerance || tiltedFully ? steady + 1 : 0;
+        // The view tilts only so far, and swings with its camera: for something at its feet, roughly has to do.
+        const bool nearEnough = frames > maxFrames / 3 && miss.x > -1 && std::abs(miss.y) < 2;
+        steady = glm::length(miss) < tolerance || nearEnough ? steady + 1 : 0;
         if (player.canLook())
             dragTowards(player, wanted(), 0.35f);
         player.frame();

@@ -72,10 +72,10 @@ Placers addRow(Object& fixture, ShelfLevel level) {
     return row;
 }
 
-/// The trigger is a narrow mat: nobody brushes it in passing, and no camera is ever inside it.
+/// The trigger is a thin, narrow mat: nobody brushes it in passing, and it lies below the lowest price tag.
 void addColliders(Object& fixture, const Shelving& model) {
     const float front = -model.levels[0].depth;
-    fixture.add<BoxCollider>(Vec3(1, 0.3f, 0.6f), Vec3(0, 0.15f, front - 0.3f)).isTrigger = true;
+    fixture.add<BoxCollider>(Vec3(1, 0.1f, 0.6f), Vec3(0, 0.05f, front - 0.3f)).isTrigger = true;
     for (std::size_t i = 0; i < model.levels.size(); ++i) {
         // Steps, each behind its own price tag. The first is too high to be climbed.
         const ShelfLevel level = model.levels[i];
