@@ -52,7 +52,7 @@ void LevelUpgradeHandler::onFirstFrame() {
 }
 
 void LevelUpgradeHandler::initLvL() {
-    MaxSliderValue = 2 * shopLevel() + 4;
+    MaxSliderValue = pointsToFinish(shopLevel());
     logInfo("MaxSliderValue {}", MaxSliderValue);
     ShopLevelBar->setMaxValue(float(MaxSliderValue));
     txt_shopLevel->text = fmt::format("Shop LVL {}", shopLevel());

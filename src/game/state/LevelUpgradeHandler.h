@@ -27,6 +27,8 @@ public:
     int MaxSliderValue = 0;  ///< Points that fill the current level.
     int leveLRewarding = 10; ///< What the claim pays.
 
+    static constexpr int pointsToFinish(int level) { return 2 * level + 4; }
+
     /// Adds points, a little at a time.
     void Update_Lvl(float Amount);
     void initLvL();
