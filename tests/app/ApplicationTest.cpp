@@ -16,6 +16,7 @@ namespace {
 TEST(ApplicationTest, DrawingChangesNothing) {
     const auto placesAfterPlaying = [](Display display) {
         Application game({.display = display, .size = {320, 240}, .configuration = {.online = {.askConsent = false}}});
+        world().loadScene("GamePlayFinal");
         input().keyDown('w');
         for (int frame = 0; frame < 240; ++frame) {
             game.step();

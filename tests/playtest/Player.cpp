@@ -49,10 +49,24 @@ void Player::prepareSave(const std::function<void()>& write) {
     engine.world.runFrame(frameSeconds);
 }
 
-void Player::launch() {
+void Player::switchOn() {
     quit();
     game = std::make_unique<Application>(launchOptions);
     frame();
+}
+
+void Player::launch() {
+    switchOn();
+    if (!launchOptions.scene)
+        goToShop();
+}
+
+void Player::goToShop() {
+    const auto isInShop = [] { return world().sceneName() == "GamePlayFinal"; };
+    waitUntil("the shop or the menu", [&] { return isInShop() || canTap("Menu/Play"); });
+    if (!isInShop())
+        tap("Menu/Play");
+    waitUntil("the shop", isInShop);
 }
 
 void Player::quit() {

@@ -39,8 +39,12 @@ public:
 
     /// Runs `write` with `prefs()` and `saveFile()` open on the save, while the game is not running.
     void prepareSave(const std::function<void()>& write);
-    /// Quits if need be, starts the game on the same save and runs its first frame.
+    /// Quits if need be, starts the game on the same save and runs its first frame, which is the splash's.
+    void switchOn();
+    /// The same, and then through the splash and the menu to the first frame of the shop.
     void launch();
+    /// From the splash or the main menu.
+    void goToShop();
     void relaunch() { launch(); }
     void quit();
     Application& application();

@@ -80,10 +80,6 @@ void saveStockedShelf(std::string_view id, const std::vector<ShopItem>& rows) {
 
 void launchIntoShop(Player& player) {
     player.launch();
-    player.waitUntil("the shop or the menu", [&] { return GameManager::Instance || player.canTap("Play"); });
-    if (!GameManager::Instance)
-        player.tap("Play");
-    player.waitUntil("the shop", [] { return bool(GameManager::Instance); });
     player.wait(6.2f);
 }
 

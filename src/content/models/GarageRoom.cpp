@@ -72,7 +72,7 @@ void addBunting(ModelBuilder& m) {
 
 void addLockers(ModelBuilder& m) {
     float x = -3.1f;
-    for (const Color color : {coral, yellow, blue}) {
+    for (const Color& color : {coral, yellow, blue}) {
         m.group([&] {
              m.box({0.56f, 1.9f, 0.45f}, darker(color, 0.12f), 0.02f).on(0, 0, 0).shaded();
              m.box({0.48f, 1.72f, 0.03f}, color, 0.01f).on(0, 0.12f, -0.23f);

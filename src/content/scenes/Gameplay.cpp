@@ -14,6 +14,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "content/scenes/GarageScene.h"
+#include "content/screens/MenuScreens.h"
 
 namespace pantry {
 namespace {
@@ -63,6 +65,8 @@ void buildGameplayScene() {
     buildShopFloor(scene);
     buildTrade(scene);
     buildDelivery(scene);
+    buildShopGarage(scene);
+    buildSettings(scene);
     scene.manager.TutorialObj = scene.managers.addChild("Tutorial");
 }
 

@@ -75,7 +75,7 @@ void addCaption(Garage& garage, Object& scene, Timeline& timeline) {
     const Screen screen("HireScreen", theme::order::garage, &scene);
     const Panel frame = screen.group("Letterbox");
     frame->coversScreen = true;
-    for (const Vec2 edge : {anchors::top, anchors::bottom})
+    for (const Vec2& edge : {anchors::top, anchors::bottom})
         frame.plate({0, 26}, theme::darker(theme::ink, 0.55f), 0).wide().at(edge);
 
     const Panel ribbon = screen.tile(theme::teal).named("Welcome").padding(22, 7).hidden().appears();

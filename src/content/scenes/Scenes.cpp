@@ -3,10 +3,14 @@
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/Services.h"
 #include "engine/core/World.h"
+#include "content/scenes/FrontEnd.h"
 
 namespace pantry {
 
 void addScenes() {
+    world().addScene(firstScene, buildSplashScene);
+    world().addScene("MainMenu", buildMainMenuScene);
+    world().addScene("MainMEnu", buildMainMenuScene); // As the settings panel spells it.
     world().addScene("ConsentScene", buildConsentScene);
     world().addScene("GamePlayFinal", buildGameplayScene);
 }

@@ -7,6 +7,7 @@
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
 #include "game/state/GameManager.h"
+#include "game/menus/PanelBehaviours.h"
 
 namespace pantry {
 namespace {
@@ -52,6 +53,8 @@ void addObjective(ShowMsgHandler& objectives, const Panel& area) {
 Piece<Button> addPromotion(const Panel& area, std::string name, std::string words, Icon icon, Color color) {
     const Piece<Button> offer = area.button(std::move(words), icon, color).named(std::move(name));
     offer.object().child("Label").get<Text>().size = 13;
+    if (icon == Icon::Video)
+        offer.object().add<TurningThingsOff>();
     return offer.padding(9, 0).hidden().appears({-30, 0});
 }
 
@@ -74,6 +77,7 @@ void addTopBar(Gameplay& scene, const Panel& canvas) {
 
     const Purse energy = addPurse(bar, "Energy", Icon::Energy, rgb(0x6FD3F7), 92);
     energy.button.bind(scene.manager, &GameManager::GetRewardEnergy);
+    energy.plus.onlyWithAds();
     scene.hud.txt_currentEnergy = energy.amount;
     scene.hud.EnergyPoop = energy.popUp;
 

@@ -51,12 +51,12 @@ void addChoices(MainMenuHandler& menu, const Panel& page, Object& garage) {
 }
 
 void addLinks(MainMenuHandler& menu, const Panel& page) {
-    const Panel row = page.row(4).named("Links").at(anchors::bottomLeft, {theme::margin, -theme::margin});
+    const Panel column = page.column(4).named("Links").at(anchors::bottomLeft, {theme::margin, -theme::margin});
     const auto addLink = [&](const std::string& address, std::string words, Icon icon, auto open) {
         if (address.empty())
             return;
-        const auto link = row.button(std::move(words), icon, theme::wood).flow(Flow::Column).gap(0).padding(8, 0);
-        link.height(50).bind(menu, open).object().child("Label").template get<Text>().size = theme::small;
+        const auto link = column.button(std::move(words), icon, theme::wood).flow(Flow::Column).gap(0).padding(2, 0);
+        link.size(80, 48).bind(menu, open).object().child("Label").template get<Text>().size = theme::small;
     };
     addLink(links->rate, "Rate us", Icon::ThumbUp, &MainMenuHandler::RATEUS);
     addLink(links->moreGames, "More games", Icon::Apps, &MainMenuHandler::moreGames);

@@ -7,7 +7,7 @@ namespace pantry {
 namespace {
 
 void addTitleWords(const Holder& line, std::string words, float size, Color color) {
-    const Label text = line.caption(std::move(words), size, color).height(size * 0.95f);
+    const Label text = line.caption(std::move(words), size, color);
     text->outline = size * 0.1f;
     text->outlineColor = palette::darker(palette::brandDark, 0.35f);
 }

@@ -4,6 +4,7 @@
 #include "engine/input/Keys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Motion.h"
+#include "game/menus/PanelBehaviours.h"
 
 namespace pantry {
 namespace {
@@ -59,6 +60,11 @@ void Holder::easeIn(Vec2 from) const {
     auto& appear = held->add<Appear>();
     appear.fromOffset = from;
     appear.fromScale = from == Vec2{} ? 0.8f : 1;
+}
+
+void Holder::hideWithoutAds() const {
+    held->add<TurningThingsOff>();
+    held->parent()->add<AwaitAds>(held);
 }
 
 Panel Holder::group(std::string name) const {

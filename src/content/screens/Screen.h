@@ -92,7 +92,7 @@ public:
                          SoundClips sound = SoundClips::Button) const;
     Piece<Button> iconButton(std::string name, Icon icon, Color color = theme::blue,
                              SoundClips sound = SoundClips::Button) const;
-    /// Offers something for watching an ad.
+    /// Offers something for watching an ad. It is `onlyWithAds`.
     Piece<Button> adButton(std::string words) const;
     /// A tile that can be pressed: a column to fill.
     Piece<Button> tileButton(std::string name, Color color = theme::paper) const;
@@ -113,6 +113,7 @@ public:
 
 protected:
     void easeIn(Vec2 from) const;
+    void hideWithoutAds() const;
 
 private:
     Object* held;
@@ -174,6 +175,12 @@ public:
     /// Pops up whenever it is shown, or slides in from an offset.
     Piece appears(Vec2 from = {}) const {
         easeIn(from);
+        return *this;
+    }
+
+    /// Out of sight while advertising is off.
+    Piece onlyWithAds() const {
+        hideWithoutAds();
         return *this;
     }
 

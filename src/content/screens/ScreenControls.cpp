@@ -73,7 +73,7 @@ Piece<Button> Holder::iconButton(std::string name, Icon symbol, Color color, Sou
 }
 
 Piece<Button> Holder::adButton(std::string words) const {
-    return button(std::move(words), Icon::Video, theme::purple);
+    return button(std::move(words), Icon::Video, theme::purple).onlyWithAds();
 }
 
 Piece<Button> Holder::tileButton(std::string name, Color color) const {

@@ -41,8 +41,8 @@ struct Scale {
 
 Piece<Slider> addSlider(const Panel& grid, const std::string& name, Icon icon, const Scale& scale) {
     const Panel cell = grid.tile().size(cellSize.x, cellSize.y).padding(8, 0);
-    const Label value = addHeading(cell.row(4).wide().at(anchors::top, {0, 3}), name, icon);
-    const Piece<Slider> slider = cell.slider(name, scale.min, scale.max, scale.step).at(anchors::bottom, {0, 3});
+    const Label value = addHeading(cell.row(4).wide(8).at(anchors::top, {0, 3}), name, icon);
+    const Piece<Slider> slider = cell.slider(name, scale.min, scale.max, scale.step).wide(5).at(anchors::bottom, {0, 3});
     keepWritten(*value, [slider, wording = scale.wording] { return wording(*slider); });
     return slider;
 }

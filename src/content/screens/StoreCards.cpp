@@ -5,6 +5,7 @@
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
 #include "game/store/ProductCardController.h"
+#include "game/menus/PanelBehaviours.h"
 
 namespace pantry {
 namespace {
@@ -88,7 +89,7 @@ Panel buildProductsPage(Gameplay& scene, const Panel& body, Ref<Button> clearCar
         }
     }
     const Piece<ScrollView> window = grid.window();
-    window.object().add<Visibility>().shown = {*window, [window] { window->setValue(1); }};
+    window.object().add<ActiveStore>();
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/Links.h"
 #include "game/store/UIManager.h"
+#include "content/screens/Wiring.h"
 
 namespace pantry {
 namespace {
@@ -19,7 +20,11 @@ Piece<Button> addOffer(const Panel& row, std::string prize, Icon icon, Color col
 
 Panel buildExtrasPage(Gameplay& scene, UIManager& store, const Panel& body) {
     const Panel page = body.column().named("ExtrasPage").fill().padding(5, 3);
-    const Panel offers = page.row().wide().grow();
+    const Panel offers = page.row().wide().grow().onlyWithAds();
+    const Panel nothing = page.column().named("NoOffers").wide().grow();
+    nothing.badge(Icon::Gift, 64, theme::wood);
+    nothing.label("No offers today", theme::large, theme::muted);
+    showInPlaceOf(offers.object(), nothing.object());
     addOffer(offers, "+10 cash", Icon::Cash, theme::green).bind(scene.manager, &GameManager::GetReward);
     addOffer(offers, "+10 energy", Icon::Energy, theme::orange).bind(scene.manager, &GameManager::GetRewardEnergy);
     if (!links->privacy.empty())

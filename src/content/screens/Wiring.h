@@ -27,4 +27,24 @@ private:
     Ref<Text> copy;
 };
 
+/// Keeps widgets in step with something that raises no event, for as long as its object is in view.
+class EveryFrame final : public Component {
+public:
+    explicit EveryFrame(std::function<void()> update) : update(std::move(update)) {}
+
+    void onLateFrame() override { update(); }
+
+private:
+    std::function<void()> update;
+};
+
+inline void keepWritten(Text& text, std::function<std::string()> words) {
+    text.object().add<EveryFrame>([&text, words = std::move(words)] { text.text = words(); });
+}
+
+/// Shows the stand-in whenever the original is hidden.
+inline void showInPlaceOf(Object& original, Object& standIn) {
+    standIn.parent()->add<EveryFrame>([&original, &standIn] { standIn.setShown(!original.isShown()); });
+}
+
 } // namespace pantry

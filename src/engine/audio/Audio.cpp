@@ -105,6 +105,8 @@ bool Audio::advance(Voice& voice) {
     if (const AudioSource* source = voice.source.get()) {
         audible = voice.oneShot || !source->loop || source->isMusic || !gameStandsStill();
         voice.gain = clamp01(masterVolume) * source->volume() * voice.volumeScale * distanceGain(*source);
+        if (leadingEffects && leadingEffects != source && !source->isMusic)
+            voice.gain *= leadingEffects->volume();
         voice.pitch = source->pitch;
     } else if (voice.fade == 0 || voice.channel == Mixer::noChannel) {
         return false;

@@ -26,6 +26,8 @@ public:
 
     /// Over everything, from 0 to 1.
     float masterVolume = 1;
+    /// Every other source but music is turned up and down with this one.
+    Ref<AudioSource> leadingEffects;
     /// Raised for every clip that a source starts, on a silent output too.
     Event<const SoundClip&> started;
 

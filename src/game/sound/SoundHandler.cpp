@@ -17,6 +17,8 @@ void SoundHandler::onCreate() {
         return;
     sounds = this;
     object().keepAcrossScenes();
+    if (Audio::exists())
+        audio().leadingEffects = Sfx;
 }
 
 void SoundHandler::PlayEffect(SoundClips clip) {
