@@ -1,9 +1,11 @@
 #include "content/scenes/Gameplay.h"
 
 #include "content/delivery/Delivery.h"
+#include "content/scenes/GarageScene.h"
 #include "content/scenes/Players.h"
 #include "content/scenes/Services.h"
 #include "content/screens/Hud.h"
+#include "content/screens/MenuScreens.h"
 #include "content/shop/Goods.h"
 #include "content/shop/ShopFloor.h"
 #include "content/shop/Trade.h"
@@ -14,8 +16,6 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
-#include "content/scenes/GarageScene.h"
-#include "content/screens/MenuScreens.h"
 
 namespace pantry {
 namespace {

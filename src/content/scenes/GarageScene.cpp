@@ -48,7 +48,8 @@ Object& addCharacterOnShow(Object& selection, int index) {
     turn.duration = 9;
     turn.loops = turn.playOnEnable = true;
     const Vec3 spot = worldUp * models::garage::podiumHeight;
-    turn.move(model, {{0, poseAt(spot, 170)}, {4.5f, poseAt(spot, 205), Ease::InOut}, {9, poseAt(spot, 170), Ease::InOut}});
+    turn.move(model,
+              {{0, poseAt(spot, 170)}, {4.5f, poseAt(spot, 205), Ease::InOut}, {9, poseAt(spot, 170), Ease::InOut}});
     turn.addCue(0.1f, {animator, [&animator] { animator.play("Wave"); }});
     return model;
 }
@@ -73,7 +74,8 @@ void addSelection(Garage& garage, Object& room) {
 std::vector<Ref<Object>> screensOfTheShop(const Gameplay& scene) {
     std::vector<Ref<Object>> screens{scene.named("Messages")};
     for (Object* root : world().roots())
-        if (const auto* canvas = root->find<Canvas>(); canvas && canvas->order < theme::order::garage && root->isShown())
+        if (const auto* canvas = root->find<Canvas>();
+            canvas && canvas->order < theme::order::garage && root->isShown())
             screens.emplace_back(root);
     return screens;
 }

@@ -28,7 +28,7 @@ Timeline& addLoop(Object& holder, float duration) {
 void addCamera() {
     Object& camera = world().add("Menu camera");
     camera.add<Camera>().fieldOfView = 52;
-    const Pose from{{-4.8f, 1.35f, -9.4f}, euler(-7, 34, 0)}, to{{-4.2f, 1.45f, -9.6f}, euler(-6.5f, 28.5f, 0)};
+    const Pose from{{-4.8f, 1.35f, -8.8f}, euler(-7.5f, 35, 0)}, to{{-4.3f, 1.45f, -9}, euler(-7, 30, 0)};
     addLoop(camera, 24).move(camera, {{0, from}, {12, to, Ease::InOut}, {24, from, Ease::InOut}});
 }
 
@@ -73,7 +73,7 @@ void addPasserBy(const Look& look, float z, float direction, float headStart) {
 }
 
 Object& addHost() {
-    Object& host = world().add("Host", poseAt({-2.7f, 0, -4.5f}, 198));
+    Object& host = world().add("Host", poseAt({-2.75f, 0, -3.6f}, 198));
     auto& animator = dressAsSelectedCharacter(host);
     addLoop(host, 5).addCue(0.4f, {animator, [&animator] { animator.play("Wave"); }});
     return host;
@@ -85,11 +85,11 @@ Object& buildMenuBackdrop() {
     buildTown();
     furnishShop();
     addCamera();
-    buildParkedBicycle(world().add("Bicycle", bicyclePose(poseAt({-0.9f, 0, -3.6f}, 255))));
+    buildParkedBicycle(world().add("Bicycle", bicyclePose(poseAt({-1, 0, -3.3f}, 262))));
     addPasserBy(cast::shoppers()[1], -1.6f, 1, 15);
-    addPasserBy(cast::shoppers()[4], -2.4f, -1, 18);
+    addPasserBy(cast::shoppers()[4], -2.3f, -1, 18);
     addPasserBy(cast::shoppers()[7], -1.6f, 1, 39);
-    addPasserBy(cast::shoppers()[9], -2.4f, -1, 2);
+    addPasserBy(cast::shoppers()[9], -2.3f, -1, 2);
     return addHost();
 }
 

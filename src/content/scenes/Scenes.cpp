@@ -1,9 +1,9 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/FrontEnd.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/Services.h"
 #include "engine/core/World.h"
-#include "content/scenes/FrontEnd.h"
 
 namespace pantry {
 

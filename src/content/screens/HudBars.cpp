@@ -6,8 +6,8 @@
 #include "game/hud/CharacterButton.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
-#include "game/state/GameManager.h"
 #include "game/menus/PanelBehaviours.h"
+#include "game/state/GameManager.h"
 
 namespace pantry {
 namespace {

@@ -32,7 +32,7 @@ void addStanding(MainMenuHandler& menu, const Panel& page) {
 }
 
 void addPlayButton(MainMenuHandler& menu, const Panel& choices) {
-    const Piece<Button> play = choices.button("Play", Icon::Play).wide().height(64).key(keys::enter);
+    const Piece<Button> play = choices.button("Play", Icon::Play).wide().height(58).key(keys::enter);
     play.object().child("Label").get<Text>().size = theme::huge + 2;
     play.object().child("Icon").get<Widget>().size = Vec2(40);
     // The loading panel has to be on the screen before the work begins that it stands for.
@@ -43,8 +43,7 @@ void addPlayButton(MainMenuHandler& menu, const Panel& choices) {
 void addChoices(MainMenuHandler& menu, const Panel& page, Object& garage) {
     const Panel card = page.card("Choices").width(choicesWidth + 28).padding(14, 14).gap(7).appears({60, 0});
     card.at(anchors::right, {-theme::margin, 22}).object().get<Image>().radius = 20;
-    addLogo(card, 0.95f);
-    card.child("Gap").size(1, 2);
+    addLogo(card, 0.84f);
     addPlayButton(menu, card);
     card.button("Characters", Icon::People, theme::orange).wide().shows(garage);
     card.button("Profile", Icon::Edit, theme::blue).wide().shows(menu.name).hides(page);
@@ -56,7 +55,7 @@ void addLinks(MainMenuHandler& menu, const Panel& page) {
         if (address.empty())
             return;
         const auto link = column.button(std::move(words), icon, theme::wood).flow(Flow::Column).gap(0).padding(2, 0);
-        link.size(80, 48).bind(menu, open).object().child("Label").template get<Text>().size = theme::small;
+        link.size(86, 48).bind(menu, open).object().child("Label").template get<Text>().size = theme::small;
     };
     addLink(links->rate, "Rate us", Icon::ThumbUp, &MainMenuHandler::RATEUS);
     addLink(links->moreGames, "More games", Icon::Apps, &MainMenuHandler::moreGames);

@@ -68,7 +68,8 @@ Piece<Button> addCharacterTile(const Holder& parent, int character, float size) 
     tile.size(size, size).padding(0, 0);
     addPortrait(tile, character, size - 6).at(anchors::bottom, {0, -2.5f});
 
-    const Piece<Image> frame = tile.plate({}, colors::clear, 13).named("Highlight").at(anchors::centre).fill(-3).hidden();
+    const Piece<Image> frame =
+        tile.plate({}, colors::clear, 13).named("Highlight").at(anchors::centre).fill(-3).hidden();
     frame->border = 4.5f;
     frame->borderColor = theme::gold;
     return tile;

@@ -28,7 +28,11 @@ void addNamePanel(MainMenuHandler& menu, const Screen& screen) {
     card.body().gap(10);
     card.paragraph("What do your customers call you?");
     menu.InputField = card.textField("NameField", "Tap to type your name", longestName);
-    card.button("Next", Icon::Forward).width(150).bind(menu, &MainMenuHandler::NextName).hides(card).shows(menu.Genderr);
+    card.button("Next", Icon::Forward)
+        .width(150)
+        .bind(menu, &MainMenuHandler::NextName)
+        .hides(card)
+        .shows(menu.Genderr);
 }
 
 void addGenderPanel(MainMenuHandler& menu, const Screen& screen, Object& host) {

@@ -52,7 +52,8 @@ Scroller scrolling(const Holder& parent, std::string name, Flow flow, float gap)
 
     auto& view = window.object().add<ScrollView>();
     view.content = content;
-    view.thumb = window.plate({3.5f, 0}, theme::faded(theme::wood, 0.8f), 2).named("Thumb").at(anchors::topRight).widget();
+    view.thumb =
+        window.plate({3.5f, 0}, theme::faded(theme::wood, 0.8f), 2).named("Thumb").at(anchors::topRight).widget();
     return Scroller(content.object());
 }
 

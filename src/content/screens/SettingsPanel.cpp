@@ -42,7 +42,8 @@ struct Scale {
 Piece<Slider> addSlider(const Panel& grid, const std::string& name, Icon icon, const Scale& scale) {
     const Panel cell = grid.tile().size(cellSize.x, cellSize.y).padding(8, 0);
     const Label value = addHeading(cell.row(4).wide(8).at(anchors::top, {0, 3}), name, icon);
-    const Piece<Slider> slider = cell.slider(name, scale.min, scale.max, scale.step).wide(5).at(anchors::bottom, {0, 3});
+    const Piece<Slider> slider =
+        cell.slider(name, scale.min, scale.max, scale.step).wide(5).at(anchors::bottom, {0, 3});
     keepWritten(*value, [slider, wording = scale.wording] { return wording(*slider); });
     return slider;
 }
@@ -86,9 +87,16 @@ Panel addOptions(GameSettings& settings, const Panel& body) {
 
 Panel addKeyReference(const Panel& body) {
     constexpr std::pair<const char*, const char*> mirrors[] = {
-        {"W A S D", "Walk and ride"}, {"Drag", "Look around"},     {"Shift", "Sprint"},   {"Space", "Jump"},
-        {"E", "Use, pick up, place"}, {"F", "Open or close a box"}, {"Q", "Throw"},        {"V", "Switch the view"},
-        {"P", "Pause"},               {"Esc", "Close or leave"},
+        {"W A S D", "Walk and ride"},
+        {"Drag", "Look around"},
+        {"Shift", "Sprint"},
+        {"Space", "Jump"},
+        {"E", "Use, pick up, place"},
+        {"F", "Open or close a box"},
+        {"Q", "Throw"},
+        {"V", "Switch the view"},
+        {"P", "Pause"},
+        {"Esc", "Close or leave"},
     };
     const Panel grid = body.grid(2, 5).named("KeyReference").hidden();
     for (const auto& [key, meaning] : mirrors) {

@@ -3,9 +3,9 @@
 #include "content/screens/Wiring.h"
 #include "content/tuning/Catalogue.h"
 #include "game/hud/GameplayUI.h"
+#include "game/menus/PanelBehaviours.h"
 #include "game/state/GameManager.h"
 #include "game/store/ProductCardController.h"
-#include "game/menus/PanelBehaviours.h"
 
 namespace pantry {
 namespace {

@@ -1,9 +1,9 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
+#include "content/screens/Wiring.h"
 #include "game/state/GameManager.h"
 #include "game/state/Links.h"
 #include "game/store/UIManager.h"
-#include "content/screens/Wiring.h"
 
 namespace pantry {
 namespace {
