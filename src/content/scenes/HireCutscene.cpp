@@ -32,8 +32,8 @@ void addCamera(Object& scene, Timeline& timeline) {
     lens.fieldOfView = 42;
     lens.priority = garageCameraPriority;
     const auto shot = [](Vec3 eye, Vec3 subject) { return Pose{eye, facing(subject - eye)}; };
-    timeline.move(camera, {{0, shot({-1.1f, 0.7f, -0.4f}, doorFoot + worldUp * 1.3f)},
-                           {setsOff, shot({-1.2f, 0.8f, -0.8f}, doorFoot + worldUp * 1.2f)},
+    timeline.move(camera, {{0, shot({-1.1f, 0.7f, -1.3f}, doorFoot + worldUp * 1.45f)},
+                           {setsOff, shot({-1.2f, 0.8f, -1.5f}, doorFoot + worldUp * 1.45f)},
                            {cheers, shot({-0.7f, 1.3f, -4.3f}, {0, 1.05f, 0}), Ease::InOut},
                            {Garage::hireSeconds, shot({0.6f, 1.45f, -3.1f}, {0, 1.2f, 0}), Ease::InOut}});
 }

@@ -8,10 +8,12 @@
 #include "content/scenes/Bicycle.h"
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/ShopPlan.h"
+#include "content/screens/Wiring.h"
 #include "content/town/Town.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 
@@ -27,7 +29,12 @@ Timeline& addLoop(Object& holder, float duration) {
 
 void addCamera() {
     Object& camera = world().add("Menu camera");
-    camera.add<Camera>().fieldOfView = 52;
+    auto& lens = camera.add<Camera>();
+    // A squarer screen has less room beside the buttons, so it sees wider.
+    camera.add<EveryFrame>([&lens] {
+        const Vec2 screen = device().screenSize;
+        lens.fieldOfView = glm::clamp(92 * screen.y / screen.x, 52.0f, 66.0f);
+    });
     const Pose from{{-4.8f, 1.35f, -8.8f}, euler(-7.5f, 35, 0)}, to{{-4.3f, 1.45f, -9}, euler(-7, 30, 0)};
     addLoop(camera, 24).move(camera, {{0, from}, {12, to, Ease::InOut}, {24, from, Ease::InOut}});
 }

@@ -13,7 +13,7 @@
 namespace pantry {
 namespace {
 
-constexpr float tileSize = 68;
+constexpr float tileSize = 64;
 
 void addTopRow(Garage& garage, const Panel& page) {
     const Panel row = page.row().at(anchors::topRight, {-theme::margin, 4});
@@ -22,19 +22,19 @@ void addTopRow(Garage& garage, const Panel& page) {
 }
 
 void addCandidates(Garage& garage, const Panel& page) {
-    const Panel column = page.column(8).named("Candidates").at(anchors::left, {theme::margin + 4, 22});
-    column.appears({-40, 0});
+    const Panel column = page.card("Candidates").padding(7, 8).gap(7).appears({-40, 0});
+    column.at(anchors::left, {theme::margin, 22});
     for (int i = 0; i < Garage::characterCount; ++i) {
         const Piece<Button> tile = addCharacterTile(column, i, tileSize);
         tile.bind(garage, [&garage, i] { garage.OnClickPlayer(i); });
         garage.HL.emplace_back(tile.object().child("Highlight"));
-        const Piece<Image> lock = tile.badge(Icon::Lock, 24, theme::ink).named("Lock").at(anchors::bottomRight, {5, 3});
+        const Piece<Image> lock = tile.badge(Icon::Lock, 24, theme::ink).named("Lock").at(anchors::bottomRight, {3, 2});
         lock->border = 1.5f;
         garage.Lock.push_back(lock);
     }
 
-    const Piece<Button> eyes = column.tileButton("FirstPerson", theme::cream).size(tileSize, tileSize).padding(2, 2);
-    eyes.gap(0).bind(garage, &Garage::FPS).icon(Icon::Eye, 26, theme::teal);
+    const Piece<Button> eyes = column.tileButton("FirstPerson", theme::sand).size(tileSize, tileSize).padding(2, 2);
+    eyes.gap(0).bind(garage, &Garage::FPS).icon(Icon::Eye, 22, theme::teal);
     eyes.label("First\nperson", theme::small);
     // The lessons steer the camera behind the character.
     column.object().add<ButtonHandler>().Buttons = {eyes};
@@ -50,6 +50,7 @@ Panel addRefusal(const Panel& page) {
 
 Piece<Button> addBuyButton(Garage& garage, const Panel& parent, const Panel& refusal) {
     const Piece<Button> buy = parent.button("Buy $", Icon::Cart).named("Buy").wide().gap(0);
+    buy.object().child("Icon").get<Widget>().offset.x = -4;
     return buy.bind(garage, [&garage, refusal] {
         refusal.object().setShown(!garage.canAfford(garage.ActivePlayerIndex));
         garage.OnclickBuy();

@@ -71,7 +71,7 @@ Piece<Button> addCharacterTile(const Holder& parent, int character, float size) 
     const Piece<Image> frame =
         tile.plate({}, colors::clear, 13).named("Highlight").at(anchors::centre).fill(-3).hidden();
     frame->border = 4.5f;
-    frame->borderColor = theme::gold;
+    frame->borderColor = theme::orange;
     return tile;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/MenuScreens.h"
 
 #include "content/screens/Wiring.h"
+#include "engine/input/Keys.h"
 #include "game/menus/MainMenuHandler.h"
 #include "game/state/SaveSystem.h"
 
@@ -56,7 +57,10 @@ void addGenderPanel(MainMenuHandler& menu, const Screen& screen, Object& host) {
     });
 
     const Panel ends = card.row().wide();
-    ends.button("Done", Icon::Check, theme::blue).grow().bind(menu, &MainMenuHandler::OnPressSaveGender);
+    ends.button("Done", Icon::Check, theme::blue)
+        .grow()
+        .key(keys::escape)
+        .bind(menu, &MainMenuHandler::OnPressSaveGender);
     ends.button("Start work", Icon::Play).grow().bind(menu, &MainMenuHandler::SaveAll);
 }
 

@@ -42,6 +42,11 @@ void ShowMsgHandler::onFirstFrame() {
 }
 
 Routine ShowMsgHandler::remind() {
+    // A shop that was left open for a visit to the menu looks sold out until its shelves have been restored.
+    if (ShopOpenClose::isOpen) {
+        co_await seconds(1.5f);
+        refreshObjective();
+    }
     for (;;) {
         if (tutorialDone() && (!ShopOpenClose::isOpen || (isOutOfStock() && !DliveryController::isRiding())))
             refreshObjective();

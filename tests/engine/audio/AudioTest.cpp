@@ -64,6 +64,17 @@ TEST_F(AudioTest, ALoopFollowsVolumePitchAndDistance) {
     EXPECT_LT(settled().peak, 1e-4f);
 }
 
+TEST_F(AudioTest, AllButMusicFollowsTheLeadingEffectsSource) {
+    source.loop = true;
+    source.play();
+    const float full = settled().peak;
+    speakers.leadingEffects = stage.add("Effects").add<AudioSource>();
+    speakers.leadingEffects->setVolume(0.5f);
+    EXPECT_NEAR(settled().peak, full / 2, 0.01f);
+    source.isMusic = true;
+    EXPECT_NEAR(settled().peak, full, 0.01f);
+}
+
 TEST_F(AudioTest, OneShotsOverlapWherePlayStartsAgain) {
     source.play();
     source.play();

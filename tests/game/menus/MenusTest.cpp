@@ -96,14 +96,38 @@ TEST_F(MenusTest, TheBannerCoversNothingAndTheProfileLeadsIntoTheShop) {
     AdsManager::Insatance->ShowBanner();
     player.waitFor("BannerAd");
     EXPECT_FALSE(player.sees("Privacy")) << "no address is configured";
-    for (const char* button : {"Characters", "GaragePanel/Close", "Profile", "Next", "Start work"}) {
+    const auto visit = [&](const char* button) {
         player.tap(button);
         player.shot(button);
-    }
+    };
+    for (const char* button : {"Characters", "GaragePanel/Close", "Profile"})
+        visit(button);
+    player.type("NameField", std::string(40, 'W'));
+    for (const char* button : {"NameField", "Next", "Start work"})
+        visit(button);
     player.waitFor("SettingsButton", 6.1f);
     player.tap("SettingsButton");
     player.shot("settings");
     EXPECT_EQ(player.layoutFaults(), std::set<std::string>{});
+}
+
+TEST_F(MenusTest, APlayerInTheMiddleOfTheTutorialIsLedBackToItInThirdPerson) {
+    player.prepareSave([] { prefs().remove("Tutorial"); });
+    openMenu();
+    EXPECT_TRUE(player.sees("PlayArrow"));
+    player.tap("Characters");
+    EXPECT_FALSE(player.sees("FirstPerson"));
+}
+
+TEST_F(MenusTest, AShopLeftOpenIsNotCalledSoldOutOnTheWayBackFromTheMenu) {
+    player.prepareSave([] { saveStockedShelf("Shelf_Pantry", {ShopItem::Flour}); });
+    launchIntoShop(player);
+    setShopOpen(player, true);
+    player.tap("SettingsButton");
+    player.tap("Home");
+    player.goToShop();
+    player.wait(3);
+    EXPECT_FALSE(player.reads("out of stock") || player.sees("Objective"));
 }
 
 TEST_F(MenusTest, TheShopsGarageStaysShutWhileABoxIsCarried) {

@@ -215,6 +215,7 @@ void changeTheSettings(Player& player) {
 
     player.step("change each setting");
     const SoundHandler& sound = *SoundHandler::sounds;
+    player.expect(sound.Mfx->volume() == 0.05f, "the music is as loud as its slider says");
     player.slide("Options/Sound", 0.5f);
     player.slide("Options/Music", 0);
     player.expect(nearlyEqual(sound.Sfx->volume(), 0.5f) && sound.Mfx->volume() == 0, "the volumes follow");
