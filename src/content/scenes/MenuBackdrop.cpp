@@ -28,15 +28,18 @@ Timeline& addLoop(Object& holder, float duration) {
 }
 
 void addCamera() {
-    Object& camera = world().add("Menu camera");
+    Object& crane = world().add("Menu camera");
+    Object& camera = crane.addChild("Lens");
     auto& lens = camera.add<Camera>();
-    // A squarer screen has less room beside the buttons, so it sees wider.
-    camera.add<EveryFrame>([&lens] {
+    // On a squarer screen the buttons cover more, so the view widens and turns to keep the shop's name clear of them.
+    camera.add<EveryFrame>([&camera, &lens] {
         const Vec2 screen = device().screenSize;
-        lens.fieldOfView = glm::clamp(92 * screen.y / screen.x, 52.0f, 66.0f);
+        const float squareness = (16.0f / 9 - screen.x / screen.y) / (16.0f / 9 - 4.0f / 3);
+        lens.fieldOfView = blend(52.0f, 66.0f, squareness);
+        camera.setLocalRotation(turnAbout(euler(7, 0, 0) * worldUp, blend(0.0f, 10.0f, squareness)));
     });
-    const Pose from{{-4.8f, 1.35f, -8.8f}, euler(-7.5f, 35, 0)}, to{{-4.3f, 1.45f, -9}, euler(-7, 30, 0)};
-    addLoop(camera, 24).move(camera, {{0, from}, {12, to, Ease::InOut}, {24, from, Ease::InOut}});
+    const Pose from{{-4.8f, 1.35f, -8.8f}, euler(-7.5f, 35, 0)}, to{{-4.4f, 1.45f, -9}, euler(-7, 32.5f, 0)};
+    addLoop(crane, 24).move(crane, {{0, from}, {12, to, Ease::InOut}, {24, from, Ease::InOut}});
 }
 
 void addStockedShelf(models::ShelfStyle style, const shopPlan::Spot& spot, std::array<ShopItem, 3> rows) {
