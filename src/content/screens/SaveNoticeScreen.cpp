@@ -8,7 +8,7 @@ namespace pantry {
 void buildSaveNotice() {
     const Screen screen("SaveNotice", theme::order::notices);
     screen.object().keepAcrossScenes();
-    const Panel card = screen.card("Card").width(300).at(anchors::top, {0, 56}).appears({0, -30}).hidden();
+    const Panel card = screen.card("Card").width(250).at(anchors::top, {52, 56}).appears({0, -30}).hidden();
     card.badge(Icon::Warning, 30, theme::orange);
 
     auto& notice = screen.object().add<SaveNotice>();

@@ -13,6 +13,10 @@ struct KeyRule {
     SavedType type = SavedType::Int;
     double lowest = std::numeric_limits<int>::min(); ///< For numbers; both ends are allowed.
     double highest = std::numeric_limits<int>::max();
+
+    bool covers(std::string_view saved) const {
+        return key.ends_with('*') ? saved.starts_with(key.substr(0, key.size() - 1)) : saved == key;
+    }
 };
 
 } // namespace pantry

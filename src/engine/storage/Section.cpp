@@ -25,10 +25,6 @@ bool hasType(const Json& value, SavedType type) {
     return false;
 }
 
-bool matches(std::string_view pattern, std::string_view key) {
-    return pattern.ends_with('*') ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern;
-}
-
 } // namespace
 
 const Json* Section::find(std::string_view key) const {
@@ -77,7 +73,7 @@ void Section::restore(const std::string& key, std::string_view text) {
 void Section::check(const KeyRule& rule) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : values)
-        if (matches(rule.key, key))
+        if (rule.covers(key))
             keys.push_back(key);
 
     for (const std::string& key : keys) {

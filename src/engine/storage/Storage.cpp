@@ -30,7 +30,7 @@ void setAside(const fs::path& database) {
 
 } // namespace
 
-Storage::Storage(fs::path saveFolder) : folder(std::move(saveFolder)), preferenceSection(&file("preferences")) {
+Storage::Storage(fs::path saveFolder) : folder(std::move(saveFolder)), preferenceSection(&file(preferencesName)) {
     if (folder.empty())
         return;
     std::error_code reportedAtFirstWrite;

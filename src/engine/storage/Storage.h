@@ -47,6 +47,7 @@ public:
     Section& preferences() { return *preferenceSection; }
     Section& file(std::string_view name);
 
+    static constexpr const char* preferencesName = "preferences"; ///< No save file may have this name.
     static constexpr const char* databaseName = "save.db";
     static constexpr const char* backupName = "save.backup.db";
 

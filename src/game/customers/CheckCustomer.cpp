@@ -47,7 +47,9 @@ void CheckCustomer::onTriggerEnter(Collider& other) {
     CustomerSpawner& spawner = *CustomerSpawner::instance;
     spawner.CanShop = TotalCustomer < int(spawner.CashCountPoints.size()) - 1;
     customers.push_back(shopper);
-    SaveCarryItems();
+    awaited = std::max(awaited - 1, 0);
+    if (awaited == 0)
+        SaveCarryItems();
 }
 
 void CheckCustomer::onTriggerExit(Collider& other) {
@@ -61,7 +63,7 @@ void CheckCustomer::onTriggerExit(Collider& other) {
 
 void CheckCustomer::forgetEveryone() {
     customers.clear();
-    TotalCustomer = 0;
+    TotalCustomer = awaited = 0;
     SaveCarryItems();
 }
 

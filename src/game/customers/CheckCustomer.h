@@ -14,6 +14,8 @@ public:
     int TotalCustomer = 0;
     /// Those inside the trigger, in order of entry.
     std::vector<Ref<Customer>> customers;
+    /// Shoppers of the saved queue who have yet to walk back in. Saving before they have would drop them.
+    int awaited = 0;
 
     /// Saves the shoppers who have yet to pay.
     void SaveCarryItems();

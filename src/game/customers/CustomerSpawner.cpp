@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
 #include "game/delivery/DliveryController.h"
 #include "game/state/GameEvents.h"
@@ -21,7 +22,7 @@ void CustomerSpawner::onFirstFrame() {
         instance = this;
     start(spawnLoop());
     every(30, &CustomerSpawner::pollDeliveryCall);
-    CounterCustumers = savedQueueLength();
+    checkCustomer->awaited = CounterCustumers = savedQueueLength();
     restoring = every(1, &CustomerSpawner::CheckCounter, 1);
 }
 
@@ -75,8 +76,8 @@ Routine CustomerSpawner::spawnShopper() {
 
 void CustomerSpawner::pollDeliveryCall() {
     logInfo("Deliver Call");
-    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall &&
-        !ShopController::Instace->availableItems.empty() && LevelUpgradeHandler::instance &&
+    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->availableItems.empty() &&
+        LevelUpgradeHandler::instance &&
         prefs().getInt("shopLevel") >= LevelUpgradeHandler::instance->DeleveryActiveAtLevel)
         DliveryController::Instance->showOrderPanel();
 }

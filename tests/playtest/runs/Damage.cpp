@@ -1,0 +1,122 @@
+#include "playtest/runs/Damage.h"
+
+#include "engine/storage/Database.h"
+#include "game/state/SaveSystem.h"
+#include "game/state/SavedKeys.h"
+#include "playtest/Shopkeeping.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace pantry {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<Database::Row>;
+
+fs::path databaseOf(const Player& player) {
+    return player.launchOptions.paths.saves / Storage::databaseName;
+}
+
+void damageDatabase(Player& player) {
+    const fs::path file = databaseOf(player);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"empty the database", [&] { fs::resize_file(file, 0); }},
+        {"cut the database short", [&] { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"scribble on its header", [&] { std::fstream(file) << std::string(40, 'x'); }},
+        {"scribble on its table", [&] { std::fstream(file).seekp(4096) << std::string(600, '\xEE'); }},
+    };
+    launchIntoShop(player);
+    const float cash = SaveSystem::Cash();
+    const int stock = unitsInStock();
+    for (int count = 1; const auto& [name, damage] : damages) {
+        player.step(name);
+        player.quit();
+        damage();
+        launchIntoShop(player);
+        player.expect(player.reads("Your save was damaged"), "the player is told");
+        player.shot("damaged-save");
+        player.tap("DismissSaveNotice");
+        player.expect(SaveSystem::Cash() == cash && unitsInStock() == stock, "the copy is used");
+        player.expect(fs::exists(fmt::format("{}.damaged-{}", file.string(), count++)), "the damaged one is kept");
+    }
+    player.quit();
+}
+
+/// The same record with every number in it made absurd.
+Json inflated(Json record) {
+    if (record.is_number())
+        return -1e30;
+    if (record.is_structured())
+        for (Json& part : record)
+            part = inflated(part);
+    return record;
+}
+
+std::vector<std::string> badValuesFor(const KeyRule& rule, const std::string& soundValue) {
+    switch (rule.type) {
+    case SavedType::Text: return {"7"};
+    case SavedType::Record: return {"7", "[[null]]", inflated(Json::parse(soundValue)).dump()};
+    default: return {"\"many\"", fmt::format("{}", long(rule.highest) + 1), fmt::format("{}", long(rule.lowest) - 1)};
+    }
+}
+
+/// Starts the game on the sound save with one value replaced.
+void tryValue(Player& player, const Rows& sound, const Database::Row& bad) {
+    player.step(fmt::format("save {:.20} under \"{}\"", *bad.value, bad.key));
+    Rows rows = Database::read(databaseOf(player));
+    for (Database::Row& row : rows)
+        row.value.reset();
+    rows.insert(rows.end(), sound.begin(), sound.end());
+    rows.push_back(bad);
+    Database(databaseOf(player)).write(rows);
+
+    const LogRecorder warnings(LogLevel::Warning);
+    launchIntoShop(player);
+    player.expect(warnings.count(fmt::format("\"{}\"", bad.key)) > 0, "a warning names the key");
+    player.expect(warnings.count("Ignoring") <= 1, "the rest is kept");
+    player.quit();
+}
+
+void damageValues(Player& player, const Rows& sound, std::string_view section, std::span<const KeyRule> rules) {
+    for (const KeyRule& rule : rules) {
+        const std::string_view stem = rule.key.substr(0, rule.key.find('*'));
+        const auto saved = std::ranges::find_if(sound, [&](const Database::Row& row) {
+            return row.section == section && (stem == rule.key ? row.key == stem : row.key.starts_with(stem));
+        });
+        player.expect(saved != sound.end() || rule.type != SavedType::Record,
+                      fmt::format("the save holds {}", rule.key));
+        const Database::Row row =
+            saved != sound.end() ? *saved : Database::Row{std::string(section), std::string(stem), ""};
+        for (const std::string& value : badValuesFor(rule, *row.value))
+            tryValue(player, sound, {row.section, row.key, value});
+    }
+}
+
+bool isDeclared(const Database::Row& row) {
+    const auto covers = [&](const KeyRule& rule) { return rule.covers(row.key); };
+    if (row.section == Storage::preferencesName)
+        return std::ranges::any_of(preferenceKeys(), covers);
+    return std::ranges::any_of(saveFileKeys(), [&](const SavedFileKeys& keys) {
+        return keys.file == row.section && std::ranges::any_of(keys.rules, covers);
+    });
+}
+
+} // namespace
+
+void playDamagedSaves(Player& player) {
+    damageDatabase(player);
+
+    // A basket is only read while its shopper is in the queue.
+    player.prepareSave([] { prefs().setInt("CounterCustomer", 1); });
+    const Rows sound = Database::read(databaseOf(player));
+    for (const Database::Row& row : sound)
+        player.expect(isDeclared(row), fmt::format("\"{}\" is among the saved keys", row.key));
+
+    damageValues(player, sound, Storage::preferencesName, preferenceKeys());
+    for (const auto& [file, rules] : saveFileKeys())
+        damageValues(player, sound, file, rules);
+}
+
+} // namespace pantry
