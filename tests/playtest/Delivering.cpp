@@ -44,6 +44,11 @@ bool phoneIsRinging() {
     return DliveryController::Instance && deliveries().DliveryCall_Panel->isShown();
 }
 
+bool callIsInTheWay(const Player& player) {
+    return phoneIsRinging() && !player.sees("DayReport") && !player.sees("LevelUp") &&
+           !player.sees(hud().PriceSet_Panel);
+}
+
 ItemSheft* shelfHolding(ShopItem kind) {
     for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
         for (const Placers& row : shelf->ItemPlacers)
@@ -62,7 +67,7 @@ void declineCall(Player& player) {
 }
 
 void declineCallsAsTheyCome(Player& player) {
-    player.whenever([&player] { return phoneIsRinging() && player.canTap("DeclineBtn"); },
+    player.whenever([&player] { return callIsInTheWay(player) && player.sees("DeclineBtn"); },
                     [&player] { declineCall(player); });
 }
 

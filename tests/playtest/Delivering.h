@@ -12,6 +12,8 @@ class VehicleEnterExit;
 DliveryController& deliveries();
 VehicleEnterExit& bicycleSpot();
 bool phoneIsRinging();
+/// It rings, and the player is in no dialog that has to be finished first.
+bool callIsInTheWay(const Player& player);
 /// The first shelf that holds the kind, or null.
 ItemSheft* shelfHolding(ShopItem kind);
 

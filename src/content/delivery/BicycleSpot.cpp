@@ -1,6 +1,5 @@
 #include "content/delivery/Delivery.h"
 #include "content/models/DeliveryProps.h"
-#include "content/models/ShopProps.h"
 #include "content/scenes/Bicycle.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/TownPlan.h"
@@ -78,10 +77,10 @@ void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay)
     BoxHandler& crate = addCrate(*spot.PlacedPoint);
     scene.registry.boxhandler = delivery.BoxForDelivery = crate;
     delivery.DeliveryCreateArrow =
-        addHoveringMarker(*spot.PlacedPoint, "CrateMarker", models::attentionMarker(), worldUp * 0.3f, 1.3f);
+        addHoveringMarker(*spot.PlacedPoint, "CrateMarker", models::cratePin(), worldUp * 0.3f, 0.65f);
     delivery.DeliveryCreateArrow->hide();
     delivery.VehicleDirection =
-        addHoveringMarker(underWay, "VehicleDirection", models::bicyclePin(), ground.position + worldUp * 1.7f, 0.8f);
+        addHoveringMarker(underWay, "VehicleDirection", models::bicyclePin(), ground.position + worldUp * 1.45f, 0.7f);
 }
 
 } // namespace pantry

@@ -65,7 +65,7 @@ void addDoorstep(DeliverOrder& order, const Home& home) {
     order.Camera = addPlace(house, "Camera", home.camera());
     auto& camera = order.Camera->add<Camera>();
     camera.priority = 10;
-    camera.fieldOfView = 48;
+    camera.fieldOfView = 45;
     order.Camera->hide();
 
     const auto wayIn = home.walkOff();

@@ -2,10 +2,20 @@
 #include "content/models/DeliveryProps.h"
 #include "content/models/Palette.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 
 namespace pantry {
 namespace {
+
+/// Turns its object about the vertical, to show its front to the camera.
+class FacesCamera final : public Component {
+public:
+    void onLateFrame() override {
+        if (const Camera* camera = Camera::main())
+            object().setRotation(facing(level(object().position() - camera->object().position())));
+    }
+};
 
 /// A child that is drawn from far away and moves in a loop.
 MeshView& addMovingModel(Object& marker, MeshPtr mesh, float period, void (*move)(float share, Pose&)) {
@@ -26,10 +36,9 @@ MeshView& addMovingModel(Object& marker, MeshPtr mesh, float period, void (*move
 Object& addHoveringMarker(Object& parent, std::string name, MeshPtr mesh, Vec3 tip, float scale) {
     Object& marker = parent.addChild(std::move(name), tip);
     marker.setLocalScale(scale);
-    addMovingModel(marker, std::move(mesh), 4, [](float share, Pose& pose) {
-        pose.position.y += 0.05f * (1 + sinDegrees(1080 * share));
-        pose.rotation = euler(0, 360 * share, 0);
-    });
+    marker.add<FacesCamera>();
+    addMovingModel(marker, std::move(mesh), 1.3f,
+                   [](float share, Pose& pose) { pose.position.y += 0.05f * (1 + sinDegrees(360 * share)); });
     return marker;
 }
 

@@ -9,15 +9,15 @@ namespace {
 using namespace palette;
 using town::bicycleEmblem;
 
-/// Both faces carry what `emblem` draws round the origin, within a radius of 1.
+/// Its face carries what `emblem` draws round the origin, within a radius of 1.
 MeshPtr pin(Color color, const std::function<void(ModelBuilder&)>& emblem) {
     constexpr float radius = 0.36f, middle = 0.62f, depth = 0.12f;
     ModelBuilder m;
     std::vector<Vec2> outline = arcPoints({0, middle}, Vec2(radius), -35, 215, 14);
     outline.emplace_back(0, 0);
     m.extrude(outline, depth, color, 0.025f);
-    m.disc(radius * 0.78f, white, 18).at(0, middle, -depth / 2 - 0.004f).mirroredZ();
-    m.group([&] { emblem(m); }).scaled(radius * 0.68f).at(0, middle, -depth / 2 - 0.012f).mirroredZ();
+    m.disc(radius * 0.78f, white, 18).at(0, middle, -depth / 2 - 0.01f);
+    m.group([&] { emblem(m); }).scaled(radius * 0.68f).at(0, middle, -depth / 2 - 0.03f);
     m.all().evenlyLit();
     return m.build();
 }
@@ -83,6 +83,13 @@ MeshPtr housePin() {
         m.polygon({{0, 0.8f}, {0.85f, 0}, {0.58f, 0}, {0.58f, -0.65f}, {0.18f, -0.65f}, {0.18f, -0.15f},
                    {-0.18f, -0.15f}, {-0.18f, -0.65f}, {-0.58f, -0.65f}, {-0.58f, 0}, {-0.85f, 0}}, accent);
         // clang-format on
+    });
+}
+
+MeshPtr cratePin() {
+    return pin(orange, [](ModelBuilder& m) {
+        m.panel({1.4f, 0.24f}, darkWood).at(0, -0.36f, 0).repeated(3, {0, 0.36f, 0});
+        m.panel({0.2f, 0.96f}, darkWood).at(0.48f, 0, 0).mirroredX();
     });
 }
 

@@ -16,6 +16,7 @@ MeshPtr parkingBay(Vec2 size);
 MeshPtr glowingZone(Vec2 size, Color color);
 /// Map pins, their tips on the origin.
 MeshPtr housePin();
+MeshPtr cratePin();
 MeshPtr bicyclePin();
 /// Lying flat and pointing along +z.
 MeshPtr directionArrow();

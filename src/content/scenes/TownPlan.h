@@ -45,7 +45,7 @@ inline constexpr float doorwayWest = -3.2f, doorwayEast = -0.8f, doorwayHeight =
 
 inline constexpr Spot playerStart{{-2, 0, -2.5f}, 0};
 /// Angled towards the road, so that a rider who only pedals rolls out on to it.
-inline constexpr Spot bicycleSpot{{-8, 0, -2.2f}, 255};
+inline constexpr Spot bicycleSpot{{-9, 0, -2.6f}, 258};
 
 // Parcels
 
@@ -100,7 +100,7 @@ struct Home {
     /// On the road before the gate, facing the house. The street runs along its x, from z = -8.5 to 5.
     Spot arrival() const { return gate.offset({0, 0, -5}); }
     /// In the near lane, facing the shorter way back to the shop.
-    Spot parkedBicycle() const { return gate.offset({-2.6f, 0, -4.4f}, gate.position.x < 0 ? 270 : 90); }
+    Spot parkedBicycle() const { return gate.offset({-3.4f, 0, -3.7f}, gate.position.x < 0 ? 270 : 90); }
     /// Where the recipient waits, just inside the gate.
     Spot waiting() const { return gate.offset({0, 0, 0.6f}, 180); }
     /// The two face each other on the pavement, 1.2 m apart.
@@ -108,8 +108,8 @@ struct Home {
     Spot courier() const { return gate.offset({0, 0, -1.8f}); }
     /// Sees both from the side, with the house behind them.
     Pose camera() const {
-        const Vec3 eye = gate.offset({3.7f, 1.8f, -3.7f}).position;
-        return {eye, facing(gate.offset({-0.2f, 1.1f, -1.1f}).position - eye)};
+        const Vec3 eye = gate.offset({3.4f, 1.7f, -3.4f}).position;
+        return {eye, facing(gate.offset({-0.4f, 1.15f, -1.35f}).position - eye)};
     }
     Spot doorstep() const { return gate.offset({0, 0, 5.2f}, 180); }
     /// Up the garden path and in at the open door, ending out of sight.

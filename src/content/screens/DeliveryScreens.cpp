@@ -1,8 +1,11 @@
 #include "content/screens/DeliveryScreens.h"
 
 #include "content/scenes/Gameplay.h"
+#include "content/screens/Wiring.h"
+#include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
 
 namespace pantry {
 namespace {
@@ -24,8 +27,14 @@ void buildDeliveryScreens(Gameplay& scene, const Destinations& houses) {
     addTakeButtons(scene);
     scene.hud.ParkingImage = addParkingGauge(Panel(*scene.manager.MainCanvas));
 
+    // The day can be ended once the rider is home.
+    auto& ride = scene.registry.vehicleEnterExit->biCycleCamera->add<Visibility>();
+    ride.shown = {scene.named("DayEndScreen"), &Object::hide};
+    ride.hidden = {scene.named("DayEndScreen"), &Object::show};
+
     // A canvas of their own: the phone rings and time runs out at the counter and the computer too.
-    const Screen dialogs("DeliveryDialogs", theme::order::dialogs + 1);
+    // It waits behind any dialog that the player is busy with.
+    const Screen dialogs("DeliveryDialogs", theme::order::dialogs - 1);
     addCallPanel(scene.delivery, dialogs);
     addPreOrderPanel(scene.delivery, dialogs);
     addReceipt(scene.delivery, houses, dialogs);

@@ -1,8 +1,10 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/DeliveryScreens.h"
 #include "content/screens/Hud.h"
+#include "content/screens/Wiring.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
+#include "game/hud/GameplayUI.h"
 
 namespace pantry {
 namespace {
@@ -30,26 +32,24 @@ void addLine(DliveryController& delivery, const Panel& list) {
     line.badge(Icon::Check, 18, theme::green).named("Taken").hidden().appears();
 }
 
-/// A cancel in the middle of the hand-over would leave the game standing still behind the receipt.
 void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& parent) {
     DliveryController& delivery = scene.delivery;
-    const Piece<Button> cancel = parent.button("Cancel", Icon::Close, theme::red, SoundClips::Back);
-    cancel.named("CancelOrder").padding(8, 0).gap(2).hidden().bind(delivery, &DliveryController::DeleteAllOrders);
-    delivery.Cancelbtton = cancel;
-    Text& words = cancel.object().child("Label").get<Text>();
-    words.size = 13;
+    // A slim pill inside a button of full height: it must not shout while the player is busy.
+    const Piece<Button> cancel = parent.tileButton("CancelOrder", colors::clear).padding(0, 0).align(anchors::top);
+    delivery.Cancelbtton = cancel.hidden().bind(delivery, &DliveryController::DeleteAllOrders);
+    const Panel face = cancel.pill().height(28).padding(3, 0);
+    face.badge(Icon::Close, 22, theme::red);
+    Text& words = *face.label("Cancel", 13, theme::white);
+    face.child("End").size(3, 1);
 
     delivery.orderEnded.listen(words, [cancel, &words] {
         cancel->hide();
         words.text = "Cancel";
     });
-    for (const Ref<DeliverOrder>& house : houses) {
-        house->arrived.listen(cancel.object(), &Object::hide);
-        house->departed.listen(words, [cancel, &words] {
-            cancel->show();
-            words.text = "End trip";
-        });
-    }
+    // A rider who is stuck can always give up, even if a queue kept the countdown from starting.
+    scene.hud.CycleControl->add<Visibility>().shown = {cancel.object(), &Object::show};
+    for (const Ref<DeliverOrder>& house : houses)
+        house->departed.listen(words, [&words] { words.text = "End trip"; });
 }
 
 void addCounterCountdown(Gameplay& scene) {
@@ -70,6 +70,18 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
         Holder(scene.named("OrderSlot")).column(4).wide().align(anchors::left).hidden().appears({30, 0});
     delivery.orderAccepted.listen(whole.object(), &Object::show);
     delivery.orderEnded.listen(whole.object(), &Object::hide);
+
+    // A cancel in the middle of the hand-over would leave the game standing still behind the receipt.
+    for (const Ref<DeliverOrder>& house : houses) {
+        house->arrived.listen(whole.object(), &Object::hide);
+        house->departed.listen(whole.object(), &Object::show);
+    }
+
+    // On the road it moves into the place of the character buttons, out of the rider's view.
+    auto& riding = scene.hud.CycleControl->add<Visibility>();
+    Widget& slot = scene.named("OrderSlot").get<Widget>();
+    riding.shown = {slot, [&slot] { slot.offset.x = -theme::margin; }};
+    riding.hidden = {slot, [&slot, home = slot.offset.x] { slot.offset.x = home; }};
 
     const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(4, 4).gap(2);
     const Panel heading = card.row(4).wide().height(22).padding(3, 0);

@@ -46,7 +46,7 @@ Dialog addCompleted(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("OrderCompleted", "Order delivered!", 280);
     addJingle(card, sounds::levelUp());
     card.badge(Icon::ThumbUp, 62, theme::green);
-    card.paragraph("Another happy customer. Follow the arrow home and park in your bay.");
+    card.paragraph("Another happy customer! Follow the arrow back to your bay.");
     card.button("Back to the shop", Icon::Storefront)
         .named("BackToShop")
         .hides(card)

@@ -1,0 +1,174 @@
+#include "game/delivery/DeliveryFixture.h"
+
+#include "game/customers/CustomerSpawner.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+TEST_F(Delivery, AnOrderHasTwoKindsAndAsksForOneUnitOfWhatIsScarce) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour, Cookies, Chips}); });
+    for (int i = 0; i < 3; ++i)
+        shelfHolding(Flour)->GetSpecificItem(Flour)->destroy();
+
+    std::map<ShopItem, std::set<int>> counts;
+    for (int order = 0; order < 40; ++order) {
+        deliveries().OnCallAccept();
+        const auto lines = deliveries().activeOrders;
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_NE(lines[0].item, lines[1].item);
+        for (const ActiveOrders& line : lines)
+            counts[line.item].insert(line.OrderQuantity);
+        deliveries().DeleteAllOrders();
+    }
+    EXPECT_EQ(counts, (decltype(counts){{Flour, {1}}, {Cookies, {1, 2}}, {Chips, {1, 2}}}));
+}
+
+TEST_F(Delivery, ADeclineRestartsTheCountOfVisitorsAndAnOrderSilencesThePhone) {
+    launch();
+    GameEvents::ItemPick = 7;
+    deliveries().showOrderPanel();
+    declineCall(player);
+    EXPECT_FALSE(phoneIsRinging());
+    EXPECT_EQ(*GameEvents::ItemPick, 0);
+    EXPECT_EQ(reported("beta_Delivery_ignored"), 1);
+
+    takeOrder();
+    EXPECT_TRUE(deliveries().DeliveryCallProgress);
+    deliveries().showOrderPanel();
+    EXPECT_FALSE(phoneIsRinging());
+}
+
+TEST_F(Delivery, TheCountdownIsExtendedOnceAndThenCancelsTheOrderEvenAtTheCounter) {
+    launch();
+    enterStation(player, counterStation());
+    takeOrder();
+    EXPECT_TRUE(player.reads("00:29"));
+    player.waitUntil("single figures", [] { return countdown() == "00:9"; }, 21);
+
+    player.tap("MoreTime", 11);
+    player.wait(28);
+    EXPECT_TRUE(deliveries().isOrderPlaced);
+    player.tap("OrderCancelled/OK");
+    EXPECT_FALSE(deliveries().DeliveryCallProgress);
+    EXPECT_FALSE(player.sees("OrderWarning"));
+    EXPECT_EQ(reported("beta_Delivery_cancel"), 1);
+    EXPECT_FALSE(walker().isShown()) << "the player is still behind the counter";
+
+    leaveStation(player);
+    EXPECT_TRUE(player.canSteer());
+    EXPECT_FALSE(player.sees("OrderCard") || player.sees("CancelOrder"));
+}
+
+TEST_F(Delivery, TheCountdownRestsWhileTheCrateIsCarriedAndStartsAfreshOnTheRack) {
+    launch();
+    takeOrder();
+    fetchCrate(player);
+    const int left = deliveries().WarnTime;
+    player.wait(5);
+    EXPECT_EQ(deliveries().WarnTime, left);
+    EXPECT_EQ(countdown(), "");
+
+    loadCrate(player);
+    EXPECT_GE(deliveries().WarnTime, 29);
+    EXPECT_FALSE(bicycleSpot().isArmed() || hud().btn_Enter->isShown()) << "an empty crate earns no ride";
+}
+
+TEST_F(Delivery, AnEmptiedQueueStartsTheCountdownThoughTheCrateWasPutDownMeanwhile) {
+    launch([] {
+        stockTwoShelves();
+        prefs().setInt("CounterCustomer", 1);
+    });
+    ASSERT_FALSE(CustomerSpawner::instance->waitingCustomer.empty());
+    takeOrder();
+    fetchCrate(player);
+    loadCrate(player);
+    player.wait(2);
+    EXPECT_EQ(countdown(), "");
+
+    CustomerSpawner::instance->sendQueueAway();
+    player.wait(0.5f);
+    EXPECT_EQ(countdown(), "00:29");
+    EXPECT_TRUE(player.canTap("CancelOrder"));
+}
+
+TEST_F(Delivery, EachShelfOffersItsOwnLinesAndADoublePressTakesOnce) {
+    launch();
+    takeOrder();
+    fetchCrate(player);
+    faceShelf(player, *shelfHolding(Flour));
+    EXPECT_EQ(deliveries().txt_getItem[0]->text, "Flour");
+
+    // Without a step in between, which would put the buttons away.
+    deliveries().CheckShefItem(*shelfHolding(Drink));
+    EXPECT_EQ(deliveries().txt_getItem[0]->text, "Drink");
+    EXPECT_FALSE(deliveries().btn_getItem[1]->isShown());
+    deliveries().GetItems(0);
+    deliveries().GetItems(0);
+    player.wait(0.3f);
+    EXPECT_EQ(unitsInStock(Flour), 6);
+    EXPECT_EQ(unitsInStock(Drink), 6 - deliveries().activeOrders[1].OrderQuantity);
+    EXPECT_FALSE(deliveries().isPickedOrder);
+
+    takeLine(player);
+    const int ordered = unitsOrdered();
+    EXPECT_EQ(unitsInCrate(), ordered);
+    EXPECT_TRUE(deliveries().isPickedOrder && bicycleSpot().Particle->isShown());
+    launchIntoShop(player);
+    EXPECT_EQ(unitsInStock(), 12 - ordered) << "the shelves were saved";
+}
+
+TEST_F(Delivery, ACancelLeavesNothingToTake) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour, Cookies}); });
+    takeOrder();
+    fetchCrate(player);
+    takeLine(player);
+    ASSERT_TRUE(player.sees("TakeItem0"));
+    player.tap("CancelOrder");
+    player.wait(0.5f);
+    EXPECT_FALSE(player.sees("TakeItem0"));
+
+    deliveries().CheckShefItem(*shelfHolding(Cookies));
+    deliveries().GetItems(0);
+    EXPECT_EQ(unitsInCrate(), 0);
+    EXPECT_TRUE(crateIsOnTheRack());
+    EXPECT_FALSE(*GameEvents::isHoldingItem);
+}
+
+TEST_F(Delivery, ACancelBringsBackACrateThatWasDroppedAndLeavesABoxInTheHands) {
+    launch([] {
+        stockTwoShelves();
+        prefs().setInt("Apple", 1);
+    });
+    takeOrder();
+    fetchCrate(player);
+    takeLine(player);
+    player.tap(hud().btn_Throw);
+    player.wait(1.5f);
+    EXPECT_FALSE(player.sees("TakeItem0"));
+    const BoxHandler& box = fetchBox(player);
+
+    player.tap("CancelOrder");
+    player.wait(2);
+    EXPECT_TRUE(crateIsOnTheRack());
+    EXPECT_TRUE(box.isPickup && player.canTap(hud().btn_Throw));
+}
+
+TEST_F(Delivery, TheDeveloperKeysNeedTheDeveloperOption) {
+    for (const bool developer : {false, true}) {
+        player.launchOptions.developer = developer;
+        launch();
+        player.pressKey('b');
+        player.pressKey('o');
+        EXPECT_EQ(bicycleSpot().onBike, developer);
+        EXPECT_EQ(phoneIsRinging(), developer);
+    }
+}
+
+} // namespace
+} // namespace pantry

@@ -1,0 +1,112 @@
+#include "game/delivery/DeliveryFixture.h"
+
+#include "engine/core/NumberText.h"
+#include "game/bicycle/BicycleStatus.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/state/GameReferance.h"
+#include "game/state/MarketProducts.h"
+
+namespace pantry {
+namespace {
+
+DeliverOrder& house() {
+    return *GameReferance::instance->deliverOrder;
+}
+
+TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {ShopItem::Flour}); });
+    deliveries().marketProducts->entry(ShopItem::Flour).Price = 1.5f;
+    takeOrder();
+    const float goods = 1.5f * float(unitsOrdered());
+    setOut(player);
+    EXPECT_FALSE(player.sees("ViewButton") || player.sees("MovementRegion"));
+    rideToHouse(player);
+    EXPECT_FALSE(player.sees("CancelOrder"));
+
+    player.waitFor("Receipt");
+    const float total = goods + house().deliveryCharges;
+    EXPECT_EQ(house().txt_ProductPrice[0]->text, "1.50");
+    EXPECT_EQ(house().txt_ProductTotalPrice[0]->text, toFixed(goods));
+    EXPECT_EQ(house().txt_TotalPrice->text, toFixed(total));
+    EXPECT_FALSE(house().TotalProducts[1]->isShown());
+    EXPECT_LT(gameClock().scale, 0.001f);
+    EXPECT_EQ(unitsInCrate(), 0);
+
+    collectReceipt(player, true);
+    EXPECT_EQ(house().txt_TotalPrice->text, toText(2 * total) + "$");
+    EXPECT_EQ(gameClock().scale, 1);
+    EXPECT_TRUE(*DeliverOrder::isOrderDeliver);
+    EXPECT_EQ(deliveries().Direction, house().ShopPoint);
+
+    rideHome(player);
+    player.wait(1.5f);
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + 2 * total);
+    EXPECT_NEAR(prefs().getFloat("CurrentLevelPoint"), 3, 0.06f);
+    EXPECT_EQ(reported("beta_Delivery_Completed"), 1);
+    EXPECT_TRUE(walker().isShown() && player.sees("MovementRegion"));
+    EXPECT_FALSE(deliveries().isOrderPlaced || deliveries().DeliveryCallProgress || bicycleSpot().isArmed());
+    EXPECT_FALSE(house().isShown() || house().Customer || house().ShopPoint->isShown());
+}
+
+TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
+    launch([] {
+        stockTwoShelves();
+        prefs().setInt("Apple", 1);
+    });
+    takeOrder();
+    fetchCrate(player);
+    fillCrate(player);
+    loadCrate(player);
+
+    fetchBox(player);
+    faceBicycle(player);
+    EXPECT_FALSE(hud().btn_Enter->isShown());
+    bicycleSpot().OnVehicle(true);
+    EXPECT_FALSE(bicycleSpot().onBike);
+
+    turnView(player, 0);
+    player.tap(hud().btn_Throw);
+    mountBicycle(player);
+}
+
+TEST_F(Delivery, TheLoadButtonForgetsAnEarlierOrder) {
+    launch();
+    takeOrder();
+    setOut(player);
+    player.tap("CancelOrder");
+    player.wait(1.5f);
+
+    takeOrder();
+    fetchCrate(player);
+    loadCrate(player);
+    EXPECT_FALSE(bicycleSpot().isSit);
+
+    fetchCrate(player);
+    fillCrate(player);
+    loadCrate(player);
+    EXPECT_TRUE(bicycleSpot().isSit && bicycleSpot().isArmed());
+}
+
+TEST_F(Delivery, ACancelPicksUpARiderWhoWasThrownOff) {
+    launch();
+    takeOrder();
+    setOut(player);
+    auto& status = bicycle().get<TarvoScripts::BicycleStatus>();
+    player.pushStick({0, 1});
+    player.wait(1.5f);
+    status.dislodged = true;
+    player.releaseStick();
+    player.wait(1);
+    const Ref<Object> ragdoll = status.instantiatedRagdoll;
+    ASSERT_TRUE(ragdoll);
+
+    player.tap("CancelOrder");
+    player.wait(1.5f);
+    EXPECT_FALSE(ragdoll);
+    EXPECT_TRUE(walker().isShown());
+    takeOrder();
+    EXPECT_GT(deliverOrder(player), 0);
+}
+
+} // namespace
+} // namespace pantry

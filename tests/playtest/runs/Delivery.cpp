@@ -1,0 +1,242 @@
+#include "content/scenes/TownPlan.h"
+#include "engine/ui/Button.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemSheft.h"
+#include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
+#include "playtest/Delivering.h"
+#include "playtest/Run.h"
+#include "playtest/Trading.h"
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+/// Each kind has a shelf to itself, so that an order of two lines is always from two shelves.
+constexpr std::pair<const char*, ShopItem> shelves[] = {
+    {"Shelf_Pantry", Flour}, {"Shelf_Grocery", Cookies}, {"Shelf_Fridge", Drink}};
+
+/// Behind the shop fronts across the street.
+constexpr Vec3 throughAWall{-32, 0, -20};
+
+bool someoneIsQueueing() {
+    return !CustomerSpawner::instance->waitingCustomer.empty();
+}
+
+bool dayIsOver() {
+    return GameManager::Instance->EndDaybttn->isShown();
+}
+
+/// Keeps shop, because that is what makes the phone ring, and delivers what is ordered.
+class Courier {
+public:
+    explicit Courier(Player& player) : player(player) {}
+
+    void play() {
+        openAtLevelTen();
+        declineACall();
+        letAnOrderRunOut();
+        cancelWhileRiding();
+        crashOnTheWay();
+        deliverToEveryHouse();
+
+        player.step("serve a shopper afterwards");
+        enterStation(player, counterStation());
+        declineCallsAsTheyCome(player);
+        startTheNextDayIfDue();
+        serveShopper(player);
+        player.note("calls", calls);
+        player.note("houses", double(served.size()));
+        player.note("earned", earned);
+    }
+
+private:
+    void openAtLevelTen() {
+        // A save that has never been played starts again from level 1.
+        player.prepareSave(saveTutorialDone);
+        launchIntoShop(player);
+        player.prepareSave([] {
+            prefs().setInt("shopLevel", 10);
+            for (const auto& [shelf, kind] : shelves)
+                saveStockedShelf(shelf, {kind, kind, kind});
+        });
+        launchIntoShop(player);
+        player.expect(player.reads("Shop LVL 10"), "the shop is at level 10");
+        claimLevelsAsTheyCome(player);
+        player.whenever([this] { return player.canTap("WarehouseNews/Great!"); },
+                        [this] { player.tap("WarehouseNews/Great!"); });
+        player.whenever([this] { return onRing && callIsInTheWay(player); },
+                        [this] { std::exchange(onRing, nullptr)(); });
+        setShopOpen(player, true);
+    }
+
+    void startTheNextDayIfDue() {
+        if (dayIsOver() && !someoneIsQueueing())
+            endDay(player);
+    }
+
+    /// Serves at the counter until the call has been answered and the queue has gone.
+    void workUntilCalled(std::function<void()> answer) {
+        onRing = std::move(answer);
+        ++calls;
+        enterStation(player, counterStation());
+        while (onRing || someoneIsQueueing()) {
+            player.waitUntil("a shopper or a call", [&] { return !onRing || someoneIsQueueing() || dayIsOver(); }, 90);
+            if (someoneIsQueueing())
+                serveShopper(player);
+            else if (onRing)
+                startTheNextDayIfDue();
+        }
+    }
+
+    void takeOrder() {
+        workUntilCalled([this] { acceptCall(player); });
+        leaveStation(player);
+    }
+
+    /// With the shop shut, so that nobody comes in who would make the phone ring.
+    void refillShelves() {
+        if (std::ranges::all_of(shelves, [](const auto& shelf) { return unitsInStock(shelf.second) >= 9; }))
+            return;
+        setShopOpen(player, false);
+        for (const auto& [shelf, kind] : shelves) {
+            const int boxes = (18 - unitsInStock(kind)) / 6;
+            if (boxes == 0)
+                continue;
+            orderBoxes(player, kind, boxes);
+            awaitDeliveries(player);
+            while (!parcelsOf(kind).empty())
+                restock(player, kind);
+        }
+        setShopOpen(player, true);
+    }
+
+    void declineACall() {
+        player.step("decline a call");
+        workUntilCalled([this] {
+            player.shot("call");
+            declineCall(player);
+        });
+        player.expect(!deliveries().isOrderPlaced, "no order is placed");
+    }
+
+    void letAnOrderRunOut() {
+        player.step("let an order run out");
+        workUntilCalled([this] {
+            player.tap("AcceptBtn");
+            player.shot("new-order");
+            player.tap("StartOrder");
+        });
+        player.wait(2);
+        player.shot("countdown-at-the-counter");
+        for (const char* panel : {"OrderWarning", "OrderCancelled"}) {
+            while (!player.sees(panel)) {
+                player.waitUntil(panel, [&] { return player.sees(panel) || someoneIsQueueing(); }, 35);
+                if (!player.sees(panel))
+                    serveShopper(player);
+            }
+            player.shot(panel);
+            player.tap(player.sees("MoreTime") ? "MoreTime" : "OrderCancelled/OK");
+            player.frame();
+        }
+        leaveStation(player);
+    }
+
+    void cancelWhileRiding() {
+        player.step("fill the crate from two shelves");
+        takeOrder();
+        player.expect(deliveries().DliveryOrder.size() == 2, "the order has two lines");
+        faceBox(player, *deliveries().BoxForDelivery);
+        player.shot("crate");
+        fetchCrate(player);
+        takeLine(player);
+        faceShelf(player, *shelfHolding(deliveries().DliveryOrder.front().shopItem));
+        player.shot("second-shelf");
+        takeLine(player);
+        faceBicycle(player);
+        player.shot("full-crate");
+        loadCrate(player);
+        mountBicycle(player);
+        player.shot("mounted");
+
+        player.step("cancel while riding");
+        const double setOff = player.secondsPlayed();
+        rideAlong(player, {.until = [&] { return player.secondsPlayed() > setOff + 4; }});
+        player.shot("riding");
+        cancel();
+    }
+
+    void cancel() {
+        player.tap("CancelOrder");
+        player.expect(walker().isShown() && !deliveries().isOrderPlaced, "the player is on foot, with no order");
+    }
+
+    void crashOnTheWay() {
+        player.step("crash and get back on");
+        refillShelves();
+        takeOrder();
+        setOut(player);
+        crashInto(player, throughAWall);
+        player.wait(1.5f);
+        player.shot("crash");
+        getBackOn(player);
+        finishDelivery(true);
+    }
+
+    /// The house is drawn by lot, so a ride to one that has had its turn is called off.
+    void deliverToEveryHouse() {
+        player.step("switch to first person");
+        player.tap("ViewButton");
+        while (served.size() < townPlan::homes.size()) {
+            player.step(fmt::format("take call {}", calls + 1));
+            player.expect(calls < 60, "every house comes up");
+            refillShelves();
+            takeOrder();
+            if (std::ranges::all_of(deliveries().DliveryOrder, shelfHolding, &AvailableItems::shopItem)) // Or sold out.
+                setOut(player);
+            if (bicycleSpot().onBike && !served.contains(houseName()))
+                finishDelivery(false);
+            else
+                cancel();
+        }
+    }
+
+    static std::string houseName() { return GameReferance::instance->deliverOrder->object().name; }
+
+    void finishDelivery(bool doubled) {
+        player.step("deliver to " + houseName());
+        rideToHouse(player, served.size() % 2 == 1);
+        player.wait(1.7f);
+        player.shot(fmt::format("hand-over-{}", served.size() + 1));
+        player.waitFor("Receipt");
+        if (doubled)
+            player.shot("receipt");
+
+        const float bill = GameReferance::instance->deliverOrder->TotalCollect, before = SaveSystem::Cash();
+        const float paid = collectReceipt(player, doubled);
+        player.expect(paid == (doubled ? 2 * bill : bill) && SaveSystem::Cash() > before + paid - 0.01f,
+                      "the receipt is paid");
+        earned += paid;
+        served.insert(houseName());
+        rideHome(player);
+    }
+
+    Player& player;
+    std::function<void()> onRing; ///< How the next call is to be answered.
+    std::set<std::string> served;
+    int calls = 0;
+    float earned = 0;
+};
+
+const Run delivery{"delivery", "Calls declined, missed and cancelled, a crash, and a paid ride to every house",
+                   [](Player& player) { Courier(player).play(); }};
+
+} // namespace
+} // namespace pantry
