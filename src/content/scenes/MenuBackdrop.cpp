@@ -83,7 +83,7 @@ void addPasserBy(const Look& look, float z, float direction, float headStart) {
 }
 
 Object& addHost() {
-    Object& host = world().add("Host", poseAt({-2.75f, 0, -3.6f}, 198));
+    Object& host = world().add("Host", poseAt({-2.1f, 0, -3.7f}, 204));
     auto& animator = dressAsSelectedCharacter(host);
     addLoop(host, 5).addCue(0.4f, {animator, [&animator] { animator.play("Wave"); }});
     return host;
@@ -95,7 +95,7 @@ Object& buildMenuBackdrop() {
     buildTown();
     furnishShop();
     addCamera();
-    buildParkedBicycle(world().add("Bicycle", bicyclePose(poseAt({-1, 0, -3.3f}, 262))));
+    buildParkedBicycle(world().add("Bicycle", bicyclePose(poseAt({-0.3f, 0, -3.3f}, 262))));
     addPasserBy(cast::shoppers()[1], -1.6f, 1, 15);
     addPasserBy(cast::shoppers()[4], -2.3f, -1, 18);
     addPasserBy(cast::shoppers()[7], -1.6f, 1, 39);
