@@ -188,15 +188,19 @@ void faceStation(Player& player, const OnScreenView& station) {
              [&] { return station.btn->isShown(); });
 }
 
+void pickUpBox(Player& player, BoxHandler& box) {
+    faceBox(player, box);
+    player.tap(hud().btn_Pick);
+    player.waitUntil("the box to be open in the hands", [&] { return box.isPickup && hud().btn_Close->isShown(); }, 3);
+}
+
 BoxHandler& fetchBox(Player& player, ShopItem kind) {
     player.waitUntil("a box to arrive", [&] { return !parcelsOf(kind).empty(); }, 120);
     const std::vector<BoxHandler*> parcels = parcelsOf(kind);
     // Of a pile, the top one.
     BoxHandler& box = **std::ranges::max_element(
         parcels, {}, [](const BoxHandler* each) { return std::round(each->object().position().y * 4); });
-    faceBox(player, box);
-    player.tap(hud().btn_Pick);
-    player.waitUntil("the box to be open in the hands", [&] { return box.isPickup && hud().btn_Close->isShown(); }, 3);
+    pickUpBox(player, box);
     return box;
 }
 

@@ -49,6 +49,7 @@ void faceStation(Player& player, const OnScreenView& station);
 
 // Doing
 
+void pickUpBox(Player& player, BoxHandler& box);
 /// Waits for a box of the kind if there is none yet, and picks it up.
 BoxHandler& fetchBox(Player& player, ShopItem kind = ShopItem::None);
 /// Empties the box in hand on to shelves that take it.

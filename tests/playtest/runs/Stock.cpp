@@ -56,7 +56,7 @@ void shelveFirstBox(Player& player, ShopItem kind, const std::string& mode) {
     faceBox(player, box);
     expectMarked(player, box, colors::green);
     player.shot(mode + "-parcels");
-    fetchBox(player, kind);
+    pickUpBox(player, box);
     player.tap(hud().btn_Close);
     player.wait(0.5f);
     player.tap(hud().btn_Open);
@@ -133,11 +133,13 @@ void keepShop(Player& player, ShopItem first, ShopItem second, const std::string
     shelveFirstBox(player, first, mode);
 
     player.step("drop a box, pick it up again and shelve it");
-    fetchBox(player, second);
+    BoxHandler& dropped = fetchBox(player, second);
     walkTo(player, shopPlan::pantryShelf.inFront(4));
     player.tap(hud().btn_Throw);
     player.wait(1.5f);
-    restock(player, second);
+    pickUpBox(player, dropped);
+    unpackBox(player);
+    binBox(player);
 
     priceByButtonAndByTap(player, first, second, mode);
     flipSignAndVisitStations(player, mode);
