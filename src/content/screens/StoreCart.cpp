@@ -40,8 +40,8 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
     store.dayText = clock.label("", theme::small, theme::muted).grow().align(anchors::left);
     store.timeText = clock.label("", theme::small, theme::muted);
 
-    const Panel banner = cart.pill(theme::orange).named("Discount").wide(4).padding(8, 2).gap(0).hidden();
-    banner.label("10% off here! Save ", theme::small, theme::white);
+    const Panel banner = cart.pill(theme::orange).named("Discount").wide(4).padding(6, 2).gap(3).hidden();
+    banner.label("10% off! You save", theme::small, theme::white);
     store.totalDiscount = banner.label("", theme::small, theme::white);
     scene.hud.Discount_Panel = banner;
 

@@ -3,6 +3,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
+#include "playtest/Delivering.h"
 #include "playtest/Run.h"
 #include "playtest/Trading.h"
 
@@ -95,6 +96,7 @@ void playGrowth(Player& player) {
     });
     launchIntoShop(player);
 
+    declineCallsAsTheyCome(player);
     followTheLicenceHint(player);
     buyFurniture(player);
     reachTheWarehouseLevel(player);
