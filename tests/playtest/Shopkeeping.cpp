@@ -154,7 +154,7 @@ void faceBox(Player& player, BoxHandler& box) {
         if (glm::length(away()) < 0.9f)
             continue;
         for (const Vec3& offset : {Vec3(), normalizedOrZero(away()) * 0.2f - worldUp * 0.1f, worldUp * 0.15f}) {
-            aimAt(player, place() + offset);
+            tryToAimAt(player, place() + offset);
             if (found())
                 return;
         }

@@ -42,12 +42,14 @@ void waitForControls(Player& player) {
                      [&] { return walker().isActive() && player.canSteer() && player.canLook(); });
 }
 
-void settleView(Player& player, const std::function<Vec2()>& wanted) {
+void settleView(Player& player, const std::function<Vec2()>& wanted, bool mustSettle = true) {
     constexpr float tolerance = 0.3f;
     constexpr int maxFrames = 360;
     waitForControls(player);
     for (int frames = 0, steady = 0; steady < 6; ++frames) {
         const Vec2 miss = turnNeeded(anglesOf(camera().forward()), wanted());
+        if (frames == maxFrames && !mustSettle)
+            break;
         if (frames == maxFrames)
             player.fail(fmt::format("the view stays {:.1f} degrees too high and {:.1f} too far left", miss.x, miss.y));
         // The view tilts only so far, and swings with its camera: for something at its feet, roughly has to do.
@@ -135,6 +137,10 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
 
 void aimAt(Player& player, Vec3 point) {
     settleView(player, [&] { return anglesOf(point - camera().position()); });
+}
+
+void tryToAimAt(Player& player, Vec3 point) {
+    settleView(player, [&] { return anglesOf(point - camera().position()); }, /*mustSettle=*/false);
 }
 
 void approach(Player& player, Vec3 point, float distance) {

@@ -20,6 +20,8 @@ Object& walker();
 void walkTo(Player& player, Vec3 point, const Stride& stride = {});
 /// Brings the crosshair to rest on a point. Stand a metre or more from it.
 void aimAt(Player& player, Vec3 point);
+/// The same, for a caller who will try from elsewhere if a wall keeps the camera from coming to rest.
+void tryToAimAt(Player& player, Vec3 point);
 /// Walks until a point is `distance` away over the ground, then aims at it.
 void approach(Player& player, Vec3 point, float distance = 1.6f);
 /// Turns the view to these angles; a positive pitch looks down.
