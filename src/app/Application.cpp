@@ -5,7 +5,7 @@
 #include "content/screens/SaveNoticeScreen.h"
 #include "engine/device/Window.h"
 #include "engine/ui/Painter.h"
-#include "game/state/Developer.h"
+#include "game/state/SaveSystem.h"
 #include "game/state/SavedKeys.h"
 
 namespace pantry {
@@ -32,6 +32,9 @@ Application::Application(const ApplicationOptions& options)
 
     checkSavedKeys();
     Developer::keys = options.developer;
+    Developer::opening = options.opening;
+    if (options.opening != Developer::Opening::Usual)
+        prefs().remove(CommonValues::Tutorial);
     links = options.configuration.links;
 
     world().build(buildSaveNotice);

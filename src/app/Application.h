@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Renderer.h"
+#include "game/state/Developer.h"
 #include "online/Online.h"
 
 namespace pantry {
@@ -25,6 +26,7 @@ struct ApplicationOptions {
     Configuration configuration;
     AudioOutput sound = AudioOutput::Silent;
     bool developer = false;
+    Developer::Opening opening = Developer::Opening::Usual;
     /// Builds the first scene in place of the game's own.
     std::function<void()> scene;
 };

@@ -33,6 +33,16 @@ Paths pathsIn(const std::string& folder) {
     return Paths::allIn(folder);
 }
 
+Developer::Opening parseOpening(std::string_view text) {
+    using enum Developer::Opening;
+    constexpr std::pair<std::string_view, Developer::Opening> openings[] = {
+        {"intro", IntroCutscene}, {"ride", RideToShop}, {"other-platform", OtherPlatform}, {"legacy", LegacyTutorial}};
+    for (const auto& [name, opening] : openings)
+        if (name == text)
+            return opening;
+    throw BadInput(fmt::format("--opening: \"{}\" is not intro, ride, other-platform or legacy", text));
+}
+
 Configuration usualConfiguration(const Paths& paths) {
     std::error_code ignored;
     const std::filesystem::path file = paths.configuration / Configuration::fileName;
@@ -55,7 +65,7 @@ glm::ivec2 parseSize(std::string_view text) {
 CommandLine CommandLine::parse(std::vector<std::string> arguments) {
     CommandLine result{.options = {.display = Display::Window, .sound = AudioOutput::Speakers}};
     ApplicationOptions& options = result.options;
-    std::string folder, file, size, seed;
+    std::string folder, file, size, seed, opening;
 
     CLI::App parser("Pedal & Pantry: stock a corner shop, serve at the till, deliver by bicycle.", "pantry");
     parser.add_option("--save-dir", folder, "Keep the save, configuration and logs in one folder")->type_name("DIR");
@@ -64,6 +74,9 @@ CommandLine CommandLine::parse(std::vector<std::string> arguments) {
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     parser.add_option("--seed", seed, "Make the random draws repeatable")->type_name("N");
     parser.add_flag("--developer", options.developer, "Switch on the developer's keys");
+    parser.add_option("--opening", opening, "Begin with intro, ride, other-platform or legacy; may wipe the save")
+        ->type_name("NAME")
+        ->needs("--save-dir");
     parser.add_flag("--verbose", result.verbose, "Print the whole log");
     parser.set_version_flag("--version", "Pedal & Pantry " PANTRY_VERSION);
     try {
@@ -79,6 +92,7 @@ CommandLine CommandLine::parse(std::vector<std::string> arguments) {
 
     options.size = parser.count("--size") ? parseSize(size) : options.size;
     options.seed = parser.count("--seed") ? parseSeed(seed) : std::random_device()();
+    options.opening = parser.count("--opening") ? parseOpening(opening) : options.opening;
     options.paths = parser.count("--save-dir") ? pathsIn(folder) : Paths::standard();
     options.configuration = parser.count("--config") ? Configuration::read(file) : usualConfiguration(options.paths);
     return result;

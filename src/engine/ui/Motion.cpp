@@ -20,6 +20,18 @@ void Appear::pose(float progress) {
         object().setLocalScale(1 + (fromScale - 1) * remaining);
 }
 
+void Pulse::onFrame() {
+    object().setLocalScale(1 + swell * float(1 - std::cos(gameClock().realNow * 2 * pi / period)) / 2);
+}
+
+void Swipe::onFrame() {
+    const float share = float(std::fmod(gameClock().realNow - began, period)) / period;
+    const Vec2 next = way * eased(Ease::InOut, clamp01((share - 0.15f) / 0.6f));
+    auto& widget = object().get<Widget>();
+    widget.offset += next - std::exchange(shift, next);
+    widget.opacity = clamp01(std::min(share, 1 - share) * 10);
+}
+
 void Sway::onFrame() {
     const Vec2 next = reach * float(std::sin(gameClock().realNow * 2 * pi / period));
     object().get<Widget>().offset += next - std::exchange(shift, next);

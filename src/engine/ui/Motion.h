@@ -25,6 +25,34 @@ private:
     Vec2 shift{};
 };
 
+/// Swells and shrinks its widget for as long as it is enabled.
+class Pulse final : public Component {
+public:
+    explicit Pulse(float swell = 0.15f) : swell(swell) {}
+
+    float swell; ///< The share by which it grows.
+    float period = 0.8f;
+
+    void onFrame() override;
+    void onDisable() override { object().setLocalScale(1); }
+};
+
+/// Mimes a drag with its widget, over and over: it fades in, travels and fades out.
+class Swipe final : public Component {
+public:
+    explicit Swipe(Vec2 way) : way(way) {}
+
+    Vec2 way;
+    float period = 1.5f;
+
+    void onEnable() override { began = gameClock().realNow; }
+    void onFrame() override;
+
+private:
+    double began = 0;
+    Vec2 shift{};
+};
+
 /// Sways its widget back and forth for as long as it is shown.
 class Sway final : public Component {
 public:

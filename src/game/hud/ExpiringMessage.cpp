@@ -1,13 +1,15 @@
 #include "game/hud/ExpiringMessage.h"
 
 #include "game/state/GameManager.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
 
 namespace pantry {
 namespace {
 
 bool lessonIsRunning() {
     const Ref<GameManager> manager = GameManager::Instance;
-    return manager && manager->TutorialObj && manager->TutorialObj->isShown();
+    const Ref<TutorailMadeBykelm> tutor = TutorailMadeBykelm::instace;
+    return manager && manager->TutorialObj && manager->TutorialObj->isShown() && !(tutor && tutor->hasFinished());
 }
 
 } // namespace

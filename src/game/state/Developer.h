@@ -6,7 +6,7 @@ namespace pantry {
 
 /// Switches that only the command line can set.
 struct Developer {
-    /// The ways into the game that no player meets. The first and the last wipe the save.
+    /// The ways into the game that no player meets. Those that begin with the intro wipe the save.
     enum class Opening { Usual, IntroCutscene, RideToShop, OtherPlatform, LegacyTutorial };
 
     /// O rings a delivery call, and B mounts the bicycle.

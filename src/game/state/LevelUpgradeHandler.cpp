@@ -35,6 +35,7 @@ float points() {
 /// Clears the screen for a lesson, and returns its teacher.
 TutorailMadeBykelm& callTutor() {
     ShowMsgHandler::instance->Promotionpanel->hide();
+    ShowMsgHandler::instance->InstructionPanel->hide();
     return *GameReferance::instance->tutorailMadeBykelm;
 }
 

@@ -22,9 +22,14 @@ void GameTutorial::OnSkipCutscene() {
     Director->pause();
 }
 
-Routine GameTutorial::Start() {
+// The wipe comes before the rest of the scene has written its starting values.
+void GameTutorial::onCreate() {
+    instace = this;
     SaveSystem::ResetData();
     prefs().clear();
+}
+
+Routine GameTutorial::Start() {
     co_await teachArriving();
     co_await teachStocking();
     co_await teachPricing();
@@ -41,8 +46,7 @@ Routine GameTutorial::Start() {
     co_await untilHidden(FinalPanel);
 
     GameplayUI::instance->InformationPanel->hide();
-    TaskBar->show();
-    TopBarObj->show();
+    setAllShown(std::array{TaskBar, TopBarObj}, true);
     hide();
 }
 

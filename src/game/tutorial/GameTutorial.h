@@ -16,7 +16,7 @@ public:
 
     void OnSkipCutscene();
 
-    void onCreate() override { instace = this; }
+    void onCreate() override;
     void onFirstFrame() override { start(Start()); }
 
 private:

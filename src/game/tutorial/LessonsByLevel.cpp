@@ -6,6 +6,7 @@
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shop/ShopController.h"
 #include "game/tutorial/Teaching.h"
 
 // The lessons that come with a shop level.
@@ -32,6 +33,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     co_await seconds(0); // On a resume the spawner has yet to start.
     CustomerSpawner::instance->CanShop = false;
     co_await seconds(3);
+    co_await waitForStock();
 
     DliveryController::Instance->showOrderPanel();
     CallArrow->show();
@@ -78,12 +80,23 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     reportEvent("beta_tutorial_Completed");
     spot.Particle->hide();
     finishTeaching();
+    FinalPanel->show();
     co_await seconds(0.5f);
     co_await untilHidden(FinalPanel);
 
     restoreDisplay();
     showClosingAds();
     hide();
+}
+
+/// An order is drawn from the shelves, so with bare ones there would be nothing to put in the crate.
+Routine TutorailMadeBykelm::waitForStock() {
+    const auto hasStock = [] { return !ShopController::Instace->isOutOfStock(); };
+    if (hasStock())
+        co_return;
+    OutofStock();
+    co_await until([&] { return hasStock() && !GameEvents::isHoldingItem; });
+    co_await until([] { return !GameplayUI::instance->PriceSet_Panel->isShown(); });
 }
 
 Routine TutorailMadeBykelm::DiliverySkiped() {
@@ -110,17 +123,17 @@ Routine TutorailMadeBykelm::TutorialOrderPrductFromWarehouse() {
     co_await leaveCounter();
     co_await walkToWarehouse();
     reportEvent("beta_tutorial_at_Warehouse");
+    GameplayUI::instance->InformationPanel->hide();
+    finished = true;
 }
 
 Routine TutorailMadeBykelm::walkToWarehouse() {
-    ComputerArrow->show();
-    Indicator(WarehouseComputer, true);
+    pointAt(WarehouseComputer, *ComputerArrow, true);
     showWalkingRoute(true);
     co_await pulseSprint();
     co_await untilEntered(ComputerView);
 
-    ComputerArrow->hide();
-    Indicator(WarehouseComputer, false);
+    pointAt(WarehouseComputer, *ComputerArrow, false);
     showWalkingRoute(false);
 }
 

@@ -63,11 +63,13 @@ Routine TutorailMadeBykelm::ResumeTutorialFromFirstIntro() {
         VehicleEnterExit->OnVehicle(false);
         VehicleEnterExit->showRoute(false);
     }
+    setUsable(*GameReferance::instance->shopOpenClose, false);
     setUsable(*ShopComputerView, false);
     SkipButton->hide();
     saveStep(TutorialStep::ResumeTutorialFromFirstIntro);
     reportEvent("beta_tutorial_Started");
-    TopBarObj->hide();
+    setAllShown(std::array{TopBarObj, RotateCameraObj}, false);
+    setAllShown(MoveCharacterObj, false);
     GameManager::Instance->character().show();
     co_await seconds(1);
 
@@ -109,15 +111,13 @@ Routine TutorailMadeBykelm::ResumeTutorialFromPickBox() {
     co_await seconds(1);
 
     ProductCrate->show();
-    Indicator(FirstBox, true);
+    pointAt(FirstBox, *ArrowCrate, true);
     say("Let's " + highlighted("pick up the box."));
     co_await untilCarrying();
 
     reportEvent("beta_tutorial_Box_Picked");
     Cam_Focus(NextTask::FocusShelf);
-    if (ArrowCrate)
-        ArrowCrate->hide();
-    Indicator(FirstBox, false);
+    pointAt(FirstBox, *ArrowCrate, false);
     co_await seconds(1);
 
     ThrowButton->hide();
@@ -128,62 +128,65 @@ Routine TutorailMadeBykelm::ResumeTutorialFromPickBox() {
     ArrowOpenCrate->hide();
     co_await seconds(1);
 
-    ArrowShelf.at(0)->show();
-    Indicator(Shelf, true);
+    pointAt(Shelf, *ArrowShelf.at(0), true);
     say(shelfAdvice());
     co_await untilEmptied(ProductCrate);
-    ArrowShelf.at(0)->hide();
-    Indicator(Shelf, false);
+    pointAt(Shelf, *ArrowShelf.at(0), false);
     reportEvent("beta_tutorial_Box_Empty");
     co_await seconds(1);
 
     saveStep(TutorialStep::ResumeTutorialFromSetPrice);
     Cam_Focus(NextTask::ThrowDustbin);
-    ArrowDusbin->show();
     ThrowButton->show();
-    Indicator(Bin, true);
+    pointAt(Bin, *ArrowDusbin, true);
     say(binAdvice());
     co_await untilDestroyed(ProductCrate);
+    pointAt(Bin, *ArrowDusbin, false);
     co_await seconds(1);
 
     Cam_Focus(NextTask::FocusShelf);
-    Indicator(Bin, false);
     reportEvent("beta_tutorial_Box_destroyed");
     co_await seconds(1);
     start(ResumeTutorialFromSetPrice());
 }
 
 Routine TutorailMadeBykelm::ResumeTutorialFromSetPrice() {
-    GameplayUI& hud = *GameplayUI::instance;
     setUsable(*GameReferance::instance->shopOpenClose, false);
     setUsable(*ShopComputerView, false);
     saveStep(TutorialStep::ResumeTutorialFromSetPrice);
+    if (ShopController::Instace->isOutOfStock())
+        co_await untilShelvesAreRestored();
+    co_await raisePrice();
 
-    const int stocked = ShopController::Instace->Shelfs.at(0)->HavingProduct ? 0 : 1;
-    const std::string advice = "Good work, Let's " + highlighted("adjust the item prices") +
-                               " before selling to maximize profits and make that sweet earnings!";
-    setAllShown(std::array{ArrowShelf.at(stocked), ArrowPriceTag.at(stocked), ArrowChangeItem}, true);
-    ArrowDusbin->hide();
-    Indicator(Shelf, true);
-    say(advice);
-    co_await until([&hud] { return hud.PriceSet_Panel->isShown(); });
-
-    setAllShown(ArrowShelf, false);
-    setAllShown(ArrowPriceTag, false);
-    Indicator(Shelf, false);
-    ChangeItemPriceArrow->show();
-    ChangeItemSliderArrow->show();
-    say("Use the slider to set the price. " + highlighted("Increase Price at least 20%."));
-    co_await until([&hud] { return hud.slider_priceUpdator->value() > raisedFlourPrice; });
-
-    ChangeItemSliderArrow->hide();
     changePriceOKArrow->show();
     co_await untilOutOfSight(changePriceOKArrow);
+    changePriceOKArrow->hide();
     co_await seconds(1);
 
     Cam_Focus(NextTask::OpenShop);
     reportEvent("beta_tutorial_Price_changed");
     start(ResumeTutoralFromGotoCashCounter());
+}
+
+/// A player who closes the panel too soon is led back to the tag.
+Routine TutorailMadeBykelm::raisePrice() {
+    const GameplayUI& hud = *GameplayUI::instance;
+    const auto isRaised = [&hud] { return hud.slider_priceUpdator->value() > raisedFlourPrice; };
+    const int stocked = ShopController::Instace->Shelfs.at(0)->HavingProduct ? 0 : 1;
+    do {
+        setAllShown(std::array{ArrowPriceTag.at(stocked), ArrowChangeItem}, true);
+        pointAt(Shelf, *ArrowShelf.at(stocked), true);
+        say("Good work, Let's " + highlighted("adjust the item prices") +
+            " before selling to maximize profits and make that sweet earnings!");
+        co_await until([&hud] { return hud.PriceSet_Panel->isShown(); });
+
+        ArrowPriceTag.at(stocked)->hide();
+        pointAt(Shelf, *ArrowShelf.at(stocked), false);
+        setAllShown(std::array{ChangeItemPriceArrow, ChangeItemSliderArrow}, true);
+        say("Use the slider to set the price. " + highlighted("Increase Price at least 20%."));
+        co_await until([&] { return isRaised() || !hud.PriceSet_Panel->isShown(); });
+        setAllShown(std::array{ChangeItemPriceArrow, ChangeItemSliderArrow}, false);
+    } while (!isRaised());
 }
 
 } // namespace pantry

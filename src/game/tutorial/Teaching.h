@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemBox.h"
@@ -16,9 +15,14 @@ inline void say(const std::string& line) {
     GameplayUI::instance->OnInformation(line);
 }
 
-/// Whether the look ray can find a station or the door sign.
+/// Whether the look ray can find a station or the door sign. Either way it stays solid.
 inline void setUsable(const Component& target, bool usable) {
-    target.object().get<Collider>().setEnabled(usable);
+    target.object().layer = usable ? defaultLayer : layerNamed("Ignore");
+}
+
+/// The shelves fill from the save a moment after the scene has started.
+inline Wait untilShelvesAreRestored() {
+    return realSeconds(1.2f);
 }
 
 inline Wait untilCarrying() {

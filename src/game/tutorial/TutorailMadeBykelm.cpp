@@ -11,6 +11,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/ItemSheft.h"
+#include "game/shop/ShopOpenClose.h"
 #include "game/state/Developer.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/Teaching.h"
@@ -119,6 +120,7 @@ void TutorailMadeBykelm::saveStep(TutorialStep step) {
 void TutorailMadeBykelm::teachDelivery(Component& runner) {
     lessonAskedFor = true;
     show();
+    WhenLoadSavePoint();
     deliveryLesson = runner.start(ResumeTutorialFromDiliveryComes());
 }
 
@@ -143,6 +145,11 @@ void TutorailMadeBykelm::Indicator(int index, bool Enable) {
     indicator.at(index)->setEnabled(Enable);
 }
 
+void TutorailMadeBykelm::pointAt(Target target, Object& arrow, bool on) {
+    arrow.setShown(on);
+    Indicator(target, on);
+}
+
 void TutorailMadeBykelm::RemoveHudIndicator() {
     if (GameReferance::instance && GameReferance::instance->offScreenIndicator)
         GameReferance::instance->offScreenIndicator->hide();
@@ -162,9 +169,12 @@ void TutorailMadeBykelm::Cam_Focus(NextTask Task) {
         orbit->angleH = preset.angleH;
         orbit->angleV = preset.angleV;
     } else {
-        camera.get<CameraScript>().h = wrapDegrees(preset.angleH);
-        camera.get<CameraScript>().v = -preset.angleV;
+        auto& eyes = camera.get<CameraScript>();
+        eyes.h = wrapDegrees(preset.angleH);
+        eyes.v = -preset.angleV;
+        eyes.newRotation = eyes.smoothRotation = euler(eyes.v, eyes.h, 0);
     }
+    refocused.raise();
 }
 
 void TutorailMadeBykelm::showWalkingRoute(bool shown) const {
@@ -205,6 +215,7 @@ void TutorailMadeBykelm::RemoveCustomers() {
 
 void TutorailMadeBykelm::finishTeaching() {
     CustomerSpawner::instance->CanShop = true;
+    setUsable(*GameReferance::instance->shopOpenClose, true);
     RemoveHudIndicator();
     prefs().setInt(CommonValues::Tutorial, 1);
     DeclineBtn->show();

@@ -44,9 +44,13 @@ public:
     std::vector<Ref<Button>> ShopBtns;
     Ref<Component> Sprintbtn; ///< Pulses the sprint button while it is enabled.
 
+    Ref<Object> shopReadyPanel; ///< Congratulates the player on the first play.
+
     // The four presets of `Cam_Focus`.
     std::vector<Ref<Object>> PlayerPos, CamPos;
     std::vector<Vec3> PlayerDirection;
+    /// A preset has been applied: the view has jumped.
+    Event<> refocused;
 
     TutorialStep currentTutorialStep = TutorialStep::None;
     /// Developer switch: start at `TestTutorialStep`, whatever was saved.
@@ -66,9 +70,13 @@ public:
     void teachDelivery(Component& runner);
     void teachWarehouse(Component& runner);
 
+    /// Its object stays shown after the last lesson.
+    bool hasFinished() const { return finished; }
+
     /// The skip button, in the intro and at the counter.
     void OnSkipCutscene();
     void EndConterDealCutscene();
+    void RemoveCustomers();
     void FirstIntroHide();
 
     void WhenLoadSavePoint();
@@ -108,9 +116,14 @@ private:
     void saveStep(TutorialStep step);
     void showWalkingRoute(bool shown) const;
 
+    /// Switches a target of the indicator together with the arrow that hangs over it.
+    void pointAt(Target target, Object& arrow, bool on);
+
+    Routine raisePrice();
+    Routine serveFirstShoppers();
     Routine explainCheckout();
     Routine pointOut(int hand, std::string caption);
-    void RemoveCustomers();
+    Routine callBackToCounter();
     /// Waits for something to happen at the counter, unless nobody is coming there any more.
     Wait untilAtCounter(std::function<bool()> happened);
     Routine leaveCounter();
@@ -118,6 +131,9 @@ private:
     Routine runOutOfStock();
     Routine walkToWarehouse();
     Routine placeOrder(std::string confirmation);
+    Routine fillCartAndBuy();
+    Routine unpackSecondBox();
+    Routine waitForStock();
 
     /// The two halves of every ending: the rules go back to normal, and then the screen.
     void finishTeaching();
@@ -128,6 +144,7 @@ private:
     bool counterSkipped = false;
     bool ordersAtWarehouse = false;
     bool lessonAskedFor = false; ///< So the saved step is not to be resumed as well.
+    bool finished = false;
     Job deliveryLesson;
 };
 
