@@ -10,6 +10,7 @@
 #include "content/shop/ShopFloor.h"
 #include "content/shop/Trade.h"
 #include "content/town/Town.h"
+#include "content/tutorial/Tutorial.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
@@ -67,7 +68,7 @@ void buildGameplayScene() {
     buildDelivery(scene);
     buildShopGarage(scene);
     buildSettings(scene);
-    scene.manager.TutorialObj = scene.managers.addChild("Tutorial");
+    buildTutorial(scene);
 }
 
 } // namespace pantry

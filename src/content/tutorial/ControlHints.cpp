@@ -4,6 +4,7 @@
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
+#include "game/state/GameManager.h"
 #include "game/store/UIManager.h"
 #include "game/tutorial/Places.h"
 
@@ -16,6 +17,12 @@ using Target = TutorialProps::Target;
 /// Points at a button for as long as it is the thing to press.
 void hintWhile(const Classroom& room, const Ref<Button>& button, Prompter::Condition holds, Vec2 side = anchors::top) {
     room.prompter.showWhile(addPressHint(button->object(), "Hint", side).object(), std::move(holds));
+}
+
+/// For a button that the look ray points at by itself.
+void addRimToOwnArrow(const Classroom& room, Object& button) {
+    room.prompter.showWhile(addRim(Holder(button), button.get<Image>().radius + 3).hidden().object(),
+                            [&arrow = button.child("Arrow")] { return arrow.isShown(); });
 }
 
 /// A pointer that a lesson shows, and that a press on its button hides.
@@ -53,6 +60,8 @@ void addActionHints(const Classroom& room) {
     hintWhile(room, hud.btn_Open, leadingTo(Target::Shelf));
     hintWhile(room, hud.btn_Place, leadingTo(Target::Shelf));
     hintWhile(room, hud.btn_DoorOpenClose, leadingTo(Target::DoorSign));
+    addRimToOwnArrow(room, hud.btn_Throw->object());
+    addRimToOwnArrow(room, hud.btn_PlacedBox->object());
     hintWhile(room, props.CashCounterView->btn, leadingTo(Target::Counter));
     hintWhile(room, props.ComputerView->btn, leadingTo(Target::WarehouseComputer));
     hintWhile(room, room.tutor.ShopComputerView->btn,
@@ -70,7 +79,7 @@ void addPriceHints(const Classroom& room) {
 
     const Panel track(slider.object());
     props.ChangeItemPriceArrow = addRim(track, 20).named("ChangeItemPriceArrow").hidden();
-    room.prompter.dismissWhen(*props.ChangeItemPriceArrow, [&hud] { return hud._productProfit > 0; });
+    room.prompter.dismissWhen(*props.ChangeItemPriceArrow, [&slider] { return slider.share() > 0; });
     props.ChangeItemSliderArrow = addDragHint(track, "ChangeItemSliderArrow", {64, 0}).at(anchors::left, {14, 0});
     props.changePriceOKArrow = pointAt(hud.btn_UpdatePrice, "changePriceOKArrow", anchors::right);
 
@@ -98,9 +107,11 @@ void addDeliveryHints(const Classroom& room) {
     DliveryController& delivery = room.scene.delivery;
     TutorialProps& props = room.props;
     props.CallArrow = pointAt(room.scene.named("AcceptBtn").get<Button>(), "CallArrow", anchors::right);
+    hintWhile(room, room.scene.named("StartOrder").get<Button>(), [room] { return room.leadsTo(Target::Crate); },
+              anchors::right);
     room.prompter.dismissWhen(*props.PickProductArrow, [&delivery] { return delivery.isPickedOrder; });
-    for (const Ref<Button>& take : delivery.btn_getItem)
-        hintWhile(room, take, [&props] { return props.PickProductArrow->isShown(); }, anchors::left);
+    for (const Ref<Object>& take : delivery.btn_getItem)
+        hintWhile(room, take->get<Button>(), [&props] { return props.PickProductArrow->isShown(); }, anchors::left);
     hintWhile(room, room.scene.hud.btn_Enter, [&delivery] { return delivery.isPickedOrder; });
 }
 

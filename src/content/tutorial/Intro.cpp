@@ -42,7 +42,7 @@ void addFlight(Timeline& timeline, Object& camera) {
 void addLetterbox(Timeline& timeline, Object& cutScene) {
     const Panel frame = Screen("Letterbox", theme::order::status - 1, &cutScene).group("Frame");
     frame->coversScreen = true;
-    constexpr Color black = theme::darker(theme::ink, 0.7f);
+    constexpr Color black = rgb(0x1E1410);
     frame.plate({}, black, 0).wide().height(30).at(anchors::top);
     const Panel foot = frame.plate({}, black, 0).wide().height(44).at(anchors::bottom);
     for (const Line& line : narration)

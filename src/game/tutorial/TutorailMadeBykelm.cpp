@@ -215,7 +215,7 @@ void TutorailMadeBykelm::RemoveCustomers() {
 
 void TutorailMadeBykelm::finishTeaching() {
     CustomerSpawner::instance->CanShop = true;
-    setUsable(*GameReferance::instance->shopOpenClose, true);
+    teaching::setUsable(*GameReferance::instance->shopOpenClose, true);
     RemoveHudIndicator();
     prefs().setInt(CommonValues::Tutorial, 1);
     DeclineBtn->show();

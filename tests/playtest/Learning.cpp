@@ -1,0 +1,218 @@
+#include "playtest/Learning.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Text.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/OnScreenView.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
+#include "game/tutorial/OffScreenIndicator.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+
+#include <fstream>
+#include <regex>
+
+namespace pantry {
+namespace {
+
+constexpr float patience = 120; ///< Seconds.
+
+/// The button with a golden rim round it, if a finger can reach one.
+Object* pointedButton(const Player& player) {
+    for (const Object* rim : Target("Rim").matches())
+        if (const Button* button = rim->findAbove<Button>(); button && player.canTap(*button))
+            return &button->object();
+    return nullptr;
+}
+
+/// The target that the indicator shows, by its marker or by its arrow.
+const IndicatorTarget* indicated() {
+    for (const IndicatorTarget* target : world().findAll<IndicatorTarget>())
+        if (target->isRunning() && (target->marker->isShown() || target->edgeBadge->isShown()))
+            return target;
+    return nullptr;
+}
+
+class Follower {
+public:
+    Follower(Player& player, const Pupil& pupil) : player(player), pupil(pupil) {}
+
+    /// False if there is nothing to do but wait.
+    bool act() { return press() || gesture() || ride() || go(); }
+
+    void lookAtScreen(const std::string& situation) {
+        if (!pupil.shots.empty() && seen.insert(lessonWords() + situation).second)
+            player.shot(pupil.shots + "-" + situation);
+    }
+
+private:
+    bool press() {
+        const Ref<Object> button = pointedButton(player);
+        if (!button)
+            return false;
+        player.wait(0.25f);
+        lookAtScreen(button->name);
+        if (pointedButton(player) == button.get())
+            player.tap(*button);
+        approaches = 0;
+        return true;
+    }
+
+    bool gesture() {
+        if (player.sees("LookArrow_Obj")) {
+            pause("look");
+            player.dragView(Target("LookArrow_Obj").matches().at(0)->findBelow<Swipe>()->way * 0.5f, 0.6f);
+        } else if (player.sees("MoveArrow_Obj")) {
+            pause("move");
+            player.pushStick({1, 0});
+            player.wait(0.6f);
+            player.releaseStick();
+        } else if (player.sees("ChangeItemSliderArrow")) {
+            pause("slider");
+            player.slide("PriceSlider", 3);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool ride() {
+        const auto isAtHouse = [] {
+            const auto house = GameReferance::instance->deliverOrder;
+            return house && house->Camera->isShown();
+        };
+        if (isAtHouse()) {
+            collectReceipt(player);
+        } else if (bicycleSpot().onBike) {
+            player.wait(1.2f);
+            if (pointedButton(player))
+                return true;
+            lookAtScreen("ride");
+            rideAlong(player, {.until = [&] { return !bicycleSpot().onBike || isAtHouse() || pointedButton(player); }});
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    /// Looks at the marker, and goes nearer each time that this offers nothing.
+    bool go() {
+        const IndicatorTarget* target = indicated();
+        if (!target || !player.canSteer() || !player.canLook())
+            return false;
+        pause(target->object().name);
+        const auto place = target->place();
+        if (!place || indicated() != target || pointedButton(player) || !player.canLook())
+            return true;
+
+        const float distance = approaches++ % 2 == 0 ? 2.2f : 1.5f;
+        const auto isDistracted = [&] { return indicated() != target || !player.canLook(); };
+        if (approaches > 2) // Something is in the way from this side.
+            walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted});
+        walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
+        if (!isDistracted())
+            aimAt(player, target->place().value_or(*place));
+        return true;
+    }
+
+    Vec3 roundAbout(Vec3 place) const {
+        const Vec3 away = normalizedOrZero(level(walker().position() - place));
+        return navigation().nearestPoint(level(place) + euler(0, 60, 0) * away * 2.0f);
+    }
+
+    /// Long enough to take in what is asked.
+    void pause(const std::string& situation) {
+        player.wait(0.6f);
+        lookAtScreen(situation);
+    }
+
+    Player& player;
+    const Pupil& pupil;
+    std::set<std::string> seen;
+    int approaches = 0;
+};
+
+void dismissNews(Player& player, const Ref<Object>& news, const std::string& button) {
+    player.waitUntil("the news or the lesson", [&] { return news->isShown() || !lessonWords().empty(); });
+    if (news->isShown())
+        player.tap(news->name + "/" + button);
+}
+
+} // namespace
+
+TutorailMadeBykelm& tutor() {
+    return *GameReferance::instance->tutorailMadeBykelm;
+}
+
+std::string lessonWords() {
+    const GameplayUI& hud = *GameplayUI::instance;
+    const bool shown = hud.InformationPanel->isActive() && GameManager::Instance->TutorialObj->isShown();
+    return shown ? hud.txt_infoPanel->plainText() : "";
+}
+
+void followPointers(Player& player, std::string_view what, const Player::Condition& done, const Pupil& pupil) {
+    Follower follower(player, pupil);
+    std::string words;
+    double since = player.secondsPlayed();
+    while (!done()) {
+        if (const std::string now = lessonWords(); now != words) {
+            words = now;
+            since = player.secondsPlayed();
+            player.step(words.empty() ? std::string(what) : words);
+        }
+        if (player.secondsPlayed() > since + patience)
+            player.fail(fmt::format("no pointer leads on to {}", what));
+        if (follower.act())
+            continue;
+        for (const Object* hint : Target("PopUpInfoText").matches())
+            if (player.wait(0.4f), hint->isActive())
+                follower.lookAtScreen(hint->get<Text>().text.substr(0, 3));
+        if (player.secondsPlayed() > since + 1.5)
+            follower.lookAtScreen("wait");
+        player.wait(0.1f);
+    }
+}
+
+void playFirstLessons(Player& player, const Pupil& pupil) {
+    followPointers(player, "the end of the first lessons", [] { return !tutor().isShown(); }, pupil);
+    player.wait(0.5f);
+}
+
+void playDeliveryLesson(Player& player, const Pupil& pupil) {
+    dismissNews(player, deliveries().DeliveryActivePanel, "Great!");
+    player.waitUntil("the lesson", [] { return tutor().isShown(); });
+    followPointers(player, "the end of the delivery lesson", [] { return !tutor().isShown(); }, pupil);
+    player.wait(0.5f);
+}
+
+void playWarehouseLesson(Player& player, const Pupil& pupil) {
+    dismissNews(player, GameManager::Instance->WarehouseActivePanel, "Great!");
+    followPointers(player, "the warehouse's computer", [] { return tutor().hasFinished(); }, pupil);
+    player.waitFor(GameplayUI::instance->Computer_UI);
+}
+
+void launchIntoLesson(Player& player) {
+    player.launch();
+    player.waitUntil("the shop or the menu", [&] { return GameManager::Instance || player.canTap("Play"); });
+    if (!GameManager::Instance)
+        player.tap("Play");
+    player.waitUntil("the shop", [] { return GameManager::Instance && GameManager::Instance->MainCharacter; });
+}
+
+std::vector<std::string> lessonEvents(const Player& player) {
+    const std::regex event("\"beta_tutorial_(\\w+)\"");
+    std::vector<std::string> names;
+    std::ifstream journal(player.launchOptions.paths.state / Online::eventsFile);
+    std::smatch found;
+    for (std::string line; std::getline(journal, line);)
+        if (std::regex_search(line, found, event))
+            names.push_back(found[1]);
+    return names;
+}
+
+} // namespace pantry
