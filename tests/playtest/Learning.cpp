@@ -47,7 +47,7 @@ public:
 
     void lookAtScreen(const std::string& situation) {
         if (!pupil.shots.empty() && seen.insert(lessonWords() + situation).second)
-            player.shot(pupil.shots + "-" + situation);
+            player.shot(pupil.shots + "-" + std::regex_replace(situation, std::regex("\\W"), ""));
     }
 
 private:
@@ -194,14 +194,6 @@ void playWarehouseLesson(Player& player, const Pupil& pupil) {
     dismissNews(player, GameManager::Instance->WarehouseActivePanel, "Great!");
     followPointers(player, "the warehouse's computer", [] { return tutor().hasFinished(); }, pupil);
     player.waitFor(GameplayUI::instance->Computer_UI);
-}
-
-void launchIntoLesson(Player& player) {
-    player.launch();
-    player.waitUntil("the shop or the menu", [&] { return GameManager::Instance || player.canTap("Play"); });
-    if (!GameManager::Instance)
-        player.tap("Play");
-    player.waitUntil("the shop", [] { return GameManager::Instance && GameManager::Instance->MainCharacter; });
 }
 
 std::vector<std::string> lessonEvents(const Player& player) {

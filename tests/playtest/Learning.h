@@ -27,8 +27,6 @@ void playDeliveryLesson(Player& player, const Pupil& pupil = {});
 /// Ends at the warehouse's computer, with its store open.
 void playWarehouseLesson(Player& player, const Pupil& pupil = {});
 
-/// Launches and gets past the menu, and waits no longer.
-void launchIntoLesson(Player& player);
 /// The tutorial's analytics events so far, without their common prefix.
 std::vector<std::string> lessonEvents(const Player& player);
 

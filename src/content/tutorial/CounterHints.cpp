@@ -23,8 +23,8 @@ void addCounterHints(const Classroom& room) {
                             addTapHint(screen, "AtPayment", payment)};
     tutor.TapPointerPanel = addTapHint(screen, "TapPointerPanel", places::offeredTender);
 
-    const Label words = canvas.caption("", 24, theme::gold).named("PopUpInfoText").hidden().appears();
-    tutor.PopUpInfoText = words.at(anchors::top, {0, hud::topBarHeight + 8});
+    const Label words = canvas.caption("", 22, theme::gold).named("PopUpInfoText").hidden().appears();
+    tutor.PopUpInfoText = words.at(anchors::top, {0, hud::topBarHeight - 7});
 }
 
 } // namespace pantry

@@ -103,7 +103,7 @@ void addArrows(const Classroom& room) {
     TutorailMadeBykelm& tutor = room.tutor;
     props.ArrowCrate = addWorldArrow("ArrowCrate", places::nearestParcel, 0.45f);
     props.ArrowDusbin = addWorldArrow("ArrowDusbin", fixed(binMouth), 0.45f, 0.8f);
-    props.ShopOpenArrow = addWorldArrow("ShopOpenArrow", fixed(signBoard), 0.32f, 0.7f);
+    props.ShopOpenArrow = addWorldArrow("ShopOpenArrow", fixed(signBoard), 0.42f, 0.8f);
     props.CashCounterArrow = addWorldArrow("CashCounterArrow", on(props.CashCounterView->object(), onCounter), 0.7f);
     props.ComputerArrow = addWorldArrow("ComputerArrow", on(props.ComputerView->object(), onComputer), 0.5f, 1.4f);
     props.PickProductArrow = addWorldArrow("PickProductArrow", shelfToUse, 0.25f, 0.8f);

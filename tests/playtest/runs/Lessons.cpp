@@ -30,7 +30,7 @@ void begin(Player& player, std::string story, Opening opening, const std::functi
     });
     std::filesystem::remove(player.launchOptions.paths.state / Online::eventsFile);
     player.launchOptions.opening = opening;
-    launchIntoLesson(player);
+    player.launch();
 }
 
 long timesReported(const Player& player, std::string_view event) {

@@ -29,7 +29,7 @@ void expectOpenForBusiness(Player& player) {
 void playTutorial(Player& player) {
     if (player.options().seed % 2 == 0)
         player.prepareSave([] { setSelectedCharacter(firstPersonCharacter); });
-    launchIntoLesson(player);
+    player.launch();
     player.expect(!player.canSteer() && !player.canLook() && !player.sees("Sprint"), "the controls are yet to come");
     playFirstLessons(player, {.shots = "first"});
     player.note("lesson_seconds", player.secondsPlayed());
@@ -70,7 +70,7 @@ void playWithBreaks(Player& player) {
     int quits = 0;
     auto reached = TutorailMadeBykelm::TutorialStep::None;
     for (double longest = 0;; ++quits) {
-        launchIntoLesson(player);
+        player.launch();
         player.frame();
         longest = std::exchange(reached, tutor().currentTutorialStep) == tutor().currentTutorialStep ? longest + 16 : 16;
         if (playFor(player, longest * (0.3 + double(chance() % 700) / 1000)))
