@@ -87,7 +87,7 @@ std::vector<BoxHandler*> parcelsOf(ShopItem kind) {
     std::vector<BoxHandler*> lying;
     for (const ItemBox* contents : world().findAll<ItemBox>())
         if (auto& box = contents->object().get<BoxHandler>();
-            !box.isPickup && !contents->isEmpty && isOfKind(contents->product.product, kind))
+            box.isShown() && !box.isPickup && !contents->isEmpty && isOfKind(contents->product.product, kind))
             lying.push_back(&box);
     std::ranges::sort(lying, {},
                       [](BoxHandler* box) { return glm::distance(box->object().position(), walker().position()); });

@@ -37,9 +37,10 @@ bool holdsSomethingOrdered(const ItemSheft& shelf) {
 std::optional<Vec3> nearestParcel() {
     const Vec3 player = GameManager::Instance->character().position();
     std::optional<Vec3> nearest;
-    for (const ItemBox* box : world().findAll<ItemBox>()) {
-        const Vec3 place = box->object().position();
-        const bool liesAbout = box->object().isActive() && !box->isEmpty && !box->object().get<BoxHandler>().isPickup;
+    for (const Object* object : world().roots()) {
+        const ItemBox* box = object->tag == "itemBox" && object->isActive() ? object->find<ItemBox>() : nullptr;
+        const bool liesAbout = box && !box->isEmpty && !object->get<BoxHandler>().isPickup;
+        const Vec3 place = object->position();
         if (liesAbout && (!nearest || glm::distance(place, player) < glm::distance(*nearest, player)))
             nearest = place;
     }

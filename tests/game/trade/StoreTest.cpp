@@ -26,7 +26,7 @@ protected:
     static UIManager& store() { return *UIManager::instance; }
     static int boxes() {
         return int(std::ranges::count_if(world().findAll<ItemBox>(), [](const ItemBox* box) {
-            return box->object().name == "Flour" || box->object().name == "Drink";
+            return box->isShown() && (box->object().name == "Flour" || box->object().name == "Drink");
         }));
     }
 

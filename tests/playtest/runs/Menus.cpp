@@ -62,7 +62,7 @@ void launchForTheFirstTime(Player& player) {
     player.wait(0.4f);
     player.shot("splash");
     player.waitUntil("the shop, with no menu before it", [] { return bool(GameManager::Instance); }, 0.6f);
-    player.waitFor("Energy/Plus");
+    player.waitFor("FollowObj_Panel");
 }
 
 void lookRoundTheMenu(Player& player) {
