@@ -108,8 +108,8 @@ struct Home {
     Spot courier() const { return gate.offset({0, 0, -1.8f}); }
     /// Sees both from the side, with the house behind them.
     Pose camera() const {
-        const Vec3 eye = gate.offset({3.4f, 1.7f, -3.4f}).position;
-        return {eye, facing(gate.offset({-0.4f, 1.15f, -1.35f}).position - eye)};
+        const Vec3 eye = gate.offset({3.6f, 1.7f, -2.9f}).position;
+        return {eye, facing(gate.offset({-0.2f, 1.15f, -1.25f}).position - eye)};
     }
     Spot doorstep() const { return gate.offset({0, 0, 5.2f}, 180); }
     /// Up the garden path and in at the open door, ending out of sight.

@@ -54,7 +54,7 @@ void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& p
 
 void addCounterCountdown(Gameplay& scene) {
     const Panel counter(scene.named("CounterScreen"));
-    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
+    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::top, {0, hud::topBarHeight});
     chip.hidden().icon(Icon::Bicycle, 20, theme::white);
     auto& link = counter.object().add<CountdownChip>();
     link.countdown = scene.delivery.WarningText;

@@ -18,8 +18,12 @@ void DliveryController::CheckShefItem(ItemSheft& shelf) {
     isActive = true;
     itemSheft = shelf;
 
+    std::vector<ShopItem> shelfavailableItem;
+    for (const Placers& row : shelf.ItemPlacers)
+        shelfavailableItem.push_back(row.shopItem);
+
     for (const AvailableItems& line : DliveryOrder) {
-        if (std::ranges::count(shelf.ItemPlacers, line.shopItem, &Placers::shopItem) == 0)
+        if (std::ranges::count(shelfavailableItem, line.shopItem) == 0)
             continue;
         const std::size_t button = DeliverAble.size();
         const ShopProduct& entry = marketProducts->entry(DeliverAble.emplace_back(line.shopItem));

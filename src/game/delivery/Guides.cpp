@@ -8,8 +8,11 @@ namespace pantry {
 
 void OverheadArrow::onLateFrame() {
     object().setPosition(bicycle->position() + worldUp * height);
-    if (const Camera* camera = Camera::main())
+    if (const Camera* camera = Camera::main()) {
         model->setRotation(turnAbout(camera->object().right(), -tilt) * object().rotation());
+        model->setLocalScale(
+            blend(0.01f, 1.0f, glm::distance(camera->object().position(), object().position()) / fullSizeAt));
+    }
 }
 
 void ParkingGauge::onFrame() {

@@ -13,6 +13,7 @@ public:
     float height = 2;
     /// Degrees by which the model is tipped towards the camera, which would otherwise see it edge on.
     float tilt = 40;
+    float fullSizeAt = 4; ///< Metres from the camera. Nearer, it shrinks rather than fill the screen.
 
     void onLateFrame() override;
 };

@@ -49,7 +49,6 @@ public:
 
         player.step("serve a shopper afterwards");
         enterStation(player, counterStation());
-        declineCallsAsTheyCome(player);
         startTheNextDayIfDue();
         serveShopper(player);
         player.note("calls", calls);
@@ -72,8 +71,8 @@ private:
         claimLevelsAsTheyCome(player);
         player.whenever([this] { return player.canTap("WarehouseNews/Great!"); },
                         [this] { player.tap("WarehouseNews/Great!"); });
-        player.whenever([this] { return onRing && callIsInTheWay(player); },
-                        [this] { std::exchange(onRing, nullptr)(); });
+        player.whenever([this] { return callIsInTheWay(player); },
+                        [this] { onRing ? std::exchange(onRing, nullptr)() : declineCall(player); });
         setShopOpen(player, true);
     }
 
@@ -86,6 +85,7 @@ private:
     void workUntilCalled(std::function<void()> answer) {
         onRing = std::move(answer);
         ++calls;
+        const float usualFrame = std::exchange(player.frameSeconds, 1.0f / 20); // Most of this is waiting.
         enterStation(player, counterStation());
         while (onRing || someoneIsQueueing()) {
             player.waitUntil("a shopper or a call", [&] { return !onRing || someoneIsQueueing() || dayIsOver(); }, 90);
@@ -94,6 +94,7 @@ private:
             else if (onRing)
                 startTheNextDayIfDue();
         }
+        player.frameSeconds = usualFrame;
     }
 
     void takeOrder() {
@@ -111,7 +112,7 @@ private:
             if (boxes == 0)
                 continue;
             orderBoxes(player, kind, boxes);
-            awaitDeliveries(player);
+            awaitDeliveries(player, true);
             while (!parcelsOf(kind).empty())
                 restock(player, kind);
         }
@@ -151,6 +152,7 @@ private:
 
     void cancelWhileRiding() {
         player.step("fill the crate from two shelves");
+        refillShelves();
         takeOrder();
         player.expect(deliveries().DliveryOrder.size() == 2, "the order has two lines");
         faceBox(player, *deliveries().BoxForDelivery);
@@ -164,6 +166,7 @@ private:
         player.shot("full-crate");
         loadCrate(player);
         mountBicycle(player);
+        player.wait(0.6f);
         player.shot("mounted");
 
         player.step("cancel while riding");
@@ -229,7 +232,7 @@ private:
     }
 
     Player& player;
-    std::function<void()> onRing; ///< How the next call is to be answered.
+    std::function<void()> onRing; ///< How the next call is to be answered; if not at all, it is declined.
     std::set<std::string> served;
     int calls = 0;
     float earned = 0;
