@@ -48,6 +48,7 @@ TEST_F(HouseAdsTest, ARewardedAdStopsTheGameAndPaysOnceEvenIfClosedEarly) {
 TEST_F(HouseAdsTest, OnlyATripAwayBringsAnAppOpenAdAndItDoesNotLoop) {
     launchAndLoad();
     showInterstitial();
+    leaveAndComeBack();
     watch(3.1f);
     EXPECT_FALSE(shows("FullScreenAd"));
 

@@ -54,7 +54,7 @@ Object& addPhysicsWheel(Body& frame, std::string name, Vec3 axle) {
     body.mass = bicycleTuning::wheelMass;
     body.angularDrag = bicycleTuning::wheelSpinDrag;
     Joint& joint = wheel.add<Joint>();
-    joint.connectedBody = frame;
+    joint.heldTo = frame;
     joint.angular[0] = Freedom::Free;
     return wheel;
 }

@@ -129,7 +129,7 @@ void addLimb(Object& ragdoll, Object& copy, const Limb& limb) {
 
     // The hips hang from nothing. Their joint only has them launched with the rest.
     auto& joint = bone.add<pantry::Joint>();
-    joint.connectedBody = bone.parent()->findAbove<Body>();
+    joint.heldTo = bone.parent()->findAbove<Body>();
     joint.angular.fill(Freedom::Limited);
     joint.lowAngles = limb.low;
     joint.highAngles = limb.high;

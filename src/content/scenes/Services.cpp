@@ -8,6 +8,7 @@
 #include "game/services/FallbackAds.h"
 #include "game/services/GDPRScript.h"
 #include "game/services/OnlineServicesHandler.h"
+#include "game/services/RewardAd.h"
 #include "game/sound/SoundHandler.h"
 #include "online/Consent.h"
 #include "online/Online.h"
@@ -45,6 +46,7 @@ void addServices() {
     Object& object = world().add("OnlineServices");
     object.add<AnalyticsManager>();
     object.add<OnlineServicesHandler>();
+    object.add<RewardAd>();
 }
 
 void buildConsentScene() {

@@ -102,7 +102,7 @@ public:
     Piece<Slider> slider(std::string name, float min = 0, float max = 1, float step = 0) const;
     /// Shows progress from 0 to 1, and takes no input.
     Piece<Slider> bar(Color color = theme::green, float height = 12) const;
-    Piece<TextField> textField(std::string name, std::string placeholder, int characterLimit = 16) const;
+    Piece<TextField> textField(std::string name, std::string placeholder, int mostLetters = 16) const;
     /// A window that fills its parent (or `grow` it), and the column or grid that scrolls behind it. Returns the
     /// latter; the `ScrollView` is on its parent object, which is `window()`.
     Scroller scrollingColumn(std::string name, float gap = theme::gap) const;

@@ -112,13 +112,13 @@ Piece<Slider> Holder::bar(Color color, float height) const {
     return Piece<Slider>(track.object());
 }
 
-Piece<TextField> Holder::textField(std::string name, std::string placeholder, int characterLimit) const {
+Piece<TextField> Holder::textField(std::string name, std::string placeholder, int mostLetters) const {
     const Piece<Image> box = plate({0, theme::touch}, theme::paper, 10).named(std::move(name)).wide().padding(12, 0);
     box->border = 2;
     box->borderColor = theme::wood;
 
     auto& field = box.object().add<TextField>();
-    field.characterLimit = characterLimit;
+    field.mostLetters = mostLetters;
     field.placeholder = box.label(std::move(placeholder), theme::body, theme::faded(theme::muted, 0.7f))
                             .named("Placeholder")
                             .fill()

@@ -59,10 +59,6 @@ void Animator::play(std::string_view stateName, float fadeSeconds) {
         enter(state, fadeSeconds);
 }
 
-bool Animator::hasState(std::string_view stateName) const {
-    return set && set->find(stateName);
-}
-
 const AnimationState& Animator::currentState() const {
     static const AnimationState none{.entries = {{}}};
     if (!layers.empty())

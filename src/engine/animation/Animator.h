@@ -27,7 +27,6 @@ public:
     /// Fades to a state. A loop that is already playing goes on; any other starts again. Throws on an unknown name.
     void play(std::string_view stateName);
     void play(std::string_view stateName, float fadeSeconds);
-    bool hasState(std::string_view stateName) const;
     /// The state last entered, even while it is fading in.
     const std::string& stateName() const;
     /// The clip with the most weight in that state.
@@ -44,7 +43,6 @@ public:
     void setBool(std::string_view parameter, bool value) { setFloat(parameter, value ? 1 : 0); }
 
     void setAvatar(Avatar next);
-    const Avatar& avatar() const { return currentAvatar; }
 
     /// Moves time on and poses the bones. The engine calls it once a frame.
     void advance(float dt);

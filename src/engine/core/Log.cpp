@@ -33,7 +33,7 @@ void LogSink::detach() {
 
 LogFile::LogFile(std::filesystem::path path, bool verbose, std::size_t maxBytes)
     : path(std::move(path)), verbose(verbose), maxBytes(maxBytes) {
-    startAfresh();
+    open();
     attach();
 }
 
@@ -58,14 +58,21 @@ void LogFile::write(LogLevel level, std::string_view line) {
 }
 
 // A log that cannot be written is no reason not to play, so every failure here is passed over.
+// It is added to, because a second copy of the game opens it too before it finds the save in use.
+void LogFile::open() {
+    std::error_code ignored, missing;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    written = missing ? 0 : size;
+    file = std::fopen(path.c_str(), "ae");
+}
+
 void LogFile::startAfresh() {
     if (file)
         std::fclose(file);
     std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
     std::filesystem::rename(path, path.string() + ".old", ignored);
-    file = std::fopen(path.c_str(), "we");
-    written = 0;
+    open();
 }
 
 void LogRecorder::write(LogLevel level, std::string_view line) {

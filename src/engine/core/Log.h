@@ -52,6 +52,7 @@ public:
     void write(LogLevel level, std::string_view line) override;
 
 private:
+    void open();
     void startAfresh();
 
     std::filesystem::path path;

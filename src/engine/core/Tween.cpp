@@ -9,12 +9,8 @@ namespace {
 
 void advance(Tween::State& tween) {
     tween.elapsed += tween.realTime ? gameClock().realFrameTime : gameClock().frameTime;
-    float share = tween.duration > 0 ? tween.elapsed / tween.duration : 1;
-    if (tween.endless) {
-        share = 1 - std::abs(1 - std::fmod(share, 2.f));
-        tween.elapsed = std::fmod(tween.elapsed, 2 * tween.duration);
-    }
-    const bool arrived = !tween.endless && share >= 1 - 1e-5f;
+    const float share = tween.duration > 0 ? tween.elapsed / tween.duration : 1;
+    const bool arrived = share >= 1 - 1e-5f;
     tween.stopped = arrived;
     if (tween.apply)
         guarded(*tween.target, [&] { tween.apply(arrived ? 1 : eased(tween.ease, share)); });
@@ -43,11 +39,6 @@ Tween Tween::ease(Ease curve) const {
 
 Tween Tween::inRealTime() const {
     state->realTime = true;
-    return *this;
-}
-
-Tween Tween::backAndForth() const {
-    state->endless = true;
     return *this;
 }
 

@@ -26,7 +26,6 @@ public:
         float elapsed = 0;
         Ease ease = Ease::Out;
         bool realTime = false;
-        bool endless = false;
         bool stopped = false;
     };
 
@@ -35,8 +34,6 @@ public:
 
     Tween ease(Ease curve) const;
     Tween inRealTime() const;
-    /// Goes back and forth until it is stopped.
-    Tween backAndForth() const;
     Tween then(Action completion) const;
     template <class Owner, class Function>
     Tween then(Owner& owner, Function function) const {

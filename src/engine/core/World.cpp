@@ -76,11 +76,15 @@ void World::runSystems(void (System::*stage)()) {
 }
 
 void World::pause() {
+    if (pauses++ > 0)
+        return;
     for (Object* object : allObjects())
         object->notify([](Component& component) { component.onPause(); });
 }
 
 void World::resume() {
+    if (pauses == 0 || --pauses > 0)
+        return;
     for (Object* object : allObjects())
         object->notify([](Component& component) { component.onResume(); });
 }

@@ -20,6 +20,7 @@ public:
 
     /// Runs one frame that stands for `realSeconds`. Drawing is no part of it.
     void runFrame(float realSeconds);
+    /// These nest: a trip away from an ad that has already paused the game raises nothing more.
     void pause();
     void resume();
 
@@ -106,6 +107,7 @@ private:
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     int buildDepth = 0;
+    int pauses = 0;
     std::uint64_t nextSerial = 1;
 
     std::vector<Ref<Component>> recruits;

@@ -95,6 +95,7 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
         return;
 
     SDL_GL_SetSwapInterval(1);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK); // The game plays just as well if this fails.
     native->motor = openMotor();
     device().hasVibrator = native->motor != nullptr;
     device().browser = openInBrowser;

@@ -37,6 +37,7 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
+    void handleGamepad(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void measure();
     void obeyDevice();

@@ -23,6 +23,8 @@ int keyCodeOf(const SDL_Keysym& key) {
     case SDLK_DOWN: return keys::down;
     case SDLK_LEFT: return keys::left;
     case SDLK_RIGHT: return keys::right;
+    case SDLK_F2: return keys::f2;
+    case SDLK_F3: return keys::f3;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return keys::leftShift;
     case SDLK_LCTRL:
@@ -46,6 +48,10 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handleMouse(event); break;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP: handleGamepad(event); break;
     case SDL_FINGERMOTION:
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: handleFinger(event); break;
@@ -89,6 +95,17 @@ void Window::handleMouse(const SDL_Event& event) {
     const int pointer = event.button.button == SDL_BUTTON_LEFT ? Input::mouse : Input::lookMouse;
     const Vec2 pixel = Vec2(event.button.x, event.button.y) * native->pixelsPerPoint;
     event.type == SDL_MOUSEBUTTONDOWN ? input().pointerDown(pointer, pixel) : input().pointerUp(pointer, pixel);
+}
+
+void Window::handleGamepad(const SDL_Event& event) {
+    if (event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED) {
+        // Only the first is open, so only its buttons are heard. SDL closes it on quitting.
+        if (native->gamepad)
+            SDL_JoystickClose(native->gamepad);
+        native->gamepad = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    } else if (event.jbutton.button == 7) {
+        event.type == SDL_JOYBUTTONDOWN ? input().keyDown(keys::gamepadButton7) : input().keyUp(keys::gamepadButton7);
+    }
 }
 
 void Window::handleFinger(const SDL_Event& event) {

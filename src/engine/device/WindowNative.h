@@ -17,6 +17,7 @@ struct Window::Native {
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    SDL_Joystick* gamepad = nullptr;
     SDL_Haptic* motor = nullptr;
     float motorStrength = 0;
     Vec2 pixelsPerPoint{1};

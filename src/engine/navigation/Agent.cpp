@@ -45,11 +45,6 @@ void Agent::setDestination(Vec3 point) {
     plan();
 }
 
-void Agent::clearDestination() {
-    goal.reset();
-    ahead.clear();
-}
-
 float Agent::remainingDistance() const {
     Route rest{ahead};
     rest.corners.push_back(level(object().position()));

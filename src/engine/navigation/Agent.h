@@ -17,7 +17,6 @@ public:
     float turnSpeed = 420; ///< Degrees per second.
 
     void setDestination(Vec3 point);
-    void clearDestination();
     std::optional<Vec3> destination() const { return goal; }
     /// Along the path; 0 on arrival and with no destination.
     float remainingDistance() const;

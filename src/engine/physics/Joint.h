@@ -40,7 +40,7 @@ struct JointSettings {
 /// Holds the body of its object to another. It is seated where the two stand when it is switched on, or first has both.
 class Joint final : public Component, public JointSettings {
 public:
-    Ref<Body> connectedBody;
+    Ref<Body> heldTo;
     Vec3 anchor{}; ///< Metres from the object's origin, along its axes.
 
     /// Takes the object's present rotation as the seated one: this is how a wheel is steered.

@@ -17,8 +17,8 @@ bool acts(const JointDrive& drive) {
 } // namespace
 
 SimulatedJoint::SimulatedJoint(Dynamics& dynamics, Joint& joint) : joint(joint), dynamics(dynamics) {
-    if (joint.connectedBody)
-        seatInHolder = inverse(joint.connectedBody->object().pose()) * joint.object().pose() * Pose{joint.anchor};
+    if (joint.heldTo)
+        seatInHolder = inverse(joint.heldTo->object().pose()) * joint.object().pose() * Pose{joint.anchor};
 }
 
 bool SimulatedJoint::involves(const SimulatedBody* body) const {

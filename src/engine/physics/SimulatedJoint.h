@@ -13,7 +13,7 @@ public:
     ~SimulatedJoint() { release(); }
 
     SimulatedBody* held() const { return SimulatedBody::of(ownBody.get()); }
-    SimulatedBody* holder() const { return SimulatedBody::of(joint.connectedBody.get()); }
+    SimulatedBody* holder() const { return SimulatedBody::of(joint.heldTo.get()); }
     bool involves(const SimulatedBody* body) const;
 
     /// After the bodies have been prepared.

@@ -43,49 +43,96 @@ float doubleArea(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-void fillTriangle(std::vector<Sample>& samples, int side, const Corner& a, const Corner& b, const Corner& c) {
-    const float area = doubleArea(a.place, b.place, c.place);
-    if (!(area > 0))
-        return;
-    const glm::ivec2 low = glm::max(glm::min(glm::min(a.place, b.place), c.place), 0.0f);
-    const glm::ivec2 high = glm::min(glm::max(glm::max(a.place, b.place), c.place), float(side - 1));
-    for (int y = low.y; y <= high.y; ++y)
-        for (int x = low.x; x <= high.x; ++x) {
-            const Vec2 point = Vec2(x, y) + 0.5f;
-            const float toA = doubleArea(b.place, c.place, point) / area;
-            const float toB = doubleArea(c.place, a.place, point) / area;
-            const float toC = 1 - toA - toB;
-            if (std::min({toA, toB, toC}) < -1e-5f)
-                continue;
-            const float depth = toA * a.place.z + toB * b.place.z + toC * c.place.z;
-            if (Sample& sample = samples[y * side + x]; depth < sample.depth)
-                sample = {toA * a.color + toB * b.color + toC * c.color, depth};
-        }
-}
+/// A few rows of the picture's samples. Painting band by band keeps them in the cache, where a large picture's
+/// would take tens of megabytes.
+class Band {
+public:
+    static constexpr int pixelRows = 16;
 
-Color average(const std::vector<Sample>& samples, int side, int x, int y) {
-    Vec4 sum{};
-    for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row)
-        for (int column = x * samplesPerSide; column < (x + 1) * samplesPerSide; ++column)
-            if (const Sample& sample = samples[row * side + column]; sample.depth != nothing)
-                sum += Vec4(sample.color, 1);
-    return sum.a > 0 ? Color(Vec3(sum) / sum.a, sum.a / (samplesPerSide * samplesPerSide)) : colors::clear;
-}
+    explicit Band(int side) : side(side), samples(std::size_t(side) * rows) {}
+
+    void beginAt(int pixelRow) {
+        top = pixelRow * samplesPerSide;
+        std::ranges::fill(samples, Sample{});
+    }
+
+    void fillTriangle(const Corner& a, const Corner& b, const Corner& c) {
+        const int firstRow = std::max(int(std::min({a.place.y, b.place.y, c.place.y})), top);
+        const int lastRow = std::min(int(std::max({a.place.y, b.place.y, c.place.y})), top + rows - 1);
+        if (firstRow > lastRow)
+            return;
+        const float area = doubleArea(a.place, b.place, c.place);
+        if (!(area > 0))
+            return;
+
+        // Each corner's weight changes evenly along a row, and the triangle is where none is negative.
+        const Vec3 perColumn = Vec3(b.place.y - c.place.y, c.place.y - a.place.y, a.place.y - b.place.y) / area;
+        const float left = std::max(std::floor(std::min({a.place.x, b.place.x, c.place.x})), 0.0f);
+        const float right = std::min(std::max({a.place.x, b.place.x, c.place.x}), float(side - 1));
+        const Vec3 depths{a.place.z, b.place.z, c.place.z};
+        const glm::mat3 tints{a.color, b.color, c.color};
+        for (int y = firstRow; y <= lastRow; ++y) {
+            const Vec2 start = Vec2(left, y) + 0.5f;
+            const Vec3 atStart = Vec3(doubleArea(b.place, c.place, start), doubleArea(c.place, a.place, start),
+                                      doubleArea(a.place, b.place, start)) /
+                                 area;
+            const auto [first, last] = coveredColumns(atStart, perColumn, right - left);
+            for (int column = first; column <= last; ++column) {
+                const Vec3 weights = atStart + perColumn * float(column);
+                const float depth = glm::dot(weights, depths);
+                if (Sample& sample = samples[(y - top) * side + int(left) + column]; depth < sample.depth)
+                    sample = {tints * weights, depth};
+            }
+        }
+    }
+
+    Color pixelAt(int x, int y) const {
+        Vec4 sum{};
+        for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row)
+            for (int column = x * samplesPerSide; column < (x + 1) * samplesPerSide; ++column)
+                if (const Sample& sample = samples[(row - top) * side + column]; sample.depth != nothing)
+                    sum += Vec4(sample.color, 1);
+        return sum.a > 0 ? Color(Vec3(sum) / sum.a, sum.a / (samplesPerSide * samplesPerSide)) : colors::clear;
+    }
+
+private:
+    static constexpr int rows = pixelRows * samplesPerSide;
+
+    /// The first and last of the columns from 0 to `width` in which no weight is negative.
+    static std::pair<int, int> coveredColumns(Vec3 weights, Vec3 perColumn, float width) {
+        weights += 1e-4f; // So that rounding leaves no crack between neighbours.
+        float first = 0, last = width;
+        for (int i = 0; i < 3; ++i) {
+            if (perColumn[i] > 0)
+                first = std::max(first, -weights[i] / perColumn[i]);
+            else if (perColumn[i] < 0)
+                last = std::min(last, -weights[i] / perColumn[i]);
+            else if (weights[i] < 0)
+                last = -1;
+        }
+        return first <= last ? std::pair(int(std::ceil(first)), int(last)) : std::pair(0, -1);
+    }
+
+    int side;
+    int top = 0;
+    std::vector<Sample> samples;
+};
 
 } // namespace
 
 Pixels paintPortrait(const Mesh& mesh, const Portrait& portrait) {
     const int side = portrait.size * samplesPerSide;
     const std::vector<Corner> corners = project(mesh, portrait, side);
-    std::vector<Sample> samples(std::size_t(side) * side);
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        fillTriangle(samples, side, corners[mesh.indices[i]], corners[mesh.indices[i + 1]],
-                     corners[mesh.indices[i + 2]]);
-
     Pixels picture(portrait.size, portrait.size);
-    for (int y = 0; y < portrait.size; ++y)
-        for (int x = 0; x < portrait.size; ++x)
-            picture.set(x, y, average(samples, side, x, y));
+    Band band(side);
+    for (int top = 0; top < portrait.size; top += Band::pixelRows) {
+        band.beginAt(top);
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            band.fillTriangle(corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]);
+        for (int y = top; y < std::min(top + Band::pixelRows, portrait.size); ++y)
+            for (int x = 0; x < portrait.size; ++x)
+                picture.set(x, y, band.pixelAt(x, y));
+    }
     return picture;
 }
 

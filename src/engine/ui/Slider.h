@@ -25,7 +25,6 @@ public:
     void setValue(float value);
     void setValueSilently(float value);
     void setRange(float min, float max);
-    void setMinValue(float min) { setRange(min, highest); }
     void setMaxValue(float max) { setRange(lowest, max); }
 
     /// The stretch of the screen that the range is spread over, in units.

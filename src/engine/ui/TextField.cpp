@@ -28,10 +28,8 @@ void TextField::beginEditing() {
 }
 
 void TextField::endEditing() {
-    if (!std::exchange(editing, false))
-        return;
-    wantText(false);
-    onEndEdit.raise(text);
+    if (std::exchange(editing, false))
+        wantText(false);
 }
 
 void TextField::onDisable() {
@@ -49,14 +47,12 @@ void TextField::takeTyping() {
     const std::size_t erased = std::ranges::count(input().keystrokes(), keys::backspace);
     letters.resize(letters.size() - std::min(erased, letters.size()));
     for (const TextBlock::Letter& letter : readLetters(input().typedText(), true))
-        if (isPrintable(letter.character) && int(letters.size()) < characterLimit)
+        if (isPrintable(letter.character) && int(letters.size()) < mostLetters)
             letters.push_back(letter);
 
-    std::string edited;
+    text.clear();
     for (const TextBlock::Letter& letter : letters)
-        edited += toUtf8(letter.character);
-    if (edited != std::exchange(text, edited))
-        onValueChanged.raise(text);
+        text += toUtf8(letter.character);
 }
 
 void TextField::update() {

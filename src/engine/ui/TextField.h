@@ -12,9 +12,7 @@ class Text;
 class TextField final : public Control {
 public:
     std::string text;
-    int characterLimit = 16;
-    Event<std::string> onValueChanged;
-    Event<std::string> onEndEdit;
+    int mostLetters = 16;
 
     /// Shows `text`, never as markup.
     Ref<Text> label;

@@ -143,7 +143,7 @@ void ProceduralIKHandler::poseHead() {
                       animatedNoise + 1 - 1.5f * bicycle.pickUpSpeed - 0.5f * bicycle.bunnyHopAmount +
                           1.5f * bunnyHopCounterWeight,
                       3 * (animatedNoise - wheelieFactor)};
-    headIKTarget->setLocalPosition(headOffset + stuntModeHead + glance +
+    headIKTarget->setLocalPosition(headOffset + level(stuntModeHead) + glance +
                                    impactDirection * (0.5f * bodyDampingProperties.impactIntensity));
 }
 

@@ -5,9 +5,11 @@
 
 namespace pantry {
 
-/// How long a house network takes to start and to load, in real seconds. A load must outlast the frame in which an
-/// app-open ad closes, or the resume that follows would find the next one ready.
-inline constexpr float adStartSeconds = 0.2f, adLoadSeconds = 0.5f;
+/// Real seconds that a house network takes to start. They outlast the three frames that the built-in remote
+/// configuration takes, however slow those are, so the fallback finds advertising already switched on.
+inline constexpr float adStartSeconds = 0.35f;
+/// A load outlasts the frame in which an app-open ad closes, or the resume that follows would find the next one ready.
+inline constexpr float adLoadSeconds = 0.5f;
 inline constexpr const char* noFill = "no fill";
 
 /// The screen as the two house networks share it. One full-screen ad shows at a time; behind it game time stands

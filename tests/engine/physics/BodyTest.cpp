@@ -20,7 +20,7 @@ protected:
     }
     static Joint& hang(Body& body, Body& from) {
         Joint& joint = body.object().add<Joint>();
-        joint.connectedBody = from;
+        joint.heldTo = from;
         return joint;
     }
     static Body& hook(Vec3 position) {

@@ -185,7 +185,7 @@ TEST_F(InterfaceTest, ASliderClampsSnapsAndTellsOnlyOfChanges) {
 TEST_F(InterfaceTest, TypingIsLimitedNeverMarkupAndNotAShortcut) {
     auto& field = add<TextField>({200, 44});
     field.label = field.object().add<Text>();
-    field.characterLimit = 17;
+    field.mostLetters = 17;
     add<Stick>({150, 150}, {0, 210});
     tap({20, 20});
 

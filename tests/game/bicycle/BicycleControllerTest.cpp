@@ -137,10 +137,10 @@ protected:
         world().build([&] {
             Object& arm = frame.addChild("SwingArm");
             arm.add<Body>().mass = 5;
-            arm.add<Joint>().connectedBody = frame.get<Body>();
+            arm.add<Joint>().heldTo = frame.get<Body>();
             Joint& axle = controller.rPhysicsWheel->get<Joint>();
             axle.setEnabled(false);
-            axle.connectedBody = arm.get<Body>();
+            axle.heldTo = arm.get<Body>();
             axle.setEnabled(true);
             springs.rSuspension = arm;
         });
