@@ -107,6 +107,7 @@ refuses 1 font bare/pantry --save-dir save
 skipTheIntroductions
 launch
 refuses 1 already "$binary" --save-dir save
+[ ! -e save/pantry.log.old ] || fail "the second copy took the log away from the first"
 eventually "the view never comes to rest" isAtRest
 xdotool keydown w
 eventually "W did not move the character" viewHasMoved
