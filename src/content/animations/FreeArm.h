@@ -19,6 +19,8 @@ public:
         const float now = animator->getFloat(animations::emptyHanded);
         animator->setFloat(animations::emptyHanded, moveTowards(now, freedom(), changesPerSecond * frameTime()));
     }
+    /// What it carries hangs straight down, whatever the hand does.
+    void onLateFrame() override { grip->setRotation(object().rotation()); }
 
 private:
     float freedom() const { return std::ranges::none_of(grip->children(), &Object::isShown) ? 1 : 0; }

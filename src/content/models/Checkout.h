@@ -10,7 +10,8 @@ inline constexpr float top = 0.9f;
 inline constexpr float leftEnd = -2.5f, rightEnd = 1.4f, depth = 0.8f;
 inline constexpr Vec3 changeDish{-0.4f, top, 0.25f};
 /// The middle of the card machine's face, and of the till's screen. Both are read looking along their +z.
-inline const Pose cardMachine{{0.1f, top + 0.13f, 0.24f}, euler(40, 0, 0)};
+/// The machine is on the side of the hand that pays, so that a card does not fly across the shopper's face.
+inline const Pose cardMachine{{-0.88f, top + 0.15f, 0.25f}, euler(35, -28, 0)};
 inline const Pose tillScreen{{0.72f, top + 0.42f, 0.17f}, euler(12, 20, 0)};
 } // namespace checkout
 

@@ -22,10 +22,13 @@ void addPaperBag(ModelBuilder& m) {
     addOpenBox(m, {0.26f, 0.26f, 0.17f}, cardboard);
     m.group([&] {
          m.disc(0.075f, brand, 14).at(0, 0.13f, -0.091f);
-         m.ring(0.052f, 0.06f, cream, 14).at(0, 0.13f, -0.092f);
-         m.disc(0.03f, accent, 8).at(0, 0.125f, -0.092f);
-         m.tube(smoothPath({{-0.06f, 0.25f, -0.085f}, {-0.04f, 0.33f, -0.04f}, {0.04f, 0.33f, -0.04f}, {0.06f, 0.25f, -0.085f}}, 2),
-                0.006f, cream, 4);
+         m.disc(0.04f, accent, 10).at(0, 0.12f, -0.092f);
+         m.disc(1, lime, 6).scaled(0.022f, 0.011f, 1).turned(0, 0, 40).at(0.014f, 0.17f, -0.093f);
+         m.tube(
+             smoothPath(
+                 {{-0.06f, 0.25f, -0.085f}, {-0.04f, 0.33f, -0.04f}, {0.04f, 0.33f, -0.04f}, {0.06f, 0.25f, -0.085f}},
+                 2),
+             0.006f, cream, 4);
      }).mirroredZ();
 }
 
@@ -70,7 +73,8 @@ MeshPtr basket(Color color) {
         .at(0.115f, rim - 0.075f, -0.165f)
         .repeated(6, {0, 0, 0.066f})
         .mirroredX();
-    m.tube({{0, rim, -0.235f}, {0, -0.03f, -0.12f}, {0, 0, 0}, {0, -0.03f, 0.12f}, {0, rim, 0.235f}}, 0.009f, charcoal, 4);
+    m.tube({{0, rim, -0.235f}, {0, -0.03f, -0.12f}, {0, 0, 0}, {0, -0.03f, 0.12f}, {0, rim, 0.235f}}, 0.009f, charcoal,
+           4);
     return m.build();
 }
 

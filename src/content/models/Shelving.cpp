@@ -43,10 +43,26 @@ Vec3 addSign(ModelBuilder& m, Vec3 middle, Color frame) {
     return middle - Vec3(0, 0, 0.048f);
 }
 
+/// A painted panel with a roundel, on the outside of each end.
+void addEndPanels(ModelBuilder& m, Color paint) {
+    m.group([&] {
+         m.polygon({{0.08f, 0.12f}, {0.63f, 0.12f}, {0.63f, 0.42f}, {0.37f, 1.68f}, {0.08f, 1.68f}},
+                   darker(paint, 0.12f))
+             .fadingTo(paint);
+         m.disc(0.15f, cream, 14).at(0.27f, 1.15f, -0.003f);
+         m.disc(0.085f, red, 10).at(0.27f, 1.13f, -0.006f);
+         m.disc(1, green, 6).scaled(0.045f, 0.022f, 1).turned(0, 0, 40).at(0.295f, 1.23f, -0.009f);
+     })
+        .yawed(90)
+        .at(-half - 0.004f, 0, 0)
+        .mirroredX();
+}
+
 Shelving openShelf(Color frame, Color strip, Color wall) {
     ModelBuilder m;
     addEnds(m, {{0, 0}, {0.71f, 0}, {0.71f, 0.42f}, {0.44f, 1.72f}, {0.24f, 2.06f}, {0, 2.06f}}, frame);
     m.boxBetween({-inner, 0, -0.05f}, {inner, 2.06f, 0}, frame);
+    addEndPanels(m, strip);
     addPlinth(m, shelfLevels[0], darker(strip, 0.35f));
     for (const ShelfLevel level : shelfLevels)
         addLevel(m, level, 0.55f, cream, strip, wall);
@@ -96,8 +112,8 @@ Shelving produceRack(Color timber, Color stripe) {
     m.box({2 * inner, 0.13f, 0.03f}, lighter(timber, 0.15f)).at(0, 1.53f, -0.055f).repeated(4, {0, 0.18f, 0});
     for (const ShelfLevel level : rackLevels) {
         m.boxBetween({-inner, level.height - 0.47f, -level.depth + 0.08f}, {inner, level.height - 0.01f, -0.05f},
-                     darker(timber, 0.2f))
-            .shaded(0.3f);
+                     darker(timber, 0.1f))
+            .shaded(0.2f);
         m.boxBetween({-inner, level.height - 0.02f, -level.depth + 0.02f}, {inner, level.height, -0.05f}, hedge)
             .fadingTo(darker(hedge, 0.4f), worldForward);
         m.boxBetween({-inner, level.height - edge, -level.depth}, {inner, level.height + 0.025f, -level.depth + 0.04f},
@@ -131,6 +147,7 @@ MeshPtr shelfBackDisplay() {
         m.text("FRESH", 0.22f, butter).at(0, 1.56f, -0.05f);
         m.text("EVERY DAY", 0.14f, white).at(0, 1.27f, -0.05f);
         m.stroke(arcPoints({0, 0}, {0.25f, 0.14f}, 205, 335, 5), 0.035f, coral).at(0, 1.1f, -0.05f);
+        m.text("PEDAL & PANTRY", 0.125f, cream).at(0, 2.3f, 0.06f);
         m.box({1.9f, 0.3f, 0.24f}, brand).on(0, 0, -0.12f).shaded();
         for (int i = 0; i < 5; ++i)
             m.sphere(0.19f, i % 2 ? leaf : hedge, 5)

@@ -1,5 +1,6 @@
 #include "content/scenes/Bicycle.h"
 
+#include "content/animations/MakesWay.h"
 #include "content/models/BicycleModel.h"
 #include "content/scenes/Rider.h"
 #include "content/screens/RidingControls.h"
@@ -166,6 +167,8 @@ Bicycle buildBicycle(const Pose& onGround) {
     frame.tag = "bicycle";
     Object& model = addPart(frame, "Model", parts().frame, toGround);
     model.add<BlobShadow>(shadowRadii);
+    for (const float z : {-0.5f, 0.5f})
+        model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f);
     const BicycleController& controller = addController(addFrameBody(frame), model);
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);
     BicycleStatus& status = addStatus(frame, model);

@@ -1,5 +1,7 @@
 #include "content/scenes/Players.h"
 
+#include "content/animations/KeepsLoadClear.h"
+#include "content/animations/MakesWay.h"
 #include "content/animations/PersonAnimations.h"
 #include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
@@ -31,9 +33,10 @@ constexpr int characterCount = 4;
 constexpr int firstPerson = 3;
 
 /// The shoulder room is part of the camera's offset, not the pivot's, so that it shrinks beside a wall.
-constexpr Vec3 orbitPivot{0, 1.8f, 0};
-constexpr Vec3 orbitOffset{0.62f, 0, -3.1f};
-constexpr float startingPitch = 13;
+constexpr Vec3 orbitPivot{0, 1.6f, 0};
+constexpr Vec3 orbitOffset{0.68f, 0, -3.3f};
+/// Nearly level, so that the first view takes in the name over the shop.
+constexpr float startingPitch = 1;
 constexpr Vec3 eyes{0, 1.6f, 0};
 
 /// What differs between the third-person characters and the first-person one.
@@ -49,11 +52,11 @@ struct Viewpoint {
 
 Viewpoint overTheShoulder(Object& character, int index) {
     Object& model = character.addChild("Model");
-    buildPerson(model, cast::player(index), false);
+    buildPerson(model, cast::player(index));
 
     Object& camera = world().add(character.name + " camera");
     camera.hide();
-    camera.add<Camera>().fieldOfView = 58;
+    camera.add<Camera>().fieldOfView = 62;
     auto& orbit = camera.add<ThirdPersonOrbitCamBasic>();
     orbit.player = character;
     orbit.pivotOffset = orbitPivot;
@@ -64,7 +67,8 @@ Viewpoint overTheShoulder(Object& character, int index) {
     camera.add<CameraChanger>();
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
-    return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7.2f};
+    model.add<KeepsLoadClear>(holdPoint, 0.66f);
+    return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7.4f};
 }
 
 /// The arms and what they carry turn with the view, and stay below the crosshair.
@@ -77,9 +81,12 @@ Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
     script.rotationDampening = 0.47f;
     registry.FpsCameraScript = script;
 
-    Object& model = camera.addChild("Arms", Vec3(0, 0, 0.2f) - eyes);
+    character.add<BlobShadow>(0.42f);
+    Object& front = camera.addChild("InFront");
+    Object& model = front.addChild("Arms", Vec3(0, 0, 0.2f) - eyes);
     buildArms(model, cast::player(firstPerson));
-    Object& holdPoint = camera.addChild("HoldPoint", {0, -0.46f, 0.9f}, euler(-8, 0, 0));
+    Object& holdPoint = front.addChild("HoldPoint", {0, -0.46f, 0.9f}, euler(-8, 0, 0));
+    front.add<KeepsLoadClear>(holdPoint, 1.1f);
     return {SwitchControl::Fps, camera, model, holdPoint, {0.29f, 0.12f, -0.29f}, 0.6f, 4.5f};
 }
 
@@ -113,7 +120,7 @@ void addBody(Object& character) {
     auto& body = character.add<Body>();
     body.mass = 70;
     body.frozen = FrozenAxes::allRotation();
-    character.add<BlobShadow>(0.42f);
+    character.add<InTheWay>(0.36f);
 }
 
 void addController(Object& character, const Viewpoint& view) {
@@ -121,7 +128,7 @@ void addController(Object& character, const Viewpoint& view) {
     controller.playerCamera = view.camera;
     controller.switchControl = view.mode;
     controller.turnSmoothing = view.turnSmoothing;
-    controller.sprintFOV = 70;
+    controller.sprintFOV = 72;
 
     auto& legs = character.add<MoveBehaviour>();
     legs.jumpHeight = 0.6f;

@@ -43,7 +43,7 @@ inline constexpr Area shopFloor{{-6.5f, 0.2f}, {6.5f, 10.7f}};
 inline constexpr float shopCeiling = 4.2f, wallThickness = 0.2f;
 inline constexpr float doorwayWest = -3.2f, doorwayEast = -0.8f, doorwayHeight = 3;
 
-inline constexpr Spot playerStart{{-2, 0, -2.5f}, 0};
+inline constexpr Spot playerStart{{-2, 0, -3.5f}, 4};
 /// Angled towards the road, so that a rider who only pedals rolls out on to it.
 inline constexpr Spot bicycleSpot{{-9, 0, -2.6f}, 258};
 

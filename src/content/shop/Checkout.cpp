@@ -3,6 +3,7 @@
 #include "content/scenes/Players.h"
 #include "content/scenes/ShopPlan.h"
 #include "content/screens/TradeScreens.h"
+#include "content/shop/FloorShade.h"
 #include "content/shop/Station.h"
 #include "content/shop/Trade.h"
 #include "content/sounds/Sounds.h"
@@ -26,6 +27,7 @@ OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
     Object& station = counter.addChild("Counter");
     Object& furniture = station.addChild("Furniture");
     furniture.add<MeshView>(models::checkoutCounter());
+    addFloorShade(counter, {(leftEnd + rightEnd) / 2, 0, 0}, {rightEnd - leftEnd - 0.06f, depth - 0.14f});
     station.add<BoxCollider>(Vec3(rightEnd - leftEnd, top, depth), Vec3((leftEnd + rightEnd) / 2, top / 2, 0));
     station.add<BoxCollider>(Vec3(0.5f, 0.6f, 0.4f), Vec3(tillScreen.position.x, top + 0.3f, 0.15f));
 

@@ -1,5 +1,6 @@
 #include "content/shop/Goods.h"
 
+#include "content/animations/MakesWay.h"
 #include "content/models/Products.h"
 #include "content/models/Shelving.h"
 #include "content/models/ShopProps.h"
@@ -63,7 +64,7 @@ AnimationSetPtr flapMoves() {
             return [opening](float time, Posture flaps) {
                 const float share = eased(Ease::InOut, clamp01(time / 0.35f));
                 for (Pose& flap : flaps)
-                    flap.rotation *= euler(0, 0, 155 * (opening ? share : 1 - share));
+                    flap.rotation *= euler(0, 0, 118 * (opening ? share : 1 - share));
             };
         };
         auto set = std::make_shared<AnimationSet>();
@@ -118,6 +119,7 @@ void buildParcel(Object& box, Ref<MarketProducts> catalogue, ShopItem kind) {
     body.frozen.rotation = {true, false, true}; // Even in a pile it stays the right way up.
     body.angularDrag = 4;
     box.add<BlobShadow>(Vec2(0.42f, 0.33f));
+    box.add<InTheWay>(0.32f);
     addCarton(box, kind);
     addCarrySensor(box);
 

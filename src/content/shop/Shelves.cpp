@@ -5,6 +5,7 @@
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/ShopPlan.h"
 #include "content/screens/Screen.h"
+#include "content/shop/FloorShade.h"
 #include "content/shop/LookTarget.h"
 #include "content/tuning/Catalogue.h"
 #include "engine/physics/Collider.h"
@@ -37,7 +38,7 @@ constexpr float metresPerUnit = 0.005f;
 void addSign(Object& fixture, const ShelfPlan& plan, Vec3 middle) {
     const Vec2 size = Shelving::signSize / metresPerUnit;
     const Panel sign = worldPanel(fixture, "Sign", size, metresPerUnit, {middle}).flow(Flow::Column).gap(0);
-    sign.object().get<WorldCanvas>().visibleWithin = 26; // Through the window, from across the street.
+    sign.object().get<WorldCanvas>().visibleWithin = 40; // Through the window, from the back of the park.
     sign.label(plan.title, 24).height(28);
     const Panel kinds = sign.row(4);
     for (const ShopItem kind : plan.accepts)
@@ -90,6 +91,8 @@ ItemSheft& addShelf(Gameplay& scene, const ShelfPlan& plan) {
     Object& fixture = world().add(plan.id, plan.spot.pose());
     Object& frame = fixture.addChild("Frame");
     frame.add<MeshView>(model.mesh);
+    const float depth = model.levels[0].depth;
+    addFloorShade(fixture, {0, 0, -depth / 2}, {Shelving::width - 0.06f, depth - 0.06f});
     addColliders(fixture, model);
     addSign(fixture, plan, model.sign);
     makeLookTarget(fixture, "Shelf", frame);

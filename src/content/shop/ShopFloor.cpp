@@ -34,6 +34,7 @@ void addBin() {
     using models::binSize;
     Object& bin = world().add("Bin", shopPlan::bin.pose());
     bin.add<MeshView>(models::binBody());
+    bin.add<BlobShadow>(0.52f);
     bin.addChild("Lid", {0, binSize.y - 0.06f, binSize.z / 2}).add<MeshView>(models::binLid());
     bin.add<BoxCollider>(binSize, Vec3(0, binSize.y / 2, 0));
     // The air above it counts too, so that it can be aimed at over a carried box.
@@ -65,6 +66,7 @@ ShopOpenClose& addDoorSign() {
     using models::signBoardHeight;
     Object& stand = world().add("DoorSign", shopPlan::doorSign.pose());
     stand.add<MeshView>(models::signStand());
+    stand.add<BlobShadow>(0.32f);
     stand.add<CapsuleCollider>(0.2f, signBoardHeight, Vec3(0, signBoardHeight / 2, 0));
     stand.add<BoxCollider>(models::signBoardSize + Vec3(0.1f, 0.3f, 0.2f), Vec3(0, signBoardHeight, 0));
     Object& board = stand.addChild("Board", {0, signBoardHeight, 0});

@@ -1,5 +1,8 @@
 #include "content/animations/FreeArm.h"
+#include "content/animations/MakesWay.h"
+#include "content/animations/MoodBubble.h"
 #include "content/models/Checkout.h"
+#include "content/models/MoodBubbles.h"
 #include "content/models/Person.h"
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
@@ -29,6 +32,7 @@ struct Props {
     MeshPtr bag = models::fullBag();
     MeshPtr card = models::bankCard(palette::blue);
     MeshPtr cash = models::fanOfNotes();
+    MoodBubble::Signs moods{models::happyBubble(), models::delightedBubble(), models::angryBubble()};
 };
 
 Object& addProp(Object& hand, std::string name, MeshPtr mesh) {
@@ -89,10 +93,13 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     person.add<Body>().isKinematic = true;
     // Only a trigger: a solid shopper would shove the player and the parcels through walls.
     person.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).isTrigger = true;
-    buildPerson(person, look);
+    Object& figure = person.addChild("Figure");
+    buildPerson(figure, look);
+    figure.add<InTheWay>(0.3f);
     person.add<Animator>(animations::shopper());
 
     auto& agent = person.add<Agent>();
+    person.add<MakesWay>(agent, figure);
     auto& shopper = person.add<Customer>();
     shopper.agent = agent;
     shopper.idleStateTime = 6; // One who finds a shelf busy keeps the gate shut for this long.
@@ -100,6 +107,7 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     addBelongings(shopper, props);
     addVoice(shopper, look.female ? sounds::Voice::Female : sounds::Voice::Male);
     addLookAhead(shopper);
+    person.add<MoodBubble>(shopper, props.moods);
 }
 
 /// Knee high, so that it lies under every tap and look.

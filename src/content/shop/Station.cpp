@@ -3,6 +3,7 @@
 #include "content/models/ShopProps.h"
 #include "content/scenes/Gameplay.h"
 #include "content/screens/Hud.h"
+#include "content/shop/FloorShade.h"
 #include "content/shop/LookTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -58,6 +59,7 @@ OnScreenView& addComputerDesk(Gameplay& scene, Object& desk) {
     using models::monitorMiddle;
     Object& furniture = desk.addChild("Desk");
     furniture.add<MeshView>(models::computerDesk());
+    addFloorShade(desk, {}, {deskSize.x - 0.15f, deskSize.z - 0.2f});
     desk.add<BoxCollider>(deskSize, Vec3(0, deskSize.y / 2, 0));
     desk.add<BoxCollider>(Vec3(1.4f, 1.1f, 0.3f), monitorMiddle + Vec3(0, 0.05f, 0.1f));
     return addStation(scene, desk, furniture,

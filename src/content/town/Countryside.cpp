@@ -73,11 +73,11 @@ void windmill(Site& site) {
     ModelBuilder& m = site.body;
     m.lathe({{3.2f, 0}, {2, 10}}, white, 8).flat().shaded(0.2f);
     m.lathe({{2, 9.9f}, {2.5f, 10}, {1.9f, 11.6f}, {0, 12.8f}}, red, 8).flat();
-    const auto sail = [&] {
-        m.box({0.22f, 6.4f, 0.15f}, darkWood).on(0, 0, 0);
-        m.box({1.4f, 1.1f, 0.06f}, cream).on(0.8f, 1.5f, 0).repeated(4, {0, 1.22f, 0});
-    };
-    m.group(sail).ringed(4, worldForward).turned(0, 0, 28).at(0, 10.4f, -3.1f);
+    ModelBuilder sails;
+    sails.box({0.22f, 6.4f, 0.15f}, darkWood).on(0, 0, 0);
+    sails.box({1.4f, 1.1f, 0.06f}, cream).on(0.8f, 1.5f, 0).repeated(4, {0, 1.22f, 0});
+    sails.all().ringed(4, worldForward);
+    site.movers.push_back({{{0, 10.4f, -3.1f}}, {sails.build()}, 16});
     m.cylinder(0.4f, 1.6f, darkWood, 6).alongZ().at(0, 10.4f, -2.6f);
     site.at({0, 0, -2.95f}, [&] { door(site, 0, red); });
     site.at({0, 0, -2.45f}, [&] { roundWindow(site, {0, 5.2f}, 0.45f); });

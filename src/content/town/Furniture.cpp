@@ -83,18 +83,19 @@ void hydrant(Site& site) {
 void cafeTable(Site& site, Color parasol) {
     ModelBuilder& m = site.detail;
     m.cylinder(0.42f, 0.04f, white, 10).at(0, 0.74f, 0);
-    m.lathe({{0.22f, 0}, {0.03f, 0.08f}, {0.025f, 2.5f}}, ironwork, 5);
+    m.lathe({{0.22f, 0}, {0.03f, 0.08f}, {0.025f, 3}}, ironwork, 5);
     m.group([&] {
          m.cylinder(0.2f, 0.05f, parasol, 8).at(0.75f, 0.45f, 0);
          m.lathe({{0.17f, 0}, {0.03f, 0.1f}, {0.03f, 0.44f}}, ironwork, 5).at(0.75f, 0, 0);
      }).mirroredX();
     for (int gore = 0; gore < 2; ++gore)
-        m.face({{0, 2.6f, 0}, {0.32f, 2.15f, -1}, {-0.32f, 2.15f, -1}}, gore ? white : parasol)
+        m.face({{0, 3.05f, 0}, {0.32f, 2.6f, -1}, {-0.32f, 2.6f, -1}}, gore ? white : parasol)
             .yawed(float(gore) * 36)
             .twoSided()
             .ringed(5);
     site.roundShadow({}, 1.2f);
     site.block({-0.95f, 0, -0.4f}, {0.95f, 0.8f, 0.4f});
+    site.block({-0.8f, 2.65f, -0.8f}, {0.8f, 3, 0.8f});
 }
 
 void chalkboard(Site& site, std::string_view top, std::string_view bottom) {
@@ -151,7 +152,7 @@ void picketFence(Site& site, Vec3 from, Vec3 to, Color color) {
         site.body.box({length, 0.1f, 0.05f}, darker(color, 0.1f)).at(length / 2, 0.3f, 0).repeated(2, {0, 0.38f, 0});
         site.body.box({0.15f, 1.08f, 0.15f}, color).on(0, 0, 0).repeated(2, {length, 0, 0});
     });
-    site.bar(from, to, 0.3f);
+    site.bar(from, to, 1, 0.3f);
 }
 
 void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
@@ -163,7 +164,7 @@ void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
     }
     site.at({(from + to) / 2.f, yawOf(to - from)},
             [&] { site.contactShadow({}, {0.36f, glm::distance(from, to)}, 0.4f); });
-    site.bar(from, to);
+    site.bar(from, to, height + 0.1f);
 }
 
 void bunting(ModelBuilder& model, Vec3 from, Vec3 to, float sag, float flagSize) {

@@ -88,8 +88,10 @@ void shopFront(Site& site, const Neighbour& shop, float width) {
     fittedText(site.detail, shop.name, 0.44f, width - 1.6f, cream).at(0, 3.5f, -0.245f).evenlyLit();
     site.at({0, 0, -0.12f}, [&] { door(site, half - 1.05f, lighter(shop.paint, 0.25f)); });
     shopWindow(site, shop, 0.45f - half, half - 2.25f);
-    if (shop.hasAwning)
+    if (shop.hasAwning) {
         awning(site.detail, {2 * half, 0.4f, 0.95f}, shop.paint, 0.55f).at(0, 3.1f, -0.12f);
+        site.block({-half, 2.6f, -1.07f}, {half, 3.1f, 0});
+    }
     site.pool({-0.8f, 0, -0.6f}, {width * 0.55f, 2.8f}, 0.3f);
 }
 
@@ -152,7 +154,7 @@ void alley(Site& site, const townPlan::Area& area) {
         site.body.extrude(arch, 0.5f, brick).at(0, 0, 0.5f);
         site.body.box({2 * half, 0.15f, 0.7f}, cream).on(0, 4.6f, 0.5f);
         site.body.boxBetween({-half, 0, length}, {half, 3.6f, length + 0.4f}, brick).shaded();
-        site.bar({-half, 0, length + 0.2f}, {half, 0, length + 0.2f});
+        site.bar({-half, 0, length + 0.2f}, {half, 0, length + 0.2f}, 3);
         site.at({0, 0, length}, [&] {
             door(site, 0, forest);
             wallLantern(site, {0, 2.8f, 0});

@@ -37,12 +37,14 @@ void Lamplight::add(const Lamp& lamp) {
             }
 }
 
+float Lamplight::at(Vec3 point) const {
+    const glm::ivec2 cell = cellOf(point);
+    const float fade = 1 - glm::smoothstep(fullHeight, topHeight, point.y);
+    return isOnMap(cell) ? cells[cell.y * columns + cell.x] * fade : 0;
+}
+
 void Lamplight::shineOn(Site& site) const {
-    const auto lightAt = [&](Vec3 point) {
-        const glm::ivec2 cell = cellOf(point);
-        const float fade = 1 - glm::smoothstep(fullHeight, topHeight, point.y);
-        return isOnMap(cell) ? cells[cell.y * columns + cell.x] * fade * brightest : 0;
-    };
+    const auto lightAt = [&](Vec3 point) { return at(point) * brightest; };
     for (ModelBuilder* layer : {&site.ground, &site.body, &site.detail})
         layer->all().evenlyLit(lightAt);
 }

@@ -11,6 +11,8 @@ public:
     explicit Lamplight(const Sites& sites);
 
     void shineOn(Site& site) const;
+    /// From 0 for dark to 1.
+    float at(Vec3 point) const;
 
 private:
     void add(const Lamp& lamp);

@@ -13,9 +13,32 @@ constexpr float half = townPlan::park.size(0).x / 2, length = townPlan::park.siz
 constexpr float halfEntrance = 3, plazaRadius = 6;
 constexpr Vec3 plaza{0, 0, 8.5f};
 
+/// One moment of the fountain's play: drops on their arcs, and ripples where they land.
+MeshPtr splash(float phase) {
+    constexpr int drops = 5;
+    const Color spray = lighter(water, 0.4f);
+    ModelBuilder m;
+    const auto jet = [&](Vec3 from, float reach, float rise, float fall, float size) {
+        const auto along = [&](float t) { return from + Vec3{reach * t, rise * t - (rise + fall) * t * t, 0}; };
+        for (int drop = 0; drop < drops; ++drop) {
+            const float t = (float(drop) + phase) / drops;
+            m.tube({along(t - 0.06f), along(t + 0.1f), along(t + 0.17f)}, {0.02f, size, 0.02f}, spray, 4)
+                .fadingTo(lighter(water, 0.85f), glm::normalize(along(t + 0.1f) - along(t)));
+        }
+    };
+    m.group([&] { jet({0, 2.5f, 0}, 0.8f, 2.6f, 0.8f, 0.065f); }).yawed(30).ringed(6);
+    m.group([&] {
+         jet({1.02f, 1.74f, 0}, 0.58f, 0.25f, 1.3f, 0.08f);
+         const float spread = 0.08f + 0.3f * phase;
+         m.ring(spread, spread + 0.06f * (1 - phase), spray, 8).faceUp().at(1.6f, 0.455f, 0);
+     }).ringed(6);
+    m.all().evenlyLit(0.8f);
+    return m.build();
+}
+
 void fountain(Site& site) {
     ModelBuilder& m = site.body;
-    const Color marble = lighter(stone, 0.5f), spray = lighter(water, 0.65f);
+    const Color marble = lighter(stone, 0.5f);
     m.lathe({{2.3f, 0}, {2.3f, 0.45f}, {2.42f, 0.47f}, {2.42f, 0.6f}, {2.05f, 0.6f}, {2.05f, 0.3f}}, marble, 12)
         .flat()
         .shaded();
@@ -24,10 +47,10 @@ void fountain(Site& site) {
         .shaded();
     m.disc(1, water, 10).faceUp().at(0, 1.73f, 0).evenlyLit(0.7f);
     m.lathe({{0.2f, 1.7f}, {0.12f, 2.3f}, {0.45f, 2.5f}, {0, 2.55f}}, marble, 8);
-    m.lathe({{0.05f, 2.5f}, {0.16f, 3.05f}, {0, 3.25f}}, spray, 6).evenlyLit(0.7f);
-    site.detail.tube({{1, 1.74f, 0}, {1.3f, 1.66f, 0}, {1.52f, 1.2f, 0}, {1.6f, 0.44f, 0}}, 0.05f, spray, 4)
-        .ringed(6)
-        .evenlyLit(0.7f);
+    constexpr int frames = 12;
+    Mover& play = site.movers.emplace_back(Spot{}, std::vector<MeshPtr>{}, 0.4f);
+    for (int frame = 0; frame < frames; ++frame)
+        play.frames.push_back(splash(float(frame) / frames));
     site.roundShadow({}, 3.2f);
     for (float yaw : {0.f, 30.f, 60.f})
         site.at({{}, yaw}, [&] { site.block({-1.7f, 0, -1.7f}, {1.7f, 1.6f, 1.7f}); });

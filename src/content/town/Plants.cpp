@@ -57,6 +57,10 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
     };
     site.roundShadow(foot, (kind == Tree::Poplar ? 1.5f : 2.5f) * scale);
     site.body.group(describe).scaled(scale).yawed(site.random.between(0, 360)).at(foot);
+
+    // The crown keeps cameras out.
+    const float half = (kind == Tree::Poplar || kind == Tree::Pine ? 0.9f : 1.7f) * scale;
+    site.block(foot + Vec3{-half, 2.5f * scale, -half}, foot + Vec3{half, 5.8f * scale, half});
 }
 
 void plantDistantTree(Site& site, Vec3 foot, float scale) {
@@ -84,7 +88,7 @@ void plantHedge(Site& site, Vec3 from, Vec3 to, float height) {
         .at((from + to) / 2.f);
     site.at({(from + to) / 2.f, yawOf(to - from)},
             [&] { site.contactShadow({}, {0.8f, glm::distance(from, to) - 0.2f}, 0.45f); });
-    site.bar(from, to, 0.9f);
+    site.bar(from, to, height, 0.9f);
 }
 
 void plantFlowers(Site& site, Vec3 foot, Color bloom) {

@@ -97,6 +97,7 @@ void decorateWalls(Site& site) {
         heading(m, "GROCERIES", -2.7f);
         heading(m, "CHILLED", 1);
         heading(m, "HOME", 3.5f);
+        poster(m, -1.3f, lilac, "ROOM TO", "GROW", [&] { fruitPicture(m, purple); });
         poster(m, 5.45f, peach, "LOCAL", "& TASTY", [&] { fruitPicture(m, orange); });
     });
     site.at({{shopFloor.low.x, 0, middle.z}, 270}, [&] {
@@ -111,7 +112,7 @@ void decorateWalls(Site& site) {
         poster(m, 0.3f, sky, "WE", "DELIVER", [&] { bicycleEmblem(m, navy).scaled(0.34f, 0.34f, 0.3f); });
         poster(m, 1.9f, pink, "EAT YOUR", "GREENS", [&] { fruitPicture(m, green); });
         poster(m, 3.5f, mint, "FULL OF", "ZEST", [&] { fruitPicture(m, yellow); });
-        wallClock(m, {-1.3f, 2.35f});
+        wallClock(m, {-1.15f, 2.42f});
     });
     site.at({{middle.x, 0, shopFloor.low.y}, 180}, [&] {
         upperWall(m, room.x);
@@ -153,6 +154,7 @@ void addShopInterior(Sites& sites) {
     decorateWalls(site);
     ceiling(site);
     plants(site);
+    dressShop(site);
     site.ground.all().evenlyLit();
 }
 

@@ -20,22 +20,26 @@ void describePlaced(std::span<ModelBuilder* const> layers, const Pose& pose, con
 } // namespace
 
 void Site::at(const Spot& spot, const std::function<void()>& describe) {
-    const std::size_t firstSolid = solids.size(), firstLamp = lamps.size();
+    const std::size_t firstSolid = solids.size(), firstLamp = lamps.size(), firstMover = movers.size();
     describePlaced(std::array{&ground, &body, &detail, &glints, &lightPools, &shade}, spot.pose(), describe);
     for (Solid& solid : std::span(solids).subspan(firstSolid))
         solid.middle = spot.offset(solid.middle.position, solid.middle.yaw);
     for (Lamp& lamp : std::span(lamps).subspan(firstLamp))
         lamp.foot = spot.offset(lamp.foot).position;
+    for (Mover& mover : std::span(movers).subspan(firstMover))
+        mover.spot = spot.offset(mover.spot.position, mover.spot.yaw);
 }
 
 void Site::block(Vec3 corner, Vec3 opposite) {
     solids.push_back({{(corner + opposite) / 2.f}, glm::abs(opposite - corner)});
 }
 
-void Site::bar(Vec3 from, Vec3 to, float thickness) {
-    constexpr float height = 7;
-    solids.push_back({{level(from + to) / 2.f + worldUp * (height / 2), yawOf(to - from)},
-                      {thickness, height, glm::distance(from, to)}});
+void Site::bar(Vec3 from, Vec3 to, float height, float thickness) {
+    constexpr float unseenHeight = 7;
+    const Spot foot{level(from + to) / 2.f, yawOf(to - from)};
+    const float length = glm::distance(from, to);
+    solids.push_back({foot.offset(worldUp * height / 2.f), {thickness - 0.1f, height, length - 0.1f}});
+    solids.push_back({foot.offset(worldUp * unseenHeight / 2.f), {thickness, unseenHeight, length}, true});
 }
 
 void Site::contactShadow(Vec3 middle, Vec2 size, float spread, float strength) {

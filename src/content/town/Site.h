@@ -15,6 +15,14 @@ using townPlan::Spot;
 struct Solid {
     Spot middle;
     Vec3 size;
+    bool isUnseen = false; ///< Cameras do pass through what cannot be seen.
+};
+
+/// A part that never rests. It runs through its frames or, if it has only one, turns about its z.
+struct Mover {
+    Spot spot;
+    std::vector<MeshPtr> frames;
+    float period; ///< Seconds.
 };
 
 /// What lights its surroundings at night.
@@ -38,14 +46,15 @@ struct Site {
     ModelBuilder shade;      ///< See-through: the soft dark where things meet the ground.
     std::vector<Solid> solids;
     std::vector<Lamp> lamps;
+    std::vector<Mover> movers;
 
     /// Moves all that `describe` adds to a spot.
     void at(const Spot& spot, const std::function<void()>& describe);
     void at(Vec3 position, const std::function<void()>& describe) { at(Spot{position}, describe); }
 
     void block(Vec3 corner, Vec3 opposite);
-    /// A wall along a fence or a hedge, too high to jump.
-    void bar(Vec3 from, Vec3 to, float thickness = 0.5f);
+    /// A wall along a fence or a hedge of that height. It goes on unseen, too high to jump.
+    void bar(Vec3 from, Vec3 to, float height, float thickness = 0.5f);
     /// Darkens the ground round a rectangle centred on `middle`, fading out over `spread` metres.
     void contactShadow(Vec3 middle, Vec2 size, float spread, float strength = 0.28f);
     /// Darkens the ground under a tree or a parasol.
@@ -74,6 +83,7 @@ inline constexpr float grassLevel = -0.015f, roadLevel = -0.04f;
 void addStreet(Sites& sites);
 void addShopFront(Sites& sites);
 void addShopInterior(Sites& sites);
+void dressShop(Site& interior);
 void addHighStreet(Sites& sites);
 void addHouses(Sites& sites);
 void addPark(Sites& sites);

@@ -2,11 +2,13 @@
 
 #include "content/town/Lamplight.h"
 #include "content/town/Loop.h"
+#include "content/town/Motion.h"
 #include "content/town/Site.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Atmosphere.h"
+#include "engine/render/LampGlow.h"
 #include "engine/render/MeshView.h"
 #include "game/state/GameManager.h"
 
@@ -18,7 +20,7 @@ using namespace townPlan;
 namespace {
 
 /// Metres beyond which a site's small details are left out.
-constexpr float detailDistance = 42;
+constexpr float detailDistance = 68;
 constexpr float horizonDistance = 400;
 
 struct TownModel {
@@ -26,10 +28,12 @@ struct TownModel {
         std::string name;
         MeshPtr ground, body, detail, shade;
         std::vector<Solid> solids;
+        std::vector<Mover> movers;
     };
 
     std::vector<Piece> pieces;
     MeshPtr glints, lightPools;
+    Lamplight lamplight;
 };
 
 TownModel modelTown() {
@@ -38,13 +42,12 @@ TownModel modelTown() {
          {addShopInterior, addShopFront, addHighStreet, addPark, addWarehouse, addHouses, addStreet, addCountryside})
         add(sites);
 
-    TownModel model;
+    TownModel model{.lamplight = Lamplight(sites)};
     ModelBuilder glints, lightPools;
-    const Lamplight lamplight(sites);
     for (Site& site : sites.list) {
-        lamplight.shineOn(site);
-        model.pieces.push_back(
-            {site.name, site.ground.build(), site.body.build(), site.detail.build(), site.shade.build(), site.solids});
+        model.lamplight.shineOn(site);
+        model.pieces.push_back({site.name, site.ground.build(), site.body.build(), site.detail.build(),
+                                site.shade.build(), site.solids, site.movers});
         glints.add(site.glints);
         lightPools.add(site.lightPools);
     }
@@ -77,8 +80,16 @@ void placePiece(Object& town, const TownModel::Piece& piece) {
     addScenery(object, piece.body, horizonDistance, true);
     addScenery(object, piece.detail, detailDistance, true);
     addOverlay(object, piece.shade, detailDistance);
-    for (const Solid& solid : piece.solids)
-        object.addChild(piece.name, solid.middle.position, solid.middle.pose().rotation).add<BoxCollider>(solid.size);
+    for (const Solid& solid : piece.solids) {
+        Object& block = object.addChild(piece.name, solid.middle.position, solid.middle.pose().rotation);
+        block.layer = solid.isUnseen ? layerNamed("Ignore") : defaultLayer;
+        block.add<BoxCollider>(solid.size);
+    }
+    for (const Mover& mover : piece.movers) {
+        Object& part = object.addChild("Mover", mover.spot.position, mover.spot.pose().rotation);
+        part.add<MeshView>(mover.frames.front()).castsShadow = false;
+        part.add<Motion>(mover);
+    }
 }
 
 /// One seamless floor, and a last line of walls behind all the hedges.
@@ -109,6 +120,7 @@ void addLights(Object& town, const TownModel& model) {
     moon.skyLight = rgb(0x7882B4);
     moon.groundLight = rgb(0x9A8AA0);
     addOverlay(night.addChild("Lamplight"), model.lightPools);
+    night.add<LampGlow>([&model](Vec3 point) { return blend(0.25f, 0.92f, std::sqrt(model.lamplight.at(point))); });
     night.hide();
 
     atmosphere().sky = {};

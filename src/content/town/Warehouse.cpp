@@ -65,32 +65,68 @@ void exterior(Site& site) {
     site.block({-outside, room.y, -wallThickness}, {outside, room.y + 1, room.z});
 }
 
+void drum(ModelBuilder& m, Vec3 foot, Color paint) {
+    m.cylinder(0.29f, 0.82f, paint, 9).on(foot).shaded();
+    m.lathe({{0.305f, 0.24f}, {0.305f, 0.29f}}, lighter(paint, 0.4f), 9).at(foot).repeated(2, {0, 0.3f, 0});
+}
+
+void sacks(ModelBuilder& m, Vec3 foot) {
+    for (float layer = 0; layer < 3; ++layer)
+        m.box({0.8f, 0.24f, 0.6f}, layer == 1 ? sand : cream, 0.1f)
+            .yawed(layer * 7 - 6)
+            .on(foot + worldUp * layer * 0.22f)
+            .shaded();
+}
+
+void produceTrays(ModelBuilder& m, Vec3 foot, Color fruit) {
+    m.box({0.8f, 0.2f, 0.8f}, forest).on(foot).shaded().repeated(2, {0, 0.22f, 0});
+    m.dome(0.125f, fruit, 5)
+        .at(foot + Vec3{-0.25f, 0.43f, -0.26f})
+        .repeated(3, {0.25f, 0, 0})
+        .repeated(2, {0, 0, 0.3f});
+}
+
+void stockAt(Site& site, Vec3 foot) {
+    constexpr Color paints[] = {red, yellow, teal, blue}, fruits[] = {red, orange, lime, yellow};
+    switch (site.random.integer(0, 6)) {
+    case 0: return drum(site.detail, foot, site.random.pick(paints));
+    case 1: return sacks(site.detail, foot);
+    case 2: return produceTrays(site.detail, foot, site.random.pick(fruits));
+    default: break;
+    }
+    const float size = site.random.between(0.65f, 0.85f);
+    crate(site, foot, size);
+    site.detail.panel(Vec2{0.5f, 0.25f} * size, site.random.pick(paints)).at(foot + Vec3{0, 0.25f, -0.51f} * size);
+}
+
 void rack(Site& site, float width) {
     ModelBuilder& m = site.detail;
     m.box({0.1f, 3.6f, 0.1f}, blue).on(width / 2, 0, 0.5f).mirroredX().mirroredZ();
     for (float y : {0.15f, 1.35f, 2.55f}) {
         m.box({width, 0.12f, 1.06f}, orange).at(0, y, 0);
         for (float x = 0.6f - width / 2; x < width / 2 - 0.4f; x += 0.95f)
-            if (site.random.chance(0.85f))
-                crate(site, {x, y + 0.06f, 0}, site.random.between(0.6f, 0.85f), site.random.between(-8, 8));
+            stockAt(site, {x, y + 0.06f, 0});
     }
     site.contactShadow({}, {width, 1}, 0.5f);
     site.block({-width / 2, 0, -0.55f}, {width / 2, 3.6f, 0.55f});
 }
 
-void interior(Site& site) {
-    ModelBuilder& m = site.ground;
-    site.paveInSlabs({-half, -wallThickness}, {half, room.z}, 2, rgb(0xD5D3CE));
-    cladWalls(m, 0, -1, cream);
-    m.panel({room.x, room.z}, white).turned(-90, 0, 0).at(0, room.y - 0.02f, room.z / 2);
-    m.box({room.x, 0.3f, 0.2f}, blue).at(0, room.y - 0.17f, 1.2f).repeated(3, {0, 0, 3.4f});
-    site.glints.box({2.2f, 0.1f, 0.35f}, white).at(3, room.y - 0.1f, 2.9f).mirroredX().repeated(2, {0, 0, 3.4f});
-    m.stroke({{-4.6f, 0.5f}, {-4.6f, 8.2f}, {4.6f, 8.2f}, {4.6f, 0.5f}}, 0.14f, yellow).faceUp().at(0, 0.008f, 0);
-    m.text("TRADE PRICES", 0.5f, navy).at(0, 4.22f, room.z - 0.03f);
-    for (float x : {-4.3f, 0.f, 4.3f})
-        site.at({x, 0, room.z - 0.65f}, [&] { rack(site, 4); });
-    for (float side : {-1.f, 1.f})
-        site.at({{side * (half - 0.65f), 0, 4.5f}, side * 90}, [&] { rack(site, 6); });
+void forklift(Site& site) {
+    ModelBuilder& m = site.detail;
+    m.box({1.05f, 0.6f, 1.6f}, yellow, 0.1f).on(0, 0.2f, 0.1f).shaded();
+    m.box({1.05f, 0.4f, 0.45f}, orange, 0.1f).on(0, 0.7f, 0.68f);
+    m.box({0.5f, 0.5f, 0.12f}, charcoal, 0.04f).on(0, 0.8f, 0.36f);
+    m.torus(0.15f, 0.025f, ink, 8, 4).turned(40, 0, 0).at(0, 1.1f, -0.3f);
+    m.tube({0, 0.8f, -0.52f}, {0, 1.1f, -0.3f}, 0.025f, ink, 4);
+    m.cylinder(0.28f, 0.22f, rubber, 10).alongX().at(0.48f, 0.28f, 0.48f).mirroredX().mirroredZ();
+    m.disc(0.13f, silver, 8).yawed(-90).at(0.595f, 0.28f, 0.48f).mirroredX().mirroredZ();
+    m.box({0.06f, 1.25f, 0.06f}, charcoal).on(0.46f, 0.78f, 0.52f).mirroredX().mirroredZ();
+    m.box({1.05f, 0.07f, 1.2f}, yellow, 0.03f).on(0, 2, 0);
+    m.box({0.1f, 2.2f, 0.1f}, slate).on(0.3f, 0.1f, -0.78f).mirroredX();
+    m.box({0.12f, 0.05f, 0.9f}, steel).on(0.3f, 0.25f, -1.25f).mirroredX();
+    crate(site, {0, 0.3f, -1.27f}, 0.85f);
+    site.contactShadow({0, 0, -0.35f}, {1, 2.4f}, 0.35f);
+    site.block({-0.6f, 0, -1.7f}, {0.6f, 2.1f, 0.9f});
 }
 
 void pallet(Site& site) {
@@ -100,6 +136,40 @@ void pallet(Site& site) {
     crate(site, {0, 0.69f, 0}, 0.68f, -14);
     site.contactShadow({}, {1.5f, 1.2f}, 0.35f);
     site.block({-0.75f, 0, -0.6f}, {0.75f, 1.2f, 0.6f});
+}
+
+void paintFloor(ModelBuilder& m) {
+    const auto markings = [&] {
+        m.panel({2.6f, 6.6f}, rgb(0x8FC9B4), 0.3f).at(0, 3.7f, 0);
+        m.stroke({{-0.5f, 0}, {0, 0.4f}, {0.5f, 0}}, 0.18f, white).at(0, 1, -0.004f).repeated(3, {0, 1.1f, 0});
+        m.stroke({{-4.6f, 0.5f}, {-4.6f, 8.2f}, {4.6f, 8.2f}, {4.6f, 0.5f}}, 0.14f, yellow);
+        m.panel({2 * halfDoor, 0.35f}, yellow);
+        m.polygon({{0, -0.175f}, {0.2f, -0.175f}, {0.45f, 0.175f}, {0.25f, 0.175f}}, charcoal)
+            .at(0.1f - halfDoor, 0, -0.004f)
+            .repeated(13, {0.48f, 0, 0});
+    };
+    m.group(markings).faceUp().at(0, 0.006f, 0);
+}
+
+void interior(Site& site) {
+    ModelBuilder& m = site.ground;
+    site.paveInSlabs({-half, -wallThickness}, {half, room.z}, 2, rgb(0xD5D3CE));
+    cladWalls(m, 0, -1, cream);
+    m.panel({room.x, room.z}, white).turned(-90, 0, 0).at(0, room.y - 0.02f, room.z / 2);
+    m.box({room.x, 0.3f, 0.2f}, blue).at(0, room.y - 0.17f, 1.2f).repeated(3, {0, 0, 3.4f});
+    site.glints.box({2.2f, 0.1f, 0.35f}, white).at(3, room.y - 0.1f, 2.9f).mirroredX().repeated(2, {0, 0, 3.4f});
+    paintFloor(m);
+    m.panel({6.4f, 0.85f}, navy, 0.2f).at(0, 4.22f, room.z - 0.03f);
+    m.text("TRADE PRICES", 0.5f, yellow).at(0, 4.22f, room.z - 0.05f);
+    bunting(m, {-half, 4.7f, 4.6f}, {0, 4.7f, 4.6f}, 0.5f, 0.34f);
+    bunting(m, {0, 4.7f, 4.6f}, {half, 4.7f, 4.6f}, 0.5f, 0.34f);
+    site.at({{-4.1f, 0, 6.4f}, 345}, [&] { forklift(site); });
+    site.at({{4, 0, 6.9f}, 8}, [&] { pallet(site); });
+    site.at({{4.4f, 0, 2.2f}, 85}, [&] { pallet(site); });
+    for (float x : {-4.3f, 0.f, 4.3f})
+        site.at({x, 0, room.z - 0.65f}, [&] { rack(site, 4); });
+    for (float side : {-1.f, 1.f})
+        site.at({{side * (half - 0.65f), 0, 4.5f}, side * 90}, [&] { rack(site, 6); });
 }
 
 void yard(Site& site) {

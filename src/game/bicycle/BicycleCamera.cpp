@@ -15,7 +15,8 @@ constexpr float postRadius = 0.5f;
 /// How far the camera can back away before a wall would hide the view.
 float roomAlong(Ray ray, float wanted) {
     float travelled = 0;
-    while (const auto hit = physics().sphereCast(ray, clearance, wanted - travelled, {.hitBodies = false})) {
+    while (const auto hit =
+               physics().sphereCast(ray, clearance, wanted - travelled, {.layers = defaultLayer, .hitBodies = false})) {
         const Vec3 half = hit->collider->bounds().halfSize();
         if (std::max(half.x, half.z) > postRadius)
             return std::max(travelled + hit->distance, clearance);

@@ -17,9 +17,9 @@ Object& view() {
     return Camera::main()->object();
 }
 
-void expectClearOfScenery(const Player& player, std::string_view who, Vec3 point) {
+void expectClearOfScenery(const Player& player, std::string_view who, Vec3 point, LayerMask layers = allLayers) {
     for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
-        if (solid->contains(point))
+        if (solid->contains(point) && (solid->object().layer & layers))
             player.fail(
                 fmt::format("{} is inside {} at ({:.1f}, {:.1f})", who, solid->object().name, point.x, point.z));
 }
@@ -29,7 +29,7 @@ void checkWhereabouts(const Player& player) {
     const Vec3 feet = walker().position();
     player.expect(townPlan::bounds.contains(feet) && feet.y > -0.1f, "the character stays in the town");
     expectClearOfScenery(player, "the character", feet + worldUp * 0.5f);
-    expectClearOfScenery(player, "the camera", view().position());
+    expectClearOfScenery(player, "the camera", view().position(), defaultLayer);
 }
 
 /// Holds the stick towards a direction, and returns the way gone.

@@ -28,10 +28,13 @@ struct SurfaceGeometry : Geometry {
     SurfaceGeometry() : Geometry(layout, sizeof(SurfaceVertex)) {}
 };
 
-/// One copy of a mesh: the rows of its matrix, and its tint.
+/// One copy of a mesh: the rows of its matrix, its tint and its light.
 struct Instance {
     glm::mat3x4 rows{1};
     Color tint = colors::white;
+    float evenLight = 0; ///< The least `Vertex::indoor` of its vertices.
+    float rounding = 0;  ///< How much darker it gets where it turns away from the eye.
+    Vec2 padding{};
 };
 
 /// What two views must have in common to share a draw call.

@@ -16,7 +16,7 @@ std::array<Bounds, 2> nearestRooms(Vec3 eye) {
 
 } // namespace
 
-Lighting::Lighting(Vec3 eye, float range) : rooms(nearestRooms(eye)) {
+Lighting::Lighting(Vec3 eye, float range) : eye(eye), rooms(nearestRooms(eye)) {
     const Sun plainSun;
     const bool hasSun = !Sun::allRunning().empty();
     const Sun& sun = hasSun ? *Sun::allRunning().front() : plainSun;

@@ -9,6 +9,7 @@ struct Lighting {
     /// `range` is how far the camera sees; the haze is complete there.
     Lighting(Vec3 eye, float range);
 
+    Vec3 eye;
     Vec3 toSun;
     Vec3 sunColor;
     Vec3 skyLight;

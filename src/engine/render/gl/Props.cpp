@@ -1,10 +1,16 @@
 #include "engine/render/gl/Props.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/LampGlow.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace pantry::gl {
+namespace {
+
+constexpr float rounding = 0.12f;
+
+} // namespace
 
 Props::Model::Model(const Mesh& mesh) {
     std::vector<SurfaceVertex> vertices;
@@ -58,7 +64,7 @@ void Props::addCopies(std::span<const Sighting> copies, const Viewpoint& viewpoi
                                   .indexCount = int(indices.size()),
                                   .firstInstance = int(list.instances.size()),
                                   .instanceCount = 0});
-        list.instances.push_back({glm::mat3x4(glm::transpose(matrix)), view->tint});
+        list.instances.push_back({glm::mat3x4(glm::transpose(matrix)), view->tint, LampGlow::at(matrix[3]), rounding});
         list.draws.back().instanceCount += 1;
     }
 }

@@ -11,6 +11,12 @@ constexpr float blockSide = 4;
 constexpr float smallestWall = 0.6f;
 constexpr float smallestWallSeen = 0.002f;
 
+/// Towards the end of its draw distance a piece loses its smallest triangles first, so that it does not pop.
+float coarseness(float shareOfDrawDistance) {
+    const float fade = glm::smoothstep(0.55f, 1.0f, shareOfDrawDistance);
+    return 1 + 40 * fade * fade;
+}
+
 bool isScenery(const MeshView& view) {
     return view.isStatic && view.mesh;
 }
@@ -80,7 +86,8 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
         block.triangles.push_back({plane, {first + a, first + b, first + c}});
         for (const Vec3& point : points)
             block.bounds.include(point);
-        if (glm::length(Vec3(plane)) > 2 * smallestWall && std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
+        if (glm::length(Vec3(plane)) > 2 * smallestWall &&
+            std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
             piece.walls.push_back({plane, points});
     }
     for (auto& [cell, block] : blocks) {
@@ -118,7 +125,9 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
             if (const auto distance = viewpoint.sees(block.bounds, drawDistance)) {
                 // Solid things go from front to back, and the ground, which hides nothing, after them all.
                 const float order = block.bounds.high.y < groundHeight ? 1000 - block.bounds.high.y : *distance;
-                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, *distance, &block});
+                const float threshold =
+                    viewpoint.facingThreshold(*distance) * coarseness(*distance / (drawDistance * viewpoint.detail));
+                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, threshold, &block});
             }
     }
     std::ranges::sort(sightings, {},
@@ -139,11 +148,10 @@ void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
                                   .finish = sighting.finish,
                                   .distance = sighting.finish.seeThrough ? 0 : viewpoint.range,
                                   .firstIndex = int(next - indices.data())});
-        const float threshold = viewpoint.facingThreshold(sighting.distance);
         // Writing each triangle and stepping past only those that show spares an unpredictable branch.
         for (const Triangle& triangle : sighting.block->triangles) {
             std::ranges::copy(triangle.corners, next);
-            next += glm::dot(triangle.plane, viewpoint.watcher) > threshold ? 3 : 0;
+            next += glm::dot(triangle.plane, viewpoint.watcher) > sighting.threshold ? 3 : 0;
         }
         list.draws.back().indexCount = int(next - indices.data()) - list.draws.back().firstIndex;
         previous = &sighting;

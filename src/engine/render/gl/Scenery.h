@@ -50,7 +50,7 @@ private:
     struct Sighting {
         Finish finish;
         float order;
-        float distance;
+        float threshold; ///< See `Viewpoint::facingThreshold`.
         const Block* block;
     };
 

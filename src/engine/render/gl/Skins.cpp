@@ -1,9 +1,13 @@
 #include "engine/render/gl/Skins.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/LampGlow.h"
 
 namespace pantry::gl {
 namespace {
+
+/// People are lit a little better than their surroundings, so that a face reads in the shade too.
+constexpr float leastLight = 0.3f, rounding = 0.27f;
 
 /// A ragdoll leaves its object behind, so the bones say where the mesh is.
 Bounds roughBounds(const SkinnedMeshView& view) {
@@ -32,16 +36,21 @@ void Skins::collect(const Viewpoint& viewpoint, DrawList& list) {
                 add(*view, viewpoint.watcher, viewpoint.facingThreshold(*distance));
     geometry.setVertices(vertices);
     geometry.setIndices(indices);
-    list.draws.push_back({.geometry = &geometry, .indexCount = int(indices.size())});
+    list.draws.push_back(
+        {.geometry = &geometry, .indexCount = int(indices.size()), .firstInstance = int(list.instances.size())});
+    list.instances.push_back({.evenLight = leastLight, .rounding = rounding});
 }
 
 void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {
     const SkinPose pose(view);
     const auto first = std::uint32_t(vertices.size());
+    const std::uint32_t light = packColor({0, LampGlow::at(view.object().position()), 0, 0});
     for (const Vertex& vertex : view.mesh->vertices) {
         const Vec3 normal = pose.apply(vertex, {vertex.normal, 0});
-        vertices.emplace_back(pose.apply(vertex, {vertex.position, 1}), normal / (glm::length(normal) + 1e-9f),
-                              vertex.color * view.tint, vertex);
+        vertices
+            .emplace_back(pose.apply(vertex, {vertex.position, 1}), normal / (glm::length(normal) + 1e-9f),
+                          vertex.color * view.tint, vertex)
+            .light = light;
     }
 
     const std::vector<std::uint32_t>& source = view.mesh->indices;

@@ -87,6 +87,7 @@ void SurfacePass::drawSeeThrough(const Lighting& lighting) {
 void SurfacePass::useLit(const Program& program, const Lighting& lighting) const {
     program.use();
     program.set("worldToClip", worldToClip);
+    program.set("eye", lighting.eye);
     program.set("toSun", lighting.toSun);
     program.set("sunColor", lighting.sunColor);
     program.set("skyLight", lighting.skyLight);

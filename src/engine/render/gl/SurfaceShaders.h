@@ -11,9 +11,10 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 light; // glow, indoor
 layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
+layout(location = 8) in vec2 ownLight; // even light, rounding
 
 uniform mat4 worldToClip, worldToShadow;
-uniform vec3 toSun, sunColor, skyLight, groundLight, outdoorTint;
+uniform vec3 eye, toSun, sunColor, skyLight, groundLight, outdoorTint;
 uniform vec3 roomLow[2], roomHigh[2];
 uniform vec4 emission;
 uniform vec2 fogRamp;
@@ -33,8 +34,8 @@ float insideRoom(vec3 point, vec3 low, vec3 high) {
 }
 
 vec3 roomLight(vec3 facing) {
-    float key = dot(facing, vec3(-0.055, 0.075, -0.03));
-    return vec3(1.0, 0.985, 0.955) * (0.96 + key);
+    float key = dot(facing, vec3(-0.025, 0.045, -0.02));
+    return vec3(1.0, 0.985, 0.955) * (0.985 + key);
 }
 
 void main() {
@@ -45,10 +46,11 @@ void main() {
     vec4 paint = color * tint;
 
     vec3 probe = point + facing * 0.03;
-    float indoor = max(light.y, max(insideRoom(probe, roomLow[0], roomHigh[0]),
-                                    insideRoom(probe, roomLow[1], roomHigh[1])));
+    float inRoom = max(insideRoom(probe, roomLow[0], roomHigh[0]), insideRoom(probe, roomLow[1], roomHigh[1]));
+    float indoor = max(max(light.y, ownLight.x), inRoom);
+    float form = 1.0 + ownLight.y * (dot(facing, normalize(eye - point)) - 0.78);
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * outdoorTint;
-    ambient = mix(mix(ambient, roomLight(facing), indoor), vec3(1.0), unlit);
+    ambient = mix(mix(ambient, roomLight(facing), indoor) * form, vec3(1.0), unlit);
     vec3 sun = sunColor * outdoorTint * max(dot(facing, toSun), 0.0) * (1.0 - max(indoor, unlit));
 
     float glow = light.x * emission.a;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Listed.h"
+
+namespace pantry {
+
+class Agent;
+
+/// Something on the ground that walkers go round.
+class InTheWay final : public Listed<InTheWay> {
+public:
+    explicit InTheWay(float radius) : radius(radius) {}
+
+    float radius;
+};
+
+/// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, so nobody ever jams.
+class MakesWay final : public Component {
+public:
+    MakesWay(Agent& agent, Object& figure);
+
+    void onFrame() override;
+
+private:
+    /// Both in the agent's space.
+    Vec3 wantedOffset() const;
+    Vec3 shortOfWalls(Vec3 wanted) const;
+
+    Ref<Agent> agent;
+    Ref<Object> figure;
+    Vec3 offset{};
+    float veer = 0; ///< Degrees.
+};
+
+} // namespace pantry
