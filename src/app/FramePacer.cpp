@@ -3,12 +3,6 @@
 #include <thread>
 
 namespace pantry {
-namespace {
-
-/// After a longer stall, such as a scene load, the game carries on from where it was.
-constexpr float longestFrame = 0.1f;
-
-} // namespace
 
 float FramePacer::awaitFrame(int framesPerSecond) {
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
@@ -19,7 +13,7 @@ float FramePacer::awaitFrame(int framesPerSecond) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - previous;
     previous = now;
-    return std::min(elapsed.count(), longestFrame);
+    return elapsed.count();
 }
 
 } // namespace pantry

@@ -7,7 +7,7 @@ namespace pantry {
 /// Holds a loop to a frame rate by sleeping.
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due, and returns the seconds that it stands for.
+    /// Sleeps until the next frame is due, and returns the seconds since the last one.
     float awaitFrame(int framesPerSecond);
 
 private:

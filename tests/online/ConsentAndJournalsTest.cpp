@@ -16,7 +16,7 @@ protected:
 
     Names eventsIn(const char* file) const {
         Names names;
-        std::ifstream lines(folder / file);
+        std::ifstream lines(folder.path / file);
         for (std::string line; std::getline(lines, line);)
             names.push_back(nlohmann::json::parse(line).at("event"));
         return names;
@@ -61,14 +61,14 @@ TEST_F(JournalTest, AnyNameMakesOneValidLine) {
 }
 
 TEST_F(JournalTest, TheFilesStaySmallAndOneThatCannotBeWrittenStopsNothing) {
-    create_directory(folder / Online::designFile);
+    create_directory(folder.path / Online::designFile);
     launch();
     runSeconds(1);
     for (int i = 0; i < 100; ++i)
         report(std::string(10'000, 'x'));
     report("last");
 
-    EXPECT_LE(file_size(folder / Online::eventsFile), 256 * 1024);
+    EXPECT_LE(file_size(folder.path / Online::eventsFile), 256 * 1024);
     EXPECT_EQ(eventsIn(Online::eventsFile).back(), "last");
     EXPECT_EQ(log.count("Cannot write"), 1);
 }

@@ -3,29 +3,19 @@
 #include "app/Application.h"
 #include "content/scenes/Services.h"
 #include "engine/ui/Button.h"
+#include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
-
-#include <cstdlib>
 
 namespace pantry {
 
 /// The application with a scene that holds nothing but the services.
 class ServicesTest : public testing::Test {
 protected:
-    ServicesTest() {
-        std::string pattern = testing::TempDir() + "pantry-services-XXXXXX";
-        folder = mkdtemp(pattern.data());
-    }
-    ~ServicesTest() override {
-        game.reset();
-        remove_all(folder);
-    }
-
     /// Runs no frame, so that a test can still put providers of its own in place.
     void launch() {
         game.reset();
         game.emplace(ApplicationOptions{
-            .paths = Paths::allIn(folder), .configuration = {.online = settings}, .scene = addServices});
+            .paths = Paths::allIn(folder.path), .configuration = {.online = settings}, .scene = addServices});
     }
     void runSeconds(float duration) {
         for (long frames = std::lround(60 * duration); frames > 0; --frames)
@@ -46,7 +36,7 @@ protected:
         game->step();
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder folder;
     OnlineSettings settings{.askConsent = false};
     LogRecorder log;
     std::optional<Application> game;
