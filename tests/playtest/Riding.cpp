@@ -92,6 +92,7 @@ void rideAlong(Player& player, const Ride& ride) {
             getBackOn(player);
         } else if (stuckFor > 1) {
             backAway(player, goal);
+            stuckFor = 0;
         } else if (ride.sprint && sprintFinger < 0) {
             sprintFinger = player.hold("Stunts/Sprint");
         }

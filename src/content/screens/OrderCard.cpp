@@ -77,6 +77,11 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
         house->departed.listen(whole.object(), &Object::show);
     }
 
+    // The pointer to a new licence hangs in the same place, and can wait.
+    Widget& licenceHint = scene.hud.CashArrow->get<Widget>();
+    delivery.orderAccepted.listen(licenceHint, [&licenceHint] { licenceHint.opacity = 0; });
+    delivery.orderEnded.listen(licenceHint, [&licenceHint] { licenceHint.opacity = 1; });
+
     // On the road it moves into the place of the character buttons, out of the rider's view.
     auto& riding = scene.hud.CycleControl->add<Visibility>();
     Widget& slot = scene.named("OrderSlot").get<Widget>();

@@ -21,7 +21,7 @@ using enum ShopItem;
 
 /// Each kind has a shelf to itself, so that an order of two lines is always from two shelves.
 constexpr std::pair<const char*, ShopItem> shelves[] = {
-    {"Shelf_Pantry", Flour}, {"Shelf_Grocery", Cookies}, {"Shelf_Fridge", Drink}};
+    {"Shelf_Pantry", Flour}, {"Shelf_Fruit", Apple}, {"Shelf_Fridge", Drink}};
 
 /// Behind the shop fronts across the street.
 constexpr Vec3 throughAWall{-32, 0, -20};
@@ -63,6 +63,7 @@ private:
         launchIntoShop(player);
         player.prepareSave([] {
             prefs().setInt("shopLevel", 10);
+            saveFile().saveInt(CommonValues::License, 2);
             for (const auto& [shelf, kind] : shelves)
                 saveStockedShelf(shelf, {kind, kind, kind});
         });
