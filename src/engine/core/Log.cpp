@@ -6,8 +6,9 @@
 namespace pantry {
 namespace {
 
-std::mutex logMutex;
-std::vector<LogSink*> sinks;
+// Never destroyed, so that a sink which a static owns may still detach while the program ends.
+[[clang::no_destroy]] std::mutex logMutex;
+[[clang::no_destroy]] std::vector<LogSink*> sinks;
 
 std::string_view prefixOf(LogLevel level) {
     return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";

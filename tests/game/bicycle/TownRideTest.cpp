@@ -56,7 +56,7 @@ TEST_F(TownRide, EveryHouseIsAShortRideThereAndBackWithoutAFall) {
         SCOPED_TRACE(home.name);
         start();
         player.afterFrame = [] { ASSERT_FALSE(isThrownOff()); };
-        EXPECT_LT(rideTo(home.arrival().position, true), home.rideLength / 7);
+        EXPECT_LT(rideTo(home.arrival().position, true), home.rideLength / 8 + 3); // Some lie behind it.
         EXPECT_LT(rideTo(townPlan::bicycleSpot.position), home.rideLength / 6 + 8);
         player.afterFrame = {};
     }
