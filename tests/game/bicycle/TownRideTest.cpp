@@ -87,7 +87,8 @@ TEST_F(TownRide, AfterAnyWildRideTheBicycleCanBeRiddenAway) {
 
         const Vec3 left = bicycle().position();
         float farthest = 0;
-        for (const Vec2& push : {Vec2(0, 1), Vec2(0, -1), Vec2(0.7f, 0.7f), Vec2(0.7f, -0.7f)}) {
+        // Across an alley it takes a three-point turn first.
+        for (const Vec2& push : {Vec2(0, 1), {0, -1}, {0.7f, 0.7f}, {-0.7f, -0.7f}, {0.7f, 0.7f}, {0, -1}, {0, 1}}) {
             player.pushStick(push);
             player.wait(2);
             farthest = std::max(farthest, glm::distance(left, bicycle().position()));
