@@ -103,6 +103,8 @@ public:
     int touch(Vec2 point);
     void moveFinger(int finger, Vec2 point);
     void lift(int finger);
+    /// Lifts every finger, and drops any tap or reflex that an exception has cut short.
+    void letGo();
 
     /// Holds the stick there, right and up positive, until it is pushed elsewhere or released. Runs no frame.
     void pushStick(Vec2 deflection);

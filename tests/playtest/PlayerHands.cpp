@@ -110,6 +110,15 @@ void Player::lift(int finger) {
         input().pointerUp(finger, down.mapped() * interface().pixelsPerUnit());
 }
 
+void Player::letGo() {
+    while (!fingers.empty())
+        lift(fingers.begin()->first);
+    stickThumb = viewThumb = {};
+    reflexesHeld = false;
+    for (Reflex& reflex : reflexes)
+        reflex.busy = false;
+}
+
 int Player::hold(const Target& target, float limit) {
     return touch(reach(target, limit).visibleRect().centre());
 }
