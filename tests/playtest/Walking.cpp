@@ -65,7 +65,9 @@ void settleView(Player& player, const std::function<Vec2()>& wanted, bool mustSe
 
 Vec3 headingFor(Vec3 goal) {
     const Vec3 here = level(walker().position());
-    for (Vec3 corner : navigation().findPath(here, goal).corners)
+    Route route = navigation().findPath(here, goal);
+    navigation().skirtScenery(route);
+    for (Vec3 corner : route.corners)
         if (glm::length(level(corner) - here) > 0.35f)
             return level(corner) - here;
     return level(goal) - here;

@@ -167,6 +167,7 @@ Object& buildTown() {
     addLights(town, model);
     navigation().setArea(Travel::OnFoot, footways());
     navigation().setArea(Travel::ByRoad, roads());
+    navigation().setArea(Travel::Anywhere, {.patches = {{bounds.low, bounds.high}}, .cellSize = 0.4f, .clearance = 0.6f});
     return town;
 }
 

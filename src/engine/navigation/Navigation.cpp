@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Agent.h"
 #include "engine/navigation/NavigationMesh.h"
+#include "engine/physics/Physics.h"
 
 namespace pantry {
 
@@ -32,6 +33,17 @@ NavigationMesh* Navigation::freshMesh(Travel travel) {
 Route Navigation::findPath(Vec3 from, Vec3 to, Travel travel) {
     const NavigationMesh* mesh = freshMesh(travel);
     return mesh ? mesh->findPath(from, to) : Route{{level(from), level(to)}};
+}
+
+void Navigation::skirtScenery(Route& route) {
+    constexpr Vec3 kneeHeight{0, 0.4f, 0};
+    const Vec3 from = route.corners.at(0);
+    const Vec3 to = route.corners.at(1);
+    if (!Physics::exists() || glm::distance(from, to) < 0.01f ||
+        !physics().raycast({from + kneeHeight, glm::normalize(to - from)}, glm::distance(from, to), {.hitBodies = false}))
+        return;
+    if (const Route way = findPath(from, to, Travel::Anywhere); way.complete)
+        route.corners.insert(route.corners.begin() + 1, way.corners.begin() + 1, way.corners.end() - 1);
 }
 
 Vec3 Navigation::nearestPoint(Vec3 point, Travel travel) {

@@ -14,8 +14,8 @@ namespace pantry {
 class Agent;
 class NavigationMesh;
 
-/// Each way of getting about has a map of its own.
-enum class Travel { OnFoot, ByRoad };
+/// Each way of getting about has a map of its own. That of `Anywhere` leads those who have strayed back to theirs.
+enum class Travel { OnFoot, ByRoad, Anywhere };
 
 /// A rectangle of level ground, as (x, z).
 struct GroundPatch {
@@ -51,6 +51,8 @@ public:
     /// Until a map has an area, its paths are straight lines.
     void setArea(Travel travel, NavigationArea area);
     Route findPath(Vec3 from, Vec3 to, Travel travel = Travel::OnFoot);
+    /// A route from off its map starts with a straight leg. This bends that leg round any scenery in its way.
+    void skirtScenery(Route& route);
     /// The nearest place that paths may pass through.
     Vec3 nearestPoint(Vec3 point, Travel travel = Travel::OnFoot);
 
@@ -61,7 +63,7 @@ private:
 
     NavigationMesh* freshMesh(Travel travel);
 
-    std::array<std::unique_ptr<NavigationMesh>, 2> meshes;
+    std::array<std::unique_ptr<NavigationMesh>, 3> meshes;
     std::vector<Agent*> agents;
 };
 

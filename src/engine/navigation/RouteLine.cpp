@@ -44,6 +44,7 @@ void RouteLine::onLateFrame() {
             path = navigation().findPath(from, to, travel);
             nextSearch = gameClock().now + searchPeriod;
             easeOntoMap(corners, navigation().nearestPoint(from, travel));
+            navigation().skirtScenery(path);
         }
         corners.front() = from;
         corners.back() = to;

@@ -39,13 +39,6 @@ void Monkey::runWild(double seconds) {
     player.handlesInterruptions = true;
 }
 
-void Monkey::work() {
-    if (!isInShop() || isCovered() || isOrderUnderWay())
-        attempt("do as the game says", 60, [this] { getOnWithIt(player); });
-    else if (const Whim* chore = choose(chores()))
-        attempt(chore->name, 60, [&] { chore->act(*this); });
-}
-
 void Monkey::persist(std::string_view goal, double limit, const Player::Condition& done,
                      const std::function<void()>& act) {
     const std::string name(goal);
@@ -85,6 +78,7 @@ void Monkey::attempt(const char* name, double patience, const std::function<void
     player.step(name);
     scene = world().sceneName();
     deadline = player.secondsPlayed() + patience;
+    wasCovered = false;
     bool succeeded = false;
     try {
         act();
@@ -108,6 +102,15 @@ void Monkey::attempt(const char* name, double patience, const std::function<void
     ++(succeeded ? finished : abandoned);
 }
 
+/// A panel has stood in the way for a while.
+bool Monkey::isHeldUp() {
+    if (player.secondsPlayed() < nextGlance)
+        return false;
+    nextGlance = player.secondsPlayed() + 1.5;
+    const bool covered = isCovered();
+    return std::exchange(wasCovered, covered) && covered;
+}
+
 void Monkey::changePace() {
     constexpr float rates[] = {20, 20, 30, 30, 30, 30, 60, 90};
     usualFrame = 1 / luck.pick(rates);
@@ -128,11 +131,9 @@ void Monkey::beforeFrame() {
 void Monkey::afterFrame() {
     player.frameSeconds = usualFrame; // The script measures its waits by it.
     gameSeconds += frameTime();
-    if (onFrame)
-        onFrame();
     watchdog.look(player);
     // What a whim was holding on to goes with its scene.
-    if (deadline && (player.secondsPlayed() > *deadline || world().sceneName() != scene))
+    if (deadline && (player.secondsPlayed() > *deadline || world().sceneName() != scene || isHeldUp()))
         throw Distracted{};
 }
 

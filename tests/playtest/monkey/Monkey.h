@@ -31,8 +31,6 @@ public:
 
     /// For this many seconds of game time.
     void runWild(double seconds);
-    /// One chore, from beginning to end.
-    void work();
     /// Does the sensible thing, over and over, until `done` holds. Being unable to is a soft-lock.
     void persist(std::string_view goal, double limit, const Player::Condition& done, const std::function<void()>& act);
     void relaunch();
@@ -41,14 +39,13 @@ public:
 
     Player& player;
     Random luck;
-    /// Called after every frame.
-    std::function<void()> onFrame;
 
 private:
     struct Distracted {};
 
     const Whim* choose(std::span<const Whim> whims);
     void attempt(const char* name, double patience, const std::function<void()>& act);
+    bool isHeldUp();
     void changePace();
     void beforeFrame();
     void afterFrame();
@@ -62,6 +59,8 @@ private:
     // The attempt under way
     std::optional<double> deadline;
     float fickleness = 0; ///< The chance of breaking off right after each tap.
+    double nextGlance = 0;
+    bool wasCovered = false;
     std::string scene;
     std::string lastFailure;
 

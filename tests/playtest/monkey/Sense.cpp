@@ -145,6 +145,8 @@ void stepAway(Player& player) {
 }
 
 void emptyHands(Player& player) {
+    player.wait(0.3f); // It may be on its way up.
+    player.expect(boxInHand(), "a box is in hand");
     const ItemBox* contents = boxInHand()->object().find<ItemBox>();
     if (contents && contents->isEmpty) {
         binBox(player);

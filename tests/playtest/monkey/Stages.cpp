@@ -31,6 +31,17 @@ void saveLesson(Step step) {
     saveFile("tutorial_data").saveInt("TutorialStep", int(step));
 }
 
+/// Stocked, with a few boxes on the pavement.
+void saveGoingConcern(int level, float cash) {
+    saveTutorialDone();
+    saveLevel(level);
+    SaveSystem::Cash(cash);
+    saveStockedShelf("Shelf_Pantry", {Flour, Cookies});
+    saveStockedShelf("Shelf_Fridge", {Drink});
+    prefs().setInt("Flour", 2);
+    prefs().setInt("Drink", 1);
+}
+
 void saveEveOfLevel(int level) {
     saveGoingConcern(level - 1, 350);
     prefs().setFloat("CurrentLevelPoint", float(2 * (level - 1) + 3));
@@ -64,16 +75,6 @@ constexpr Stage all[] = {
 
 std::span<const Stage> stages() {
     return all;
-}
-
-void saveGoingConcern(int level, float cash) {
-    saveTutorialDone();
-    saveLevel(level);
-    SaveSystem::Cash(cash);
-    saveStockedShelf("Shelf_Pantry", {Flour, Cookies});
-    saveStockedShelf("Shelf_Fridge", {Drink});
-    prefs().setInt("Flour", 2);
-    prefs().setInt("Drink", 1);
 }
 
 } // namespace pantry

@@ -12,7 +12,5 @@ struct Stage {
 
 /// From the first launch to a shop that has everything.
 std::span<const Stage> stages();
-/// Stocked, with money to spend and a few boxes on the pavement.
-void saveGoingConcern(int level, float cash);
 
 } // namespace pantry

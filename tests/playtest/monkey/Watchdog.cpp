@@ -22,6 +22,15 @@ namespace {
 
 constexpr float secondsBetweenLooks = 1;
 
+template <class T>
+std::vector<T*> tagged(std::string_view tag) {
+    std::vector<T*> found;
+    for (const Object* object : world().allObjects())
+        if (T* component = object->tag == tag ? object->find<T>() : nullptr)
+            found.push_back(component);
+    return found;
+}
+
 bool isOffTheMap(Vec3 place) {
     return !townPlan::bounds.contains(place) || !(place.y > -0.3f);
 }
@@ -97,7 +106,7 @@ void Watchdog::watchPlayer() {
 void Watchdog::watchBoxes() {
     int carried = 0;
     std::map<std::string_view, int> full;
-    for (const BoxHandler* box : world().findAll<BoxHandler>()) {
+    for (const BoxHandler* box : tagged<BoxHandler>("itemBox")) {
         const Object& object = box->object();
         if (const auto* contents = object.find<ItemBox>(); contents && contents->Itemcounter == 0)
             ++full[parcelNameOf(contents->product.product)];
@@ -118,7 +127,7 @@ void Watchdog::watchBoxes() {
 }
 
 void Watchdog::watchShoppers() {
-    for (const Customer* shopper : world().findAll<Customer>()) {
+    for (const Customer* shopper : tagged<Customer>("Customer")) {
         const Object* body = &shopper->object();
         suspect(shopper->isLeaving(), 90, "a shopper never gets home", body);
         suspect(!shopper->isLeaving() && !shopper->isQueued(), 150, "a shopper never finishes", body);

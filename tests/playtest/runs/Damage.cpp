@@ -62,21 +62,61 @@ std::vector<std::string> badValuesFor(const KeyRule& rule, const std::string& so
     }
 }
 
-/// Starts the game on the sound save with one value replaced.
-void tryValue(Player& player, const Rows& sound, const Database::Row& bad) {
-    player.step(fmt::format("save {:.20} under \"{}\"", *bad.value, bad.key));
+/// Writes the sound save with one value replaced.
+void saveWith(const Player& player, const Rows& sound, const Database::Row& bad) {
     Rows rows = Database::read(databaseOf(player));
     for (Database::Row& row : rows)
         row.value.reset();
     rows.insert(rows.end(), sound.begin(), sound.end());
     rows.push_back(bad);
     Database(databaseOf(player)).write(rows);
+}
 
+void tryValue(Player& player, const Rows& sound, const Database::Row& bad) {
+    player.step(fmt::format("save {:.20} under \"{}\"", *bad.value, bad.key));
+    saveWith(player, sound, bad);
     const LogRecorder warnings(LogLevel::Warning);
     launchIntoShop(player);
     player.expect(warnings.count(fmt::format("\"{}\"", bad.key)) > 0, "a warning names the key");
     player.expect(warnings.count("Ignoring") <= 1, "the rest is kept");
     player.quit();
+}
+
+/// The fields of a record, however deep. The first element of a list stands for the rest.
+void listFields(const Json& value, const Json::json_pointer& path, std::vector<Json::json_pointer>& fields) {
+    if (!path.empty())
+        fields.push_back(path);
+    if (value.is_array() && !value.empty())
+        listFields(value[0], path / 0, fields);
+    else if (value.is_object())
+        for (const auto& [name, field] : value.items())
+            listFields(field, path / name, fields);
+}
+
+std::vector<Json> nonsenseFor(const Json& value) {
+    if (value.is_number())
+        return {"many", 2'000'000'000, -1, 1e300};
+    return {value.is_boolean() ? Json("yes") : Json(7), value.is_string() ? Json("?") : Json::array()};
+}
+
+/// A record may be dropped, or read around its fault, but never cost the player anything else.
+void damageFields(Player& player, const Rows& sound, const Database::Row& row) {
+    const Json record = Json::parse(*row.value);
+    std::vector<Json::json_pointer> fields;
+    listFields(record, Json::json_pointer(), fields);
+    for (const Json::json_pointer& field : fields) {
+        for (const Json& nonsense : nonsenseFor(record[field])) {
+            player.step(fmt::format("save {} under \"{}{}\"", nonsense.dump(), row.key, field.to_string()));
+            Json spoilt = record;
+            spoilt[field] = nonsense;
+            saveWith(player, sound, {row.section, row.key, spoilt.dump()});
+
+            const LogRecorder warnings(LogLevel::Warning);
+            launchIntoShop(player);
+            player.expect(warnings.count("Ignoring") <= warnings.count(row.key), "the rest is kept");
+            player.quit();
+        }
+    }
 }
 
 void damageValues(Player& player, const Rows& sound, std::string_view section, std::span<const KeyRule> rules) {
@@ -91,6 +131,8 @@ void damageValues(Player& player, const Rows& sound, std::string_view section, s
             saved != sound.end() ? *saved : Database::Row{std::string(section), std::string(stem), ""};
         for (const std::string& value : badValuesFor(rule, *row.value))
             tryValue(player, sound, {row.section, row.key, value});
+        if (rule.type == SavedType::Record)
+            damageFields(player, sound, row);
     }
 }
 
