@@ -41,6 +41,15 @@ TEST_F(TownTest, TheRoadIsClearAndLeadsToEveryHome) {
     }
 }
 
+TEST_F(TownTest, TheWayBackToTheRoadGoesRoundWalls) {
+    for (const Vec3 stray : {Vec3(5, 0, 9), Vec3(31, 0, -26)}) {
+        Route route = navigation().findPath(stray, homes[0].arrival().position, Travel::ByRoad);
+        navigation().skirtScenery(route);
+        for (std::size_t i = 1; i < route.corners.size(); ++i)
+            EXPECT_EQ(obstacle(route.corners[i - 1], route.corners[i], 0.1f), "") << stray.x << ", leg " << i;
+    }
+}
+
 TEST_F(TownTest, TheShopIsReachedOnFootFromTheAlleysAndTheWarehouse) {
     for (Vec3 start : {shopperSpawns[0].position, shopperSpawns[1].position, shopperExits[0], shopperExits[1],
                        warehouseComputer.position})

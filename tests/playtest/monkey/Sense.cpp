@@ -17,6 +17,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
+#include "playtest/Learning.h"
 #include "playtest/Trading.h"
 
 #include <fmt/ranges.h>
@@ -62,6 +63,20 @@ void carryOnWithOrder(Player& player) {
         takeLine(player);
     else
         player.tap(order.Cancelbtton);
+}
+
+/// Where the pointers lead nowhere for a while, it does what anyone would: backs out, or frees its hands.
+void followLesson(Player& player) {
+    const std::string words = lessonWords();
+    const double patienceEnds = player.secondsPlayed() + 25;
+    const auto hasMovedOn = [&] { return !isInLesson() || lessonWords() != words; };
+    followPointers(player, "the next lesson", [&] { return hasMovedOn() || player.secondsPlayed() > patienceEnds; });
+    if (hasMovedOn())
+        return;
+    if (computerStation().isView || computerStation(true).isView)
+        leaveStation(player);
+    else if (boxInHand() && !boxInHand()->isEmptyCrate)
+        emptyHands(player);
 }
 
 } // namespace
@@ -160,16 +175,16 @@ void emptyHands(Player& player) {
 }
 
 void getOnWithIt(Player& player) {
-    if (answerPanel(player))
+    if (!player.sees("ChangeItemSliderArrow") && answerPanel(player))
         return;
     if (isInShop() && !OnScreenView::inUse && player.canTap(hud().btn_Leave))
         player.tap(hud().btn_Leave);
+    else if (isInLesson())
+        followLesson(player);
     else if (!isInShop() || !(player.canSteer() || OnScreenView::inUse))
         player.wait(0.5f);
     else if (isOrderUnderWay())
         carryOnWithOrder(player);
-    else if (isInLesson())
-        followLesson(player);
     else if (OnScreenView::inUse)
         stepAway(player);
     else if (boxInHand())

@@ -28,8 +28,6 @@ void stepAway(Player& player);
 void finishCheckout(Player& player);
 /// Shelves what fits, and bins or drops the box.
 void emptyHands(Player& player);
-/// Does what the lesson asks for.
-void followLesson(Player& player);
 /// Takes one step towards standing in the shop with empty hands, no order and no lesson.
 void getOnWithIt(Player& player);
 bool isAtLeisure(const Player& player);
