@@ -73,13 +73,15 @@ Vec3 headingFor(Vec3 goal) {
     return level(goal) - here;
 }
 
-/// Notices when a walk is getting nowhere, as behind a parcel, and steps round: to each side in turn.
+/// Notices when a walk is getting nowhere, as behind a parcel, and steps round: to each side in turn, and
+/// out of a corner, backwards.
 class Sidestep {
 public:
     Vec3 bend(Vec3 heading) {
         if (++frames % patience == 0) {
             const bool blocked = glm::distance(lastPlace, walker().position()) < 0.25f;
-            angle = blocked ? (++tries % 2 ? 80.0f : -80.0f) : 0;
+            constexpr float turns[] = {80, -80, 80, -80, 140, -140};
+            angle = blocked ? turns[tries++ % std::size(turns)] : 0;
             lastPlace = walker().position();
         }
         return euler(0, angle, 0) * heading;

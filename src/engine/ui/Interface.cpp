@@ -173,8 +173,14 @@ void Interface::pointerMove(Grip& grip, Vec2 point) {
         guarded(*grip.control, [&] { grip.control->drag(touch); });
 }
 
+/// Not if it was covered while the finger was down, as by a dialog that another finger has opened.
+bool Interface::endsOn(Widget& widget, const Touch& touch) {
+    return widget.visibleRect().grown(releaseSlop).contains(touch.position) &&
+           (widgetAt(touch.start) == &widget || isReachable(widget));
+}
+
 void Interface::pointerUp(const Grip& grip, bool cancelled) {
-    const bool inside = !cancelled && grip.widget && grip.widget->visibleRect().grown(releaseSlop).contains(grip.touch.position);
+    const bool inside = !cancelled && grip.widget && endsOn(*grip.widget, grip.touch);
     if (grip.widget) {
         grip.widget->object().notify([](Component& component) { component.onPointerUp(); });
         if (inside)

@@ -54,6 +54,7 @@ private:
     void handle(const PointerEvent& event);
     void pointerMove(Grip& grip, Vec2 point);
     void pointerUp(const Grip& grip, bool cancelled);
+    bool endsOn(Widget& widget, const Touch& touch);
     void take(Grip& grip, Control& control);
     void letGo(Control& control);
     void turnWheel();

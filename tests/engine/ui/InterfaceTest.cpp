@@ -90,6 +90,21 @@ TEST_F(InterfaceTest, ThreeFingersWorkAtOnceAndHiddenControlsReadNothing) {
     EXPECT_FALSE(controls.button("Sprint").held) << "the finger has lost its hold";
 }
 
+TEST_F(InterfaceTest, AButtonThatIsCoveredUnderTheFingerIsNotClicked) {
+    auto& opener = add<Button>({50, 50});
+    auto& other = add<Button>({50, 50}, {100, 0});
+    Object& dialog = add<Button>({640, 360}).object();
+    dialog.hide();
+    opener.bind(dialog, &Object::show);
+    other.bind(dialog, [] { FAIL() << "it was clicked through the dialog"; });
+
+    controls.pointerDown(1, {120, 20});
+    tap({20, 20});
+    controls.pointerUp(1, {120, 20});
+    runFrames();
+    EXPECT_TRUE(dialog.isShown());
+}
+
 TEST_F(InterfaceTest, AFlickTurnsAsFarAsASlowDrag) {
     add<LookArea>({640, 360});
     controls.pointerDown(0, {100, 100});

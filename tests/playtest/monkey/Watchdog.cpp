@@ -99,6 +99,8 @@ void Watchdog::watchPlayer() {
     suspect(shown > (isElsewhere ? 0 : 1), 2, "there is a character too many", &body);
     suspect(OnScreenView::inUse && bicycleSpot().onBike, 0, "the player rides at a station", &body);
     suspect(OnScreenView::inUse && !OnScreenView::inUse->isView, 3, "the view never comes back", &body);
+    const bool isAtComputer = OnScreenView::inUse && OnScreenView::inUse->isView && OnScreenView::inUse->isComputer;
+    suspect(isAtComputer != GameplayUI::instance->btn_Leave->object().isActive(), 2.5f, "the store and the computer disagree", &body);
     suspect(isOffTheMap(body.position()), 1, "the player has left the map", &body);
     suspect(isOffTheMap(bicycle().position()), 3, "the bicycle has left the map", &bicycle());
 }

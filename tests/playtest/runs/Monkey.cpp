@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
@@ -51,13 +53,15 @@ void getHoldOfStock(Player& player) {
 
 void stockAShelf(Monkey& monkey) {
     Player& player = monkey.player;
-    bool stocked = false;
-    monkey.persist("stock a shelf", 15 * minutes, [&] { return stocked; }, [&] {
+    Ref<ItemBox> box;
+    int placedBefore = 0;
+    monkey.persist("stock a shelf", 8 * minutes, [&] { return box && box->Itemcounter > placedBefore; }, [&] {
         atLeisure(player, [&] {
             getHoldOfStock(player);
             if (boxInHand()) {
+                box = boxInHand()->object().get<ItemBox>();
+                placedBefore = box->Itemcounter;
                 unpackBox(player);
-                stocked = true;
             }
         });
     });
@@ -89,7 +93,7 @@ void play(Player& player) {
     monkey.relaunch();
     monkey.runWild(20 * minutes);
 
-    monkey.persist("put everything down", 15 * minutes, [&] { return isAtLeisure(player); }, [&] { getOnWithIt(player); });
+    monkey.persist("put everything down", 8 * minutes, [&] { return isAtLeisure(player); }, [&] { getOnWithIt(player); });
     stockAShelf(monkey);
     serveAShopper(monkey);
     monkey.report();
