@@ -42,7 +42,7 @@ TEST_F(TownTest, TheRoadIsClearAndLeadsToEveryHome) {
 }
 
 TEST_F(TownTest, TheWayBackToTheRoadGoesRoundWalls) {
-    for (const Vec3 stray : {Vec3(5, 0, 9), Vec3(31, 0, -26)}) {
+    for (const Vec3& stray : {Vec3(5, 0, 9), Vec3(31, 0, -26)}) {
         Route route = navigation().findPath(stray, homes[0].arrival().position, Travel::ByRoad);
         navigation().skirtScenery(route);
         for (std::size_t i = 1; i < route.corners.size(); ++i)

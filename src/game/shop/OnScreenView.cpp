@@ -92,6 +92,7 @@ void OnScreenView::standBehindCounter() {
 void OnScreenView::onArrived() {
     GameplayUI& hud = *GameplayUI::instance;
     if (isComputer) {
+        hud.Computer_UI->hide(); // The cash button may have opened it during the flight, with no way to leave.
         hud.Computer_UI->show();
         hud.OnShopPanelSelect(GameplayUI::productTab);
     } else {

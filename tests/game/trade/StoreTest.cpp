@@ -116,6 +116,14 @@ TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
     EXPECT_TRUE(store().buyItems.empty());
 }
 
+TEST_F(Store, TheCashButtonDuringTheFlightDoesNotTakeTheWayOut) {
+    leaveStation(player);
+    computerStation().OnBuyerScreen();
+    player.tap(hud().btn_Cash);
+    player.wait(1.5f);
+    leaveStation(player);
+}
+
 TEST_F(Store, TheFirstLessonsOrderIsQuickAndItsCardComesBackWithAnEmptyCart) {
     leaveStation(player);
     prefs().remove("Tutorial");

@@ -46,7 +46,10 @@ void Monkey::persist(std::string_view goal, double limit, const Player::Conditio
     for (const double end = player.secondsPlayed() + limit; !done();) {
         if (player.secondsPlayed() > end)
             player.fail(fmt::format("it cannot be done. {} {}", describeSituation(), lastFailure));
+        const int abandonedBefore = abandoned;
         attempt(name.c_str(), 90, act);
+        if (abandoned > abandonedBefore && luck.chance(0.5f))
+            attempt(name.c_str(), 40, [this] { clearTheWay(player); });
     }
 }
 

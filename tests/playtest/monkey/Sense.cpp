@@ -1,5 +1,6 @@
 #include "playtest/monkey/Sense.h"
 
+#include "content/scenes/TownPlan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -27,8 +28,8 @@ namespace {
 
 /// The buttons that close a panel, or go on from it.
 constexpr std::string_view usualAnswers[] = {
-    "Resume", "Claim",      "Great!",  "OK",         "Next day", "AcceptBtn", "StartOrder", "Collect",
-    "Play",   "BackToShop", "Get back on", "Done",    "Next",      "Close",      "DismissSaveNotice", "GiveUp",
+    "Resume", "Claim",      "Great!",      "OK",   "Next day", "AcceptBtn", "StartOrder",        "Collect",
+    "Play",   "BackToShop", "Get back on", "Done", "Next",     "Close",     "DismissSaveNotice", "GiveUp",
 };
 
 Control* usualAnswer() {
@@ -122,13 +123,16 @@ std::string describeSituation() {
     std::string text = fmt::format("[{}; in reach: {}", world().sceneName(), fmt::join(names, ", "));
     if (isInShop()) {
         const Vec3 place = (bicycleSpot().onBike ? bicycle() : walker()).position();
-        text += fmt::format("; character {} at ({:.1f}, {:.1f}, {:.1f}){}{}{}{}; queue {}; stock {}; cash {}", selectedCharacter(), place.x, place.y, place.z,
-                            bicycleSpot().onBike ? ", riding" : "", OnScreenView::inUse ? ", at a station" : "",
-                            boxInHand() ? ", holding " + boxInHand()->object().name : "", isOrderUnderWay() ? ", with an order" : "",
+        text += fmt::format("; character {} at ({:.1f}, {:.1f}, {:.1f}){}{}{}{}; queue {}; stock {}; cash {}",
+                            selectedCharacter(), place.x, place.y, place.z, bicycleSpot().onBike ? ", riding" : "",
+                            OnScreenView::inUse ? ", at a station" : "",
+                            boxInHand() ? ", holding " + boxInHand()->object().name : "",
+                            isOrderUnderWay() ? ", with an order" : "",
                             CustomerSpawner::instance->waitingCustomer.size(), unitsInStock(), SaveSystem::Cash());
     }
     if (isInLesson())
-        text += fmt::format("; lesson {}: {}", saveFile("tutorial_data").loadInt("TutorialStep"), hud().txt_infoPanel->plainText());
+        text += fmt::format("; lesson {}: {}", saveFile("tutorial_data").loadInt("TutorialStep"),
+                            hud().txt_infoPanel->plainText());
     return text + "]";
 }
 
@@ -171,6 +175,23 @@ void emptyHands(Player& player) {
         unpackBox(player);
     } else {
         player.tap(hud().btn_Throw);
+    }
+}
+
+void clearTheWay(Player& player) {
+    if (!isOnFoot() || boxInHand() || !player.canSteer())
+        return;
+    for (BoxHandler* box : world().findAll<BoxHandler>()) {
+        const Vec3 offset = box->object().position() - walker().position();
+        if (box->CanPickup && box->object().isActive() && glm::length(level(offset)) < 1) {
+            steer(player, -offset);
+            player.wait(0.6f);
+            player.releaseStick();
+            faceBox(player, *box);
+            player.tap(hud().btn_Pick);
+            walkTo(player, townPlan::playerStart.position, {.within = 1.5f});
+            return player.tap(hud().btn_Throw);
+        }
     }
 }
 

@@ -28,6 +28,8 @@ void stepAway(Player& player);
 void finishCheckout(Player& player);
 /// Shelves what fits, and bins or drops the box.
 void emptyHands(Player& player);
+/// Moves a box that lies at the player's feet, if there is one.
+void clearTheWay(Player& player);
 /// Takes one step towards standing in the shop with empty hands, no order and no lesson.
 void getOnWithIt(Player& player);
 bool isAtLeisure(const Player& player);

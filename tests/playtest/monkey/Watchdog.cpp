@@ -64,9 +64,9 @@ void Watchdog::look(const Player& player) {
             continue;
         complained = true;
         const Vec3 place = each.subject ? each.subject->position() : Vec3();
-        const std::string where =
-            each.subject ? fmt::format(": {} at ({:.2f}, {:.2f}, {:.2f})", each.subject->name, place.x, place.y, place.z)
-                         : "";
+        const std::string where = each.subject ? fmt::format(": {} at ({:.2f}, {:.2f}, {:.2f})", each.subject->name,
+                                                             place.x, place.y, place.z)
+                                               : "";
         player.fail(fmt::format("{}{}. {}", each.what, where, describeSituation()));
     }
 }
@@ -100,8 +100,14 @@ void Watchdog::watchPlayer() {
     suspect(OnScreenView::inUse && bicycleSpot().onBike, 0, "the player rides at a station", &body);
     suspect(OnScreenView::inUse && !OnScreenView::inUse->isView, 3, "the view never comes back", &body);
     const bool isAtComputer = OnScreenView::inUse && OnScreenView::inUse->isView && OnScreenView::inUse->isComputer;
-    suspect(isAtComputer != GameplayUI::instance->btn_Leave->object().isActive(), 2.5f, "the store and the computer disagree", &body);
+    suspect(isAtComputer != GameplayUI::instance->btn_Leave->object().isActive(), 2.5f,
+            "the store and the computer disagree", &body);
     suspect(isOffTheMap(body.position()), 1, "the player has left the map", &body);
+    suspect(body.isActive() && isInsideScenery(body.position() + worldUp * 0.5f), 2, "the player is inside something",
+            &body);
+    const bool canLetGo = GameplayUI::instance->btn_Throw->isShown() || GameplayUI::instance->btn_PlacedBox->isShown();
+    suspect(boxInHand() && !canLetGo, 2, "a box cannot be put down", &body);
+    suspect(boxInHand() && isElsewhere, 2, "a box has come along", &body);
     suspect(isOffTheMap(bicycle().position()), 3, "the bicycle has left the map", &bicycle());
 }
 
@@ -123,7 +129,9 @@ void Watchdog::watchBoxes() {
     }
     suspect(carried != int(*GameEvents::isHoldingItem), 1, "the hands are neither full nor empty", &walker());
 
-    const auto isMissing = [&](std::string_view name) { return !name.starts_with("Shelf") && prefs().getInt(name) > full[name]; };
+    const auto isMissing = [&](std::string_view name) {
+        return !name.starts_with("Shelf") && prefs().getInt(name) > full[name];
+    };
     suspect(UIManager::instance->buyItems.empty() && std::ranges::any_of(GameManager::ItemsThatSaveInPP, isMissing), 3,
             "a box that was paid for is nowhere", &walker());
 }
@@ -133,9 +141,13 @@ void Watchdog::watchShoppers() {
         const Object* body = &shopper->object();
         suspect(shopper->isLeaving(), 90, "a shopper never gets home", body);
         suspect(!shopper->isLeaving() && !shopper->isQueued(), 150, "a shopper never finishes", body);
-        suspect(shopper->isQueued() && !shopper->hasArrived() && !shopper->isAtTill, 60, "a shopper never reaches the queue", body);
+        suspect(shopper->isQueued() && !shopper->hasArrived() && !shopper->isAtTill, 60,
+                "a shopper never reaches the queue", body);
     }
-    if (const auto& queue = CustomerSpawner::instance->waitingCustomer; !queue.empty())
+    const CustomerSpawner& spawner = *CustomerSpawner::instance;
+    const auto& queue = spawner.waitingCustomer;
+    suspect(!spawner.CanShop && queue.empty() && tutorialDone(), 100, "nobody may come in", &spawner.object());
+    if (!queue.empty())
         suspect(!queue.front()->isAtTill, 60, "the head of the queue is never served", &queue.front()->object());
 }
 

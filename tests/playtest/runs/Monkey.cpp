@@ -55,32 +55,36 @@ void stockAShelf(Monkey& monkey) {
     Player& player = monkey.player;
     Ref<ItemBox> box;
     int placedBefore = 0;
-    monkey.persist("stock a shelf", 8 * minutes, [&] { return box && box->Itemcounter > placedBefore; }, [&] {
-        atLeisure(player, [&] {
-            getHoldOfStock(player);
-            if (boxInHand()) {
-                box = boxInHand()->object().get<ItemBox>();
-                placedBefore = box->Itemcounter;
-                unpackBox(player);
-            }
+    monkey.persist(
+        "stock a shelf", 8 * minutes, [&] { return box && box->Itemcounter > placedBefore; },
+        [&] {
+            atLeisure(player, [&] {
+                getHoldOfStock(player);
+                if (boxInHand()) {
+                    box = boxInHand()->object().get<ItemBox>();
+                    placedBefore = box->Itemcounter;
+                    unpackBox(player);
+                }
+            });
         });
-    });
 }
 
 void serveAShopper(Monkey& monkey) {
     Player& player = monkey.player;
     const int served = prefs().getInt("CustomerDeal");
-    monkey.persist("serve a shopper", 10 * minutes, [&] { return prefs().getInt("CustomerDeal") > served; }, [&] {
-        atLeisure(player, [&] {
-            if (GameManager::Instance->EndDaybttn->isShown())
-                return endDay(player);
-            if (unitsInStock() == 0 && CustomerSpawner::instance->waitingCustomer.empty())
-                return getHoldOfStock(player);
-            setShopOpen(player, true);
-            enterStation(player, counterStation());
-            finishCheckout(player);
+    monkey.persist(
+        "serve a shopper", 10 * minutes, [&] { return prefs().getInt("CustomerDeal") > served; },
+        [&] {
+            atLeisure(player, [&] {
+                if (GameManager::Instance->EndDaybttn->isActive())
+                    return endDay(player);
+                if (unitsInStock() == 0 && CustomerSpawner::instance->waitingCustomer.empty())
+                    return getHoldOfStock(player);
+                setShopOpen(player, true);
+                enterStation(player, counterStation());
+                finishCheckout(player);
+            });
         });
-    });
 }
 
 void play(Player& player) {
@@ -93,7 +97,8 @@ void play(Player& player) {
     monkey.relaunch();
     monkey.runWild(20 * minutes);
 
-    monkey.persist("put everything down", 8 * minutes, [&] { return isAtLeisure(player); }, [&] { getOnWithIt(player); });
+    monkey.persist(
+        "put everything down", 8 * minutes, [&] { return isAtLeisure(player); }, [&] { getOnWithIt(player); });
     stockAShelf(monkey);
     serveAShopper(monkey);
     monkey.report();
