@@ -22,7 +22,8 @@ float stepToPass(Vec3 place, float room, float stepSoFar) {
 
 } // namespace
 
-MakesWay::MakesWay(Agent& agent, Object& figure) : agent(agent), figure(figure) {}
+MakesWay::MakesWay(Agent& agent, Object& figure)
+    : agent(agent), figure(figure), lastYaw(yawOf(agent.object().forward())) {}
 
 Vec3 MakesWay::wantedOffset() const {
     const Vec3 here = object().position();
@@ -57,8 +58,19 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wall ? wanted * (wall->distance / length) : wanted;
 }
 
-void MakesWay::onFrame() {
+/// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.
+void MakesWay::absorbSuddenTurn() {
+    const float yaw = yawOf(object().forward());
+    const float turn = angleBetween(std::exchange(lastYaw, yaw), yaw);
+    if (std::abs(turn) <= agent->turnSpeed * frameTime() + 1)
+        return;
+    veer = angleBetween(turn, veer);
+    offset = euler(0, -turn, 0) * offset;
+}
+
+void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
+    absorbSuddenTurn();
     const Vec3 gap = shortOfWalls(wantedOffset()) - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;

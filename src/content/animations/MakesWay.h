@@ -20,17 +20,20 @@ class MakesWay final : public Component {
 public:
     MakesWay(Agent& agent, Object& figure);
 
-    void onFrame() override;
+    void onLateFrame() override;
 
 private:
     /// Both in the agent's space.
     Vec3 wantedOffset() const;
     Vec3 shortOfWalls(Vec3 wanted) const;
 
+    void absorbSuddenTurn();
+
     Ref<Agent> agent;
     Ref<Object> figure;
     Vec3 offset{};
     float veer = 0; ///< Degrees.
+    float lastYaw;
 };
 
 } // namespace pantry

@@ -83,11 +83,11 @@ Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
 
     character.add<BlobShadow>(0.42f);
     Object& front = camera.addChild("InFront");
-    Object& model = front.addChild("Arms", Vec3(0, 0, 0.2f) - eyes);
+    Object& model = front.addChild("Arms", Vec3(0, 0, 0.36f) - eyes);
     buildArms(model, cast::player(firstPerson));
-    Object& holdPoint = front.addChild("HoldPoint", {0, -0.46f, 0.9f}, euler(-8, 0, 0));
-    front.add<KeepsLoadClear>(holdPoint, 1.1f);
-    return {SwitchControl::Fps, camera, model, holdPoint, {0.29f, 0.12f, -0.29f}, 0.6f, 4.5f};
+    Object& holdPoint = front.addChild("HoldPoint", {0, -0.5f, 1.06f}, euler(-8, 0, 0));
+    front.add<KeepsLoadClear>(holdPoint, 1.25f);
+    return {SwitchControl::Fps, camera, model, holdPoint, {0.31f, 0.07f, -0.21f}, 0.6f, 4.5f};
 }
 
 Rig& addCarryRig(Object& character, const Viewpoint& view) {

@@ -64,7 +64,7 @@ AnimationSetPtr flapMoves() {
             return [opening](float time, Posture flaps) {
                 const float share = eased(Ease::InOut, clamp01(time / 0.35f));
                 for (Pose& flap : flaps)
-                    flap.rotation *= euler(0, 0, 118 * (opening ? share : 1 - share));
+                    flap.rotation *= euler(0, 0, 143 * (opening ? share : 1 - share));
             };
         };
         auto set = std::make_shared<AnimationSet>();

@@ -120,7 +120,7 @@ void addLights(Object& town, const TownModel& model) {
     moon.skyLight = rgb(0x7882B4);
     moon.groundLight = rgb(0x9A8AA0);
     addOverlay(night.addChild("Lamplight"), model.lightPools);
-    night.add<LampGlow>([&model](Vec3 point) { return blend(0.25f, 0.92f, std::sqrt(model.lamplight.at(point))); });
+    night.add<LampGlow>([&model](Vec3 point) { return blend(0.38f, 0.92f, std::sqrt(model.lamplight.at(point))); });
     night.hide();
 
     atmosphere().sky = {};

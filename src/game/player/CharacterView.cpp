@@ -47,9 +47,29 @@ void CharacterView::takeOverFrom(const CharacterView& other) {
     }
 }
 
+/// Along a wall there is no room beside the shoulder. The camera then looks over the head, and so keeps its distance.
+void CharacterView::onFrame() {
+    constexpr float overHead = 0.5f, enoughOfTheWay = 0.6f;
+    auto* orbit = camera().find<ThirdPersonOrbitCamBasic>();
+    if (!orbit)
+        return;
+    const Quat aim = euler(-orbit->angleV, orbit->angleH, 0);
+    const Vec3 pivot = object().position() + orbit->pivotOffset;
+    Vec3 chosen = orbit->camOffset;
+    for (const float share : {0.0f, 0.35f, 0.7f, 1.0f}) {
+        const Vec3 offset = blend(orbit->camOffset, Vec3(0, overHead, orbit->camOffset.z), share);
+        if (orbit->ReverseViewingPosCheck(pivot + aim * offset * enoughOfTheWay)) {
+            chosen = offset;
+            break;
+        }
+    }
+    orbit->SetXCamOffset(chosen.x);
+    orbit->SetYCamOffset(chosen.y);
+}
+
 void CharacterView::onLateFrame() {
     constexpr Vec3 head{0, 1.6f, 0};
-    constexpr float tooClose = 0.75f;
+    constexpr float tooClose = 0.9f;
     if (figure)
         figure->setEnabled(glm::distance(camera().position(), object().position() + head) > tooClose);
 }

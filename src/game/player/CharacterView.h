@@ -18,6 +18,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onFrame() override;
     void onLateFrame() override;
 
 private:

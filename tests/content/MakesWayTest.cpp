@@ -1,0 +1,38 @@
+#include "content/animations/MakesWay.h"
+#include "engine/Engine.h"
+#include "engine/navigation/Agent.h"
+
+#include <gtest/gtest.h>
+
+namespace pantry {
+namespace {
+
+Object& addWalker(Vec3 from, Vec3 to) {
+    Object& walker = world().add("Walker", poseAt(from, yawOf(to - from)));
+    Object& figure = walker.addChild("Figure");
+    figure.add<InTheWay>(0.3f);
+    auto& agent = walker.add<Agent>();
+    walker.add<MakesWay>(agent, figure);
+    agent.setDestination(to);
+    return figure;
+}
+
+TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
+    Engine engine;
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    const Vec3 west{-4, 0, 0}, east{4, 0, 0};
+    const Object& one = addWalker(west, east);
+    const Object& other = addWalker(east, west);
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, glm::distance(one.position(), other.position()));
+    }
+    EXPECT_GT(nearest, 0.5f);
+    EXPECT_LT(glm::distance(one.position(), east), 0.02f);
+    EXPECT_LT(glm::distance(other.position(), west), 0.02f);
+}
+
+} // namespace
+} // namespace pantry
