@@ -20,6 +20,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/MarketProducts.h"
+#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
@@ -30,10 +31,6 @@ namespace {
 void offerCash(bool offered) {
     GameplayUI::instance->btn_Cash->interactable = offered;
     GameplayUI::instance->PlusPng->setShown(offered);
-}
-
-long cents(float amount) {
-    return std::lround(double(amount) * 100);
 }
 
 } // namespace
@@ -134,7 +131,6 @@ void CashCounter::CardPaymentz() {
     if (!hasOpenBill())
         return;
     const PaymentHandler& payment = *PaymentHandler::instance;
-    const float bill = parseNumber(toFixed(payment.price)).value();
     const std::optional<float> entry = parseNumber(payment.txt_CardAmmount->text);
 
     if (!tutorialDone()) {
@@ -143,12 +139,12 @@ void CashCounter::CardPaymentz() {
         logInfo("Invalid card amount entered.");
         shopper().PlayAngrySound();
         return;
-    } else if (!nearlyEqual(*entry, bill)) {
+    } else if (!nearlyEqual(*entry, payment.price)) {
         shopper().PlayAngrySound();
         logInfo("Payment failed: amounts do not match.");
         return;
     }
-    settle(bill);
+    settle(payment.price);
     logInfo("Payment Clear");
     shopper().PlayHappySound();
 }

@@ -111,6 +111,7 @@ Routine CustomerBuyProduct::layGoodsDown() {
         Object& product = model.spawnOn(*placePosition.at(CounterObject.size()));
         product.get<Collider>().setEnabled(true);
         CounterObject.push_back(product);
+        productPrice = unit.Price;
         co_await seconds(0.5f);
     }
     customer->isOnCounter = true;
@@ -186,6 +187,7 @@ void CustomerBuyProduct::seeShopperOff() {
     clearCounter();
     customer->Bag->show();
     customer->FinalDestination();
+    customer->isStop(false);
     CustomerSpawner::instance->UpdateCashLane();
 }
 

@@ -22,6 +22,7 @@ public:
     Ref<Customer> customer;
     bool isReaced = false; ///< A shopper stands at the counter.
     std::vector<Ref<Object>> CounterObject;
+    float productPrice = 0; ///< What the unit laid down last cost on its shelf.
 
     Routine FirstCustomer();
     Routine PickItem();

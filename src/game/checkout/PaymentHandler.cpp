@@ -7,6 +7,7 @@
 #include "game/checkout/CashCounter.h"
 #include "game/sound/SoundHandler.h"
 #include "game/state/GameManager.h"
+#include "game/state/Money.h"
 
 namespace pantry {
 namespace {
@@ -38,7 +39,7 @@ void PaymentHandler::onFirstFrame() {
 }
 
 void PaymentHandler::setBill(float bill) {
-    price = bill;
+    price = toWholeCents(bill);
     txt_PayableAmmount->text = toFixed(price) + "$";
 }
 
@@ -140,7 +141,7 @@ void PaymentHandler::UndoCash() {
 
 void PaymentHandler::showCountedChange() {
     txt_GiveCashAmmount->text = toFixed(giveCash) + "$";
-    txt_GiveCashAmmount->color = toFixed(giveCash) == toFixed(changeCash) ? colors::green : colors::red;
+    txt_GiveCashAmmount->color = cents(giveCash) == cents(changeCash) ? colors::green : colors::red;
 }
 
 } // namespace pantry

@@ -64,7 +64,8 @@ Routine CustomerSpawner::spawnShopper() {
     customerSpwanCounter = (customerSpwanCounter + 1) % int(Customers.size());
     const Ref<Object> from = dice().pick(LeftSpawn ? SpawnPostion : SpawnPostionRight);
     Customer& shopper = Customers[customerSpwanCounter].spawn(from->pose()).get<Customer>();
-    shopper.SetDestination(CustomerDesPoint);
+    currentDestination = CustomerDesPoint;
+    shopper.SetDestination(currentDestination);
     shopper.Finaldestination = LeftSpawn ? FinalDestination : CustomerDesPointRight;
     LeftSpawn = !LeftSpawn;
     ++SpawnCounter;

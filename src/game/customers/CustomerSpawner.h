@@ -34,7 +34,8 @@ public:
 
     /// Those who have finished shopping, in lane order.
     std::vector<Ref<Customer>> waitingCustomer;
-    bool CanShop = true; ///< The gate: the next shopper at the shop front may come in.
+    bool CanShop = true;         ///< The gate: the next shopper at the shop front may come in.
+    Ref<Customer> spawncustomer; ///< The shopper restored last.
     int SpawnCounter = 0;
     int TotalCustomerCounter = 0;
 
@@ -63,8 +64,9 @@ private:
     void freeUnusedLanes();
     void onQueueEmptied();
 
-    Ref<Object> CustomerDesPoint;
-    int customerSpwanCounter = 0; ///< The template used last.
+    Ref<Object> CustomerDesPoint;   ///< The first stop of the next shopper,
+    Ref<Object> currentDestination; ///< and of the last one.
+    int customerSpwanCounter = 0;   ///< The template used last.
     bool LeftSpawn = true;
     bool isCustomerSpawn = false;
 

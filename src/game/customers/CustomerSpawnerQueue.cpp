@@ -80,6 +80,7 @@ void CustomerSpawner::CheckCounter() {
     shopper.Finaldestination = FinalDestination;
     shopper.GetNextPoint();
     shopper.Basket->show();
+    spawncustomer = shopper;
     checkCustomer->LoadCarryItems(shopper, counter++);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
 #include "game/state/MarketProducts.h"
+#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr float startingEnergy = 100;
 /// Enough for the second licence and a first box of what it unlocks.
 constexpr float cashForLicenceHint = 115;
+
+bool lacksSecondLicence() {
+    return GameManager::licenceTier() == 1;
+}
 
 } // namespace
 
@@ -54,7 +59,7 @@ void GameplayUI::UpdateCash(float ammount) {
     txt_currentCash->text = toFixed(cash);
     GameManager::_shopLevel.raise("EarnMoney", ammount);
 
-    if (GameManager::licenceTier() == 1 && cash >= cashForLicenceHint && !std::exchange(Get_Licience, true))
+    if (lacksSecondLicence() && cash >= cashForLicenceHint && !std::exchange(Get_Licience, true))
         start(licenceHint());
 }
 
@@ -71,7 +76,7 @@ void GameplayUI::UpdateEnergy(float ammount) {
 Routine GameplayUI::popAmount(Ref<Text> label, float amount) {
     if (amount == 0)
         co_return;
-    label->text = (amount > 0 ? "+" : "") + toText(amount);
+    label->text = (amount > 0 ? "+" : "") + toText(toWholeCents(amount));
     label->color = amount > 0 ? colors::green : colors::red;
     label->show();
     co_await seconds(1);
@@ -88,11 +93,14 @@ void GameplayUI::OnInformation(const std::string& info) {
 Routine GameplayUI::licenceHint() {
     co_await seconds(1);
     CashArrow->show();
-    co_await untilHidden(CashArrow);
+    co_await until([this] { return !CashArrow->isShown() || !lacksSecondLicence(); });
+    CashArrow->hide();
 
-    OnShopPanelSelect(licenceTab);
-    Purchasehand->show();
-    co_await untilHidden(Purchasehand);
+    if (lacksSecondLicence()) { // The player may have found the way to it unaided.
+        OnShopPanelSelect(licenceTab);
+        Purchasehand->show();
+        co_await untilHidden(Purchasehand);
+    }
 
     co_await seconds(0.3f);
     OnShopPanelSelect(productTab);

@@ -129,6 +129,9 @@ private:
     float _productActullPrice = 0;
     float _productProfit = 0;
     float _usedenergy = 0;
+    // The price, and the slider, as the panel opened.
+    float _productPrice = 0;
+    float _productPriceUpdator = 0;
 };
 
 /// The words in the display's highlight colour.

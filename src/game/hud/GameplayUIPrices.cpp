@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
 #include "game/state/MarketProducts.h"
+#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 
 namespace pantry {
@@ -82,6 +83,8 @@ void GameplayUI::OnChangeProduct(ShopItem product) {
     _usedenergy = 0;
     slider_priceUpdator->setRange(_productActullPrice, 5 * _productActullPrice);
     slider_priceUpdator->setValue(entry->Price);
+    _productPrice = entry->Price;
+    _productPriceUpdator = slider_priceUpdator->value();
 
     img_changeProduct_panel->picture = entry->img_ProductImage;
     txt_ProductName->text = entry->Name;
@@ -107,7 +110,7 @@ void GameplayUI::showChosenPrice() {
 }
 
 void GameplayUI::ClickToChange(float Value) {
-    slider_priceUpdator->setValue(std::round((slider_priceUpdator->value() + Value) * 100) / 100);
+    slider_priceUpdator->setValue(toWholeCents(slider_priceUpdator->value() + Value));
     ValueChangeCheck();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/ui/Image.h"
+#include "game/checkout/CashCounter.h"
 #include "game/hud/GameplayUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -31,7 +32,7 @@ void GameManager::onCreate() {
     TutorialObj->setShown(!prefs().has(CommonValues::Tutorial));
 
     const int servedToday = prefs().getInt("SATISFIED_CUSTOMER");
-    if (servedToday >= 8 && servedToday <= 11)
+    if (servedToday >= CashCounter::shoppersBeforeNight && servedToday < CashCounter::shoppersPerDay)
         TurnNight();
     else
         TurnDay();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
+#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/ShopProduct.h"
 
@@ -70,7 +71,7 @@ void GameManager::GameLevel(const std::string& TaskName, std::optional<float> in
 
     ShopLevel& task = shopLevel.at(CurrentTask);
     if (indexer && task.TaskName == TaskName) {
-        task.Values += *indexer;
+        task.Values = toWholeCents(task.Values + *indexer);
         txt_shopLevelreq->text = toFixed(task.Values) + "/" + toText(task.RequiredValues);
         if (task.Values >= task.RequiredValues)
             completeTask();

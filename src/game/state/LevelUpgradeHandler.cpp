@@ -12,6 +12,7 @@
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
 namespace pantry {
@@ -147,7 +148,7 @@ Routine LevelUpgradeHandler::unlockDelivery() {
     co_await untilHidden(news);
 
     GameEvents::ItemPick = 0;
-    prefs().remove("Tutorial");
+    prefs().remove(CommonValues::Tutorial);
     callTutor().teachDelivery(*this);
 }
 

@@ -1,9 +1,11 @@
 #include "game/state/SaveSystem.h"
 
+#include "game/state/Money.h"
+
 namespace pantry {
 
 float SaveSystem::changeCash(float amount) {
-    const auto sum = float(std::round((double(Cash()) + amount) * 100) / 100);
+    const float sum = toWholeCents(double(Cash()) + amount);
     Cash(sum);
     return sum;
 }

@@ -18,7 +18,7 @@ constexpr int mostPerRow = 10;
 void ProductCardController::onEnable() {
     const ShopProduct& entry = marketItems->entry(Product);
     amount = 1;
-    unitPrice = entry.CratePrice;
+    ProductPrice = unitPrice = entry.CratePrice;
     iSFurniture = Product == ShopItem::Shelf || Product == ShopItem::ShelfRack;
     productNameText->text = entry.Name;
     priceText->text = toFixed(entry.Actual_Price);
@@ -50,8 +50,9 @@ void ProductCardController::HideButton() {
 
 void ProductCardController::UpdateAmount() {
     amountText->text = std::to_string(amount);
+    adamount = float(amount);
     if (totalText)
-        totalText->text = toText(float(amount) * unitPrice);
+        totalText->text = toText(adamount * ProductPrice);
 }
 
 void ProductCardController::IncreaseAmount() {

@@ -46,6 +46,10 @@ private:
     void HideButton();
     void UpdateAmount();
     void changeCart(int boxes, bool isIncrease);
+
+    // The two factors of `totalText`.
+    float adamount = 1;
+    float ProductPrice = 0;
 };
 
 } // namespace pantry

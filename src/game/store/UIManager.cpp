@@ -60,6 +60,8 @@ void UIManager::UpdateCart(ShopItem sItem, const std::string& productName, float
         addLine({sItem, productName, unitPrice, quantity, CartBtn});
     else
         changeLine(int(line - cartItems.begin()), isIncrease ? quantity : -quantity);
+    Ammount = quantity;
+    price = float(quantity) * unitPrice;
     UpdateBuyButtonState();
 }
 
@@ -150,6 +152,7 @@ void UIManager::BuyProduct() {
             GameManager::Instance->SaveParcel(line.ProductName);
 
     MoveItems(cartItems, buyItems);
+    Ammount = 1;
     ClearCart();
     if (!delivery.running())
         delivery = start(deliverPurchases());

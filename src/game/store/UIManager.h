@@ -37,6 +37,9 @@ public:
     float totalCartAmount = 0; ///< Before the discount.
     int totalCartQuantity = 0;
     float totalafterdiscount = 0;
+    /// The boxes of the last change to the cart, and what they cost.
+    int Ammount = 0;
+    float price = 0;
     bool hasReward = false; ///< The wait for the current box is to be skipped.
 
     void UpdateCart(ShopItem sItem, const std::string& productName, float unitPrice, int quantity, bool isIncrease,
@@ -73,9 +76,10 @@ private:
     Routine waitUnlessSkipped(int wholeSeconds);
     Routine StartCountdown(float totalTime);
 
-    int temp = 0;          ///< 1 while `OpenStore` has the panel shown.
-    bool Parceling = true; ///< The current box has yet to appear.
-    int Executetime = 30;  ///< Seconds before the truck sets out with a box.
+    int temp = 0;            ///< 1 while `OpenStore` has the panel shown.
+    bool CanProgress = true; ///< A new countdown may start.
+    bool Parceling = true;   ///< The current box has yet to appear.
+    int Executetime = 30;    ///< Seconds before the truck sets out with a box.
     Job delivery;
     Job countdownRoutine;
 };

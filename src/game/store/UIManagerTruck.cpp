@@ -1,11 +1,11 @@
 #include "game/store/UIManager.h"
 
 #include "engine/animation/Timeline.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
 #include "game/services/AdsManager.h"
 #include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
 
 namespace pantry {
 namespace {
@@ -34,11 +34,12 @@ Routine UIManager::deliverPurchases() {
 
 Routine UIManager::deliverBox(std::string productName) {
     const Ref<Object> truck = GameManager::Instance->ShipingByTruck;
-    const bool isFirstLesson = !prefs().has("Tutorial");
+    const bool isFirstLesson = !prefs().has(CommonValues::Tutorial);
     Parceling = true;
     Executetime = isFirstLesson ? firstOrderWait : usualWait;
     SkipTimePln->setShown(!isFirstLesson);
-    StartCountdownRoutine(countdownLength);
+    if (std::exchange(CanProgress, false))
+        StartCountdownRoutine(countdownLength);
 
     co_await waitUnlessSkipped(Executetime);
     if (hasReward) {
@@ -52,6 +53,7 @@ Routine UIManager::deliverBox(std::string productName) {
     co_await seconds(1);
 
     SkipTimePln->hide();
+    CanProgress = true;
     if (std::exchange(Parceling, false)) {
         logInfo("Parcel Complete");
         GameManager::Instance->SpawnProduct(productName);

@@ -13,7 +13,8 @@ protected:
     static LevelUpgradeHandler& levels() { return *LevelUpgradeHandler::instance; }
 
     static int unlockedCards() {
-        return int(std::ranges::count_if(manager().UnlockProduct, [](const auto& card) { return !card->child("Locked").isShown(); }));
+        return int(std::ranges::count_if(manager().UnlockProduct,
+                                         [](const auto& card) { return !card->child("Locked").isShown(); }));
     }
 
     /// Relaunches with the level's bar full.
@@ -42,7 +43,17 @@ TEST_F(Progress, TasksTakeTurnsWithRisingGoalsAndAreSaved) {
     player.frame();
     player.relaunch();
     player.wait(3.5f);
-    EXPECT_EQ(manager().txt_shopLevelreq->text, fmt::format("12.50/{}", authored[0].RequiredValues + authored[0].Incremental));
+    EXPECT_EQ(manager().txt_shopLevelreq->text,
+              fmt::format("12.50/{}", authored[0].RequiredValues + authored[0].Incremental));
+}
+
+TEST_F(Progress, ManySmallGainsStillReadAsWholeCents) {
+    begin();
+    for (int sale = 0; sale < 30; ++sale)
+        hud().UpdateCash(3.85f + 4.99f);
+    GameManager::_shopLevel.raise("CustomerDeal", 1);
+    EXPECT_EQ(manager().txt_shopLevelreq->text, "265.2/300");
+    EXPECT_EQ(manager().CashPoop->text, "+8.84");
 }
 
 TEST_F(Progress, ALicenceCostsItsPriceAndUnlocksItsCards) {

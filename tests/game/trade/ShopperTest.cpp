@@ -28,7 +28,8 @@ protected:
 
     Ref<Customer> awaitNewcomer() {
         const auto isNewcomer = [](const Customer* each) { return each->EnterAtShop && each->canBeServed(); };
-        player.waitUntil("a newcomer", [&] { return std::ranges::any_of(world().findAll<Customer>(), isNewcomer); }, 40);
+        player.waitUntil(
+            "a newcomer", [&] { return std::ranges::any_of(world().findAll<Customer>(), isNewcomer); }, 40);
         return *std::ranges::find_if(everyone = world().findAll<Customer>(), isNewcomer);
     }
 
@@ -102,6 +103,24 @@ TEST_F(Shoppers, OneWhoFindsTheShelfBareOrBusyLeavesAndOpensTheGate) {
         player.waitUntil("the gate", [] { return spawner().CanShop; });
     }
     EXPECT_TRUE(spawner().waitingCustomer.empty());
+}
+
+TEST_F(Shoppers, AShelfServesNobodyWhoIsQueuedLeavingLadenOrBusyElsewhere) {
+    begin();
+    ItemSheft& shelf = openWithFlour(6);
+    const std::function<void(Customer&)> reasons[] = {
+        &Customer::GetNextPoint,
+        &Customer::FinalDestination,
+        [](Customer& shopper) { shopper.CarryItems.resize(shopper.placePosition.size()); },
+        [](Customer& shopper) { ShopController::Instace->Shelfs.back()->onPick(shopper); },
+    };
+    for (const auto& giveReason : reasons) {
+        auto& shopper = spawner().Customers[0].spawn(spawner().CounterSpawnPos->pose()).get<Customer>();
+        shopper.Finaldestination = spawner().FinalDestination;
+        giveReason(shopper);
+        shelf.onTriggerEnter(shopper.object().get<Collider>());
+        EXPECT_FALSE(shelf.isPick);
+    }
 }
 
 TEST_F(Shoppers, DeliveryCallsWaitForTheLevelFiveVisitsAndTheEndOfAnyLesson) {

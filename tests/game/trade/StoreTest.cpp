@@ -82,6 +82,25 @@ TEST_F(Store, TheWarehouseTakesATenthOffAndIsTheStationThatAPurchaseLeaves) {
     EXPECT_FALSE(computerStation(true).isView);
 }
 
+TEST_F(Store, TheCashButtonOnTheWayInLeavesAWayOut) {
+    leaveStation(player);
+    computerStation().OnBuyerScreen();
+    player.tap(hud().btn_Cash);
+    player.wait(1.5f);
+    EXPECT_TRUE(player.sees(hud().btn_Leave));
+}
+
+TEST_F(Store, TheLicenceHintMovesOnWhenTheLicenceIsBoughtUnaided) {
+    hud().UpdateCash(20);
+    player.waitFor(hud().CashArrow);
+    player.tap("Tabs/Licences");
+    player.tap("LicencePage/Licence 2");
+    player.wait(0.5f);
+    EXPECT_FALSE(hud().CashArrow->isShown());
+    EXPECT_FALSE(hud().Purchasehand->isShown());
+    EXPECT_TRUE(hud().BuyApplehand->isActive());
+}
+
 TEST_F(Store, BoxesComeOneByOneAndASecondPurchaseJoinsThem) {
     buy(Flour, 2);
     const double bought = gameClock().now;
