@@ -72,7 +72,7 @@ private:
             player.pushStick({1, 0});
             player.wait(0.6f);
             player.releaseStick();
-        } else if (player.sees("ChangeItemSliderArrow")) {
+        } else if (player.sees("ChangeItemPriceArrow") || player.sees("ChangeItemSliderArrow")) {
             pause("slider");
             player.slide("PriceSlider", 3);
         } else {

@@ -5,6 +5,7 @@
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
 #include "game/tutorial/Places.h"
 
@@ -54,7 +55,7 @@ void addActionHints(const Classroom& room) {
     const auto leadingTo = [room](Target target) { return [room, target] { return room.leadsTo(target); }; };
 
     hintWhile(room, hud.btn_Pick, [room] {
-        return room.leadsTo(Target::FirstBox) || room.leadsTo(Target::Crate) || places::droppedLoad(room.props);
+        return room.isWantedOutside() || places::droppedLoad(room.props);
     });
     props.ArrowOpenCrate = addPressHint(hud.btn_Open->object(), "ArrowOpenCrate");
     hintWhile(room, hud.btn_Open, leadingTo(Target::Shelf));
@@ -98,7 +99,7 @@ void addStoreHints(const Classroom& room) {
     props.BuyProductArrowArrow = addPressHint(store.buyButton->object(), "BuyProductArrowArrow", anchors::bottom);
     store.purchased.listen(*props.BuyProductArrowArrow, &Object::hide);
 
-    const auto isWantedOutside = [room] { return room.leadsTo(Target::FirstBox) || room.leadsTo(Target::Crate); };
+    const auto isWantedOutside = [room] { return room.isWantedOutside(); };
     hintWhile(room, room.scene.hud.btn_Leave, isWantedOutside, anchors::left);
     hintWhile(room, room.scene.hud.CounterLeave, isWantedOutside);
     props.CloseCashCounterArrow = pointAt(room.scene.hud.CounterLeave, "CloseCashCounterArrow");
@@ -110,6 +111,7 @@ void addDeliveryHints(const Classroom& room) {
     props.CallArrow = pointAt(room.scene.named("AcceptBtn").get<Button>(), "CallArrow", anchors::right);
     hintWhile(room, room.scene.named("StartOrder").get<Button>(), [room] { return room.leadsTo(Target::Crate); },
               anchors::right);
+    hintWhile(room, room.scene.named("MoreTime").get<Button>(), [] { return !tutorialDone(); }, anchors::right);
     room.prompter.dismissWhen(*props.PickProductArrow, [&delivery] { return delivery.isPickedOrder; });
     for (const Ref<Object>& take : delivery.btn_getItem)
         hintWhile(room, take->get<Button>(), [&props] { return props.PickProductArrow->isShown(); }, anchors::left);

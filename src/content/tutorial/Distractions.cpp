@@ -50,7 +50,7 @@ void makeRoomForWords(const Classroom& room) {
     const PaymentHandler& payment = *room.scene.manager.ShopCounter->findBelow<PaymentHandler>();
     room.prompter.follow([&payment] { return payment.Card_Panel->isActive() || payment.Cash_Panel->isActive(); },
                          *room.tutor.infopanal, fade);
-    room.prompter.follow([&props = room.props] { return props.CloseCashCounterArrow->isShown(); },
+    room.prompter.follow([room] { return room.props.CloseCashCounterArrow->isShown() || room.isWantedOutside(); },
                          *payment.CardExtraText, fade);
 }
 

@@ -52,7 +52,7 @@ Dialog addWelcome(const Panel& canvas) {
     const PicturePtr face = Picture::ofModel(
         "Portrait", [] { return personMesh(cast::player(0)); }, {.size = 160, .frame = portraitFrame});
     greeting.plate({58, 58}, theme::gold, 29).picture(face, 54)->radius = 27;
-    greeting.paragraph("This corner shop is all yours. The tips below will show you the ropes.")
+    greeting.paragraph("This corner shop is all yours. Follow the tips below to get going.")
         .grow()
         .align(anchors::left);
     addPoints(card, {{Icon::Shelve, theme::orange, "Stock the shelves"},
@@ -76,7 +76,7 @@ Dialog addShopReady(const Panel& canvas) {
 
 Dialog addRidingCard(const Panel& canvas, std::string name, std::string title, const char* goal) {
     const Dialog card = addCard(canvas, std::move(name), std::move(title));
-    addPoints(card, {{Icon::Move, theme::orange, "Push up to pedal and steer"},
+    addPoints(card, {{Icon::Move, theme::orange, "Pedal with the stick"},
                      {Icon::Map, theme::blue, "Follow the blue line"},
                      {Icon::Place, theme::green, goal}});
     return card;

@@ -19,6 +19,8 @@ struct Classroom {
     Prompter& prompter;
 
     bool leadsTo(TutorialProps::Target target) const { return props.indicator.at(target)->isEnabled(); }
+    /// The next thing to do lies in the street.
+    bool isWantedOutside() const { return leadsTo(TutorialProps::FirstBox) || leadsTo(TutorialProps::Crate); }
 };
 
 /// The indicator, and the arrows that hang in the world.

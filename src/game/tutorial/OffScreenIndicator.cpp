@@ -10,8 +10,10 @@ namespace {
 // Units from the middle of the screen, or from its sides.
 constexpr float markerInset = 24;
 constexpr float markerReachDown = 125; ///< Lower down it would lie under the lesson's words.
-constexpr float badgeInset = 130;      ///< Clear of the thumbs' controls.
-constexpr float badgeReachUpAndDown = 84;
+/// The badge runs round an ellipse that keeps clear of the panels and controls at both sides.
+constexpr float badgeInset = 236;
+constexpr Vec2 leastBadgeReach{72, 62};
+constexpr float badgeDrop = 14;
 
 /// From the middle of the screen, in units.
 std::optional<Vec2> onScreen(const std::optional<Vec3>& place) {
@@ -57,8 +59,8 @@ void IndicatorTarget::onDisable() {
 
 void IndicatorTarget::pointTowards(Vec2 direction) const {
     const float angle = glm::degrees(std::atan2(direction.y, direction.x));
-    const Vec2 reach{interface().safeArea().size().x / 2 - badgeInset, badgeReachUpAndDown};
-    edgeBadge->offset = reach * Vec2(cosDegrees(angle), sinDegrees(angle));
+    const Vec2 reach = glm::max(leastBadgeReach, Vec2(interface().safeArea().size().x / 2 - badgeInset, 0));
+    edgeBadge->offset = reach * Vec2(cosDegrees(angle), sinDegrees(angle)) + Vec2(0, badgeDrop);
     edgeArrow->angle = angle;
 }
 

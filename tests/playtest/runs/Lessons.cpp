@@ -39,12 +39,15 @@ long timesReported(const Player& player, std::string_view event) {
 
 /// Serves the shopper who makes up a level, and claims it.
 void reachLevel(Player& player, std::string story, int level) {
-    begin(player, std::move(story), Opening::Usual, [level] {
+    begin(player, std::move(story), Opening::Usual, [] {
         saveTutorialDone();
         saveStockedShelf("Shelf_Pantry", {ShopItem::Flour, ShopItem::Flour, ShopItem::Cookies});
+    });
+    player.prepareSave([level] { // Only now, since a save without a task list starts again from level 1.
         prefs().setInt("shopLevel", level - 1);
         prefs().setFloat("CurrentLevelPoint", float(2 * (level - 1) + 3));
     });
+    player.launch();
     setShopOpen(player, true);
     enterStation(player, counterStation());
     serveShopper(player);
