@@ -1,0 +1,133 @@
+#include "content/scenes/Gameplay.h"
+#include "engine/ui/Button.h"
+#include "game/checkout/CashCounter.h"
+#include "game/checkout/CustomerBuyProduct.h"
+#include "game/customers/CheckCustomer.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/SaveSystem.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+#include "playtest/Learning.h"
+
+#include <gtest/gtest.h>
+
+namespace pantry {
+namespace {
+
+using Step = TutorailMadeBykelm::TutorialStep;
+
+/// For players who do not do as they are told, and saves that were left at awkward moments.
+class Lesson : public testing::Test {
+protected:
+    void resumeAt(Step step, const std::function<void()>& prepare = [] {}) {
+        player.frameSeconds = 1.0f / 30;
+        player.launchOptions.scene = buildGameplayScene;
+        player.prepareSave([&] {
+            saveFile("tutorial_data").saveInt("TutorialStep", int(step));
+            prepare();
+        });
+        player.launch();
+    }
+
+    static void saveFlour() { saveStockedShelf("Shelf_Pantry", {ShopItem::Flour}); }
+    static GameplayUI& hud() { return *GameplayUI::instance; }
+
+    void followUntil(const Ref<Object>& pointer) {
+        followPointers(player, pointer->name, [&] { return pointer->isShown(); });
+    }
+    void followUntil(Step step) {
+        followPointers(player, nameOf(step), [step] { return tutor().currentTutorialStep == step; });
+    }
+
+    Player player;
+};
+
+TEST_F(Lesson, LeadsBackToABoxThatWasThrownAside) {
+    resumeAt(Step::ResumeTutorialFromFollowObject);
+    followUntil(tutor().ArrowDusbin);
+    turnView(player, 60);
+    player.tap(hud().btn_Throw);
+    player.wait(2);
+    ASSERT_TRUE(tutor().ProductCrate);
+    followUntil(tutor().ArrowChangeItem);
+}
+
+TEST_F(Lesson, LeadsBackToTheTagWhenThePricePanelIsClosedTooSoon) {
+    resumeAt(Step::ResumeTutorialFromSetPrice, [] { saveStockedShelf("Shelf_Grocery", {ShopItem::Flour}); });
+    followUntil(tutor().ArrowPriceTag[1]);
+    followUntil(tutor().ChangeItemSliderArrow);
+    player.tap("PricePanel/Close");
+    followUntil(Step::ResumeTutoralFromGotoCashCounter);
+}
+
+TEST_F(Lesson, LeadsBackToTheCounterAndKeepsTheShopOpen) {
+    resumeAt(Step::ResumeTutoralFromGotoCashCounter, saveFlour);
+    followPointers(player, "the door sign", [] { return hud().btn_DoorOpenClose->isShown(); });
+    player.tap(hud().btn_DoorOpenClose);
+    player.wait(0.2f);
+    EXPECT_FALSE(player.sees(hud().btn_DoorOpenClose));
+
+    followUntil(hud().CounterLeave->object());
+    leaveStation(player);
+    followUntil(Step::ResumeTutorialFromOrderPrduct);
+}
+
+TEST_F(Lesson, TheCounterSkipPaysAndSendsTheQueueOffOneByOne) {
+    resumeAt(Step::ResumeTutoralFromGotoCashCounter, saveFlour);
+    followUntil(tutor().CashCounterArrow);
+    const CustomerSpawner& spawner = *CustomerSpawner::instance;
+    player.waitUntil("a queue", [&] { return spawner.waitingCustomer.size() == 3; }, 120);
+    player.wait(5);
+    followUntil(tutor().TapPointerhand[0]);
+    const auto queue = spawner.waitingCustomer;
+    const float cash = SaveSystem::Cash();
+
+    tutor().EndConterDealCutscene();
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), cash + 16);
+    EXPECT_TRUE(CheckCustomer::instance->customers.empty());
+    player.wait(0.25f);
+    for (const long walking : {1, 2, 3}) {
+        EXPECT_EQ(std::ranges::count_if(queue, [](const Ref<Customer>& each) { return !each->isStanding(); }), walking);
+        player.wait(0.5f);
+    }
+    EXPECT_FALSE(player.sees("PopUpInfoText"));
+    followUntil(tutor().AddCartArrow);
+}
+
+TEST_F(Lesson, GoesOnToOrderingWhenThereIsNothingLeftToSell) {
+    resumeAt(Step::ResumeTutoralFromGotoCashCounter);
+    followUntil(tutor().AddCartArrow);
+    EXPECT_EQ(tutor().costumerdeelcounter, 0);
+}
+
+TEST_F(Lesson, OrderingStartsOverAfterLeavingTheComputerAndOffersNothingElse) {
+    resumeAt(Step::ResumeTutorialFromOrderPrduct);
+    followUntil(tutor().BuyProductArrowArrow);
+    EXPECT_FALSE(player.canTap("Furniture") || player.canTap("Cash") || player.canTap("Energy"));
+    leaveStation(player);
+    followUntil(Step::ResumeTutorialFromDiliveryTruck);
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), 1);
+}
+
+TEST_F(Lesson, APlayerWhoHasPaidAndCannotPayAgainGetsThrough) {
+    resumeAt(Step::ResumeTutorialFromOrderPrduct, [] {
+        SaveSystem::Cash(1);
+        prefs().setInt("FirstOrder", 1);
+    });
+    playFirstLessons(player);
+    EXPECT_TRUE(tutorialDone());
+}
+
+TEST_F(Lesson, TheDeliveryCallWaitsUntilThereIsSomethingToDeliver) {
+    resumeAt(Step::ResumeTutorialFromDiliveryComes, [] { prefs().setInt("Flour", 1); });
+    player.wait(10);
+    EXPECT_FALSE(phoneIsRinging());
+    restock(player);
+    playDeliveryLesson(player);
+    EXPECT_TRUE(tutorialDone());
+}
+
+} // namespace
+} // namespace pantry
