@@ -43,8 +43,8 @@ TEST_F(CommandLineTest, ABadOptionIsNamedInOneLine) {
         expectRefused({"--size", size}, "--size");
     for (const char* seed : {"-1", "1.5", "many", "99999999999999999999999"})
         expectRefused({"--seed", seed}, "--seed");
-    expectRefused({"--opening", "legacy"}, "--save-dir");
-    expectRefused({"--opening", "outro", "--save-dir", folder.path}, "outro");
+    EXPECT_THROW(CommandLine::parse({"--opening", "legacy"}), BadInput) << "it would wipe the player's own save";
+    expectRefused({"--opening", "outro"}, "outro");
     expectRefused({"--save-dir", folder.write("file", "")}, "not a folder");
     expectRefused({"--config", folder.path / "missing.json"}, "missing.json: cannot be read");
     expectRefused({"--config", folder.path}, "cannot be read");

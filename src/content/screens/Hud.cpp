@@ -56,7 +56,7 @@ void buildHud(Gameplay& scene) {
     addTouchControls(scene, onFoot);
     scene.manager.RaycastDot = addCrosshair(main);
     addSideBar(scene, main);
-    main.column(4).named("OrderSlot").width(hud::sideWidth).at(anchors::topRight, {-58, hud::topBarHeight + 2});
+    main.column(4).named("OrderSlot").width(hud::sideWidth).at(anchors::topRight, {-58, hud::topBarHeight + 14});
     addCharacterButtons(onFoot);
     addContextButtons(scene, main);
 

@@ -85,7 +85,7 @@ void addPriceHints(const Classroom& room) {
     props.changePriceOKArrow = pointAt(hud.btn_UpdatePrice, "changePriceOKArrow", anchors::right);
 
     // The panel opens by itself after the second box, and "OK" closes it.
-    hintWhile(room, hud.btn_UpdatePrice, [room] { return room.leadsTo(Target::Bin); }, anchors::right);
+    hintWhile(room, hud.btn_UpdatePrice, [room] { return room.leadsTo(Target::Bin) || room.isWantedOutside(); }, anchors::right);
     const Panel close = addPressHint(*hud.PriceSet_Panel->findBelow("Close"), "ClosechangePriceArrow", anchors::left);
     room.prompter.dismissWhen(close.object(), std::not_fn(isOpen));
 }

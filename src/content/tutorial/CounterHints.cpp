@@ -24,7 +24,7 @@ void addCounterHints(const Classroom& room) {
     tutor.TapPointerPanel = addTapHint(screen, "TapPointerPanel", places::offeredTender);
 
     const Label words = canvas.caption("", 22, theme::gold).named("PopUpInfoText").hidden().appears();
-    tutor.PopUpInfoText = words.at(anchors::top, {0, hud::topBarHeight - 7});
+    tutor.PopUpInfoText = words.at(anchors::top, {-36, hud::topBarHeight - 7});
 }
 
 } // namespace pantry

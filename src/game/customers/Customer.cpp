@@ -161,7 +161,7 @@ void Customer::standAtDestination() {
     PlayerRandomIdleAnim(dice().between(0, 10));
 
     // Where two shelves' triggers meet, leaving one clears `AtShelf`: being indoors has to count as well.
-    if (!isQueued() && (AtShelf || EnterAtShop))
+    if (!isQueued() && !isLeaving() && (AtShelf || EnterAtShop))
         giveUp();
 }
 

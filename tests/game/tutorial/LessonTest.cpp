@@ -87,9 +87,10 @@ TEST_F(Lesson, TheCounterSkipPaysAndSendsTheQueueOffOneByOne) {
     tutor().EndConterDealCutscene();
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), cash + 16);
     EXPECT_TRUE(CheckCustomer::instance->customers.empty());
+    const auto isOnTheWayOut = [](const Ref<Customer>& each) { return each->destination == each->Finaldestination; };
     player.wait(0.25f);
-    for (const long walking : {1, 2, 3}) {
-        EXPECT_EQ(std::ranges::count_if(queue, [](const Ref<Customer>& each) { return !each->isStanding(); }), walking);
+    for (const long leaving : {1, 2, 3}) {
+        EXPECT_EQ(std::ranges::count_if(queue, isOnTheWayOut), leaving);
         player.wait(0.5f);
     }
     EXPECT_FALSE(player.sees("PopUpInfoText"));
@@ -116,6 +117,22 @@ TEST_F(Lesson, APlayerWhoHasPaidAndCannotPayAgainGetsThrough) {
         SaveSystem::Cash(1);
         prefs().setInt("FirstOrder", 1);
     });
+    playFirstLessons(player);
+    EXPECT_TRUE(tutorialDone());
+}
+
+TEST_F(Lesson, SurvivesTripsToTheMenuWithABoxInHandAndFromTheCounter) {
+    const auto goHomeAndBack = [&] {
+        player.tap("SettingsButton");
+        player.tap("Home");
+        player.tap("Menu/Play");
+        player.waitFor("TopBar");
+    };
+    resumeAt(Step::ResumeTutorialFromFollowObject);
+    followUntil(tutor().ArrowShelf[0]);
+    goHomeAndBack();
+    followUntil(tutor().SkipButton);
+    goHomeAndBack();
     playFirstLessons(player);
     EXPECT_TRUE(tutorialDone());
 }

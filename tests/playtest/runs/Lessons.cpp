@@ -1,4 +1,5 @@
 #include "engine/animation/Timeline.h"
+#include "engine/ui/Button.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
 #include "game/delivery/VehicleEnterExit.h"
@@ -42,6 +43,7 @@ void reachLevel(Player& player, std::string story, int level) {
     begin(player, std::move(story), Opening::Usual, [] {
         saveTutorialDone();
         saveStockedShelf("Shelf_Pantry", {ShopItem::Flour, ShopItem::Flour, ShopItem::Cookies});
+        saveStockedShelf("Shelf_Fridge", {ShopItem::Drink, ShopItem::Drink, ShopItem::Drink});
     });
     player.prepareSave([level] { // Only now, since a save without a task list starts again from level 1.
         prefs().setInt("shopLevel", level - 1);
@@ -83,6 +85,8 @@ void cancelDelivery(Player& player) {
     player.launchOptions.developer = true; // For the key that rings a call.
     reachLevel(player, "cancel the delivery lesson", 10);
     player.tap("DeliveryNews/Great!");
+    acceptCall(player);
+    player.waitUntil("the queue to be served", [] { return deliveries().Cancelbtton->isShown(); }, 90);
     followPointers(player, "the crate", [] { return tutor().PickProductArrow->isShown(); });
     player.tap("CancelOrder", 60);
     player.waitUntil("the lesson's end", [] { return !tutor().isShown(); });
@@ -141,6 +145,10 @@ void playLegacy(Player& player) {
     begin(player, "the legacy tutorial", Opening::LegacyTutorial);
     claimLevelsAsTheyCome(player);
     player.tap("SkipIntro");
+    followPointers(player, "the parcel", [&] { return player.reads("PickUp Parcel"); }, {.shots = "legacy"});
+    fetchBox(player); // It has only words for this.
+    unpackBox(player);
+    player.tap(GameplayUI::instance->btn_Throw);
     followPointers(player, "its end", [] { return !GameManager::Instance->TutorialObj->isShown(); }, {.shots = "legacy"});
     player.expect(tutorialDone() && player.sees("TaskBar"), "the game goes on as usual");
 }
