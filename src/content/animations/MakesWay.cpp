@@ -10,8 +10,6 @@ constexpr float shoulders = 0.3f;
 constexpr float widestStep = 0.85f;
 /// A walker begins to step aside this far before something, and is back in line as far behind it.
 constexpr float notice = 2;
-/// What is higher off the ground is being carried.
-constexpr float carryingHeight = 0.65f;
 
 /// How far to the right a walker goes to pass something at `place`. It keeps to the side that it has begun on.
 float stepToPass(Vec3 place, float room, float stepSoFar) {
@@ -34,7 +32,7 @@ Vec3 MakesWay::wantedOffset() const {
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - here;
-        if (&other->object() == figure.get() || away.y > carryingHeight || glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         const Vec3 place = toOwnSpace * level(away);
         const float room = shoulders + other->radius;

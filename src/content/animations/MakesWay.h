@@ -7,12 +7,13 @@ namespace pantry {
 
 class Agent;
 
-/// Something on the ground that walkers go round.
+/// Something that walkers go round.
 class InTheWay final : public Listed<InTheWay> {
 public:
-    explicit InTheWay(float radius) : radius(radius) {}
+    explicit InTheWay(float radius, float highest = 0.65f) : radius(radius), highest(highest) {}
 
     float radius;
+    float highest; ///< Higher off the ground it is in nobody's way: a box that is being carried, say.
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, so nobody ever jams.

@@ -65,6 +65,7 @@ Viewpoint overTheShoulder(Object& character, int index) {
     orbit.horizontalAimingSpeed = orbit.verticalAimingSpeed = 10;
     orbit.blockingLayers = defaultLayer;
     camera.add<CameraChanger>();
+    camera.add<InTheWay>(0.3f, 2.1f); // Or a passer-by would show the inside of their head.
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
     model.add<KeepsLoadClear>(holdPoint, 0.66f);

@@ -134,6 +134,7 @@ void building(Site& site, const Neighbour& shop) {
         if (storey == 1 && !shop.hasAwning)
             style.flowers = site.random.chance(0.5f) ? red : pink;
         windowRow(site, size.x - 0.4f, across, y, style);
+        site.at({{0, 0, depth}, 180}, [&] { windowRow(site, size.x, 2, y); });
     }
 }
 
@@ -155,6 +156,11 @@ void alley(Site& site, const townPlan::Area& area) {
         site.body.box({2 * half, 0.15f, 0.7f}, cream).on(0, 4.6f, 0.5f);
         site.body.boxBetween({-half, 0, length}, {half, 3.6f, length + 0.4f}, brick).shaded();
         site.bar({-half, 0, length + 0.2f}, {half, 0, length + 0.2f}, 3);
+        for (float side : {-1.f, 1.f})
+            site.at({{side * half, 0, length / 2}, side * 90}, [&] {
+                window(site, {side * 0.6f, 1.9f}, {.size = {0.9f, 1.1f}, .flowers = side < 0 ? red : yellow});
+                site.detail.tube({-side * 1.5f, 0, -0.06f}, {-side * 1.5f, 4.4f, -0.06f}, 0.05f, slate);
+            });
         site.at({0, 0, length}, [&] {
             door(site, 0, forest);
             wallLantern(site, {0, 2.8f, 0});

@@ -60,7 +60,7 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
 
     // The crown keeps cameras out.
     const float half = (kind == Tree::Poplar || kind == Tree::Pine ? 0.9f : 1.7f) * scale;
-    site.block(foot + Vec3{-half, 2.5f * scale, -half}, foot + Vec3{half, 5.8f * scale, half});
+    site.block(foot + Vec3{-half, 2.7f * scale, -half}, foot + Vec3{half, 5.8f * scale, half});
 }
 
 void plantDistantTree(Site& site, Vec3 foot, float scale) {
@@ -79,11 +79,24 @@ void plantBush(Site& site, Vec3 foot, float radius) {
 }
 
 void plantHedge(Site& site, Vec3 from, Vec3 to, float height) {
-    const ModelBuilder::Outline2D section{{-0.42f, -0.05f}, {-0.48f, height - 0.25f}, {-0.25f, height},
-                                          {0.25f, height},  {0.48f, height - 0.25f},  {0.42f, -0.05f}};
-    site.body.extrude(section, glm::distance(from, to) + 0.2f, darker(hedge, 0.3f))
+    const Vec2 section[] = {{-0.42f, -0.1f}, {-0.48f, height - 0.25f}, {-0.22f, height},
+                            {0.22f, height}, {0.48f, height - 0.25f},  {0.42f, -0.1f}};
+    const float length = glm::distance(from, to) + 0.2f;
+    const int clumps = std::max(int(length / 1.3f), 1);
+    const auto corner = [&](int point, int clump) {
+        return Vec3{section[point], length * (float(clump) / float(clumps) - 0.5f)};
+    };
+    ModelBuilder& m = site.body;
+    const auto describe = [&] {
+        for (int clump = 0; clump < clumps; ++clump)
+            for (int i = 0; i < 5; ++i)
+                m.face({corner(i, clump), corner(i, clump + 1), corner(i + 1, clump + 1), corner(i + 1, clump)}, {});
+        m.polygon({std::begin(section), std::end(section)}, {}).at(0, 0, -length / 2).mirroredZ();
+    };
+    m.group(describe)
+        .colored(darker(hedge, 0.3f))
         .fadingTo(site.weathered(leaf, 0.04f))
-        .scaled(site.random.between(0.94f, 1.06f), site.random.between(0.96f, 1.04f), 1)
+        .roughened(0.075f, site.random.integer(0, 1000))
         .yawed(yawOf(to - from))
         .at((from + to) / 2.f);
     site.at({(from + to) / 2.f, yawOf(to - from)},

@@ -7,6 +7,26 @@
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 
 namespace pantry {
+namespace {
+
+/// Where the camera does best to be, so that the character neither fills the picture nor hides the crosshair.
+Vec3 roomiestOffset(const ThirdPersonOrbitCamBasic& orbit) {
+    const Quat aim = euler(-orbit.angleV, orbit.angleH, 0);
+    const Vec3 pivot = orbit.player->position() + orbit.pivotOffset;
+    const auto hasRoom = [&](Vec3 offset) { return orbit.ReverseViewingPosCheck(pivot + aim * offset); };
+
+    // Along a wall there is no room beside the shoulder, but there is over the head.
+    const Vec3 overHead{0, 0.5f, orbit.camOffset.z};
+    for (const float share : {0.0f, 0.35f, 0.7f, 1.0f})
+        if (const Vec3 offset = blend(orbit.camOffset, overHead, share); hasRoom(offset * 0.6f))
+            return offset;
+
+    // Pulling in shrinks the whole offset, so a camera that must come close starts further out to the side.
+    const Vec3 wide = orbit.camOffset * Vec3(1.8f, 1, 1);
+    return hasRoom(wide * 0.25f) ? wide : orbit.camOffset;
+}
+
+} // namespace
 
 Object& CharacterView::camera() const {
     return *object().get<BasicBehaviour>().playerCamera;
@@ -47,24 +67,12 @@ void CharacterView::takeOverFrom(const CharacterView& other) {
     }
 }
 
-/// Along a wall there is no room beside the shoulder. The camera then looks over the head, and so keeps its distance.
 void CharacterView::onFrame() {
-    constexpr float overHead = 0.5f, enoughOfTheWay = 0.6f;
-    auto* orbit = camera().find<ThirdPersonOrbitCamBasic>();
-    if (!orbit)
-        return;
-    const Quat aim = euler(-orbit->angleV, orbit->angleH, 0);
-    const Vec3 pivot = object().position() + orbit->pivotOffset;
-    Vec3 chosen = orbit->camOffset;
-    for (const float share : {0.0f, 0.35f, 0.7f, 1.0f}) {
-        const Vec3 offset = blend(orbit->camOffset, Vec3(0, overHead, orbit->camOffset.z), share);
-        if (orbit->ReverseViewingPosCheck(pivot + aim * offset * enoughOfTheWay)) {
-            chosen = offset;
-            break;
-        }
+    if (auto* orbit = camera().find<ThirdPersonOrbitCamBasic>()) {
+        const Vec3 offset = roomiestOffset(*orbit);
+        orbit->SetXCamOffset(offset.x);
+        orbit->SetYCamOffset(offset.y);
     }
-    orbit->SetXCamOffset(chosen.x);
-    orbit->SetYCamOffset(chosen.y);
 }
 
 void CharacterView::onLateFrame() {
