@@ -137,6 +137,7 @@ void Player::frame() {
     if (beforeFrame)
         beforeFrame();
     application().step(frameSeconds);
+    isLaidOut = false;
     played += frameSeconds;
     checkLog();
     if (afterFrame)

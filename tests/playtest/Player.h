@@ -114,6 +114,8 @@ public:
     void releaseView();
     /// A whole drag, spread over some time.
     void dragView(Vec2 drag, float seconds = 0.3f);
+    /// What a press there would land on; null for the world.
+    const Widget* widgetAt(Vec2 point) const;
     /// Whether there is a stick, or a look area, that a finger could reach.
     bool canSteer() const;
     bool canLook() const;
@@ -173,6 +175,7 @@ private:
     std::vector<Reflex> reflexes;
     bool reflexesHeld = false; ///< In the middle of a tap.
 
+    mutable bool isLaidOut = false; ///< Since the last frame.
     std::map<int, Vec2> fingers;
     Thumb stickThumb;
     Thumb viewThumb;

@@ -40,19 +40,19 @@ Widget* pressable(const Target& target) {
 
 /// A point at which a press would land on a `T`.
 template <class T>
-std::optional<Vec2> freeSpotOn() {
+std::optional<Vec2> freeSpotOn(const Player& player) {
     const Rect screen = interface().safeArea();
     for (const Vec2& share :
          {Vec2(0.1f, 0.82f), Vec2(0.6f, 0.42f), Vec2(0.45f, 0.55f), Vec2(0.5f, 0.2f), Vec2(0.8f, 0.5f)})
-        if (const Widget* hit = interface().widgetAt(screen.at(share)); hit && hit->object().find<T>())
+        if (const Widget* hit = player.widgetAt(screen.at(share)); hit && hit->object().find<T>())
             return screen.at(share);
     return {};
 }
 
 /// The `T` that a finger, put down there, has a hold of or is about to.
 template <class T>
-T* controlUnder(Vec2 point) {
-    const Widget* hit = interface().widgetAt(point);
+T* controlUnder(const Player& player, Vec2 point) {
+    const Widget* hit = player.widgetAt(point);
     return hit ? hit->object().find<T>() : nullptr;
 }
 
@@ -203,24 +203,28 @@ void Player::pressKey(int code) {
     frame();
 }
 
+const Widget* Player::widgetAt(Vec2 point) const {
+    return std::exchange(isLaidOut, true) ? interface().widgetAsLaidOut(point) : interface().widgetAt(point);
+}
+
 bool Player::canSteer() const {
-    return freeSpotOn<Stick>().has_value();
+    return freeSpotOn<Stick>(*this).has_value();
 }
 
 bool Player::canLook() const {
-    return freeSpotOn<LookArea>().has_value();
+    return freeSpotOn<LookArea>(*this).has_value();
 }
 
 void Player::pushStick(Vec2 deflection) {
-    const Stick* stick = stickThumb.finger >= 0 ? controlUnder<Stick>(stickThumb.start) : nullptr;
+    const Stick* stick = stickThumb.finger >= 0 ? controlUnder<Stick>(*this, stickThumb.start) : nullptr;
     if (!stick || !stick->isHeld()) {
         releaseStick();
         // While the stick is hidden or covered there is nothing to push, as for anyone.
-        const std::optional<Vec2> spot = freeSpotOn<Stick>();
+        const std::optional<Vec2> spot = freeSpotOn<Stick>(*this);
         if (!spot)
             return;
         stickThumb = {touch(*spot), *spot};
-        stick = controlUnder<Stick>(*spot);
+        stick = controlUnder<Stick>(*this, *spot);
     }
     const float pastRim = glm::length(deflection) > 0.999f ? 1.1f : 1;
     moveFinger(stickThumb.finger, stickThumb.start + deflection * Vec2(1, -1) * stick->reach * pastRim);
@@ -232,12 +236,12 @@ void Player::releaseStick() {
 
 void Player::nudgeView(Vec2 drag) {
     if (viewThumb.finger >= 0) {
-        const LookArea* area = controlUnder<LookArea>(viewThumb.start);
+        const LookArea* area = controlUnder<LookArea>(*this, viewThumb.start);
         if (!area || !area->isHeld() || !interface().screen().contains(fingers.at(viewThumb.finger) + drag))
             releaseView();
     }
     if (viewThumb.finger < 0) {
-        const std::optional<Vec2> spot = freeSpotOn<LookArea>();
+        const std::optional<Vec2> spot = freeSpotOn<LookArea>(*this);
         if (!spot)
             return;
         viewThumb = {touch(*spot), *spot};

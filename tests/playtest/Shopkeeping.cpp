@@ -149,7 +149,7 @@ void faceBox(Player& player, BoxHandler& box) {
     for (const float turn : {0, 50, -100, -50, 50, 50, 50, 50}) {
         if (turn != 0 || glm::length(away()) < 1.2f) {
             const Vec3 spot = level(place()) + euler(0, turn, 0) * normalizedOrZero(away()) * 1.7f;
-            walkTo(player, navigation().nearestPoint(spot), {.within = 0.4f, .until = giveUpAfter(player, 3)});
+            walkTo(player, standingPlaceNear(spot), {.within = 0.4f, .until = giveUpAfter(player, 3)});
         }
         if (glm::length(away()) < 0.9f)
             continue;
@@ -159,7 +159,8 @@ void faceBox(Player& player, BoxHandler& box) {
                 return;
         }
     }
-    player.fail(fmt::format("cannot get the box of {} under the crosshair", box.object().name));
+    player.fail(fmt::format("cannot get the box of {} at ({:.1f}, {:.1f}, {:.1f}) under the crosshair",
+                            box.object().name, place().x, place().y, place().z));
 }
 
 void faceShelf(Player& player, const ItemSheft& shelf) {

@@ -63,9 +63,14 @@ void settleView(Player& player, const std::function<Vec2()>& wanted, bool mustSe
     player.frame();
 }
 
+/// The footways do not cover the whole town.
+Travel mapFor(Vec3 place) {
+    return glm::distance(navigation().nearestPoint(place), level(place)) > 1.2f ? Travel::Anywhere : Travel::OnFoot;
+}
+
 Vec3 headingFor(Vec3 goal) {
     const Vec3 here = level(walker().position());
-    Route route = navigation().findPath(here, goal);
+    Route route = navigation().findPath(here, goal, mapFor(goal));
     navigation().skirtScenery(route);
     for (Vec3 corner : route.corners)
         if (glm::length(level(corner) - here) > 0.35f)
@@ -99,6 +104,10 @@ private:
 
 Object& walker() {
     return *GameManager::Instance->MainCharacter;
+}
+
+Vec3 standingPlaceNear(Vec3 point) {
+    return navigation().nearestPoint(point, mapFor(point));
 }
 
 void steer(Player& player, Vec3 direction, float push) {

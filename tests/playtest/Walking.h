@@ -15,6 +15,7 @@ struct Stride {
 
 /// The selected character.
 Object& walker();
+Vec3 standingPlaceNear(Vec3 point);
 
 /// Walks round whatever is in the way, and comes to a stop.
 void walkTo(Player& player, Vec3 point, const Stride& stride = {});

@@ -66,8 +66,12 @@ std::vector<Canvas*> Interface::layOut() {
 }
 
 Widget* Interface::widgetAt(Vec2 point) {
-    const std::vector<Canvas*> stack = layOut();
-    for (auto canvas = stack.rbegin(); canvas != stack.rend(); ++canvas)
+    layOut();
+    return widgetAsLaidOut(point);
+}
+
+Widget* Interface::widgetAsLaidOut(Vec2 point) const {
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
         if (Widget* hit = topmostAt((*canvas)->object().get<Widget>(), point))
             return hit;
     return nullptr;

@@ -28,6 +28,8 @@ public:
     std::vector<Canvas*> layOut();
     /// The widget that a press at a point would land on; null for the world.
     Widget* widgetAt(Vec2 point);
+    /// The same, by the last layout: for asking many times while nothing changes.
+    Widget* widgetAsLaidOut(Vec2 point) const;
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
 

@@ -115,7 +115,7 @@ bool Monkey::isHeldUp() {
 }
 
 void Monkey::changePace() {
-    constexpr float rates[] = {20, 20, 30, 30, 30, 30, 60, 90};
+    constexpr float rates[] = {15, 20, 20, 20, 20, 30, 30, 30, 30, 30, 60, 90};
     usualFrame = 1 / luck.pick(rates);
     stutters = luck.chance(0.25f);
     player.frameSeconds = usualFrame;

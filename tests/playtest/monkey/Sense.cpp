@@ -41,6 +41,11 @@ Control* usualAnswer() {
     return nullptr;
 }
 
+bool isUncovered(Widget& widget) {
+    const Rect visible = widget.visibleRect();
+    return !visible.isEmpty() && interface().widgetAsLaidOut(visible.centre()) == &widget;
+}
+
 GameplayUI& hud() {
     return *GameplayUI::instance;
 }
@@ -111,7 +116,7 @@ std::vector<Control*> controlsInReach() {
     for (const Canvas* canvas : interface().layOut())
         for (const Object* object : canvas->object().subtree())
             if (auto* control = object->isActive() ? object->find<Control>() : nullptr)
-                if (control->interactable && interface().isReachable(control->widget()))
+                if (control->interactable && isUncovered(control->widget()))
                     found.push_back(control);
     return found;
 }

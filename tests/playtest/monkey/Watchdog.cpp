@@ -20,7 +20,7 @@
 namespace pantry {
 namespace {
 
-constexpr float secondsBetweenLooks = 1;
+constexpr float secondsBetweenLooks = 1.5f;
 
 template <class T>
 std::vector<T*> tagged(std::string_view tag) {
