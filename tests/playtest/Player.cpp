@@ -73,6 +73,9 @@ void Player::quit() {
     game.reset();
     fingers.clear();
     stickThumb = viewThumb = {};
+    reflexesHeld = false; // A run may quit in the middle of a tap, or of a reflex.
+    for (Reflex& reflex : reflexes)
+        reflex.busy = false;
     checkLog();
 }
 
