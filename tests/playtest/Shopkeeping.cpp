@@ -215,8 +215,10 @@ void unpackBox(Player& player) {
         faceShelf(player, *shelf);
         while (!contents.isEmpty && hasRoomFor(*shelf, kind)) {
             const int placed = contents.Itemcounter;
+            const int ads = player.adsWatched(); // One that opens under the finger swallows the tap.
             player.tap(hud().btn_Place, 15);
-            player.waitUntil("a unit to leave the box", [&] { return contents.Itemcounter > placed; }, 1);
+            const auto isDone = [&] { return contents.Itemcounter > placed || player.adsWatched() > ads; };
+            player.waitUntil("a unit to leave the box", isDone, 1);
             player.wait(0.15f);
         }
     }
