@@ -156,6 +156,7 @@ private:
     void checkLog();
     void react();
     Widget& reach(const Target& target, float limit);
+    void pressAt(Vec2 point, const std::function<void()>& beforeLifting);
     void swipe(Vec2 from, Vec2 to, int frames);
 
     PlayerOptions settings;

@@ -124,15 +124,25 @@ int Player::hold(const Target& target, float limit) {
 }
 
 void Player::tap(const Target& target, float limit) {
-    tapAt(reach(target, limit).visibleRect().centre());
+    // An ad or a dialog may come up under the finger. That press is lost, and is made again.
+    for (bool lost = true; lost;) {
+        const Ref<Widget> widget = reach(target, limit);
+        pressAt(widget->visibleRect().centre(),
+                [&] { lost = widget && widget->object().isActive() && !interface().isReachable(*widget); });
+    }
 }
 
 void Player::tapAt(Vec2 point) {
+    pressAt(point, [] {});
+}
+
+void Player::pressAt(Vec2 point, const std::function<void()>& beforeLifting) {
     ++taps;
     // No reflex comes between a finger's going down and its coming up.
     const bool wereHeld = std::exchange(reflexesHeld, true);
     const int finger = touch(point);
     frame();
+    beforeLifting();
     lift(finger);
     reflexesHeld = wereHeld;
     frame();

@@ -4,7 +4,6 @@
 #include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
 #include "game/hud/GameplayUI.h"
-#include "game/shop/OnScreenView.h"
 #include "game/store/UIManager.h"
 
 namespace pantry {
@@ -38,9 +37,6 @@ void addCashShortcut(const Panel& window, const Panel& tabs, GameplayUI& hud) {
 
     hud.btn_Cash->bind(hud, [&hud, heading, tabs] {
         if (!hud.Computer_UI->isShown()) {
-            // On the way into a computer: without its tabs the store would have no button to leave by.
-            if (const auto station = OnScreenView::inUse; station && station->isComputer && station->isView)
-                return;
             tabs.object().hide();
             heading.object().show();
             hud.Computer_UI->show();

@@ -129,7 +129,9 @@ void PaymentHandler::UndoCash() {
     Object& piece = *CashList.back().cashObj;
     CashList.pop_back();
     tween::stopAll(piece);
-    tween::move(piece, scatteredAbout(*CashInitPosition), 0.5f).then(piece, &Object::destroy);
+    tween::move(piece, scatteredAbout(*CashInitPosition), 0.5f).then(piece, [&piece] {
+        tween::delay(piece, 0.01f).then(piece, &Object::destroy);
+    });
 
     giveCash = 0;
     for (const cashHandler& kept : CashList)

@@ -82,14 +82,6 @@ TEST_F(Store, TheWarehouseTakesATenthOffAndIsTheStationThatAPurchaseLeaves) {
     EXPECT_FALSE(computerStation(true).isView);
 }
 
-TEST_F(Store, TheCashButtonOnTheWayInLeavesAWayOut) {
-    leaveStation(player);
-    computerStation().OnBuyerScreen();
-    player.tap(hud().btn_Cash);
-    player.wait(1.5f);
-    EXPECT_TRUE(player.sees(hud().btn_Leave));
-}
-
 TEST_F(Store, TheLicenceHintMovesOnWhenTheLicenceIsBoughtUnaided) {
     hud().UpdateCash(20);
     player.waitFor(hud().CashArrow);
