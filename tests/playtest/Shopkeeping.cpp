@@ -53,6 +53,21 @@ Player::Condition giveUpAfter(const Player& player, double seconds) {
     return [&player, end = player.secondsPlayed() + seconds] { return player.secondsPlayed() > end; };
 }
 
+/// No scenery stands between a thing and the eyes of someone at a spot.
+bool isInSight(Vec3 spot, Vec3 thing) {
+    const Vec3 eyes = level(spot) + worldUp * 1.6f;
+    return !physics().raycast({eyes, glm::normalize(thing - eyes)}, glm::distance(eyes, thing), {.hitBodies = false});
+}
+
+Vec3 viewpointOf(Vec3 thing) {
+    for (const float distance : {1.7f, 2.6f})
+        for (int yaw = 0; yaw < 360; yaw += 20)
+            if (const Vec3 spot = standingPlaceNear(thing + euler(0, float(yaw), 0) * worldForward * distance);
+                glm::length(level(spot - thing)) > 1.2f && isInSight(spot, thing))
+                return spot;
+    return walker().position();
+}
+
 /// Beside the place where shoppers stand.
 Vec3 spotBefore(const ItemSheft& shelf) {
     return shelf.customerDesPoint->toWorld({-0.3f, 0, -1.1f});
@@ -144,6 +159,8 @@ void faceBox(Player& player, BoxHandler& box) {
     const auto place = [&] { return box.object().position(); };
     const auto away = [&] { return level(walker().position() - place()); };
     walkTo(player, place(), {.within = 1.7f, .sprint = true});
+    if (!isInSight(walker().position(), place()))
+        walkTo(player, viewpointOf(place()), {.within = 0.4f, .sprint = true});
 
     // In a pile, other boxes may hide its top or some of its sides.
     for (const float turn : {0, 50, -100, -50, 50, 50, 50, 50}) {

@@ -91,6 +91,7 @@ public:
         }
         return euler(0, angle, 0) * heading;
     }
+    bool hasBeenBlocked() const { return tries > 0; }
 
 private:
     static constexpr int patience = 30;
@@ -135,7 +136,8 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
             player.lift(*std::exchange(sprintFinger, {}));
 
         const Vec3 heading = headingFor(point);
-        steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, 0.3f, 1.0f));
+        const float gentlest = sidestep.hasBeenBlocked() ? 0.8f : 0.3f;
+        steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, gentlest, 1.0f));
         if (stride.lookAhead && remaining() > stride.within + 1)
             dragTowards(player, {13, yawOf(heading)}, 0.06f);
         player.frame();

@@ -88,7 +88,7 @@ void mashKeys(Monkey& monkey) {
             input().keyDown(monkey.luck.pick(codes));
         while (monkey.luck.chance(0.5f));
         input().typeText(monkey.luck.chance(0.2f) ? "<color=é%{}" : "");
-        input().turnWheel(monkey.luck.between(-3, 3));
+        input().turnWheel(monkey.luck.between(-0.5f, 3));
         monkey.player.frame();
         input().releaseAll();
         monkey.player.wait(monkey.luck.between(0, 0.4f));
