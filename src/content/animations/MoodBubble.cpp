@@ -38,6 +38,9 @@ const MeshPtr* MoodBubble::sign() const {
 
 void MoodBubble::onLateFrame() {
     const MeshPtr* wanted = sign();
+    // One who was cross a moment ago must not go on scowling beside a smile.
+    if (wanted == &signs.happy && showing != wanted && shopper->isStanding())
+        shopper->anim->play("Happy Idle");
     age = std::exchange(showing, wanted) == wanted ? age + frameTime() : 0;
     const Camera* camera = Camera::main();
     bubble->setShown(showing && camera && age > 0 && age < lifetime);

@@ -95,7 +95,7 @@ void cafeTable(Site& site, Color parasol) {
             .ringed(5);
     site.roundShadow({}, 1.2f);
     site.block({-0.95f, 0, -0.4f}, {0.95f, 0.8f, 0.4f});
-    site.block({-0.8f, 2.65f, -0.8f}, {0.8f, 3, 0.8f});
+    site.block({-0.8f, 2.82f, -0.8f}, {0.8f, 3, 0.8f});
 }
 
 void chalkboard(Site& site, std::string_view top, std::string_view bottom) {

@@ -20,7 +20,7 @@ using namespace townPlan;
 namespace {
 
 /// Metres beyond which a site's small details are left out.
-constexpr float detailDistance = 68;
+constexpr float detailDistance = 60;
 constexpr float horizonDistance = 400;
 
 struct TownModel {
@@ -167,7 +167,8 @@ Object& buildTown() {
     addLights(town, model);
     navigation().setArea(Travel::OnFoot, footways());
     navigation().setArea(Travel::ByRoad, roads());
-    navigation().setArea(Travel::Anywhere, {.patches = {{bounds.low, bounds.high}}, .cellSize = 0.4f, .clearance = 0.6f});
+    navigation().setArea(Travel::Anywhere,
+                         {.patches = {{bounds.low, bounds.high}}, .cellSize = 0.4f, .clearance = 0.6f});
     return town;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/bicycle/BicycleController.h"
+#include "game/bicycle/BicycleStatus.h"
 #include "game/bicycle/PerfectMouseLook.h"
 #include "game/state/GameReferance.h"
 
@@ -25,6 +26,12 @@ float roomAlong(Ray ray, float wanted) {
         travelled += intoPost;
     }
     return wanted;
+}
+
+/// A fallen bicycle points anywhere, often away from the wall that it hit: behind it is no place for the camera.
+bool hasCrashed() {
+    const auto* status = GameReferance::instance->bicycleController->object().find<BicycleStatus>();
+    return status && status->dislodged;
 }
 
 } // namespace
@@ -53,7 +60,7 @@ void BicycleCamera::onLateFrame() {
     const Vec3 subject = target->position();
     const float wantedRotationAngle = target->angles().y;
     float currentRotationAngle = object().angles().y;
-    if (!perfectMouseLook->movement)
+    if (!perfectMouseLook->movement && !hasCrashed())
         currentRotationAngle =
             dampedApproachAngle(currentRotationAngle, wantedRotationAngle, yVelocity, rotationSnapTime, frameTime());
 

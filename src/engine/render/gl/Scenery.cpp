@@ -13,7 +13,7 @@ constexpr float smallestWallSeen = 0.002f;
 
 /// Towards the end of its draw distance a piece loses its smallest triangles first, so that it does not pop.
 float coarseness(float shareOfDrawDistance) {
-    const float fade = glm::smoothstep(0.55f, 1.0f, shareOfDrawDistance);
+    const float fade = glm::smoothstep(0.5f, 1.0f, shareOfDrawDistance);
     return 1 + 40 * fade * fade;
 }
 
