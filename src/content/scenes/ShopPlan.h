@@ -28,7 +28,8 @@ inline constexpr Spot fruitRack{{-6.45f, 0, 4}, 270};
 inline constexpr Spot vegetableRack{{-6.45f, 0, 6.3f}, 270};
 inline constexpr Spot boughtRack{{-6.45f, 0, 8.6f}, 270};
 
-inline constexpr Spot bin{{-5.3f, 0, 1.2f}, 235};
+/// Tight in its corner, so that neither a box nor the player can get behind it.
+inline constexpr Spot bin{{-5.88f, 0, 0.85f}, 225};
 inline constexpr Spot doorSign{{-3.95f, 0, 0.85f}, 200};
 inline constexpr Spot computerDesk{{6, 0, 8.5f}, 90};
 
@@ -38,7 +39,7 @@ inline constexpr Spot computerDesk{{6, 0, 8.5f}, 90};
 inline constexpr Spot counter{{4, 0, 4.5f}, 180};
 /// The queue curls away from the counter, clear of the ways to it from the shelves and from it to the door.
 inline constexpr Spot lanes[] = {
-    {{4.4f, 0, 3.74f}, 0},  {{5.2f, 0, 2.9f}, 325}, {{5.5f, 0, 1.95f}, 340}, {{4.9f, 0, 1.15f}, 35},
+    {{4.4f, 0, 3.74f}, 0}, {{5.2f, 0, 2.9f}, 325}, {{5.5f, 0, 1.95f}, 340}, {{4.9f, 0, 1.15f}, 35},
     {{3.9f, 0, 1.1f}, 75}, {{3, 0, 1.1f}, 90},     {{2.1f, 0, 1.1f}, 90},
 };
 inline constexpr Spot restoredShoppers{{0.4f, 0, 2.4f}, 90};

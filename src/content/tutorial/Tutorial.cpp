@@ -30,7 +30,7 @@ struct Preset {
 };
 
 constexpr Preset presets[] = {
-    {"By the door", {-3.55f, 0, 2.4f}, -495, -27},
+    {"By the door", {-3.9f, 0, 2.2f}, -495, -27},
     {"At the price tags", {-0.9f, 0, 3.9f}, -388, -8},
     {"Before the counter", {2.1f, 0, 2.7f}, -352, -14},
     {"Before the shelf", {-3.55f, 0, 3.9f}, 19.9f, -5.9f},

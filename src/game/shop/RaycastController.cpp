@@ -63,6 +63,12 @@ Object* RaycastController::cast(const Ray& ray) const {
         !GameReferance::instance->vehicleEnterExit->isSit)
         hit =
             physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
+
+    // Nor must the air above the bin hide a box that has landed on its lid.
+    if (hit && hit->object().tag == "Dustbin" && !GameEvents::isHoldingItem)
+        if (const auto solid = physics().raycast(ray, maxDistance, {.layers = layerMask, .ignore = &object()});
+            solid && solid->object().tag == "itemBox")
+            hit = solid;
     return hit ? &hit->object() : nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "content/tuning/Catalogue.h"
 #include "game/player/Characters.h"
@@ -46,6 +47,19 @@ TEST_F(BoxTest, OneBoxIsCarriedAtATimeAndAShutOneGivesNothing) {
     player.tap(hud().btn_Open);
     aimAt(player, pantryShelf().object().child("PriceTag").position());
     EXPECT_TRUE(hud().btn_Place->isShown());
+}
+
+TEST_F(BoxTest, ABoxThatLandsOnTheBinOrBehindItCanBePickedUp) {
+    open([] { prefs().setInt("Flour", 1); });
+    for (const float inFront : {0.0f, -0.45f}) {
+        BoxHandler& box = pickUp(Flour);
+        box.OnThrow();
+        player.wait(0.5f);
+        box.object().setPose(poseAt(shopPlan::bin.inFront(inFront) + worldUp * 1.4f, shopPlan::bin.yaw));
+        box.object().get<Body>().stop();
+        player.wait(1);
+        fetchBox(player).OnThrow();
+    }
 }
 
 TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
