@@ -145,6 +145,7 @@ void Player::frame() {
     checkLog();
     if (afterFrame)
         afterFrame();
+    clicked.clear();
     react();
 }
 

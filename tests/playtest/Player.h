@@ -98,6 +98,9 @@ public:
     void type(const Target& field, std::string_view text);
     void pressKey(int code);
 
+    /// The button that is being clicked in this frame, for `afterFrame`. Empty if there is none.
+    const std::string& buttonClicked() const { return clicked; }
+
     /// Puts a free finger down and returns it. These four take effect in the next frame, and run none.
     int hold(const Target& target, float limit = 5);
     int touch(Vec2 point);
@@ -177,6 +180,7 @@ private:
     bool reflexesHeld = false; ///< In the middle of a tap.
 
     mutable bool isLaidOut = false; ///< Since the last frame.
+    std::string clicked;
     std::map<int, Vec2> fingers;
     Thumb stickThumb;
     Thumb viewThumb;

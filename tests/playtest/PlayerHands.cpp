@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchControls.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 
@@ -144,6 +145,9 @@ void Player::pressAt(Vec2 point, const std::function<void()>& beforeLifting) {
     frame();
     beforeLifting();
     lift(finger);
+    if (const Widget* hit = interface().widgetAt(point))
+        if (const auto* button = hit->object().find<Button>(); button && button->isHeld())
+            clicked = pathOf(hit->object());
     reflexesHeld = wereHeld;
     frame();
 }

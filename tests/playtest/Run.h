@@ -23,6 +23,9 @@ struct Run {
         return runs;
     }
 
+    /// Plays a run as one step of another, with a player and a save of its own. `equip` sees that player first.
+    static void playAfresh(Player& host, const std::string& name, const std::function<void(Player&)>& equip);
+
     std::string summary;
     std::function<void(Player&)> play;
 };

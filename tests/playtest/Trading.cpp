@@ -90,6 +90,10 @@ void awaitDeliveries(Player& player, bool impatient) {
     }
 }
 
+bool anyoneShopping() {
+    return std::ranges::any_of(world().findAll<Customer>(), [](const Customer* each) { return each->EnterAtShop && !each->isLeaving(); });
+}
+
 void scanGoods(Player& player) {
     const CustomerBuyProduct& till = checkout();
     player.waitUntil("goods on the counter", [&] { return till.isReaced && till.customer->isOnCounter; }, 120);

@@ -16,6 +16,9 @@ float orderBoxes(Player& player, ShopItem kind, int boxes = 1);
 /// Until all that was bought has come. Impatient, it pays energy to skip each wait.
 void awaitDeliveries(Player& player, bool impatient = false);
 
+/// Somebody is in the shop who has yet to pay.
+bool anyoneShopping();
+
 struct Manners {
     bool generous = false; ///< Gives a little too much change.
     bool slipsUp = false;  ///< Gets the amount wrong once, and is refused.

@@ -9,10 +9,13 @@ namespace {
 constexpr float gap = 3;
 constexpr SoundClips silent = SoundClips::Click; // Notes and coins make their own sound.
 
-Label addSum(const Panel& display, std::string name, Color color, float size) {
-    const Panel line = display.row().wide();
+Label addSum(const Panel& display, std::string name, Color color, float size, bool addsSign) {
+    const Panel line = display.row(0).wide();
     line.label(std::move(name), 13, theme::faded(theme::white, 0.8f)).grow().align(anchors::left);
-    return line.label("0.00", size, color);
+    const Label sum = line.label("0.00", size, color);
+    if (addsSign)
+        line.label("$", size, color);
+    return sum;
 }
 
 Piece<Button> addMoney(const Panel& row, PaymentHandler& payment, std::string_view denomination, std::string words,
@@ -31,10 +34,10 @@ void buildChangePanel(const Panel& screen, PaymentHandler& payment) {
     panel.at(anchors::bottomRight, {-5, -5});
     payment.Cash_Panel = panel;
 
-    const Panel display = panel.tile(theme::darker(theme::teal, 0.7f)).wide().padding(10, 4).gap(0);
-    payment.txt_ReciviedAmmount = addSum(display, "Received", theme::white, theme::body);
-    payment.txt_ChangeCashAmmount = addSum(display, "Change due", theme::gold, theme::large);
-    payment.txt_GiveCashAmmount = addSum(display, "You are giving", theme::white, theme::large);
+    const Panel display = panel.tile(theme::darker(theme::teal, 0.88f)).wide().padding(10, 4).gap(0);
+    payment.txt_ReciviedAmmount = addSum(display, "Received", theme::white, theme::body, true);
+    payment.txt_ChangeCashAmmount = addSum(display, "Change due", theme::gold, theme::large, true);
+    payment.txt_GiveCashAmmount = addSum(display, "You are giving", theme::white, theme::large, false);
 
     const Panel drawer = panel.column(gap).named("Drawer").hidden();
     payment.CashPayment_Panel = drawer;
@@ -51,7 +54,7 @@ void buildChangePanel(const Panel& screen, PaymentHandler& payment) {
     }
 
     const Panel actions = drawer.row(gap).wide();
-    actions.iconButton("Undo", Icon::Undo, theme::orange, SoundClips::Back)
+    actions.button("Undo", Icon::Undo, theme::orange, SoundClips::Back)
         .width(2 * theme::touch + gap)
         .key(keys::backspace)
         .bind(payment, &PaymentHandler::UndoCash);

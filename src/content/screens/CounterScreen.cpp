@@ -7,15 +7,57 @@
 #include "game/checkout/PaymentHandler.h"
 #include "game/hud/BannerRoom.h"
 #include "game/hud/GameplayUI.h"
+#include "game/checkout/CashCounter.h"
+#include "game/checkout/CustomerBuyProduct.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/SaveSystem.h"
 
 namespace pantry {
+namespace {
+
+constexpr float cornerWidth = 112;
+
+/// What the cashier should do now. Empty while there is nothing, and while a lesson does the serving.
+std::string nextStep() {
+    if (!CashCounter::instance || CashCounter::instance->isTakingPayment() || !tutorialDone())
+        return {};
+    const CustomerBuyProduct& checkout = *CashCounter::instance->customerDealing;
+    if (!checkout.isReaced) {
+        const bool nobodyComes = !ShopOpenClose::isOpen && CustomerSpawner::instance->waitingCustomer.empty();
+        return nobodyComes ? "Your shop\nis closed" : "";
+    }
+
+    const Customer& shopper = *checkout.customer;
+    if (shopper.isCustomerDeal)
+        return {};
+    if (shopper.Cash->isShown())
+        return "Tap the cash to take it";
+    if (shopper.CreditCard && shopper.CreditCard->isShown())
+        return "Tap the card to take it";
+    const int unscanned = int(checkout.CounterObject.size()) - CashCounter::instance->ProductCounter;
+    return unscanned > 0 ? "Tap each item to scan it" : "";
+}
+
+void addAdvice(const Panel& area) {
+    const Panel note = area.tile(theme::cream).named("Note").width(cornerWidth).padding(6, 5).hidden().appears();
+    note.at(anchors::bottomRight, {-theme::margin, -theme::margin - theme::touch - 4});
+    const Label words = note.paragraph("", 13);
+    area.object().add<EveryFrame>([note, words] {
+        words->text = nextStep();
+        note.object().setShown(!words->text.empty());
+    });
+}
+
+} // namespace
 
 void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counterCamera) {
     using theme::margin;
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
     // A banner ad takes the level's corner: any lower, and the level would cover the shopper's face.
-    const Panel level = screen.child("CounterLevelSlot").size(hud::sideWidth, 40).at(anchors::topLeft, hud::bannerOffset);
+    const Panel level = screen.child("CounterLevelSlot").size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
     Object& banner = screen.object().addChild("Banner");
     screen.object().add<BannerRoom>().spacer = banner;
     auto& bannerWatch = banner.add<Visibility>();
@@ -23,14 +65,12 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     bannerWatch.hidden = {level.object(), &Object::show};
 
     // Both keep to the corners that the HUD's messages leave free.
-    constexpr float cornerWidth = 112;
     const Panel bill = screen.tile(theme::glass).named("Bill").width(cornerWidth).gap(0).padding(6, 3);
     bill.at(anchors::bottomLeft, {margin, -margin}).label(glyph(Icon::Receipt) + " Total", 13, theme::white);
     payment.txt_PayableAmmount = bill.label("0.00$", 24, theme::gold);
 
-    const Panel advice = screen.tile(theme::glass).named("Advice").width(cornerWidth).padding(5, 4);
-    advice.at(anchors::bottomRight, {-margin, -margin - theme::touch - 4});
-    advice.paragraph("Tap the goods, then the card or the cash", theme::small, theme::white);
+    const Panel advice = screen.group("Advice");
+    addAdvice(advice);
     payment.CardExtraText = advice;
 
     scene.hud.CounterLeave = screen.button("Leave", Icon::Exit, theme::red, SoundClips::Back)
@@ -42,7 +82,6 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
                                  .hidden();
     buildKeypad(screen, payment);
     buildChangePanel(screen, payment);
-    payment.Card_Panel->add<Visibility>().shown = {advice.object(), &Object::hide};
 }
 
 void buildTillDisplays(PaymentHandler& payment, Object& counter) {

@@ -18,7 +18,7 @@ Piece<Image> addCrosshair(const Panel& canvas) {
 /// It takes the banner ad's corner, where it hides no control and no part of a dialog.
 Panel addAdNotice(const Panel& canvas) {
     const Panel notice = canvas.tile(theme::purple).named("AdNotice").flow(Flow::Row).gap(6).hidden().appears({0, -20});
-    notice.size(hud::sideWidth, hud::bannerSize.y).at(anchors::topLeft, hud::bannerOffset);
+    notice.size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
     notice.object().get<Image>().border = 1.5f;
     notice.icon(Icon::Video, 22, theme::white);
     notice.label("Ad break...", theme::body, theme::white);
@@ -27,7 +27,7 @@ Panel addAdNotice(const Panel& canvas) {
 
 Label addToast(const Panel& canvas) {
     const Label toast = canvas.caption("", theme::body + 1).named("Toast").hidden().appears();
-    toast.at(anchors::centre, anchors::bottom, {0, -16})->wraps = true;
+    toast.at(anchors::centre, {0, 74})->wraps = true;
     toast.widget().stretch.x = 0.7f;
     toast.widget().size.x = -176;
     return toast;
@@ -56,9 +56,9 @@ void buildHud(Gameplay& scene) {
     addTouchControls(scene, onFoot);
     scene.manager.RaycastDot = addCrosshair(main);
     addSideBar(scene, main);
-    main.column(4).named("OrderSlot").width(hud::sideWidth).at(anchors::topRight, {-58, hud::topBarHeight + 14});
-    addCharacterButtons(onFoot);
+    main.column(3).named("OrderSlot").align(anchors::topRight).at(anchors::topRight, {-theme::margin - hud::railWidth - 4, hud::topBarHeight});
     addContextButtons(scene, main);
+    addCharacterButtons(scene, onFoot);
 
     const Screen status("Status", theme::order::status);
     addTopBar(scene, status);

@@ -6,11 +6,11 @@
 //
 //     +-------------+-------------------------------+
 //     | banner ad   |        energy  cash  settings |   "Status" canvas: also shows at the stations
-//     | level       |                 orders  garage|
-//     | task        |                         view  |
-//     | objective   |  toast, crosshair             |
-//     |             |                second  action |
-//     |   stick     |  information   sprint  jump   |
+//     | level       |          truck, order   garage|
+//     | task        |                   view or open|
+//     | objective   |  crosshair               throw|
+//     |             |  toast                  action|
+//     |   stick     |  information   jump     sprint|
 //     +-------------+-------------------------------+
 //
 // Other builders find its parts with `Gameplay::named`:
@@ -19,11 +19,11 @@
 //       "CharacterControl"  what a ride hides: the next two lines, and "CharacterButtons"
 //       "CamMovement", "MovementRegion"   the look area and the stick
 //       "MoveButtons"     "Sprint" and "Jump"
-//       "ContextButtons"  "Actions", the column of what the crosshair offers, and the carried box's buttons;
+//       "ContextButtons"  "Actions", the row of what the crosshair offers, and the carried box's buttons;
 //                         "ThrowButton" holds the throw button alone
 //       "LevelSlot"       empty, for the shop level's bar
 //       "TaskBar", "Objectives"
-//       "OrderSlot"       an empty column, for the lines of a delivery order
+//       "OrderSlot"       an empty column, for the wait for the truck and the lines of a delivery order
 //       "CharacterButtons"  "GarageButton" and "ViewButton"
 //     "TopBar"            energy, cash and the empty "SettingsSlot"
 //     "PromoCharacter"    the promotion that should open the garage
@@ -38,6 +38,8 @@ inline constexpr float topBarHeight = 52;
 inline constexpr Vec2 bannerSize{184, 44};
 inline constexpr Vec2 bannerOffset{theme::margin, 4};
 inline constexpr float sideWidth = 150;
+/// Of the buttons down the right edge, above the action button.
+inline constexpr float railWidth = 48;
 } // namespace hud
 
 void buildHud(Gameplay& scene);
@@ -47,7 +49,7 @@ Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Col
 
 /// The stick, in the bottom left corner.
 Panel addStick(const Panel& canvas);
-/// A round button that holds down its name and a key code.
+/// A round button that holds down its name and a key code. The name is written under it.
 Panel addHoldButton(const Panel& parent, const std::string& name, Icon icon, float size, int key);
 
 // The parts of `buildHud`.
@@ -55,7 +57,7 @@ void addTouchControls(Gameplay& scene, const Panel& canvas);
 void addContextButtons(Gameplay& scene, const Panel& canvas);
 void addTopBar(Gameplay& scene, const Panel& canvas);
 void addSideBar(Gameplay& scene, const Panel& canvas);
-void addCharacterButtons(const Panel& canvas);
+void addCharacterButtons(Gameplay& scene, const Panel& canvas);
 void addPricePanel(Gameplay& scene, const Panel& canvas);
 
 } // namespace pantry

@@ -8,6 +8,7 @@
 #include "game/hud/ShowMsgHandler.h"
 #include "game/menus/PanelBehaviours.h"
 #include "game/state/GameManager.h"
+#include "content/screens/Wiring.h"
 
 namespace pantry {
 namespace {
@@ -19,17 +20,25 @@ struct Purse {
     Label popUp;
 };
 
+/// An amount gained or spent. It pops up over the total, the one place where it hides nothing else.
+Label addPopUp(const Panel& purse) {
+    const Panel plate = purse.pill(theme::darker(theme::ink, 0.7f)).named("PopUp").padding(8, 0).hidden();
+    plate.wide(13).height(36).at(anchors::right).appears().object().get<Image>().border = 2;
+    const Label amount = plate.label("", 24).grow().hidden();
+    purse.object().add<EveryFrame>([plate, amount] { plate.object().setShown(amount.object().isShown()); });
+    return amount;
+}
+
 /// A currency: a slim pill inside a button of full height.
-Purse addPurse(const Panel& bar, std::string name, Icon icon, Color color, float width) {
+Purse addPurse(const Panel& bar, std::string name, Icon icon, Color color, float width, Icon offer) {
     const Piece<Button> button = bar.tileButton(std::move(name), colors::clear).size(width, theme::touch).padding(0, 0);
     button->lockedColor = colors::clear;
     const Panel pill = button.pill().wide().height(30).padding(3, 0).gap(3);
     const Piece<Image> coin = pill.badge(icon, 25, color);
     coin.object().child("Icon").get<Image>().color = theme::darker(color, 0.55f);
     const Label amount = pill.label("", theme::body + 1, theme::white).named("Amount").grow();
-    const Panel plus = pill.badge(Icon::Plus, 22, theme::green).named("Plus");
-    const Label popUp = button.caption("", theme::large).named("PopUp").hidden().appears({0, -14});
-    return {button, amount, plus, popUp.at(anchors::bottom, anchors::top, {0, -4})};
+    const Panel plus = pill.badge(offer, 22, offer == Icon::Video ? theme::purple : theme::green).named("Plus");
+    return {button, amount, plus, addPopUp(button)};
 }
 
 Panel addTaskBar(GameManager& manager, const Panel& side) {
@@ -55,17 +64,17 @@ Piece<Button> addPromotion(const Panel& area, std::string name, std::string word
     offer.object().child("Label").get<Text>().size = 13;
     if (icon == Icon::Video)
         offer.object().add<TurningThingsOff>();
-    return offer.padding(9, 0).hidden().appears({-30, 0});
+    return offer.wide().padding(9, 0).hidden().appears({-30, 0});
 }
 
 Panel addPromotions(GameManager& manager, const Panel& area) {
-    const Panel offers = area.column().named("Promotions").hidden();
+    const Panel offers = area.column().named("Promotions").wide().hidden();
     offers.object().add<PromotionHandler>().PromotionPanels = {
         addPromotion(offers, "PromoCash", "Free $10", Icon::Video, theme::purple)
             .bind(manager, &GameManager::GetReward),
         addPromotion(offers, "PromoEnergy", "+10 energy", Icon::Video, theme::purple)
             .bind(manager, &GameManager::GetRewardEnergy),
-        addPromotion(offers, "PromoCharacter", "New faces", Icon::People, theme::orange),
+        addPromotion(offers, "PromoCharacter", "New characters", Icon::People, theme::orange),
     };
     return offers;
 }
@@ -75,13 +84,13 @@ Panel addPromotions(GameManager& manager, const Panel& area) {
 void addTopBar(Gameplay& scene, const Panel& canvas) {
     const Panel bar = canvas.row().named("TopBar").at(anchors::topRight, {-theme::margin, 4});
 
-    const Purse energy = addPurse(bar, "Energy", Icon::Energy, rgb(0x6FD3F7), 92);
+    const Purse energy = addPurse(bar, "Energy", Icon::Energy, rgb(0x6FD3F7), 94, Icon::Video);
     energy.button.bind(scene.manager, &GameManager::GetRewardEnergy);
     energy.plus.onlyWithAds();
     scene.hud.txt_currentEnergy = energy.amount;
     scene.hud.EnergyPoop = energy.popUp;
 
-    const Purse cash = addPurse(bar, "Cash", Icon::Cash, theme::gold, 122);
+    const Purse cash = addPurse(bar, "Cash", Icon::Cash, theme::gold, 126, Icon::Plus);
     scene.hud.btn_Cash = cash.button;
     scene.hud.txt_currentCash = cash.amount;
     scene.hud.PlusPng = cash.plus;
@@ -94,7 +103,7 @@ void addSideBar(Gameplay& scene, const Panel& canvas) {
     const Panel side = canvas.column(4).named("SideBar").width(hud::sideWidth).align(anchors::topLeft);
     side.at(anchors::topLeft, hud::bannerOffset);
     side.object().add<BannerRoom>().spacer = side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
-    side.child("LevelSlot").size(hud::sideWidth, 40);
+    side.child("LevelSlot").size(hud::sideWidth, 36);
     addTaskBar(scene.manager, side);
 
     const Panel area = side.column().named("Objectives").wide().align(anchors::topLeft);
@@ -102,12 +111,17 @@ void addSideBar(Gameplay& scene, const Panel& canvas) {
     scene.objectives.Promotionpanel = addPromotions(scene.manager, area);
 }
 
-void addCharacterButtons(const Panel& canvas) {
+void addCharacterButtons(Gameplay& scene, const Panel& canvas) {
     const Panel column =
         canvas.column(4).named("CharacterButtons").at(anchors::topRight, {-theme::margin, hud::topBarHeight});
     auto& buttons = column.object().add<CharacterButton>();
+    // The buttons of a carried box take their place at once.
+    canvas.object().add<EveryFrame>([&buttons, &hud = scene.hud] {
+        if (hud.btn_Throw->isShown() || hud.btn_Open->isShown() || hud.btn_Close->isShown())
+            setAllShown(std::array{buttons.CharacterBttn, buttons.FpsBttn}, false);
+    });
 
-    const Piece<Button> garage = column.iconButton("GarageButton", Icon::Face, theme::orange);
+    const Piece<Button> garage = column.iconButton("GarageButton", Icon::Face, theme::orange).appears();
     buttons.CharacterBttn = garage;
     garage.object().child("Icon").hide();
     for (int i = 0; i < 4; ++i) {
@@ -117,7 +131,7 @@ void addCharacterButtons(const Panel& canvas) {
         buttons.PNG.push_back(garage.picture(face, 38).named("Portrait").at(anchors::centre, {0, -2}).hidden());
     }
 
-    const Piece<Button> view = column.iconButton("ViewButton", Icon::Eye).key('v');
+    const Piece<Button> view = column.iconButton("ViewButton", Icon::Eye).key('v').appears();
     buttons.FpsBttn = view.bind(buttons, &CharacterButton::ToggleFpsTps);
     Object& toFirstPerson = view.object().child("Icon");
     const Piece<Image> toThirdPerson = view.icon(Icon::Walk, 26, theme::white).at(anchors::centre, {0, -2});

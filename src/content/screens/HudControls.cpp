@@ -9,8 +9,8 @@ namespace pantry {
 namespace {
 
 constexpr Vec2 actionSize{76, 66};
-constexpr Vec2 secondSize{60, 56};
-constexpr float contextLift = 76; ///< Clears the jump button.
+constexpr Vec2 secondSize{hud::railWidth, 48};
+constexpr float contextLift = 72; ///< Clears the sprint button.
 
 Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
     const Piece<Image> disc = parent.plate(Vec2(size), theme::faded(theme::glass, 0.38f), size).named(std::move(name));
@@ -24,10 +24,10 @@ Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, C
     const Piece<Button> button = parent.button(std::move(words), icon, color, SoundClips::Click);
     button.flow(Flow::Column).gap(0).padding(3, 0).size(size.x, size.y).hidden().appears();
     Image& face = button.object().get<Image>();
-    face.radius = 16;
+    face.radius = size == actionSize ? 16 : 14;
     face.shadow = 3;
     button.object().child("Icon").get<Widget>().size = Vec2(size.y * 0.46f);
-    button.object().child("Label").get<Text>().size = size == actionSize ? theme::body : 13;
+    button.object().child("Label").get<Text>().size = size == actionSize ? theme::body : theme::small;
     return button;
 }
 
@@ -36,7 +36,7 @@ void addDoorFaces(const Piece<Button>& button) {
     const Text& style = button.object().child("Label").get<Text>();
     style.setShown(false);
     for (const char* word : {"Open", "Close"}) {
-        const Label face = button.caption(word, style.size).named(word).hidden();
+        const Label face = button.caption(fmt::format("{} shop", word), 13).named(word).hidden();
         face->outlineColor = style.outlineColor;
         face.widget().offset = style.object().get<Widget>().offset;
     }
@@ -67,6 +67,7 @@ Panel addStick(const Panel& canvas) {
 Panel addHoldButton(const Panel& parent, const std::string& name, Icon icon, float size, int key) {
     const Panel disc = glassDisc(parent, name, size);
     disc.icon(icon, size * 0.56f, theme::white);
+    disc.caption(name, theme::small).at(anchors::bottom, anchors::top, {0, 0});
     auto& button = disc.object().add<KeyButton>();
     button.button = name;
     button.code = button.key = key;
@@ -81,8 +82,8 @@ void addTouchControls(Gameplay& scene, const Panel& canvas) {
     scene.hud.MovementRegion = addStick(canvas);
 
     const Panel buttons = canvas.group("MoveButtons");
-    addHoldButton(buttons, "Sprint", Icon::Run, 48, keys::leftShift).at(anchors::bottomRight, {-72, -10});
-    addHoldButton(buttons, "Jump", Icon::Jump, 56, keys::space).at(anchors::bottomRight, {-10, -12});
+    addHoldButton(buttons, "Sprint", Icon::Run, 48, keys::leftShift).at(anchors::bottomRight, {-12, -18});
+    addHoldButton(buttons, "Jump", Icon::Jump, 48, keys::space).at(anchors::bottomRight, {-70, -18});
 }
 
 Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color) {
@@ -92,7 +93,7 @@ Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Col
 void addContextButtons(Gameplay& scene, const Panel& canvas) {
     GameplayUI& hud = scene.hud;
     const Panel buttons = canvas.group("ContextButtons");
-    buttons.column().named("Actions").at(anchors::bottomRight, {-theme::margin, -contextLift});
+    buttons.row().named("Actions").at(anchors::bottomRight, {-theme::margin, -contextLift});
     hud.btn_Pick = addActionButton(scene, "Pick up", Icon::Grab, theme::green);
     hud.btn_Place = addActionButton(scene, "Place", Icon::Shelve, theme::green);
     hud.btn_PriceChange =
@@ -104,20 +105,20 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     hud.btn_DoorOpenClose = door;
 
     const Piece<Button> load = addActionButton(scene, "Load", Icon::Basket, theme::green);
-    load.pointer("Arrow");
+    load.pointer("Arrow", anchors::left);
     hud.btn_PlacedBox = load;
 
     const Piece<Button> checkIn = addActionButton(scene, "Check in", Icon::CheckCircle, theme::blue);
-    checkIn.pointer("Arrow");
+    checkIn.pointer("Arrow", anchors::left);
     hud.btn_Checkin = checkIn;
 
     // The carried box's buttons keep their places, so that none slides under a thumb that is tapping "Place".
     const auto second = [&](const Panel& parent, int place, std::string words, Icon icon, Color color) {
-        const float inset = theme::margin + actionSize.x + 8 + float(place) * (secondSize.x + theme::gap);
-        return contextButton(parent, std::move(words), icon, color, secondSize).at(anchors::bottomRight, {-inset, -contextLift - actionSize.y + secondSize.y});
+        const float lift = contextLift + actionSize.y + 10 + float(place) * (secondSize.y + theme::gap);
+        return contextButton(parent, std::move(words), icon, color, secondSize).at(anchors::bottomRight, {-theme::margin, -lift});
     };
     const Piece<Button> drop = second(buttons.group("ThrowButton"), 0, "Throw", Icon::Throw, theme::red).key('q');
-    drop.pointer("Arrow");
+    drop.pointer("Arrow", anchors::left);
     hud.btn_Throw = drop;
     hud.btn_Open = second(buttons, 1, "Open", Icon::Unbox, theme::orange).named("Open box").key('f');
     hud.btn_Close = second(buttons, 1, "Close", Icon::Box, theme::orange).named("Close box").key('f');

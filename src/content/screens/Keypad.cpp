@@ -13,7 +13,7 @@ void buildKeypad(const Panel& screen, PaymentHandler& payment) {
     pad.at(anchors::bottomRight, {-theme::margin, -5});
     payment.Card_Panel = pad;
 
-    const Panel display = pad.tile(theme::darker(theme::teal, 0.55f)).flow(Flow::Row).wide().height(40).padding(8, 0);
+    const Panel display = pad.tile(theme::darker(theme::teal, 0.88f)).flow(Flow::Row).wide().height(40).padding(8, 0);
     const Panel prompt = display.column(-2).align(anchors::left);
     prompt.label("Type in", theme::small, theme::faded(theme::white, 0.8f));
     prompt.object().add<Echo>(payment.txt_PayableAmmount, prompt.label("", theme::body, theme::gold));

@@ -5,9 +5,14 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
+#include "game/delivery/VehicleEnterExit.h"
+#include "game/shop/BoxHandler.h"
+#include "game/state/GameReferance.h"
 
 namespace pantry {
 namespace {
+
+constexpr float orderWidth = 160;
 
 /// Repeats the countdown on a chip that is there only while it counts.
 class CountdownChip final : public Component {
@@ -22,12 +27,23 @@ public:
     }
 };
 
+const char* nextStep(const DliveryController& delivery) {
+    const VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
+    if (spot.onBike)
+        return "Follow the route";
+    if (spot.isSit)
+        return "Get on and ride";
+    if (!delivery.BoxForDelivery->isPickup)
+        return "Get the crate";
+    return delivery.isPickedOrder ? "Load the bicycle" : "Fill it at the shelves";
+}
+
 void addLine(DliveryController& delivery, const Panel& list) {
-    const Panel line = list.tile().flow(Flow::Row).wide().height(27).padding(4, 0).gap(2).hidden();
+    const Panel line = list.tile().flow(Flow::Row).wide().height(25).padding(4, 0).gap(2).hidden();
     delivery.Orders.push_back(line);
-    delivery.img_Order.push_back(line.picture(nullptr, 25));
+    delivery.img_Order.push_back(line.picture(nullptr, 23));
     delivery.txt_OrderName.push_back(line.label("", 13).grow().align(anchors::left));
-    line.label("x", theme::small, theme::muted);
+    line.label("×", theme::small, theme::muted);
     delivery.txt_OrderQuantity.push_back(line.label("", theme::body));
     line.badge(Icon::Check, 18, theme::green).named("Taken").hidden().appears();
 }
@@ -35,9 +51,9 @@ void addLine(DliveryController& delivery, const Panel& list) {
 void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& parent) {
     DliveryController& delivery = scene.delivery;
     // A slim pill inside a button of full height: it must not shout while the player is busy.
-    const Piece<Button> cancel = parent.tileButton("CancelOrder", colors::clear).padding(0, 0).align(anchors::top);
+    const Piece<Button> cancel = parent.tileButton("CancelOrder", colors::clear).padding(0, 0);
     delivery.Cancelbtton = cancel.hidden().bind(delivery, &DliveryController::DeleteAllOrders);
-    const Panel face = cancel.pill().height(28).padding(3, 0);
+    const Panel face = cancel.pill().height(30).padding(3, 0);
     face.badge(Icon::Close, 22, theme::red);
     Text& words = *face.label("Cancel", 13, theme::white);
     face.child("End").size(3, 1);
@@ -54,7 +70,7 @@ void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& p
 
 void addCounterCountdown(Gameplay& scene) {
     const Panel counter(scene.named("CounterScreen"));
-    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::top, {0, hud::topBarHeight});
+    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
     chip.hidden().icon(Icon::Bicycle, 20, theme::white);
     auto& link = counter.object().add<CountdownChip>();
     link.countdown = scene.delivery.WarningText;
@@ -67,7 +83,7 @@ void addCounterCountdown(Gameplay& scene) {
 void addOrderCard(Gameplay& scene, const Destinations& houses) {
     DliveryController& delivery = scene.delivery;
     const Panel whole =
-        Holder(scene.named("OrderSlot")).column(4).wide().align(anchors::left).hidden().appears({30, 0});
+        Holder(scene.named("OrderSlot")).column(-4).width(orderWidth).align(anchors::left).hidden().appears({30, 0});
     delivery.orderAccepted.listen(whole.object(), &Object::show);
     delivery.orderEnded.listen(whole.object(), &Object::hide);
 
@@ -77,22 +93,17 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
         house->departed.listen(whole.object(), &Object::show);
     }
 
-    // The pointer to a new licence hangs in the same place, and can wait.
-    Widget& licenceHint = scene.hud.CashArrow->get<Widget>();
-    delivery.orderAccepted.listen(licenceHint, [&licenceHint] { licenceHint.opacity = 0; });
-    delivery.orderEnded.listen(licenceHint, [&licenceHint] { licenceHint.opacity = 1; });
-
     // On the road it moves into the place of the character buttons, out of the rider's view.
     auto& riding = scene.hud.CycleControl->add<Visibility>();
     Widget& slot = scene.named("OrderSlot").get<Widget>();
     riding.shown = {slot, [&slot] { slot.offset.x = -theme::margin; }};
     riding.hidden = {slot, [&slot, home = slot.offset.x] { slot.offset.x = home; }};
 
-    const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(4, 4).gap(2);
-    const Panel heading = card.row(4).wide().height(22).padding(3, 0);
+    const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(3, 3).gap(2);
+    const Panel heading = card.row(4).wide().height(20).padding(3, 0);
     heading.icon(Icon::Bicycle, 18, theme::white);
-    heading.label("Delivery", 13, theme::white).grow().align(anchors::left);
-    delivery.WarningText = heading.label("", theme::body + 2, theme::gold).named("Countdown");
+    keepWritten(*heading.label("", 13, theme::white).grow().align(anchors::left), [&delivery] { return nextStep(delivery); });
+    delivery.WarningText = heading.label("", theme::body, theme::gold).named("Countdown");
 
     const Panel list = card.column(2).named("OrderPanel").wide().hidden();
     delivery.OrderPanel = list;

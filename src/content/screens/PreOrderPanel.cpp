@@ -14,7 +14,7 @@ void addPreOrderPanel(DliveryController& delivery, const Panel& canvas) {
         delivery.img_PreOrder.push_back(line.picture(nullptr, 72));
         delivery.txt_PreOrderName.push_back(line.label("").wide());
         const Panel count = line.pill(theme::orange).padding(8, 1).gap(1).at(anchors::topRight, {-5, 5});
-        count.label("x", theme::body, theme::white);
+        count.label("×", theme::body, theme::white);
         delivery.txt_PreOrderQuantity.push_back(count.label("", theme::large, theme::white));
     }
     card.paragraph("Fetch the crate from your bicycle, fill it at the shelves and ride!");

@@ -3,6 +3,9 @@
 #include "content/scenes/Gameplay.h"
 #include "engine/input/Keys.h"
 #include "game/hud/GameplayUI.h"
+#include "content/screens/Wiring.h"
+#include "engine/core/NumberText.h"
+#include "engine/storage/Prefs.h"
 
 namespace pantry {
 namespace {
@@ -23,9 +26,9 @@ void addProductTile(GameplayUI& hud, const Panel& parent) {
 
 void addFigures(GameplayUI& hud, const Panel& parent) {
     const Panel figures = parent.tile(theme::sand).grow().tall().padding(10, 6).gap(5);
-    hud.txt_ProductPrice_panel = figures.figure("Your cost", theme::ink, Icon::Box);
-    hud.txt_MarketPrice_panel = figures.figure("Market price", theme::ink, Icon::Shop);
-    hud.txt_ProfitProduct_panel = figures.figure("Profit", theme::gain, Icon::TrendUp);
+    hud.txt_ProductPrice_panel = figures.moneyFigure("Your cost", theme::ink, Icon::Box);
+    hud.txt_MarketPrice_panel = figures.moneyFigure("Market price", theme::ink, Icon::Shop);
+    hud.txt_ProfitProduct_panel = figures.moneyFigure("Profit", theme::gain, Icon::TrendUp);
 }
 
 void addChooser(GameplayUI& hud, const Dialog& card) {
@@ -39,12 +42,27 @@ void addChooser(GameplayUI& hud, const Dialog& card) {
     line.iconButton("Raise", Icon::Plus).key(keys::right).bind(hud, [&hud] { hud.ClickToChange(priceStep); });
 }
 
+/// A steep price costs energy, and "OK" does nothing for a player who lacks it.
+void addEnergyCost(GameplayUI& hud, const Panel& parent) {
+    const Panel pill = parent.pill(theme::sand).height(32);
+    const Label words = pill.label("", 13);
+    pill.icon(Icon::Energy, 18, theme::blue);
+    const Label amount = pill.label("0", theme::body + 2).named("EnergyCost");
+    hud.EnergyUpdateText = amount;
+    pill.object().add<EveryFrame>([words, amount] {
+        const float cost = parseNumber(amount->text).value_or(0);
+        const bool lacking = cost > prefs().getFloat("Energy");
+        words->text = lacking ? "Not enough energy" : cost > 0 ? "A steep price costs" : "Energy cost";
+        words->color = lacking ? theme::loss : theme::muted;
+    });
+}
+
 } // namespace
 
 void addPricePanel(Gameplay& scene, const Panel& canvas) {
     GameplayUI& hud = scene.hud;
     const Dialog card = canvas.dialog("PricePanel", "Set the price", 350);
-    card.widget().offset.y = -20; // Leaves room for the information below.
+    card.body().gap(6).widget().offset.y = -20; // Leaves room for the information below.
     hud.PriceSet_Panel = card;
     const auto givingControlsBack = [&](const Piece<Button>& button) {
         return button.shows(hud.MovementRegion).shows(hud.CamMovement);
@@ -57,10 +75,7 @@ void addPricePanel(Gameplay& scene, const Panel& canvas) {
     addChooser(hud, card);
 
     const Panel foot = card.row().wide();
-    const Panel cost = foot.pill(theme::sand).height(32);
-    cost.label("Energy cost", 13, theme::muted);
-    cost.icon(Icon::Energy, 18, theme::blue);
-    hud.EnergyUpdateText = cost.label("0", theme::body + 2).named("EnergyCost");
+    addEnergyCost(hud, foot);
     foot.spacer();
     hud.btn_UpdatePrice = givingControlsBack(foot.button("OK", Icon::Check).width(124).key(keys::enter));
 }

@@ -42,12 +42,12 @@ void addReceipt(DliveryController& delivery, const Destinations& houses, const P
     for (int i = 0; i < orderLines; ++i)
         addLine(paper, houses);
     paper.divider();
-    const Label fee = paper.figure("Delivery fee", theme::ink, Icon::Bicycle);
+    const Label fee = paper.moneyFigure("Delivery fee", theme::ink, Icon::Bicycle);
 
     const Panel sum = card.tile(theme::sand).flow(Flow::Row).wide().height(44).padding(10, 0);
-    sum.badge(Icon::Cash, 26, theme::green);
+    sum.badge(Icon::Wallet, 26, theme::green);
     sum.label("You earn", theme::large, theme::muted).grow().align(anchors::left);
-    const Label total = sum.label("", theme::huge, theme::gain);
+    const Label total = sum.money(theme::huge, theme::gain);
 
     const Panel choices = card.row().wide();
     delivery.DoubleRewardBttn = choices.adButton("Double")

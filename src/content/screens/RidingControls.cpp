@@ -24,7 +24,6 @@ void addRidingStick(const Panel& parent) {
 Panel addStunt(const Panel& parent, const std::string& name, Icon icon, float size, int key, Vec2 offset) {
     const Panel button = addHoldButton(parent, name, icon, size, key).at(anchors::bottomRight, offset);
     button.object().get<KeyButton>().button.clear();
-    button.caption(name, theme::small).at(anchors::bottom, anchors::top, {0, 1});
     return button;
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float fullyRound = 999;
 constexpr float titleHeight = 34;
+constexpr float figureSize = theme::body + 2;
 
 Image& backing(const Holder& holder, Color color, float radius) {
     auto& image = holder.object().add<Image>();
@@ -31,6 +32,14 @@ Label addTitle(const Panel& card, std::string words) {
     title->outlineColor = theme::darker(theme::teal, 0.45f);
     title.widget().offset.y = -2;
     return title;
+}
+
+Panel addNamedLine(const Holder& column, std::string name, Icon symbol) {
+    const Panel line = column.row().named(name).wide();
+    if (symbol != Icon::None)
+        line.icon(symbol, 18, theme::muted);
+    line.label(std::move(name), theme::body, theme::muted).grow().align(anchors::left);
+    return line;
 }
 
 } // namespace
@@ -127,10 +136,10 @@ Dialog Holder::dialog(std::string name, std::string title, float width) const {
     whole.object().add<Appear>();
 
     // The title straddles the card's top edge, so the card sits a little low and keeps a strip free for it.
-    const Panel sheet = whole.card("Card").width(width).padding(14, 14).appears();
+    const Panel sheet = whole.card("Card").width(width).padding(14, 14).gap(9).appears();
     sheet->offset.y = 7;
     sheet.object().get<Image>().radius = 18;
-    sheet.child("Headroom").size(1, 7);
+    sheet.child("Headroom").size(1, 4);
     return {whole, sheet, addTitle(sheet, std::move(title))};
 }
 
@@ -163,11 +172,17 @@ Label Holder::caption(std::string text, float size, Color color) const {
 }
 
 Label Holder::figure(std::string name, Color color, Icon symbol) const {
-    const Panel line = row().named(name).wide();
-    if (symbol != Icon::None)
-        line.icon(symbol, 18, theme::muted);
-    line.label(std::move(name), theme::body, theme::muted).grow().align(anchors::left);
-    return line.label("0", theme::body + 2, color).named("Value");
+    return addNamedLine(*this, std::move(name), symbol).label("0", figureSize, color).named("Value");
+}
+
+Label Holder::moneyFigure(std::string name, Color color, Icon symbol) const {
+    return addNamedLine(*this, std::move(name), symbol).money(figureSize, color);
+}
+
+Label Holder::money(float size, Color color) const {
+    const Panel both = row(0).align(anchors::right);
+    both.label("$", size, color);
+    return both.label("0.00", size, color).named("Value");
 }
 
 Piece<Image> Holder::icon(Icon symbol, float size, Color color) const {

@@ -76,6 +76,10 @@ public:
     Label caption(std::string text, float size = theme::body, Color color = theme::white) const;
     /// A line across a column with a name on the left. Returns the value on the right.
     Label figure(std::string name, Color color = theme::ink, Icon icon = Icon::None) const;
+    /// The same, for an amount that is written without its "$".
+    Label moneyFigure(std::string name, Color color = theme::ink, Icon icon = Icon::None) const;
+    /// A "$" and an amount, in a row of their own. Returns the amount.
+    Label money(float size = theme::body, Color color = theme::ink) const;
     Piece<Image> icon(Icon icon, float size = 22, Color color = theme::ink) const;
     /// A white icon on a coloured disc.
     Piece<Image> badge(Icon icon, float size = 28, Color color = theme::teal) const;
@@ -92,6 +96,8 @@ public:
                          SoundClips sound = SoundClips::Button) const;
     Piece<Button> iconButton(std::string name, Icon icon, Color color = theme::blue,
                              SoundClips sound = SoundClips::Button) const;
+    /// A small disc inside a full-sized target, where a whole button would crowd its neighbours.
+    Piece<Button> discButton(std::string name, Icon icon, Color color = theme::blue) const;
     /// Offers something for watching an ad. It is `onlyWithAds`.
     Piece<Button> adButton(std::string words) const;
     /// A tile that can be pressed: a column to fill.

@@ -73,6 +73,12 @@ Piece<Button> Holder::iconButton(std::string name, Icon symbol, Color color, Sou
     return pressable(face, sound);
 }
 
+Piece<Button> Holder::discButton(std::string name, Icon symbol, Color color) const {
+    const Panel target = child(std::move(name)).size(theme::touch, theme::touch);
+    target.badge(symbol, 31, color)->shadow = 1.5f;
+    return pressable(target, SoundClips::Button);
+}
+
 Piece<Button> Holder::adButton(std::string words) const {
     return button(std::move(words), Icon::Video, theme::purple).onlyWithAds();
 }

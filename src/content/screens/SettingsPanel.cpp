@@ -122,6 +122,7 @@ void buildSettings(Gameplay& scene) {
     settings.DirectionalLight = scene.named("Sun").get<Sun>();
 
     const Dialog card = Screen("SettingsScreen", theme::order::menus).dialog("SettingsPanel", "Paused", 440);
+    card.body().gap(7);
     card.body().padding(12, 12)->offset.y = 24; // Clear of the banner ad.
     card.closeButton().bind(settings, &GameSettings::offsetting);
 

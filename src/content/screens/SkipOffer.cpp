@@ -6,22 +6,22 @@
 namespace pantry {
 
 void buildSkipOffer(Gameplay& scene, UIManager& store) {
-    const Panel offer = Holder(scene.named("OrderSlot")).card("SkipOffer").wide().padding(6, 6).gap(2);
-    offer.hidden().appears({60, 0});
+    const Panel offer = Holder(scene.named("OrderSlot")).tile(theme::glass).named("SkipOffer").flow(Flow::Row);
+    offer.padding(3, 3).gap(3).hidden().appears({60, 0});
     store.SkipTimePln = offer;
 
-    const Panel wait = offer.row(4);
-    wait.icon(Icon::Truck, 20, theme::teal);
-    wait.label("Box in", 13, theme::muted);
-    scene.manager.countdownText = wait.label("", theme::body);
+    const Panel wait = offer.column(0).width(76);
+    wait.label(glyph(Icon::Truck) + " Next box", theme::small, theme::white);
+    scene.manager.countdownText = wait.label("", theme::body + 2, theme::gold);
 
-    const Panel ways = offer.row(4);
-    ways.button(glyph(Icon::Energy) + "2", Icon::FastForward, theme::orange)
+    const auto compact = [](const Piece<Button>& way) {
+        way.object().child("Label").get<Text>().size = 13;
+        return way.padding(6, 0).gap(2);
+    };
+    compact(offer.button("Skip " + glyph(Icon::Energy) + "2", Icon::None, theme::orange))
         .named("SkipForEnergy")
-        .padding(6, 0)
-        .gap(0)
         .bind(store, &UIManager::UseEnergyToskiptime);
-    ways.adButton("Skip").named("SkipForVideo").padding(6, 0).gap(3).bind(store, &UIManager::ShowVideoToskiptime);
+    compact(offer.adButton("Skip")).named("SkipForVideo").bind(store, &UIManager::ShowVideoToskiptime);
 }
 
 } // namespace pantry

@@ -32,9 +32,9 @@ Piece<Button> addPriceButton(const Panel& tile, ProductCardController& card) {
 
 void addLock(const Panel& tile, int index) {
     const Panel lock = tile.plate({}, theme::faded(theme::sand, 0.62f), 10).named("Locked").fill().at(anchors::centre);
-    const Panel note = lock.blocking().tile(theme::wood).flow(Flow::Row).wide(4).height(theme::touch);
-    note.at(anchors::bottom, {0, -3}).icon(Icon::Lock, 20, theme::white);
-    note.label(index < 3 ? "Soon" : index < 9 ? "Licence 2" : "Licence 3", theme::body, theme::white);
+    const Panel note = lock.blocking().tile(theme::sand).flow(Flow::Row).wide(4).height(theme::touch);
+    note.padding(2, 0).at(anchors::bottom, {0, -3}).icon(Icon::Lock, 18, theme::muted);
+    note.label(index < 3 ? "Soon" : index < 9 ? "Needs licence 2" : "Needs licence 3", theme::small, theme::ink);
 }
 
 ProductCardController& addProductCard(Gameplay& scene, const Panel& grid, int index) {
@@ -45,16 +45,16 @@ ProductCardController& addProductCard(Gameplay& scene, const Panel& grid, int in
     const Panel top = tile.child("Amount").wide().grow();
     const Piece<Image> picture = top.picture({}, 52);
     card.img_ProductImage = picture;
-    card.subtractButton = top.iconButton("Fewer", Icon::Minus, theme::blue).at(anchors::left, {-2, 0});
-    card.addButton = top.iconButton("More", Icon::Plus, theme::blue).at(anchors::right, {2, 0});
-    const Panel count = picture.pill(theme::ink).padding(5, 0).gap(0).at(anchors::bottomRight, {-3, 1});
+    card.subtractButton = top.discButton("Fewer", Icon::Minus).at(anchors::left, {-2, 0});
+    card.addButton = top.discButton("More", Icon::Plus).at(anchors::right, {2, 0});
+    const Panel count = picture.pill(theme::ink).padding(5, 0).gap(0).at(anchors::bottomRight, {4, 0});
     count.label("×", theme::small, theme::white);
     card.amountText = count.label("1", theme::small, theme::white);
 
-    const Panel words = tile.row(0).wide().height(18).padding(2, 0);
-    card.productNameText = words.label("", 13).grow().align(anchors::left);
-    words.label(fmt::format("{} × $", tuning::unitsPerBox), theme::small, theme::muted);
-    card.priceText = words.label("", theme::small, theme::muted);
+    const Panel words = tile.row(0).wide().height(18).padding(1, 0);
+    card.productNameText = words.label("", theme::small).grow().align(anchors::left);
+    card.priceText = words.money(theme::small, theme::muted);
+    words.label(" each", theme::small, theme::muted);
 
     addPriceButton(tile, card);
     addLock(tile, index);
@@ -67,10 +67,14 @@ void addFurnitureCard(Gameplay& scene, const Panel& row, const tuning::Catalogue
     ProductCardController& card = makeCard(scene, tile, line);
     card.img_ProductImage = tile.picture({}, 112);
     card.productNameText = tile.label("", theme::large);
-    tile.paragraph("More room for stock, set up on delivery", theme::small, theme::muted).grow();
+    const Label about = tile.paragraph("", theme::small, theme::muted).grow();
     card.priceText = tile.label("").hidden();
     card.amountText = tile.label("").hidden();
-    scene.manager.btn_Furniture.push_back(addPriceButton(tile, card));
+    const Piece<Button> buy = addPriceButton(tile, card);
+    scene.manager.btn_Furniture.push_back(buy);
+    keepWritten(*about, [buy] {
+        return buy->interactable ? "More room for stock, set up on delivery" : "Your shop has room for only one";
+    });
 }
 
 } // namespace
@@ -84,7 +88,7 @@ Panel buildProductsPage(Gameplay& scene, const Panel& body, Ref<Button> clearCar
             card.clearButton = clearCart;
         if (card.Product == ShopItem::Apple) {
             const Piece<Button> add(card.addToCartButton->object());
-            scene.hud.BuyApplehand = add.pointer("BuyApplehand");
+            scene.hud.BuyApplehand = add.pointer("BuyApplehand", anchors::right);
             add.hides(scene.hud.BuyApplehand);
         }
     }

@@ -3,6 +3,8 @@
 #include "game/hud/GameplayUI.h"
 #include "game/store/ProductCardController.h"
 #include "game/store/UIManager.h"
+#include "content/screens/Wiring.h"
+#include "content/tuning/Catalogue.h"
 
 namespace pantry {
 namespace {
@@ -19,7 +21,7 @@ void buildCartRow(Object& object, MarketProducts& catalogue, Ref<Button> clearCa
     row.priceText = words.label("", 13, theme::gain);
 
     const Panel controls = tile.row(0).wide();
-    controls.iconButton("Fewer", Icon::Minus, theme::wood).bind(row, [&row, clearCart] {
+    controls.discButton("Fewer", Icon::Minus, theme::wood).bind(row, [&row, clearCart] {
         row.InDicreaseListAmmoun();
         // In the tutorial only clearing the cart lets the first card be added again.
         if (UIManager::instance->IsCartEmpty())
@@ -27,7 +29,7 @@ void buildCartRow(Object& object, MarketProducts& catalogue, Ref<Button> clearCa
     });
     row.img_ProductImage = controls.picture({}, 32);
     row.amountText = controls.label("", theme::body).grow();
-    controls.iconButton("More", Icon::Plus, theme::wood).bind(row, &ProductCardController::InCreaseListAmmoun);
+    controls.discButton("More", Icon::Plus, theme::wood).bind(row, &ProductCardController::InCreaseListAmmoun);
 }
 
 } // namespace
@@ -46,7 +48,11 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
     scene.hud.Discount_Panel = banner;
 
     const Panel list = cart.child("List").wide().grow();
-    list.icon(Icon::Cart, 44, theme::darker(theme::sand, 0.1f)).at(anchors::top, {0, 14});
+    const Panel empty = list.column(2).named("EmptyCart").fill(8);
+    empty.icon(Icon::Cart, 40, theme::darker(theme::sand, 0.16f));
+    empty.label("Your cart is empty", 13, theme::muted);
+    empty.paragraph(fmt::format("Each box holds {},\nfor the price of {}", tuning::unitsPerBox, tuning::unitsPerBox - 1), theme::small, theme::muted);
+    list.object().add<EveryFrame>([empty, &store] { empty.object().setShown(store.IsCartEmpty()); });
     store.CartItemPos = list.scrollingColumn("Rows", 3).padding(5, 2);
 
     const Panel sum = cart.row(3).wide().padding(6, 0);

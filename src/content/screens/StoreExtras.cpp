@@ -13,6 +13,7 @@ Piece<Button> addOffer(const Panel& row, std::string prize, Icon icon, Color col
     tile.badge(icon, 64, color);
     tile.label(prize, theme::large);
     tile.label("for a short video", theme::small, theme::muted);
+    tile.child("Air").size(1, 2);
     return tile.adButton("Watch").named(std::move(prize)).wide();
 }
 
@@ -25,8 +26,8 @@ Panel buildExtrasPage(Gameplay& scene, UIManager& store, const Panel& body) {
     nothing.badge(Icon::Gift, 64, theme::wood);
     nothing.label("No offers today", theme::large, theme::muted);
     showInPlaceOf(offers.object(), nothing.object());
-    addOffer(offers, "+10 cash", Icon::Cash, theme::green).bind(scene.manager, &GameManager::GetReward);
-    addOffer(offers, "+10 energy", Icon::Energy, theme::orange).bind(scene.manager, &GameManager::GetRewardEnergy);
+    addOffer(offers, "+10 cash", Icon::Cash, theme::darker(theme::gold, 0.08f)).bind(scene.manager, &GameManager::GetReward);
+    addOffer(offers, "+10 energy", Icon::Energy, theme::blue).bind(scene.manager, &GameManager::GetRewardEnergy);
     if (!links->privacy.empty())
         page.button("Privacy policy", Icon::Privacy, theme::wood).bind(store, &UIManager::PrivacyPolicy);
     return page;

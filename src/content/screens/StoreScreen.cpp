@@ -5,6 +5,7 @@
 #include "engine/input/Keys.h"
 #include "game/hud/GameplayUI.h"
 #include "game/store/UIManager.h"
+#include "engine/ui/Motion.h"
 
 namespace pantry {
 namespace {
@@ -16,7 +17,7 @@ Panel addTabs(const Panel& window, GameplayUI& hud) {
     const Panel bar = window.row(4).named("Tabs").wide().padding(6, 0);
     hud.btn_Shop_Panel.resize(PageCount);
     const auto addTab = [&](Page page, std::string words, Icon icon) {
-        const auto tab = bar.tab(std::move(words), icon).padding(5, 0).gap(2).grow();
+        const auto tab = bar.tab(std::move(words), icon).padding(4, 0).gap(4).grow();
         tab.object().findBelow<Text>()->size = 14;
         hud.btn_Shop_Panel[page] = tab.bind(hud, [&hud, page] { hud.OnShopPanelSelect(page); });
     };
@@ -51,15 +52,19 @@ void addCashShortcut(const Panel& window, const Panel& tabs, GameplayUI& hud) {
 }
 
 Panel addCashArrow(GameplayUI& hud) {
-    const Panel arrow = Holder(hud.btn_Cash->object()).pointer("CashArrow", anchors::bottom);
-    arrow.pill(theme::orange).at(anchors::bottom, anchors::top, {0, 2}).caption("New licence!", 13);
-    return arrow;
+    // A tag on the purse itself: anything longer would hang over the order card.
+    const Panel tag = Holder(hud.btn_Cash->object()).pill(theme::orange).named("CashArrow").padding(7, 0).gap(1).hidden();
+    tag.height(18).at(anchors::bottom, anchors::top, {0, -9}).object().add<Pulse>(0.08f);
+    tag.object().get<Image>().border = 1.5f;
+    tag.icon(Icon::Arrow, 15, theme::white).widget().angle = -90;
+    tag.caption("New licence!", theme::small)->outlineColor = theme::darker(theme::orange, 0.42f);
+    return tag;
 }
 
 Dialog addShortOfCash() {
     const Dialog notice = Screen("StoreNotice", theme::order::dialogs).dialog("ShortOfCash", "Not enough cash", 270);
     notice.badge(Icon::Wallet, 52, theme::red);
-    notice.paragraph("Take something out of the cart, or serve a few more customers first.");
+    notice.paragraph("Take something out of the cart, or serve a few more customers.");
     notice.button("OK", Icon::Check).width(120).key(keys::escape).hides(notice);
     return notice;
 }
@@ -76,7 +81,7 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
 
     const Panel brand = whole.row(5).at(anchors::topLeft, {12, 13});
     brand.icon(Icon::Truck, 26, theme::gold);
-    brand.label("Town Wholesale", theme::large, theme::cream);
+    brand.label("Town Wholesale", theme::body + 2, theme::cream);
 
     const Panel window = whole.card("Window").wide(3).tall(hud::topBarHeight / 2).at(anchors::bottom, {0, -3});
     window.padding(0, 5).gap(2);

@@ -9,8 +9,8 @@ namespace pantry::theme {
 inline constexpr Color cream = rgb(0xFFF4DE);       ///< Cards.
 inline constexpr Color paper = rgb(0xFFFFFF);       ///< Tiles on a card.
 inline constexpr Color sand = rgb(0xF0DFBE);        ///< Wells sunk into a card.
-inline constexpr Color glass = rgb(0x2E2019, 0.8f); ///< Plates over the world.
-inline constexpr Color dim = rgb(0x1E1410, 0.6f);   ///< Behind a dialog.
+inline constexpr Color glass = rgb(0x2E2019, 0.9f); ///< Plates over the world.
+inline constexpr Color dim = rgb(0x1E1410, 0.68f);   ///< Behind a dialog.
 
 // Words
 inline constexpr Color ink = rgb(0x4A3226);

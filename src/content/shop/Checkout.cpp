@@ -17,6 +17,8 @@
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "content/screens/Wiring.h"
+#include "game/customers/Customer.h"
 
 namespace pantry {
 namespace {
@@ -46,7 +48,15 @@ OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
     return view;
 }
 
-CustomerBuyProduct& addHeadOfQueue(Object& counter) {
+/// A shopper who is kept waiting rings the bell for a cashier, and clears their throat at a slow one.
+SoundPtr impatienceOf(const Ref<Customer>& shopper, bool cashierIsThere) {
+    if (!shopper || !cashierIsThere)
+        return sounds::counterBell();
+    using sounds::Voice;
+    return sounds::waiting(shopper->HappyExtraCash == sounds::extraHappy(Voice::Female) ? Voice::Female : Voice::Male);
+}
+
+CustomerBuyProduct& addHeadOfQueue(Object& counter, const OnScreenView& view) {
     Object& mat = world().add("HeadOfQueue", shopPlan::lanes[0].pose());
     mat.layer = layerNamed("Ignore");
     // A shopper stops on touching it. So low a mat meets only the tip of their capsule, and they stop on the spot.
@@ -55,6 +65,7 @@ CustomerBuyProduct& addHeadOfQueue(Object& counter) {
 
     auto& checkout = mat.add<CustomerBuyProduct>();
     checkout.waitingSound = sounds::counterBell();
+    mat.add<EveryFrame>([&checkout, &view] { checkout.waitingSound = impatienceOf(checkout.customer, view.isView); });
     for (const float x : {-0.16f, -0.43f, -0.7f}) {
         Object& spot = counter.addChild("GoodsSpot", {x, top + 0.012f, -0.1f}, euler(0, x * 20, 0));
         spot.setLocalScale(0.8f);
@@ -94,7 +105,7 @@ void buildCheckout(Gameplay& scene) {
 
     auto& till = counter.add<CashCounter>();
     till.MainCamera = view.ScreenCamera->get<Camera>();
-    till.customerDealing = addHeadOfQueue(counter);
+    till.customerDealing = addHeadOfQueue(counter, view);
     till.customerDealing->cashCounter = till;
     till.MachinePos = counter.addChild("CardSlot", cardMachine.position + cardMachine.rotation * Vec3(0, 0.16f, 0.025f),
                                        cardMachine.rotation * euler(0, 0, 90));

@@ -16,7 +16,7 @@ namespace {
 using Target = TutorialProps::Target;
 
 /// Points at a button for as long as it is the thing to press.
-void hintWhile(const Classroom& room, const Ref<Button>& button, Prompter::Condition holds, Vec2 side = anchors::top) {
+void hintWhile(const Classroom& room, const Ref<Button>& button, Prompter::Condition holds, Vec2 side = anchors::left) {
     room.prompter.showWhile(addPressHint(button->object(), "Hint", side).object(), std::move(holds));
 }
 
@@ -57,7 +57,7 @@ void addActionHints(const Classroom& room) {
     hintWhile(room, hud.btn_Pick, [room] {
         return room.isWantedOutside() || places::droppedLoad(room.props);
     });
-    props.ArrowOpenCrate = addPressHint(hud.btn_Open->object(), "ArrowOpenCrate");
+    props.ArrowOpenCrate = addPressHint(hud.btn_Open->object(), "ArrowOpenCrate", anchors::left);
     hintWhile(room, hud.btn_Open, leadingTo(Target::Shelf));
     hintWhile(room, hud.btn_Place, leadingTo(Target::Shelf));
     hintWhile(room, hud.btn_DoorOpenClose, leadingTo(Target::DoorSign));
@@ -75,7 +75,7 @@ void addPriceHints(const Classroom& room) {
     const Slider& slider = *hud.slider_priceUpdator;
     const auto isOpen = [&hud] { return hud.PriceSet_Panel->isShown(); };
 
-    props.ArrowChangeItem = addPressHint(hud.btn_PriceChange->object(), "ArrowChangeItem");
+    props.ArrowChangeItem = addPressHint(hud.btn_PriceChange->object(), "ArrowChangeItem", anchors::left);
     room.prompter.dismissWhen(*props.ArrowChangeItem, isOpen);
 
     const Panel track(slider.object());
@@ -101,7 +101,7 @@ void addStoreHints(const Classroom& room) {
 
     const auto isWantedOutside = [room] { return room.isWantedOutside(); };
     hintWhile(room, room.scene.hud.btn_Leave, isWantedOutside, anchors::left);
-    hintWhile(room, room.scene.hud.CounterLeave, isWantedOutside);
+    hintWhile(room, room.scene.hud.CounterLeave, isWantedOutside, anchors::top);
     props.CloseCashCounterArrow = pointAt(room.scene.hud.CounterLeave, "CloseCashCounterArrow");
 }
 

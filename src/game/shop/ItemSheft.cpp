@@ -158,6 +158,7 @@ Routine ItemSheft::restore() {
             slot.shopItem = row.shopItem;
     }
     ShelfItemPlace();
+    UpdateOnEach(); // Or the tags would call a full shelf empty meanwhile.
 
     co_await seconds(5);
     UpdateOnEach();

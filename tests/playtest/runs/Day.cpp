@@ -30,10 +30,6 @@ int queueLength() {
     return int(CustomerSpawner::instance->waitingCustomer.size());
 }
 
-bool anyoneShopping() {
-    return std::ranges::any_of(world().findAll<Customer>(), [](const Customer* each) { return each->EnterAtShop && !each->isLeaving(); });
-}
-
 void stockUp(Player& player, Books& books) {
     player.step("order three kinds");
     openStore(player);

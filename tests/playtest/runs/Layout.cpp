@@ -1,0 +1,83 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Text.h"
+#include "playtest/LayoutAudit.h"
+#include "playtest/Run.h"
+
+#include <fmt/ranges.h>
+
+namespace pantry {
+namespace {
+
+bool isPanel(const Object& object) {
+    return object.find<Canvas>() || object.find<Appear>();
+}
+
+/// Looks over a player's shoulder, and audits the screen whenever it has changed and come to rest.
+class Inspector {
+public:
+    void watch() {
+        if (++frames % framesBetweenLooks != 0)
+            return;
+        std::vector<const Object*> showing;
+        std::size_t look = 0;
+        for (const Object* object : world().allObjects()) {
+            if (!object->find<Widget>())
+                continue;
+            if (isPanel(*object))
+                built.insert(pathOf(*object));
+            if (!object->isActive())
+                continue;
+            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying())
+                return;
+            showing.push_back(object);
+            const auto* text = object->find<Text>();
+            look = look * 31 + std::hash<const void*>()(object) + (text ? text->text.size() : 0);
+        }
+        if (std::exchange(lastLook, look) != look)
+            audit(showing);
+    }
+
+    std::vector<std::string> neverOpened() const {
+        std::vector<std::string> missed;
+        std::ranges::set_difference(built, opened, std::back_inserter(missed));
+        return missed;
+    }
+
+    std::set<std::string> faults;
+    std::set<std::string> opened;
+    int audits = 0;
+
+private:
+    static constexpr int framesBetweenLooks = 5;
+
+    void audit(const std::vector<const Object*>& showing) {
+        ++audits;
+        for (const Object* object : showing)
+            if (isPanel(*object))
+                opened.insert(pathOf(*object));
+        for (std::string& fault : auditLayout())
+            faults.insert(std::move(fault));
+    }
+
+    std::set<std::string> built;
+    std::size_t lastLook = 0;
+    int frames = 0;
+};
+
+void playLayout(Player& host) {
+    Inspector inspector;
+    for (const char* run : {"crowded", "growth", "tutorial", "lessons", "menus", "ads"})
+        Run::playAfresh(host, run, [&](Player& player) { player.afterFrame = [&] { inspector.watch(); }; });
+
+    host.step("judge the screens");
+    host.expect(inspector.faults.empty(), fmt::format("none has a fault, unlike\n  {}", fmt::join(inspector.faults, "\n  ")));
+    host.expect(inspector.neverOpened().empty(), fmt::format("every panel was opened, unlike\n  {}", fmt::join(inspector.neverOpened(), "\n  ")));
+    host.note("panels", double(inspector.opened.size()));
+    host.note("audits", inspector.audits);
+}
+
+const Run layout{"layout", "Opens every panel of every scene, and audits each screen at three sizes", playLayout};
+
+} // namespace
+} // namespace pantry
