@@ -4,6 +4,9 @@
 #include "game/hud/ExpiringMessage.h"
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
+#include "content/screens/Wiring.h"
+#include "engine/core/World.h"
+#include "game/hud/BannerRoom.h"
 
 namespace pantry {
 namespace {
@@ -22,6 +25,14 @@ Panel addAdNotice(const Panel& canvas) {
     notice.object().get<Image>().border = 1.5f;
     notice.icon(Icon::Video, 22, theme::white);
     notice.label("Ad break...", theme::body, theme::white);
+
+    const auto fadeBanners = [](float opacity) {
+        for (CornerBanner* banner : world().findAll<CornerBanner>())
+            banner->object().get<Widget>().opacity = opacity;
+    };
+    auto& watch = notice.object().add<Visibility>();
+    watch.shown = {notice.object(), [fadeBanners] { fadeBanners(0); }};
+    watch.hidden = {notice.object(), [fadeBanners] { fadeBanners(1); }};
     return notice;
 }
 

@@ -45,7 +45,8 @@ inline constexpr float railWidth = 48;
 void buildHud(Gameplay& scene);
 
 /// A hidden button in the place under the right thumb, for something that the crosshair offers. E mirrors it.
-Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color);
+/// Unless it is given a sound it is silent, for most actions make their own.
+Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color, SoundClips sound = SoundClips::Click);
 
 /// The stick, in the bottom left corner.
 Panel addStick(const Panel& canvas);

@@ -22,11 +22,10 @@ struct Purse {
 
 /// An amount gained or spent. It pops up over the total, the one place where it hides nothing else.
 Label addPopUp(const Panel& purse) {
-    const Panel plate = purse.pill(theme::darker(theme::ink, 0.7f)).named("PopUp").padding(8, 0).hidden();
+    const Panel plate = purse.pill(theme::darker(theme::ink, 0.7f)).named("PopUp").flow(Flow::Free).padding(0, 0).hidden();
     plate.wide(13).height(36).at(anchors::right).appears().object().get<Image>().border = 2;
-    const Label amount = plate.label("", 24).grow().hidden();
-    purse.object().add<EveryFrame>([plate, amount] { plate.object().setShown(amount.object().isShown()); });
-    return amount;
+    plate.object().add<Text>().size = 24;
+    return Label(plate.object());
 }
 
 /// A currency: a slim pill inside a button of full height.

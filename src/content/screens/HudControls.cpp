@@ -20,8 +20,8 @@ Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
 }
 
 /// An icon over a word.
-Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, Color color, Vec2 size) {
-    const Piece<Button> button = parent.button(std::move(words), icon, color, SoundClips::Click);
+Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, Color color, Vec2 size, SoundClips sound) {
+    const Piece<Button> button = parent.button(std::move(words), icon, color, sound);
     button.flow(Flow::Column).gap(0).padding(3, 0).size(size.x, size.y).hidden().appears();
     Image& face = button.object().get<Image>();
     face.radius = size == actionSize ? 16 : 14;
@@ -82,12 +82,12 @@ void addTouchControls(Gameplay& scene, const Panel& canvas) {
     scene.hud.MovementRegion = addStick(canvas);
 
     const Panel buttons = canvas.group("MoveButtons");
-    addHoldButton(buttons, "Sprint", Icon::Run, 48, keys::leftShift).at(anchors::bottomRight, {-12, -18});
-    addHoldButton(buttons, "Jump", Icon::Jump, 48, keys::space).at(anchors::bottomRight, {-70, -18});
+    addHoldButton(buttons, "Sprint", Icon::Run, 48, keys::leftShift).at(anchors::bottomRight, {-12, -20});
+    addHoldButton(buttons, "Jump", Icon::Jump, 48, keys::space).at(anchors::bottomRight, {-70, -20});
 }
 
-Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color) {
-    return contextButton(Panel(scene.named("Actions")), std::move(words), icon, color, actionSize).key('e');
+Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color, SoundClips sound) {
+    return contextButton(Panel(scene.named("Actions")), std::move(words), icon, color, actionSize, sound).key('e');
 }
 
 void addContextButtons(Gameplay& scene, const Panel& canvas) {
@@ -97,25 +97,25 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     hud.btn_Pick = addActionButton(scene, "Pick up", Icon::Grab, theme::green);
     hud.btn_Place = addActionButton(scene, "Place", Icon::Shelve, theme::green);
     hud.btn_PriceChange =
-        addActionButton(scene, "Set price", Icon::Tag, theme::blue).bind(hud, &GameplayUI::showPricePanel);
-    hud.btn_Enter = addActionButton(scene, "Ride", Icon::Bicycle, theme::green);
+        addActionButton(scene, "Set price", Icon::Tag, theme::blue, SoundClips::Button).bind(hud, &GameplayUI::showPricePanel);
+    hud.btn_Enter = addActionButton(scene, "Ride", Icon::Bicycle, theme::green, SoundClips::Button);
 
     const Piece<Button> door = addActionButton(scene, "Door sign", Icon::Storefront, theme::blue);
     addDoorFaces(door);
     hud.btn_DoorOpenClose = door;
 
-    const Piece<Button> load = addActionButton(scene, "Load", Icon::Basket, theme::green);
+    const Piece<Button> load = addActionButton(scene, "Load", Icon::Basket, theme::green, SoundClips::BoxDrop);
     load.pointer("Arrow", anchors::left);
     hud.btn_PlacedBox = load;
 
-    const Piece<Button> checkIn = addActionButton(scene, "Check in", Icon::CheckCircle, theme::blue);
+    const Piece<Button> checkIn = addActionButton(scene, "Check in", Icon::CheckCircle, theme::blue, SoundClips::Button);
     checkIn.pointer("Arrow", anchors::left);
     hud.btn_Checkin = checkIn;
 
     // The carried box's buttons keep their places, so that none slides under a thumb that is tapping "Place".
     const auto second = [&](const Panel& parent, int place, std::string words, Icon icon, Color color) {
         const float lift = contextLift + actionSize.y + 10 + float(place) * (secondSize.y + theme::gap);
-        return contextButton(parent, std::move(words), icon, color, secondSize).at(anchors::bottomRight, {-theme::margin, -lift});
+        return contextButton(parent, std::move(words), icon, color, secondSize, SoundClips::Click).at(anchors::bottomRight, {-theme::margin, -lift});
     };
     const Piece<Button> drop = second(buttons.group("ThrowButton"), 0, "Throw", Icon::Throw, theme::red).key('q');
     drop.pointer("Arrow", anchors::left);

@@ -32,10 +32,10 @@ const char* nextStep(const DliveryController& delivery) {
     if (spot.onBike)
         return "Follow the route";
     if (spot.isSit)
-        return "Get on and ride";
+        return "Ride off!";
     if (!delivery.BoxForDelivery->isPickup)
         return "Get the crate";
-    return delivery.isPickedOrder ? "Load the bicycle" : "Fill it at the shelves";
+    return delivery.isPickedOrder ? "Load the bike" : "Fill the crate";
 }
 
 void addLine(DliveryController& delivery, const Panel& list) {
@@ -68,6 +68,18 @@ void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& p
         house->departed.listen(words, [&words] { words.text = "End trip"; });
 }
 
+/// On the road the card drops its lines, which are all ticked, and moves into the place of the character buttons.
+void clearTheRidersView(Gameplay& scene, const Panel& lines) {
+    Widget& slot = scene.named("OrderSlot").get<Widget>();
+    const auto arrange = [&slot, lines, home = slot.offset.x](bool isRiding) {
+        slot.offset.x = isRiding ? -theme::margin : home;
+        lines.object().setShown(!isRiding);
+    };
+    auto& riding = scene.hud.CycleControl->add<Visibility>();
+    riding.shown = {lines.object(), [arrange] { arrange(true); }};
+    riding.hidden = {lines.object(), [arrange] { arrange(false); }};
+}
+
 void addCounterCountdown(Gameplay& scene) {
     const Panel counter(scene.named("CounterScreen"));
     const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
@@ -83,7 +95,7 @@ void addCounterCountdown(Gameplay& scene) {
 void addOrderCard(Gameplay& scene, const Destinations& houses) {
     DliveryController& delivery = scene.delivery;
     const Panel whole =
-        Holder(scene.named("OrderSlot")).column(-4).width(orderWidth).align(anchors::left).hidden().appears({30, 0});
+        Holder(scene.named("OrderSlot")).column(-4).width(orderWidth).align(anchors::right).hidden().appears({30, 0});
     delivery.orderAccepted.listen(whole.object(), &Object::show);
     delivery.orderEnded.listen(whole.object(), &Object::hide);
 
@@ -93,22 +105,18 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
         house->departed.listen(whole.object(), &Object::show);
     }
 
-    // On the road it moves into the place of the character buttons, out of the rider's view.
-    auto& riding = scene.hud.CycleControl->add<Visibility>();
-    Widget& slot = scene.named("OrderSlot").get<Widget>();
-    riding.shown = {slot, [&slot] { slot.offset.x = -theme::margin; }};
-    riding.hidden = {slot, [&slot, home = slot.offset.x] { slot.offset.x = home; }};
-
     const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(3, 3).gap(2);
     const Panel heading = card.row(4).wide().height(20).padding(3, 0);
     heading.icon(Icon::Bicycle, 18, theme::white);
     keepWritten(*heading.label("", 13, theme::white).grow().align(anchors::left), [&delivery] { return nextStep(delivery); });
     delivery.WarningText = heading.label("", theme::body, theme::gold).named("Countdown");
 
-    const Panel list = card.column(2).named("OrderPanel").wide().hidden();
+    const Panel lines = card.column().wide();
+    const Panel list = lines.column(2).named("OrderPanel").wide().hidden();
     delivery.OrderPanel = list;
     for (int i = 0; i < orderLines; ++i)
         addLine(delivery, list);
+    clearTheRidersView(scene, lines);
     addCancelButton(scene, houses, whole);
     addCounterCountdown(scene);
 }
@@ -116,7 +124,7 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
 void addTakeButtons(Gameplay& scene) {
     DliveryController& delivery = scene.delivery;
     for (int i = 0; i < orderLines; ++i) {
-        const Piece<Button> take = addActionButton(scene, "Take", Icon::Basket, theme::orange);
+        const Piece<Button> take = addActionButton(scene, "Take", Icon::Basket, theme::orange, SoundClips::Product_Place);
         take.named(fmt::format("TakeItem{}", i)).bind(delivery, [&delivery, i] { delivery.GetItems(i); });
         take.badge(Icon::Plus, 20, theme::green).at(anchors::topLeft, {3, 3});
 

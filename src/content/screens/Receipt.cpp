@@ -5,7 +5,7 @@
 namespace pantry {
 namespace {
 
-constexpr float figureWidth = 50;
+constexpr float figureWidth = 54;
 
 Label addFigure(const Panel& line, std::string text = "", float size = theme::body, Color color = theme::ink) {
     return line.label(std::move(text), size, color).width(figureWidth).align(anchors::right);

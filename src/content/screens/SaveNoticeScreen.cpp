@@ -8,13 +8,13 @@ namespace pantry {
 void buildSaveNotice() {
     const Screen screen("SaveNotice", theme::order::notices);
     screen.object().keepAcrossScenes();
-    const Panel card = screen.card("Card").width(250).at(anchors::top, {52, 56}).appears({0, -30}).hidden();
-    card.badge(Icon::Warning, 30, theme::orange);
+    const Dialog card = screen.dialog("SaveTrouble", "Saved game", 280);
+    card.badge(Icon::Warning, 52, theme::orange);
 
     auto& notice = screen.object().add<SaveNotice>();
     notice.panel = card;
     notice.message = card.paragraph("");
-    card.button("OK", Icon::Check).named("DismissSaveNotice").hides(card);
+    card.button("OK", Icon::Check).width(120).named("DismissSaveNotice").hides(card);
 }
 
 } // namespace pantry

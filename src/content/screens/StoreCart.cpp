@@ -55,16 +55,16 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
     list.object().add<EveryFrame>([empty, &store] { empty.object().setShown(store.IsCartEmpty()); });
     store.CartItemPos = list.scrollingColumn("Rows", 3).padding(5, 2);
 
-    const Panel sum = cart.row(3).wide().padding(6, 0);
+    const Panel sum = cart.row(2).wide().padding(5, 0);
     sum.icon(Icon::Box, 16, theme::muted);
     store.totalQuantity = sum.label("0", theme::body, theme::muted).grow().align(anchors::left);
     sum.label("Total", 13, theme::muted);
-    store.totalAmount = sum.label("$0.00", theme::large);
+    store.totalAmount = sum.label("$0.00", theme::body + 2);
 
     const Panel actions = cart.row(4).wide().padding(4, 0);
     const auto clear = actions.iconButton("ClearCart", Icon::Bin, theme::red, SoundClips::Back);
     clear.bind(store, &UIManager::ClearCart);
-    store.buyButton = actions.button("Buy", Icon::Truck).grow();
+    store.buyButton = actions.button("Buy", Icon::Truck, theme::green, SoundClips::Click).grow(); // A purchase has its own sound.
     store.CartItem = {"CartRow", [&catalogue = scene.catalogue, clear](Object& row) { buildCartRow(row, catalogue, clear); }};
     return clear;
 }

@@ -63,6 +63,7 @@ Panel addCashArrow(GameplayUI& hud) {
 
 Dialog addShortOfCash() {
     const Dialog notice = Screen("StoreNotice", theme::order::dialogs).dialog("ShortOfCash", "Not enough cash", 270);
+    notice.object().add<Visibility>().shown = {notice.object(), [] { playEffect(SoundClips::Back); }};
     notice.badge(Icon::Wallet, 52, theme::red);
     notice.paragraph("Take something out of the cart, or serve a few more customers.");
     notice.button("OK", Icon::Check).width(120).key(keys::escape).hides(notice);

@@ -130,7 +130,7 @@ void deliverWhileTheTruckIsDue(Player& player) {
     fetchCrate(player);
     faceShelf(player, shelfNamed("Shelf_Pantry"));
     player.waitFor("SkipOffer");
-    player.expect(player.canTap("TakeItem0") && player.canTap("TakeItem1"), "both lines are on offer");
+    player.waitUntil("both lines are on offer", [&] { return player.canTap("TakeItem0") && player.canTap("TakeItem1"); });
     player.shot("everything-at-once");
     fillCrate(player);
     loadCrate(player);
