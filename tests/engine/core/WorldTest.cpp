@@ -137,7 +137,10 @@ TEST_F(Core, ARaiseRunsTheListenersItBeganWithWhileTheirOwnersLive) {
     Event<int> event;
     Probe &a = probe("a"), &b = probe("b");
     int sum = 0;
-    event.listen(a, [&](int) { b.object().destroy(); });
+    event.listen(a, [doomed = Ref(b)](int) {
+        if (doomed)
+            doomed->object().destroy();
+    });
     event.listen(b, [&](int value) { sum += value; });
     event.raise(1);
     runFrames();
