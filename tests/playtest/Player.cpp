@@ -168,10 +168,13 @@ void Player::react() {
 }
 
 void Player::handleInterruption() {
+    // It covers whatever else may call for a reaction.
+    const bool wereHeld = std::exchange(reflexesHeld, true);
     if (sees("ConsentForm"))
         tap("GiveConsent");
     else if (sees("FullScreenAd"))
         sitThroughAd();
+    reflexesHeld = wereHeld;
 }
 
 void Player::sitThroughAd() {

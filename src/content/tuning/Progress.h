@@ -6,11 +6,12 @@
 
 namespace pantry::tuning {
 
-/// The first two take about as many shoppers as it takes to reach the level that unlocks deliveries.
+/// The first is a day's takings. The second ends a dozen shoppers short of the level that unlocks deliveries, whatever
+/// the prices, so that the third is never out of reach for long.
 inline std::vector<ShopLevel> tasks() {
     return {
-        {.TaskName = "EarnMoney", .isActive = true, .Task = "Earn money", .RequiredValues = 300, .Incremental = 200},
-        {.TaskName = "CustomerDeal", .Task = "Serve customers", .RequiredValues = 80, .Incremental = 10},
+        {.TaskName = "EarnMoney", .isActive = true, .Task = "Earn money", .RequiredValues = 100, .Incremental = 400},
+        {.TaskName = "CustomerDeal", .Task = "Serve customers", .RequiredValues = 100, .Incremental = 10},
         {.TaskName = "Delivery", .Task = "Deliver orders", .RequiredValues = 3, .Incremental = 2},
     };
 }

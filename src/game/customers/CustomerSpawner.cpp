@@ -78,8 +78,7 @@ Routine CustomerSpawner::spawnShopper() {
 void CustomerSpawner::pollDeliveryCall() {
     logInfo("Deliver Call");
     if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->availableItems.empty() &&
-        LevelUpgradeHandler::instance &&
-        prefs().getInt("shopLevel") >= LevelUpgradeHandler::instance->DeleveryActiveAtLevel)
+        LevelUpgradeHandler::instance && LevelUpgradeHandler::instance->takesOrders())
         DliveryController::Instance->showOrderPanel();
 }
 

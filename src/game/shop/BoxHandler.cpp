@@ -258,7 +258,9 @@ void BoxHandler::onTriggerExit(Collider& other) {
         hud().btn_Place->hide();
     if (tag == "Dustbin" && !isEmptyCrate)
         hud().btn_Throw->object().child("Arrow").hide();
-    DliveryController::Instance->Reset();
+    // Or each passer-by who brushes a parcel outside would snatch the take buttons from under the finger.
+    if (isEmptyCrate)
+        DliveryController::Instance->Reset();
 }
 
 } // namespace pantry

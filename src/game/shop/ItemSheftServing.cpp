@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DliveryController.h"
 
 namespace pantry {
 namespace {
@@ -15,6 +16,16 @@ void finishShopping(Customer& shopper) {
         shopper.OnAnimationStates("Walking");
         shopper.GetNextPoint();
     }
+}
+
+/// What is left of the kind has been ordered by phone, and the order could not be filled without it.
+bool isSpokenFor(ShopItem kind) {
+    const auto unitsIn = [kind](const std::vector<AvailableItems>& lines) {
+        const auto line = std::ranges::find(lines, kind, &AvailableItems::shopItem);
+        return line == lines.end() ? 0 : line->quantity;
+    };
+    const int ordered = DliveryController::Instance ? unitsIn(DliveryController::Instance->DliveryOrder) : 0;
+    return ordered > 0 && unitsIn(ShopController::Instace->countStock()) <= ordered;
 }
 
 } // namespace
@@ -73,7 +84,8 @@ Routine ItemSheft::PickItem() {
 ItemPlacer* ItemSheft::getItems() {
     std::vector<ItemPlacer*> frontOfEachRow;
     for (Placers& row : ItemPlacers)
-        if (const auto slot = std::ranges::find_if(row.itemPlaces, &ItemPlacer::unit); slot != row.itemPlaces.end())
+        if (const auto slot = std::ranges::find_if(row.itemPlaces, &ItemPlacer::unit);
+            slot != row.itemPlaces.end() && !isSpokenFor(row.shopItem))
             frontOfEachRow.push_back(&*slot);
     return frontOfEachRow.empty() ? nullptr : dice().pick(frontOfEachRow);
 }

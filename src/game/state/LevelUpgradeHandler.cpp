@@ -61,6 +61,10 @@ void LevelUpgradeHandler::initLvL() {
     showPoints();
 }
 
+bool LevelUpgradeHandler::takesOrders() const {
+    return shopLevel() >= DeleveryActiveAtLevel && !isAnnouncingDelivery;
+}
+
 void LevelUpgradeHandler::Update_Lvl(float Amount) {
     start(fill(Amount));
 }
@@ -142,10 +146,12 @@ Routine LevelUpgradeHandler::unlockFeatures() {
 
 Routine LevelUpgradeHandler::unlockDelivery() {
     logInfo("shopLevel_{}", shopLevel());
+    isAnnouncingDelivery = true;
     co_await seconds(1);
     const Ref<Object> news = DliveryController::Instance->DeliveryActivePanel;
     news->show();
     co_await untilHidden(news);
+    isAnnouncingDelivery = false;
 
     GameEvents::ItemPick = 0;
     prefs().remove(CommonValues::Tutorial);

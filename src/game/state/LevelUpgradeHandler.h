@@ -29,6 +29,9 @@ public:
 
     static constexpr int pointsToFinish(int level) { return 2 * level + 4; }
 
+    /// The delivery level has been reached, and its news read. The first call is the lesson's.
+    bool takesOrders() const;
+
     /// Adds points, a little at a time.
     void Update_Lvl(float Amount);
     void initLvL();
@@ -52,6 +55,7 @@ private:
     Routine unlockWarehouse();
 
     float FillingSpeed = 0.01f; ///< Points per step of the running fills.
+    bool isAnnouncingDelivery = false;
     Job presenting;
     Job counting;
 };

@@ -29,6 +29,18 @@ TEST_F(Delivery, AnOrderHasTwoKindsAndAsksForOneUnitOfWhatIsScarce) {
     EXPECT_EQ(counts, (decltype(counts){{Flour, {1}}, {Cookies, {1, 2}}, {Chips, {1, 2}}}));
 }
 
+TEST_F(Delivery, ShoppersLeaveWhatHasBeenOrderedOnTheShelf) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+    deliveries().OnCallAccept();
+    ItemSheft& shelf = *shelfHolding(Flour);
+    while (shelf.getItems())
+        shelf.GetSpecificItem(Flour)->destroy();
+    EXPECT_EQ(unitsInStock(), deliveries().activeOrders.at(0).OrderQuantity);
+
+    deliveries().DeleteAllOrders();
+    EXPECT_TRUE(shelf.getItems());
+}
+
 TEST_F(Delivery, ADeclineRestartsTheCountOfVisitorsAndAnOrderSilencesThePhone) {
     launch();
     GameEvents::ItemPick = 7;

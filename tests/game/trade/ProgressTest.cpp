@@ -49,6 +49,7 @@ TEST_F(Progress, TasksTakeTurnsWithRisingGoalsAndAreSaved) {
 
 TEST_F(Progress, ManySmallGainsStillReadAsWholeCents) {
     begin();
+    manager().shopLevel[0].RequiredValues = 300;
     for (int sale = 0; sale < 30; ++sale)
         hud().UpdateCash(3.85f + 4.99f);
     GameManager::_shopLevel.raise("CustomerDeal", 1);
@@ -100,6 +101,7 @@ TEST_F(Progress, TheDeliveryLevelAnnouncesItselfAndThenStartsItsLesson) {
     player.wait(1.5f);
     Object& news = *DliveryController::Instance->DeliveryActivePanel;
     EXPECT_TRUE(news.isShown() && tutorialDone());
+    EXPECT_FALSE(levels().takesOrders()) << "a call taken now would leave the lesson waiting for its own";
     news.hide();
     player.wait(0.1f);
     EXPECT_FALSE(prefs().has("Tutorial"));

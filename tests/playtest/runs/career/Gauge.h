@@ -1,0 +1,32 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+namespace pantry {
+
+/// What a day cost the machine. It is measured at the counter alone, so that all days are measured at the same work.
+struct DayCost {
+    double units = 0; ///< On the shelves.
+    double objects = 0;
+    double heapMib = 0;
+    /// Processor time of the median frame of the day's quickest five seconds: a busy machine can only add to it.
+    double logicMs = 0;
+};
+
+class Gauge {
+public:
+    void beforeFrame();
+    void afterFrame();
+    /// Covers the time since the last call.
+    DayCost closeDay();
+
+private:
+    double frameBegan = 0;
+    std::vector<double> frames;
+    double quickest = std::numeric_limits<double>::max();
+    DayCost sums;
+    int counts = 0;
+};
+
+} // namespace pantry

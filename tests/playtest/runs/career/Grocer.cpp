@@ -1,0 +1,243 @@
+#include "playtest/runs/career/Grocer.h"
+
+#include "content/tuning/Catalogue.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DliveryController.h"
+#include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
+#include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/state/GameManager.h"
+#include "game/state/LevelUpgradeHandler.h"
+#include "game/state/SaveSystem.h"
+#include "game/store/UIManager.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
+#include "playtest/Learning.h"
+#include "playtest/Trading.h"
+
+namespace pantry {
+namespace {
+
+using tuning::unitsPerBox;
+
+constexpr int runningLow = 6; ///< Units.
+
+std::span<const tuning::CatalogueLine> licensedProducts() {
+    return std::span(tuning::products).first(6 * GameManager::licenceTier() - 3);
+}
+
+const tuning::CatalogueLine& lineOf(ShopItem kind) {
+    return *std::ranges::find(tuning::products, kind, &tuning::CatalogueLine::kind);
+}
+
+/// On the shelves, on the pavement and with the truck.
+int unitsOwned(ShopItem kind) {
+    return unitsInStock(kind) + unitsPerBox * prefs().getInt(parcelNameOf(kind));
+}
+
+int unitsOwned() {
+    int units = 0;
+    for (const auto& line : tuning::products)
+        units += unitsOwned(line.kind);
+    return units;
+}
+
+bool hasFreeRowFor(ShopItem kind) {
+    return std::ranges::any_of(ShopController::Instace->Shelfs, [&](const Ref<ItemSheft>& shelf) {
+        return shelf->accepts(kind) && !std::ranges::all_of(shelf->ItemPlacers, &Placers::hasStock);
+    });
+}
+
+/// Of the boxes that there is room for, the top one of its pile.
+BoxHandler* nextParcel() {
+    std::vector<BoxHandler*> parcels = parcelsOf();
+    std::erase_if(parcels,
+                  [](BoxHandler* box) { return !hasFreeRowFor(box->object().get<ItemBox>().product.product); });
+    const auto height = [](const BoxHandler* box) { return std::round(box->object().position().y * 4); };
+    return parcels.empty() ? nullptr : *std::ranges::max_element(parcels, {}, height);
+}
+
+bool isAtCounter() {
+    return OnScreenView::inUse && !OnScreenView::inUse->isComputer;
+}
+
+bool lessonIsDue() {
+    return deliveries().DeliveryActivePanel->isShown() || GameManager::Instance->WarehouseActivePanel->isShown() ||
+           (tutor().isShown() && !tutor().hasFinished());
+}
+
+} // namespace
+
+int shoppersWaiting() {
+    return int(CustomerSpawner::instance->waitingCustomer.size());
+}
+
+Grocer::Grocer(Player& player, Ledger& ledger, float markup) : player(player), ledger(ledger), markup(markup) {
+    claimLevelsAsTheyCome(player);
+    player.whenever([this] { return tutorialDone() && callIsInTheWay(this->player); }, [this] { answerPhone(); });
+    // The level may be reached at a doorstep, and then the lesson has to wait.
+    player.whenever([] { return GameManager::Instance && GameManager::Instance->WarehouseActivePanel->isShown(); },
+                    [&player] { player.tap("WarehouseNews/Great!"); });
+}
+
+void Grocer::doNextChore() {
+    if (deliveries().isOrderPlaced && deliveries().Timer)
+        deliver();
+    else if (lessonIsDue() && !deliveries().isOrderPlaced)
+        takeLesson();
+    else if (shoppersWaiting() > 0)
+        serve();
+    else if (unitsInStock() < runningLow && nextParcel())
+        fillShelves();
+    else if (unitsOwned() < runningLow && !shoppingList(daysWorth).empty())
+        orderStock();
+    else if (unitsInStock() == 0 && UIManager::instance->SkipTimePln->isShown())
+        hurryTheTruck();
+    else {
+        player.step("wait at the counter");
+        if (!ShopOpenClose::isOpen)
+            leaveStation(player);
+        setShopOpen(player, true);
+        enterStation(player, counterStation());
+        player.wait(0.5f);
+    }
+}
+
+bool Grocer::canEndDay() const {
+    return GameManager::Instance->EndDaybttn->isActive() && shoppersWaiting() == 0 && !deliveries().isOrderPlaced &&
+           !lessonIsDue();
+}
+
+void Grocer::answerPhone() {
+    // A shopper may take the last unit while the phone rings.
+    if (isAtCounter() && !isInLesson && unitsInStock() > 1 && ++calls % 3 != 0)
+        acceptCall(player);
+    else
+        declineCall(player);
+}
+
+void Grocer::takeLesson() {
+    isInLesson = true;
+    if (shopLevel() < LevelUpgradeHandler::instance->WarehouseActiveAtLevel) {
+        player.tap("DeliveryNews/Great!");
+        player.wait(3.5f);
+        if (!phoneIsRinging())
+            findSomethingToDeliver();
+        playDeliveryLesson(player);
+    } else {
+        playWarehouseLesson(player);
+        orderStock();
+    }
+    isInLesson = false;
+}
+
+/// The lesson waits for as long as the shelves are bare, and asks for a price as the first lessons did.
+void Grocer::findSomethingToDeliver() {
+    player.waitUntil(
+        "the till has seen to the queue by itself", [] { return !isAtCounter() || shoppersWaiting() == 0; }, 90);
+    if (unitsOwned() == 0)
+        orderStock();
+    player.step("unpack a box for the lesson");
+    leaveStation(player);
+    const ShopItem kind = fetchBox(player).object().get<ItemBox>().product.product;
+    unpackBox(player);
+    confirmPrice(player, lineOf(kind).basePrice * markup);
+    binBox(player);
+}
+
+void Grocer::serve() {
+    player.step(fmt::format("serve shopper {}", ledger.shoppers + 1));
+    enterStation(player, counterStation());
+    serveShopper(player, {.generous = ledger.shoppers % 7 == 3, .slipsUp = ledger.shoppers % 11 == 5});
+    // The bar fills, and news may follow a new level.
+    player.wait(2);
+}
+
+void Grocer::deliver() {
+    player.step(fmt::format("deliver order {}", ledger.deliveries + 1));
+    leaveStation(player);
+    deliverOrder(player);
+}
+
+std::vector<ShopItem> Grocer::shoppingList(int wanted) const {
+    std::vector<ShopItem> kinds;
+    for (const auto& line : licensedProducts())
+        kinds.push_back(line.kind);
+
+    std::vector<ShopItem> list;
+    const auto units = [&](ShopItem kind) { return unitsOwned(kind) + unitsPerBox * std::ranges::count(list, kind); };
+    for (float cash = SaveSystem::Cash();;) {
+        std::erase_if(kinds, [&](ShopItem kind) { return lineOf(kind).boxPrice > cash; });
+        if (kinds.empty())
+            return list;
+        const ShopItem scarcest =
+            std::ranges::min(kinds, {}, [&](ShopItem kind) { return std::pair(units(kind), ledger.hasSold(kind)); });
+        const bool isNew = units(scarcest) == 0 && !ledger.hasSold(scarcest);
+        if (!isNew && unitsOwned() + unitsPerBox * int(list.size()) >= wanted)
+            return list;
+        list.push_back(scarcest);
+        cash -= lineOf(scarcest).boxPrice;
+    }
+}
+
+void Grocer::orderStock(int wanted) {
+    const std::vector<ShopItem> list = shoppingList(wanted);
+    if (!list.empty()) {
+        player.step(fmt::format("order {} boxes", list.size()));
+        const bool atWarehouse = prefs().getInt("Warehouse_Actived") != 0;
+        if (OnScreenView::inUse != &computerStation(atWarehouse))
+            leaveStation(player);
+        openStore(player, atWarehouse);
+        float listPrice = 0;
+        for (const ShopItem kind : list) {
+            addToCart(player, kind);
+            listPrice += lineOf(kind).boxPrice;
+        }
+        payForCart(atWarehouse ? listPrice * 0.9f : listPrice);
+        warehouseOrders += atWarehouse;
+    }
+    leaveStation(player);
+}
+
+void Grocer::payForCart(float price) {
+    buyCart(player);
+    ledger.spend(price);
+    ledger.expectBalanced(player);
+}
+
+void Grocer::fillShelves() {
+    while (BoxHandler* box = nextParcel()) {
+        player.step("unpack " + box->object().name);
+        leaveStation(player);
+        pickUpBox(player, *box);
+        unpackBox(player);
+        binBox(player);
+        setPrices();
+    }
+}
+
+void Grocer::setPrices() {
+    for (const auto& line : licensedProducts())
+        if (unitsInStock(line.kind) > 0 && std::abs(priceOf(line.kind) / line.basePrice - markup) > 0.1f)
+            setPrice(player, line.kind, line.basePrice * markup);
+}
+
+void Grocer::hurryEveryBox() {
+    for (int tries = 0; !UIManager::instance->buyItems.empty(); ++tries) {
+        player.expect(tries < 200, "the truck gets through the order");
+        hurryTheTruck();
+    }
+}
+
+void Grocer::hurryTheTruck() {
+    player.step("hurry the truck");
+    leaveStation(player);
+    player.wait(0.5f);
+    if (const char* skip = prefs().getFloat("Energy") >= 2 ? "SkipForEnergy" : "SkipForVideo"; player.canTap(skip))
+        player.tap(skip);
+    player.wait(3);
+}
+
+} // namespace pantry
