@@ -30,13 +30,6 @@ bool isOfKind(ShopItem found, ShopItem wanted) {
     return wanted == ShopItem::None || found == wanted;
 }
 
-bool hasRoomFor(const ItemSheft& shelf, ShopItem kind) {
-    return shelf.accepts(kind) && std::ranges::any_of(shelf.ItemPlacers, [&](const Placers& row) {
-               return !row.hasStock() ||
-                      (row.shopItem == kind && std::ranges::any_of(row.itemPlaces, &ItemPlacer::isEmpty));
-           });
-}
-
 /// Stands at a spot and aims, again if a passer-by is in the way, until the crosshair has found what it is after.
 void lookFrom(Player& player, Vec3 spot, Vec3 point, std::string_view what, const Player::Condition& found) {
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -123,7 +116,7 @@ ItemSheft& shelfNamed(std::string_view id) {
 
 ItemSheft* shelfWithRoomFor(ShopItem kind) {
     for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
-        if (hasRoomFor(*shelf, kind))
+        if (shelf->hasRoomFor(kind))
             return shelf.get();
     return nullptr;
 }
@@ -230,7 +223,7 @@ void unpackBox(Player& player) {
         const ItemSheft* shelf = shelfWithRoomFor(kind);
         player.expect(shelf, fmt::format("a shelf has room for {}", nameOf(kind)));
         faceShelf(player, *shelf);
-        while (!contents.isEmpty && hasRoomFor(*shelf, kind)) {
+        while (!contents.isEmpty && shelf->hasRoomFor(kind)) {
             const int placed = contents.Itemcounter;
             const int ads = player.adsWatched(); // One that opens under the finger swallows the tap.
             player.tap(hud().btn_Place, 15);

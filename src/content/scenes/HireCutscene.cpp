@@ -5,10 +5,10 @@
 #include "content/scenes/GarageScene.h"
 #include "content/screens/Screen.h"
 #include "content/screens/Wiring.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
@@ -83,9 +83,7 @@ void addCaption(Garage& garage, Object& scene, Timeline& timeline) {
     const Label words = ribbon.caption("", theme::large + 3);
     words->outlineColor = theme::darker(theme::teal, 0.45f);
     keepWritten(*words, [&garage] { return garage.Name[garage.ActivePlayerIndex] + " joins the team!"; });
-    auto& fanfare = ribbon.object().add<AudioSource>();
-    fanfare.clip = sounds::levelUp();
-    fanfare.playOnEnable = true;
+    addJingle(ribbon.object(), sounds::levelUp());
     timeline.showBetween(ribbon.object(), cheers, Garage::hireSeconds + 1);
 }
 

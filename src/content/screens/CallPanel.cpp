@@ -1,6 +1,6 @@
 #include "content/screens/DeliveryScreens.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Motion.h"
 #include "game/delivery/DliveryController.h"
 
@@ -9,9 +9,7 @@ namespace pantry {
 void addCallPanel(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryCall", "Incoming call", 280);
     delivery.DliveryCall_Panel = card;
-    auto& ring = card.object().add<AudioSource>();
-    ring.clip = sounds::phoneRing();
-    ring.loop = ring.playOnEnable = true;
+    addJingle(card.object(), sounds::phoneRing()).loop = true;
 
     const Panel halo = card.plate({92, 92}, theme::faded(theme::green, 0.16f), 46);
     halo.plate({78, 78}, theme::faded(theme::green, 0.25f), 39);

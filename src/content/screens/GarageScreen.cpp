@@ -1,9 +1,9 @@
 #include "content/screens/Hud.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/Wiring.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
 #include "content/tuning/Staff.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"
 #include "engine/input/Keys.h"
 #include "game/menus/Garage.h"
@@ -109,9 +109,7 @@ void addCongratulations(Garage& garage, const Screen& screen) {
     garage.CongratsPanel = card;
     card.body().blocking(false).gap(8);
     card.root().object().add<PointerClick>();
-    auto& fanfare = card.object().add<AudioSource>();
-    fanfare.clip = sounds::levelUp();
-    fanfare.playOnEnable = true;
+    addJingle(card.object(), sounds::levelUp());
 
     const Panel row = card.row(6);
     row.icon(Icon::Star, 44, theme::gold).widget().angle = -15;

@@ -1,8 +1,8 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
 #include "content/screens/Wiring.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Motion.h"
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
@@ -23,12 +23,6 @@ Gauge addGauge(Object& slot) {
     const Gauge gauge{progress.label("Shop LVL 1", 13, theme::white), progress.bar(theme::gold, 7)};
     gauge.points.object().get<Image>().color = theme::faded(theme::white, 0.3f);
     return gauge;
-}
-
-void addFanfare(const Dialog& dialog) {
-    auto& fanfare = dialog.object().add<AudioSource>();
-    fanfare.clip = sounds::levelUp();
-    fanfare.playOnEnable = true;
 }
 
 void addStar(const Panel& row, float size, float angle, float period) {
@@ -57,7 +51,7 @@ void buildLevelBar(Gameplay& scene, LevelUpgradeHandler& levels) {
 void buildLevelUpScreen(LevelUpgradeHandler& levels) {
     const Dialog card = Screen("LevelUpScreen", theme::order::dialogs + 2).dialog("LevelUp", "Level up!", 280);
     levels.UpgradePanel = card;
-    addFanfare(card);
+    addJingle(card.object(), sounds::levelUp());
 
     const Panel stars = card.row(0).align(anchors::bottom);
     addStar(stars, 48, -14, 1.5f);
@@ -78,9 +72,10 @@ void buildLevelUpScreen(LevelUpgradeHandler& levels) {
 }
 
 void buildWarehouseNews(Gameplay& scene) {
-    const Dialog card = Screen("WarehouseScreen", theme::order::dialogs).dialog("WarehouseNews", "Warehouse open!", 290);
+    const Dialog card =
+        Screen("WarehouseScreen", theme::order::dialogs).dialog("WarehouseNews", "Warehouse open!", 290);
     scene.manager.WarehouseActivePanel = card;
-    addFanfare(card);
+    addJingle(card.object(), sounds::levelUp());
     card.badge(Icon::Warehouse, 68, theme::orange);
     card.label("10% off everything", 22, theme::gain);
     card.paragraph("Order on the computer in the warehouse across the street. The truck still brings it to your door.");

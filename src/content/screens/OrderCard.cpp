@@ -4,8 +4,8 @@
 #include "content/screens/Wiring.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
-#include "game/hud/GameplayUI.h"
 #include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/GameplayUI.h"
 #include "game/shop/BoxHandler.h"
 #include "game/state/GameReferance.h"
 
@@ -13,19 +13,6 @@ namespace pantry {
 namespace {
 
 constexpr float orderWidth = 160;
-
-/// Repeats the countdown on a chip that is there only while it counts.
-class CountdownChip final : public Component {
-public:
-    Ref<Text> countdown;
-    Ref<Object> chip;
-    Ref<Text> copy;
-
-    void onLateFrame() override {
-        copy->text = countdown->text;
-        chip->setShown(!copy->text.empty());
-    }
-};
 
 const char* nextStep(const DliveryController& delivery) {
     const VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
@@ -80,14 +67,16 @@ void clearTheRidersView(Gameplay& scene, const Panel& lines) {
     riding.hidden = {lines.object(), [arrange] { arrange(false); }};
 }
 
+/// Repeats the countdown on a chip that is there only while it counts.
 void addCounterCountdown(Gameplay& scene) {
     const Panel counter(scene.named("CounterScreen"));
     const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
     chip.hidden().icon(Icon::Bicycle, 20, theme::white);
-    auto& link = counter.object().add<CountdownChip>();
-    link.countdown = scene.delivery.WarningText;
-    link.chip = chip;
-    link.copy = chip.label("", theme::large, theme::gold);
+    counter.object().add<EveryFrame>(
+        [chip, copy = chip.label("", theme::large, theme::gold), &countdown = *scene.delivery.WarningText] {
+            copy->text = countdown.text;
+            chip->setShown(!countdown.text.empty());
+        });
 }
 
 } // namespace
@@ -108,7 +97,8 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
     const Panel card = whole.tile(theme::glass).named("OrderCard").wide().padding(3, 3).gap(2);
     const Panel heading = card.row(4).wide().height(20).padding(3, 0);
     heading.icon(Icon::Bicycle, 18, theme::white);
-    keepWritten(*heading.label("", 13, theme::white).grow().align(anchors::left), [&delivery] { return nextStep(delivery); });
+    keepWritten(*heading.label("", 13, theme::white).grow().align(anchors::left),
+                [&delivery] { return nextStep(delivery); });
     delivery.WarningText = heading.label("", theme::body, theme::gold).named("Countdown");
 
     const Panel lines = card.column().wide();
@@ -124,7 +114,8 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
 void addTakeButtons(Gameplay& scene) {
     DliveryController& delivery = scene.delivery;
     for (int i = 0; i < orderLines; ++i) {
-        const Piece<Button> take = addActionButton(scene, "Take", Icon::Basket, theme::orange, SoundClips::Product_Place);
+        const Piece<Button> take =
+            addActionButton(scene, "Take", Icon::Basket, theme::orange, SoundClips::Product_Place);
         take.named(fmt::format("TakeItem{}", i)).bind(delivery, [&delivery, i] { delivery.GetItems(i); });
         take.badge(Icon::Plus, 20, theme::green).at(anchors::topLeft, {3, 3});
 

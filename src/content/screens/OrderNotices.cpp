@@ -1,7 +1,7 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/DeliveryScreens.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Motion.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
@@ -9,15 +9,9 @@
 namespace pantry {
 namespace {
 
-void addJingle(const Dialog& card, SoundPtr clip) {
-    auto& source = card.object().add<AudioSource>();
-    source.clip = std::move(clip);
-    source.playOnEnable = true;
-}
-
 Dialog addWarning(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("OrderWarning", "Time's up!", 310);
-    addJingle(card, sounds::counterBell());
+    addJingle(card.object(), sounds::counterBell());
     card.badge(Icon::Timer, 62, theme::orange).object().add<Shake>();
     card.paragraph("Your customer is getting impatient, but will wait once more.");
     const Panel choices = card.row().wide();
@@ -44,7 +38,7 @@ Dialog addCancelled(const Panel& canvas) {
 
 Dialog addCompleted(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("OrderCompleted", "Order delivered!", 280);
-    addJingle(card, sounds::levelUp());
+    addJingle(card.object(), sounds::levelUp());
     card.badge(Icon::ThumbUp, 62, theme::green);
     card.paragraph("Another happy customer! Follow the arrow back to your bay.");
     card.button("Back to the shop", Icon::Storefront)
@@ -56,7 +50,7 @@ Dialog addCompleted(DliveryController& delivery, const Panel& canvas) {
 
 Dialog addNews(const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryNews", "Deliveries unlocked!", 300);
-    addJingle(card, sounds::levelUp());
+    addJingle(card.object(), sounds::levelUp());
     card.badge(Icon::Bicycle, 68, theme::orange);
     card.label("Earn a fee on every trip", 20, theme::gain);
     card.paragraph("Neighbours can now phone in their orders. Fill the crate and take it round by bicycle.");

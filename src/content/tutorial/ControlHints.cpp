@@ -54,9 +54,7 @@ void addActionHints(const Classroom& room) {
     TutorialProps& props = room.props;
     const auto leadingTo = [room](Target target) { return [room, target] { return room.leadsTo(target); }; };
 
-    hintWhile(room, hud.btn_Pick, [room] {
-        return room.isWantedOutside() || places::droppedLoad(room.props);
-    });
+    hintWhile(room, hud.btn_Pick, [room] { return room.isWantedOutside() || places::droppedLoad(room.props); });
     props.ArrowOpenCrate = addPressHint(hud.btn_Open->object(), "ArrowOpenCrate", anchors::left);
     hintWhile(room, hud.btn_Open, leadingTo(Target::Shelf));
     hintWhile(room, hud.btn_Place, leadingTo(Target::Shelf));
@@ -85,7 +83,9 @@ void addPriceHints(const Classroom& room) {
     props.changePriceOKArrow = pointAt(hud.btn_UpdatePrice, "changePriceOKArrow", anchors::right);
 
     // The panel opens by itself after the second box, and "OK" closes it.
-    hintWhile(room, hud.btn_UpdatePrice, [room] { return room.leadsTo(Target::Bin) || room.isWantedOutside(); }, anchors::right);
+    hintWhile(
+        room, hud.btn_UpdatePrice, [room] { return room.leadsTo(Target::Bin) || room.isWantedOutside(); },
+        anchors::right);
     const Panel close = addPressHint(*hud.PriceSet_Panel->findBelow("Close"), "ClosechangePriceArrow", anchors::left);
     room.prompter.dismissWhen(close.object(), std::not_fn(isOpen));
 }
@@ -93,8 +93,7 @@ void addPriceHints(const Classroom& room) {
 void addStoreHints(const Classroom& room) {
     TutorialProps& props = room.props;
     UIManager& store = room.scene.named("Store").get<UIManager>();
-    props.AddCartArrow =
-        pointAt(room.scene.named("Card Flour").child("AddToCart").get<Button>(), "AddCartArrow");
+    props.AddCartArrow = pointAt(room.scene.named("Card Flour").child("AddToCart").get<Button>(), "AddCartArrow");
     props.AddCartArrow->child("Pointer").get<Widget>().offset.x = 44; // Beside the picture.
     props.BuyProductArrowArrow = addPressHint(store.buyButton->object(), "BuyProductArrowArrow", anchors::bottom);
     store.purchased.listen(*props.BuyProductArrowArrow, &Object::hide);
@@ -108,14 +107,17 @@ void addStoreHints(const Classroom& room) {
 void addDeliveryHints(const Classroom& room) {
     DliveryController& delivery = room.scene.delivery;
     TutorialProps& props = room.props;
-    props.CallArrow = pointAt(room.scene.named("AcceptBtn").get<Button>(), "CallArrow", anchors::right);
-    hintWhile(room, room.scene.named("StartOrder").get<Button>(), [room] { return room.leadsTo(Target::Crate); },
-              anchors::right);
+    props.CallArrow = addPressHint(room.scene.named("AcceptBtn"), "CallArrow", anchors::right);
+    // Not bound to the button, so that it also goes if the order was taken before it showed.
+    room.prompter.dismissWhen(*props.CallArrow, [&delivery] { return delivery.isOrderPlaced; });
+    hintWhile(
+        room, room.scene.named("StartOrder").get<Button>(), [room] { return room.leadsTo(Target::Crate); },
+        anchors::right);
     hintWhile(room, room.scene.named("MoreTime").get<Button>(), [] { return !tutorialDone(); }, anchors::right);
     room.prompter.dismissWhen(*props.PickProductArrow, [&delivery] { return delivery.isPickedOrder; });
     for (const Ref<Object>& take : delivery.btn_getItem)
         hintWhile(room, take->get<Button>(), [&props] { return props.PickProductArrow->isShown(); }, anchors::left);
-    hintWhile(room, room.scene.hud.btn_Enter, [&delivery] { return delivery.isPickedOrder; });
+    hintWhile(room, room.scene.hud.btn_Enter, [] { return !tutorialDone(); });
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
 #include "content/screens/Hud.h"
+#include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
 #include "content/tutorial/Pointers.h"
 #include "content/tutorial/Tutorial.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Keys.h"
 #include "game/shop/OnScreenView.h"
 #include "game/tutorial/GameTutorial.h"
@@ -40,17 +40,11 @@ Piece<Button> addWayOn(const Dialog& card, std::string words, Icon icon) {
     return button;
 }
 
-void addFanfare(const Dialog& card) {
-    auto& source = card.object().add<AudioSource>();
-    source.clip = sounds::levelUp();
-    source.playOnEnable = true;
-}
-
 Dialog addWelcome(const Panel& canvas) {
     const Dialog card = addCard(canvas, "FollowObj_Panel", "Welcome to Pedal & Pantry!");
     const Panel greeting = card.row(10).wide();
-    const PicturePtr face = Picture::ofModel(
-        "Portrait", [] { return personMesh(cast::player(0)); }, {.size = 160, .frame = portraitFrame});
+    const PicturePtr face =
+        Picture::ofModel("Portrait", [] { return personMesh(cast::player(0)); }, {.size = 160, .frame = portraitFrame});
     greeting.plate({58, 58}, theme::gold, 29).picture(face, 54)->radius = 27;
     greeting.paragraph("This corner shop is all yours. Follow the tips below to get going.")
         .grow()
@@ -64,7 +58,7 @@ Dialog addWelcome(const Panel& canvas) {
 
 Dialog addShopReady(const Panel& canvas) {
     const Dialog card = addCard(canvas, "ShopReady", "You're in business!");
-    addFanfare(card);
+    addJingle(card.object(), sounds::levelUp());
     card.paragraph("From now on the till is in your hands:");
     addPoints(card, {{Icon::Hand, theme::orange, "Tap each item to scan it"},
                      {Icon::Card, theme::blue, "Tap a card, type the total"},
@@ -127,8 +121,8 @@ void addLessonCards(const Classroom& room) {
     props.DeliverPanel = delivery;
 
     const Dialog farewell = addNotice(canvas, "FinalPanel", "First delivery done!", Icon::Trophy,
-                                   "Keep your shelves stocked, and the phone will keep ringing.");
-    addFanfare(farewell);
+                                      "Keep your shelves stocked, and the phone will keep ringing.");
+    addJingle(farewell.object(), sounds::levelUp());
     addWayOn(farewell, "Great!", Icon::Check);
     props.FinalPanel = farewell;
 

@@ -12,6 +12,7 @@
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "game/state/SaveSystem.h"
 #include "game/tutorial/Places.h"
 
 // The indicator's ring lies where the crosshair has to go, and an arrow hangs over it.
@@ -95,7 +96,8 @@ void addDetours(const Classroom& room, const Panel& screen) {
               [&tutor = room.tutor, isOrdering] { return tutor.ShopCounterArrow->isShown() || isOrdering(); });
 
     const VehicleEnterExit& spot = *props.VehicleEnterExit;
-    leadWhile("ToSaddle", Icon::Bicycle, on(*spot.bicycle, {0, 0.5f, 0}), [&spot] { return spot.isSit; });
+    leadWhile("ToSaddle", Icon::Bicycle, on(*spot.bicycle, {0, 0.5f, 0}),
+              [&spot] { return spot.isSit && !tutorialDone(); });
 }
 
 void addArrows(const Classroom& room) {
@@ -115,7 +117,8 @@ void addArrows(const Classroom& room) {
         tutor.ArrowPriceTag.emplace_back(addWorldArrow("ArrowPriceTag", tag, 0.2f, 0.7f));
     }
 
-    tutor.ShopCheckInpartical = world().add("ShopCheckInpartical", poseAt(props.CashCounterView->PlayerDes->position()));
+    tutor.ShopCheckInpartical =
+        world().add("ShopCheckInpartical", poseAt(props.CashCounterView->PlayerDes->position()));
     tutor.ShopCheckInpartical->hide();
     Object& glow = addGlowingZone(*tutor.ShopCheckInpartical, {1, 1});
     glow.hide();

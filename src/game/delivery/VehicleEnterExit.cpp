@@ -48,17 +48,15 @@ void VehicleEnterExit::PlaceCrate() {
         return;
     isSit = true;
     crate().CanPickup = false;
-    putOnRack(0.5f);
+    loadCarriedCrate();
     offerRide();
-    restartCountdown();
 }
 
 void VehicleEnterExit::EmptyPlaceCrate() {
     if (!HoldingCrate || !HoldingCrate->isPickup)
         return;
     setArmed(false);
-    putOnRack(0.5f);
-    restartCountdown();
+    loadCarriedCrate();
 }
 
 void VehicleEnterExit::PlaceCrateonCancel() {
@@ -68,7 +66,6 @@ void VehicleEnterExit::PlaceCrateonCancel() {
 
 void VehicleEnterExit::putOnRack(float duration) {
     Object& load = crate().object();
-    logInfo("----------------Holding Data{} (BoxHandler)", load.name);
     GameEvents::IsHoldingCarate = false;
     if (crate().isPickup) { // On a cancel the hands may be empty, or full of something else.
         GameEvents::isHoldingItem = false;
@@ -87,7 +84,9 @@ void VehicleEnterExit::putOnRack(float duration) {
     tween::run(load, duration, [&load, from = load.localPosition()](float t) { load.setLocalPose({from * (1 - t)}); });
 }
 
-void VehicleEnterExit::restartCountdown() {
+void VehicleEnterExit::loadCarriedCrate() {
+    logInfo("----------------Holding Data{} (BoxHandler)", crate().object().name);
+    putOnRack(0.5f);
     if (DliveryController& delivery = *DliveryController::Instance; delivery.DeliveryCallProgress) {
         delivery.Timer = true;
         delivery.WarnTime = DliveryController::secondsToSetOut;

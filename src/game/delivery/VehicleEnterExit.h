@@ -46,7 +46,8 @@ public:
 
 private:
     void putOnRack(float duration);
-    void restartCountdown();
+    /// Also gives the order its full time again.
+    void loadCarriedCrate();
     void mount();
     void dismount();
     Routine ResetVehicle();

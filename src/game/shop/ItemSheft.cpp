@@ -32,6 +32,13 @@ void ItemSheft::joinStockList() {
         shelves.emplace_back(this);
 }
 
+bool ItemSheft::hasRoomFor(ShopItem kind) const {
+    const auto hasRoom = [kind](const Placers& row) {
+        return !row.hasStock() || (row.shopItem == kind && std::ranges::any_of(row.itemPlaces, &ItemPlacer::isEmpty));
+    };
+    return accepts(kind) && std::ranges::any_of(ItemPlacers, hasRoom);
+}
+
 bool ItemSheft::IsProductAcceptable(const ShopProduct& product) const {
     const bool accepted = accepts(product.product);
     if (accepted)

@@ -44,6 +44,7 @@ public:
     Ref<Object> holdPosition; ///< The anchor claimed last.
 
     bool accepts(ShopItem kind) const { return std::ranges::count(AcceptingProducts, kind) > 0; }
+    bool hasRoomFor(ShopItem kind) const;
     bool IsProductAcceptable(const ShopProduct& product) const;
     /// Claims a slot and returns its anchor. Empty if the shelf is full or refuses the kind.
     Ref<Object> isSpaceAvailable(const ShopProduct& product);

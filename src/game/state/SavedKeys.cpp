@@ -11,7 +11,8 @@ namespace {
 constexpr double mostMoney = 1e9;
 constexpr double largestCount = 1e6;
 constexpr double mostParcels = 500; ///< Of one product. Each is a body in the scene.
-constexpr double lastTutorialStep = 30;
+/// The steps that the lessons save. An earlier one would play the intro, which wipes the save.
+constexpr double firstTutorialStep = 2, lastTutorialStep = 10;
 
 constexpr KeyRule flag(std::string_view key) {
     return {key, SavedType::Int, 0, 1};
@@ -77,7 +78,7 @@ std::span<const SavedFileKeys> saveFileKeys() {
         // Rounding can leave the cash a hair below zero. Each shelf saves under its ID, which begins with "Shelf_".
         {SaveFile::defaultName,
          {amount("Cash", -1), whole("License", 1, 3), record("Level"), record("ProductList"), record("Shelf_*")}},
-        {"tutorial_data", {whole("TutorialStep", 0, lastTutorialStep)}},
+        {"tutorial_data", {whole("TutorialStep", firstTutorialStep, lastTutorialStep)}},
         {"CarryItemsData", {record("Customer_*")}},
     };
     return files;

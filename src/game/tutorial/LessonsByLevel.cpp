@@ -4,6 +4,7 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
 #include "game/delivery/VehicleEnterExit.h"
+#include "game/hud/ShowMsgHandler.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/ShopController.h"
@@ -17,10 +18,9 @@ using namespace teaching;
 namespace {
 
 void showClosingAds() {
-    if (!AdsManager::Insatance)
-        return;
-    AdsManager::Insatance->ShowInterstitial("Mediation_Interstitial");
-    AdsManager::Insatance->ShowBanner();
+    showInterstitial();
+    if (AdsManager::Insatance)
+        AdsManager::Insatance->ShowBanner();
 }
 
 } // namespace
@@ -29,6 +29,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     pantry::VehicleEnterExit& spot = *VehicleEnterExit;
     logInfo("ResumeTutorialFromDiliveryComes");
     saveStep(TutorialStep::ResumeTutorialFromDiliveryComes);
+    DeliverOrder::isOrderDeliver = false; // It outlasts a visit to the menu.
     say(highlighted("It’s delivery time!") + " Deliver products to customers and maximize your earnings efficiently.");
     co_await seconds(0); // On a resume the spawner has yet to start.
     CustomerSpawner::instance->CanShop = false;
@@ -124,6 +125,7 @@ Routine TutorailMadeBykelm::TutorialOrderPrductFromWarehouse() {
     co_await walkToWarehouse();
     reportEvent("beta_tutorial_at_Warehouse");
     GameplayUI::instance->InformationPanel->hide();
+    refreshObjective();
     finished = true;
 }
 

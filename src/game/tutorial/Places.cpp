@@ -19,13 +19,6 @@
 namespace pantry::places {
 namespace {
 
-bool hasRoomFor(const ItemSheft& shelf, ShopItem kind) {
-    return shelf.accepts(kind) && std::ranges::any_of(shelf.ItemPlacers, [kind](const Placers& row) {
-               return !row.hasStock() ||
-                      (row.shopItem == kind && std::ranges::any_of(row.itemPlaces, &ItemPlacer::isEmpty));
-           });
-}
-
 bool holdsSomethingOrdered(const ItemSheft& shelf) {
     return std::ranges::any_of(DliveryController::Instance->DliveryOrder, [&](const AvailableItems& line) {
         return std::ranges::count(shelf.ItemPlacers, line.shopItem, &Placers::shopItem) > 0;
@@ -59,7 +52,7 @@ const ItemSheft* shelfForLoad() {
         return nullptr;
     const ItemBox* contents = load->object().find<ItemBox>();
     for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
-        if (contents ? hasRoomFor(*shelf, contents->product.product) : holdsSomethingOrdered(*shelf))
+        if (contents ? shelf->hasRoomFor(contents->product.product) : holdsSomethingOrdered(*shelf))
             return shelf.get();
     return nullptr;
 }

@@ -77,6 +77,19 @@ TEST_F(Delivery, TheCountdownIsExtendedOnceAndThenCancelsTheOrderEvenAtTheCounte
     EXPECT_FALSE(player.sees("OrderCard") || player.sees("CancelOrder"));
 }
 
+TEST_F(Delivery, ACallCanBeTakenAndLostInTheGarage) {
+    launch();
+    player.tap("GarageButton");
+    takeOrder();
+    player.tap("GiveUp", 35);
+    EXPECT_FALSE(player.canSteer()) << "the garage is still open";
+    takeOrder();
+
+    player.tap("FirstPerson");
+    EXPECT_TRUE(player.sees("OrderCard"));
+    EXPECT_GT(deliverOrder(player), 0);
+}
+
 TEST_F(Delivery, TheCountdownRestsWhileTheCrateIsCarriedAndStartsAfreshOnTheRack) {
     launch();
     takeOrder();

@@ -108,5 +108,23 @@ TEST_F(Delivery, ACancelPicksUpARiderWhoWasThrownOff) {
     EXPECT_GT(deliverOrder(player), 0);
 }
 
+TEST_F(Delivery, AVisitToTheMenuInMidRideLosesOnlyTheOrder) {
+    launch();
+    takeOrder();
+    setOut(player);
+    player.pushStick({0, 1});
+    player.wait(2);
+    player.tap("SettingsButton");
+    player.releaseStick();
+    player.tap("Home");
+    player.waitFor("Menu/Play");
+    player.goToShop();
+    player.wait(4);
+
+    EXPECT_FALSE(bicycleSpot().onBike || deliveries().DeliveryCallProgress);
+    takeOrder();
+    EXPECT_GT(deliverOrder(player), 0);
+}
+
 } // namespace
 } // namespace pantry

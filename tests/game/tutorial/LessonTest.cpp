@@ -5,6 +5,8 @@
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DeliverOrder.h"
+#include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/SaveSystem.h"
@@ -39,6 +41,13 @@ protected:
     }
     void followUntil(Step step) {
         followPointers(player, nameOf(step), [step] { return tutor().currentTutorialStep == step; });
+    }
+
+    void goHomeAndBack() {
+        player.tap("SettingsButton");
+        player.tap("Home");
+        player.tap("Menu/Play");
+        player.waitFor("TopBar");
     }
 
     Player player;
@@ -122,12 +131,6 @@ TEST_F(Lesson, APlayerWhoHasPaidAndCannotPayAgainGetsThrough) {
 }
 
 TEST_F(Lesson, SurvivesTripsToTheMenuWithABoxInHandAndFromTheCounter) {
-    const auto goHomeAndBack = [&] {
-        player.tap("SettingsButton");
-        player.tap("Home");
-        player.tap("Menu/Play");
-        player.waitFor("TopBar");
-    };
     resumeAt(Step::ResumeTutorialFromFollowObject);
     followUntil(tutor().ArrowShelf[0]);
     goHomeAndBack();
@@ -144,6 +147,35 @@ TEST_F(Lesson, TheDeliveryCallWaitsUntilThereIsSomethingToDeliver) {
     restock(player);
     playDeliveryLesson(player);
     EXPECT_TRUE(tutorialDone());
+}
+
+TEST_F(Lesson, TheDeliveryLessonGoesOnWithACallThatWasAcceptedAheadOfIt) {
+    resumeAt(Step::ResumeTutorialFromDiliveryComes, saveFlour);
+    player.wait(1.5f);
+    deliveries().showOrderPanel();
+    acceptCall(player);
+    playDeliveryLesson(player);
+    EXPECT_EQ(lessonEvents(player).back(), "Completed");
+}
+
+TEST_F(Lesson, AHandOverBeforeATripToTheMenuDoesNotCountForTheNextAttempt) {
+    resumeAt(Step::ResumeTutorialFromDiliveryComes, saveFlour);
+    followPointers(player, "the hand-over", [] { return bool(DeliverOrder::isOrderDeliver); });
+    goHomeAndBack();
+    followUntil(tutor().PickProductArrow);
+    fillCrate(player);
+    loadCrate(player);
+    player.tap("DeliverPanel/On my way!");
+    player.wait(3);
+    EXPECT_EQ(lessonEvents(player).back(), "Delivery_reached");
+}
+
+TEST_F(Lesson, AStepThatIsNeverSavedReadsAsTheFirstAndWipesNothing) {
+    for (const Step step : {Step::None, Step(11)}) {
+        resumeAt(step, [] { SaveSystem::Cash(42); });
+        player.waitFor("FollowObj_Panel", 3);
+        EXPECT_EQ(SaveSystem::Cash(), 42);
+    }
 }
 
 } // namespace

@@ -81,8 +81,26 @@ void finishDelivery(Player& player) {
     player.expect(tutorialDone() && player.sees("TaskBar") && tutor().DeclineBtn->isShown(), "all is as usual again");
 }
 
+/// Shoppers are what makes the phone ring.
+void workUntilAnOrderIsTaken(Player& player) {
+    const auto anyoneWaits = [] { return !CustomerSpawner::instance->waitingCustomer.empty(); };
+    const auto hasOrder = [] { return deliveries().isOrderPlaced; };
+    const auto isAnswered = std::make_shared<bool>(false);
+    player.whenever([&player, isAnswered] { return !*isAnswered && callIsInTheWay(player); },
+                    [&player, isAnswered] {
+                        acceptCall(player);
+                        *isAnswered = true;
+                    });
+    enterStation(player, counterStation());
+    while (!hasOrder() || anyoneWaits()) {
+        player.waitUntil("a shopper or a call", [&] { return hasOrder() || anyoneWaits(); }, 90);
+        if (anyoneWaits())
+            serveShopper(player);
+    }
+    leaveStation(player);
+}
+
 void cancelDelivery(Player& player) {
-    player.launchOptions.developer = true; // For the key that rings a call.
     reachLevel(player, "cancel the delivery lesson", 10);
     player.tap("DeliveryNews/Great!");
     acceptCall(player);
@@ -94,8 +112,7 @@ void cancelDelivery(Player& player) {
     player.expect(tutorialDone() && player.sees("TaskBar"), "all is as usual again");
 
     player.step("deliver a later order in peace");
-    player.pressKey('o');
-    acceptCall(player);
+    workUntilAnOrderIsTaken(player);
     deliverOrder(player);
     player.wait(8);
     player.expect(lessonEvents(player).back() == "Delivery_cancel", "the cancelled lesson stays over");
@@ -107,7 +124,8 @@ void learnWarehouse(Player& player) {
     player.shot("warehouse-store");
     leaveStation(player);
     player.expect(lessonEvents(player) == std::vector<std::string>{"at_Warehouse"}, "no other lesson ran");
-    player.expect(player.sees("TaskBar") && lessonWords().empty(), "the task bar is there, and the lesson's words gone");
+    player.expect(player.sees("TaskBar") && lessonWords().empty(),
+                  "the task bar is there, and the lesson's words gone");
 }
 
 void watchIntro(Player& player) {
@@ -149,7 +167,8 @@ void playLegacy(Player& player) {
     fetchBox(player); // It has only words for this.
     unpackBox(player);
     player.tap(GameplayUI::instance->btn_Throw);
-    followPointers(player, "its end", [] { return !GameManager::Instance->TutorialObj->isShown(); }, {.shots = "legacy"});
+    followPointers(player, "its end", [] { return !GameManager::Instance->TutorialObj->isShown(); },
+                   {.shots = "legacy"});
     player.expect(tutorialDone() && player.sees("TaskBar"), "the game goes on as usual");
 }
 
