@@ -88,7 +88,7 @@ void equipTutor(Gameplay& scene, TutorailMadeBykelm& tutor) {
     tutor.ItemShelf = scene.manager.itemSheft->object();
     tutor.ShopComputerView = scene.named("Computer").get<OnScreenView>();
     tutor.ShopBtns = scene.hud.btn_Shop_Panel;
-    tutor.Sprintbtn = scene.named("MoveButtons").child("Sprint").add<Pulse>(0.25f);
+    tutor.Sprintbtn = scene.named("MoveButtons").child("Sprint").add<Pulse>(0.15f);
     tutor.Sprintbtn->setEnabled(false);
     addPresets(tutor);
     addVeil(tutor);
