@@ -8,12 +8,13 @@ namespace pantry {
 
 void addCallPanel(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryCall", "Incoming call", 280);
+    card.widget().offset.y = -12; // Leaves room for the information below.
     delivery.DliveryCall_Panel = card;
     addJingle(card.object(), sounds::phoneRing()).loop = true;
 
-    const Panel halo = card.plate({92, 92}, theme::faded(theme::green, 0.16f), 46);
-    halo.plate({78, 78}, theme::faded(theme::green, 0.25f), 39);
-    halo.badge(Icon::Phone, 62, theme::green).named("CallImage").object().add<Shake>();
+    const Panel halo = card.plate({78, 78}, theme::faded(theme::green, 0.16f), 39);
+    halo.plate({66, 66}, theme::faded(theme::green, 0.25f), 33);
+    halo.badge(Icon::Phone, 54, theme::green).named("CallImage").object().add<Shake>();
     card.label("Home delivery", 22, theme::teal);
     card.paragraph("A neighbour would like some groceries brought round.");
 

@@ -53,7 +53,7 @@ Dialog addReport(const Screen& screen) {
 void buildDayEndScreens(Gameplay& scene) {
     const Dialog report = addReport(Screen("DayReportScreen", theme::order::dialogs + 1));
 
-    const Panel prompt = Screen("DayEndScreen", theme::order::stations + 1).column(4).at(anchors::centre, {0, 54});
+    const Panel prompt = Screen("DayEndScreen", theme::order::stations + 1).column(4).at(anchors::centre, {0, 72});
     const Panel popup = prompt.pill().named("EndDayPopup").padding(12, 5).hidden().appears();
     popup.label("That was today's last customer!", 13, theme::white);
     const auto button = prompt.button("End the day", Icon::Moon, theme::blue).hidden().appears();

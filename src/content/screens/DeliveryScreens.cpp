@@ -34,8 +34,9 @@ void buildDeliveryScreens(Gameplay& scene, const Destinations& houses) {
 
     // A canvas of their own: the phone rings and time runs out at the counter and the computer too.
     // It waits behind any dialog that the player is busy with.
+    // A lesson talks the player through the call, so that one lies under the information.
+    addCallPanel(scene.delivery, Screen("CallScreen", theme::order::dialogs - 2));
     const Screen dialogs("DeliveryDialogs", theme::order::dialogs - 1);
-    addCallPanel(scene.delivery, dialogs);
     addPreOrderPanel(scene.delivery, dialogs);
     addReceipt(scene.delivery, houses, dialogs);
     addOrderNotices(scene, dialogs);

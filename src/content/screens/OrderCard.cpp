@@ -56,10 +56,12 @@ void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& p
 }
 
 /// On the road the card drops its lines, which are all ticked, and moves into the place of the character buttons.
-void clearTheRidersView(Gameplay& scene, const Panel& lines) {
+/// On foot the cancel button keeps to the left, away from the thumb.
+void clearTheRidersView(Gameplay& scene, const Panel& whole, const Panel& lines) {
     Widget& slot = scene.named("OrderSlot").get<Widget>();
-    const auto arrange = [&slot, lines, home = slot.offset.x](bool isRiding) {
+    const auto arrange = [&slot, whole, lines, home = slot.offset.x](bool isRiding) {
         slot.offset.x = isRiding ? -theme::margin : home;
+        whole.align(isRiding ? anchors::right : anchors::left);
         lines.object().setShown(!isRiding);
     };
     auto& riding = scene.hud.CycleControl->add<Visibility>();
@@ -84,7 +86,7 @@ void addCounterCountdown(Gameplay& scene) {
 void addOrderCard(Gameplay& scene, const Destinations& houses) {
     DliveryController& delivery = scene.delivery;
     const Panel whole =
-        Holder(scene.named("OrderSlot")).column(-4).width(orderWidth).align(anchors::right).hidden().appears({30, 0});
+        Holder(scene.named("OrderSlot")).column(-4).width(orderWidth).align(anchors::left).hidden().appears({30, 0});
     delivery.orderAccepted.listen(whole.object(), &Object::show);
     delivery.orderEnded.listen(whole.object(), &Object::hide);
 
@@ -106,7 +108,7 @@ void addOrderCard(Gameplay& scene, const Destinations& houses) {
     delivery.OrderPanel = list;
     for (int i = 0; i < orderLines; ++i)
         addLine(delivery, list);
-    clearTheRidersView(scene, lines);
+    clearTheRidersView(scene, whole, lines);
     addCancelButton(scene, houses, whole);
     addCounterCountdown(scene);
 }

@@ -14,7 +14,7 @@ Piece<Button> addOffer(const Panel& row, std::string prize, Icon icon, Color col
     tile.label(prize, theme::large);
     tile.label("for a short video", theme::small, theme::muted);
     tile.child("Air").size(1, 2);
-    return tile.adButton("Watch").named(std::move(prize)).wide();
+    return tile.adButton("Watch").named(std::move(prize)).width(124);
 }
 
 } // namespace

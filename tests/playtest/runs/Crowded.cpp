@@ -86,7 +86,7 @@ void fillTheCart(Player& player) {
         player.shot(tab);
     }
     player.tap("Licence 3");
-    player.tap("Tabs/Products");
+    player.waitFor(GameplayUI::instance->BuyApplehand);
     player.shot("products");
     for (const ShopItem kind : {PopCandy, Shampoo, Pumpkin, Bleach, WheatBag})
         addToCart(player, kind, 9);

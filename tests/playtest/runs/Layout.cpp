@@ -9,7 +9,10 @@
 namespace pantry {
 namespace {
 
+/// A canvas, or anything that makes an entrance. The lessons' markers are no panels, and no rule offers "Check in".
 bool isPanel(const Object& object) {
+    if (object.name == "Marker" || object.name == "EdgeArrow" || object.name == "Check in")
+        return false;
     return object.find<Canvas>() || object.find<Appear>();
 }
 
@@ -17,7 +20,8 @@ bool isPanel(const Object& object) {
 class Inspector {
 public:
     void watch() {
-        if (++frames % framesBetweenLooks != 0)
+        // A panel may be dismissed as soon as it has come to rest.
+        if (!std::exchange(awaitsRest, false) && ++frames % framesBetweenLooks != 0)
             return;
         std::vector<const Object*> showing;
         std::size_t look = 0;
@@ -28,8 +32,10 @@ public:
                 built.insert(pathOf(*object));
             if (!object->isActive())
                 continue;
-            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying())
+            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying()) {
+                awaitsRest = true;
                 return;
+            }
             showing.push_back(object);
             const auto* text = object->find<Text>();
             look = look * 31 + std::hash<const void*>()(object) + (text ? text->text.size() : 0);
@@ -63,6 +69,7 @@ private:
     std::set<std::string> built;
     std::size_t lastLook = 0;
     int frames = 0;
+    bool awaitsRest = false;
 };
 
 void playLayout(Player& host) {
