@@ -4,13 +4,14 @@
 #include "content/screens/TradeScreens.h"
 #include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
-#include "game/checkout/PaymentHandler.h"
-#include "game/hud/BannerRoom.h"
-#include "game/hud/GameplayUI.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
+#include "game/checkout/PaymentHandler.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DliveryController.h"
+#include "game/hud/BannerRoom.h"
+#include "game/hud/GameplayUI.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/SaveSystem.h"
 
@@ -25,8 +26,11 @@ std::string nextStep() {
         return {};
     const CustomerBuyProduct& checkout = *CashCounter::instance->customerDealing;
     if (!checkout.isReaced) {
-        const bool nobodyComes = !ShopOpenClose::isOpen && CustomerSpawner::instance->waitingCustomer.empty();
-        return nobodyComes ? "Your shop\nis closed" : "";
+        if (!CustomerSpawner::instance->waitingCustomer.empty())
+            return {};
+        if (DliveryController::Instance->isOrderPlaced)
+            return "Leave to pack the order";
+        return ShopOpenClose::isOpen ? "" : "Your shop\nis closed";
     }
 
     const Customer& shopper = *checkout.customer;
@@ -57,7 +61,8 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
     const Screen screen("CounterScreen", theme::order::stations, &counterCamera);
 
     // A banner ad takes the level's corner: any lower, and the level would cover the shopper's face.
-    const Panel level = screen.child("CounterLevelSlot").size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
+    const Panel level =
+        screen.child("CounterLevelSlot").size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
     Object& banner = screen.object().addChild("Banner");
     screen.object().add<BannerRoom>().spacer = banner;
     auto& bannerWatch = banner.add<Visibility>();
