@@ -61,6 +61,19 @@ Vec3 viewpointOf(Vec3 thing) {
     return walker().position();
 }
 
+/// One that no thrown box has landed on.
+Vec3 barePlaceOn(const ItemSheft& shelf) {
+    for (const float x : {-0.4f, 0.7f, -0.85f}) {
+        const Vec3 place = shelf.object().toWorld({x, 1.2f, -0.45f});
+        const auto hides = [&](const BoxHandler* box) {
+            return !box->isPickup && glm::distance(box->object().position(), place) < 0.65f;
+        };
+        if (std::ranges::none_of(world().findAll<BoxHandler>(), hides))
+            return place;
+    }
+    return shelf.object().toWorld({0, 1.9f, -0.1f});
+}
+
 /// Beside the place where shoppers stand.
 Vec3 spotBefore(const ItemSheft& shelf) {
     return shelf.customerDesPoint->toWorld({-0.3f, 0, -1.1f});
@@ -174,7 +187,7 @@ void faceBox(Player& player, BoxHandler& box) {
 }
 
 void faceShelf(Player& player, const ItemSheft& shelf) {
-    lookFrom(player, spotBefore(shelf), shelf.object().toWorld({-0.4f, 1.2f, -0.45f}), shelf.ID,
+    lookFrom(player, spotBefore(shelf), barePlaceOn(shelf), shelf.ID,
              [&] { return RaycastController::current().itemSheft == &shelf; });
 }
 

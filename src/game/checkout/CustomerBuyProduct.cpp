@@ -163,7 +163,8 @@ Routine CustomerBuyProduct::payUnaided(bool byCard) {
 
 void CustomerBuyProduct::closePayment() {
     isReaced = false;
-    const PaymentHandler& payment = *PaymentHandler::instance;
+    PaymentHandler& payment = *PaymentHandler::instance;
+    payment.Reset(); // A second finger may have counted out more change as the bill was settled.
     payment.Card_Panel->hide();
     payment.Cash_Panel->hide();
     payment.CashPayment_Panel->hide();

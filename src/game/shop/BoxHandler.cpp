@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/NumberText.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -186,6 +187,17 @@ void BoxHandler::CheckBoxDestoryied() {
     GameManager::Instance->PopmsgTXt->text = "Throw empty box in dustbin";
     GameManager::Instance->PopmsgTXt->show();
     refreshObjective();
+}
+
+/// Squeezed between a fixture and a wall, a box can end up inside one of them, out of everybody's reach.
+void BoxHandler::freeFromScenery() {
+    Body& body = object().get<Body>();
+    const Vec3 place = object().position();
+    const auto encloses = [place](const Collider* scenery) { return scenery->contains(place); };
+    if (body.isKinematic || !object().isActive() || std::ranges::none_of(physics().sceneryIn({place, place}), encloses))
+        return;
+    object().setPosition(navigation().nearestPoint(place) + worldUp * 0.6f);
+    body.stop();
 }
 
 Routine BoxHandler::ChangeWeight(float mass) {

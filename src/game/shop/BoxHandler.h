@@ -43,6 +43,7 @@ public:
     bool isRubbish() const;
 
     void onEnable() override { AssignAgainAfterCharSelect(); }
+    void onFirstFrame() override { every(1, &BoxHandler::freeFromScenery); }
     void onDisable() override { DisableListners(); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -53,6 +54,7 @@ private:
     void takeButtons();
     void onReachedHands();
     void adviseAfterThrow();
+    void freeFromScenery();
     Routine ChangeWeight(float mass);
     Routine DestroyBox(Ref<Dustbin> bin);
 

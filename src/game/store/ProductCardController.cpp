@@ -102,6 +102,8 @@ void ProductCardController::InDicreaseListAmmoun() {
 }
 
 void ProductCardController::changeCart(int boxes, bool isIncrease) {
+    if (object().isDoomed()) // A second finger, on a row that has just left the cart.
+        return;
     UIManager::instance->UpdateCart(Product, productNameText->text, unitPrice, boxes, isIncrease, addToCartButton);
 }
 

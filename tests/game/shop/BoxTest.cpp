@@ -49,15 +49,15 @@ TEST_F(BoxTest, OneBoxIsCarriedAtATimeAndAShutOneGivesNothing) {
     EXPECT_TRUE(hud().btn_Place->isShown());
 }
 
-TEST_F(BoxTest, ABoxThatLandsOnTheBinOrBehindItCanBePickedUp) {
+TEST_F(BoxTest, ABoxThatLandsOnTheBinOrIsSqueezedIntoAWallCanBePickedUp) {
     open([] { prefs().setInt("Flour", 1); });
-    for (const float inFront : {0.0f, -0.45f}) {
+    for (const Vec3& place : {shopPlan::bin.position, shopPlan::bin.inFront(-0.45f), Vec3(-6.62f, 0.46f, 3.02f)}) {
         BoxHandler& box = pickUp(Flour);
         box.OnThrow();
         player.wait(0.5f);
-        box.object().setPose(poseAt(shopPlan::bin.inFront(inFront) + worldUp * 1.4f, shopPlan::bin.yaw));
+        box.object().setPose(poseAt(place + worldUp * 1.4f, shopPlan::bin.yaw));
         box.object().get<Body>().stop();
-        player.wait(1);
+        player.wait(2);
         fetchBox(player).OnThrow();
     }
 }

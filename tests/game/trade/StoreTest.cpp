@@ -127,6 +127,14 @@ TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
     EXPECT_TRUE(store().buyItems.empty());
 }
 
+TEST_F(Store, ARowThatHasJustLeftTheCartTakesNoMorePresses) {
+    addToCart(player, Flour);
+    ProductCardController& row = *store().productCardControllers.at(0);
+    store().ClearCart();
+    row.InDicreaseListAmmoun();
+    EXPECT_TRUE(store().IsCartEmpty());
+}
+
 TEST_F(Store, TheCashButtonDuringTheFlightDoesNotTakeTheWayOut) {
     leaveStation(player);
     computerStation().OnBuyerScreen();

@@ -50,11 +50,30 @@ GameplayUI& hud() {
     return *GameplayUI::instance;
 }
 
+/// An order can be cancelled only once the queue has been served.
+void backOutOfOrder(Player& player) {
+    if (OnScreenView::inUse && CustomerSpawner::instance->waitingCustomer.empty()) {
+        stepAway(player);
+    } else if (player.canTap(deliveries().Cancelbtton)) {
+        player.tap(deliveries().Cancelbtton);
+    } else if (boxInHand()) {
+        player.tap(hud().btn_Throw);
+    } else {
+        if (!counterStation().isView)
+            leaveStation(player);
+        enterStation(player, counterStation());
+        finishCheckout(player);
+    }
+}
+
 void carryOnWithOrder(Player& player) {
     const BoxHandler* held = boxInHand();
     const DliveryController& order = deliveries();
+    const bool isSoldOut = !order.DliveryOrder.empty() && !shelfHolding(order.DliveryOrder[0].shopItem);
     if (bicycleSpot().onBike)
         rideAlong(player, {.until = [&] { return !bicycleSpot().onBike || !player.canSteer(); }, .sprint = true});
+    else if (isSoldOut)
+        backOutOfOrder(player);
     else if (OnScreenView::inUse)
         stepAway(player);
     else if (held && !held->isEmptyCrate)
@@ -65,10 +84,10 @@ void carryOnWithOrder(Player& player) {
         fetchCrate(player);
     else if (order.isPickedOrder)
         loadCrate(player);
-    else if (!order.DliveryOrder.empty() && shelfHolding(order.DliveryOrder[0].shopItem))
-        takeLine(player);
+    else if (order.DliveryOrder.empty())
+        backOutOfOrder(player);
     else
-        player.tap(order.Cancelbtton);
+        takeLine(player);
 }
 
 /// Where the pointers lead nowhere for a while, it does what anyone would: backs out, or frees its hands.

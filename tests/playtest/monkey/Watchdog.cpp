@@ -36,10 +36,8 @@ bool isOffTheMap(Vec3 place) {
 }
 
 bool isInsideScenery(Vec3 place) {
-    return std::ranges::any_of(physics().sceneryIn({place, place}), [&](const Collider* wall) {
-        const auto* box = dynamic_cast<const BoxCollider*>(wall);
-        return box && glm::all(glm::lessThan(glm::abs(box->object().toLocal(place) - box->center), box->size / 2.0f));
-    });
+    const auto encloses = [place](const Collider* scenery) { return scenery->contains(place); };
+    return std::ranges::any_of(physics().sceneryIn({place, place}), encloses);
 }
 
 } // namespace
