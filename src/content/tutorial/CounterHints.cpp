@@ -23,8 +23,11 @@ void addCounterHints(const Classroom& room) {
                             addTapHint(screen, "AtPayment", payment)};
     tutor.TapPointerPanel = addTapHint(screen, "TapPointerPanel", places::offeredTender);
 
-    const Label words = canvas.caption("", 22, theme::gold).named("PopUpInfoText").hidden().appears();
-    tutor.PopUpInfoText = words.at(anchors::top, {-36, hud::topBarHeight - 7});
+    const Label words(canvas.plate({176, 28}, theme::glass, 14).named("PopUpInfoText").hidden().appears().object());
+    Text& letters = words.object().add<Text>();
+    letters.size = theme::body + 2;
+    letters.color = theme::gold;
+    tutor.PopUpInfoText = words.at(anchors::top, {-36, hud::topBarHeight - 8});
 }
 
 } // namespace pantry

@@ -37,13 +37,13 @@ void GameplayUI::onCreate() {
 }
 
 void GameplayUI::onFirstFrame() {
+    marketProduct->OnLoadList(); // Before the shelves are restored, or their tags would show the wrong prices.
     start(finishLoading());
 }
 
 Routine GameplayUI::finishLoading() {
     co_await seconds(3);
     UpdateCash(0);
-    marketProduct->OnLoadList();
     OnShopPanelSelect(productTab);
 }
 
