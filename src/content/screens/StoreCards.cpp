@@ -88,7 +88,7 @@ Panel buildProductsPage(Gameplay& scene, const Panel& body, Ref<Button> clearCar
             card.clearButton = clearCart;
         if (card.Product == ShopItem::Apple) {
             const Piece<Button> add(card.addToCartButton->object());
-            scene.hud.BuyApplehand = add.pointer("BuyApplehand", anchors::right);
+            scene.hud.BuyApplehand = add.pointer("BuyApplehand");
             add.hides(scene.hud.BuyApplehand);
         }
     }

@@ -93,8 +93,7 @@ void addPriceHints(const Classroom& room) {
 void addStoreHints(const Classroom& room) {
     TutorialProps& props = room.props;
     UIManager& store = room.scene.named("Store").get<UIManager>();
-    props.AddCartArrow =
-        pointAt(room.scene.named("Card Flour").child("AddToCart").get<Button>(), "AddCartArrow", anchors::right);
+    props.AddCartArrow = pointAt(room.scene.named("Card Flour").child("AddToCart").get<Button>(), "AddCartArrow");
     props.AddCartArrow->child("Pointer").get<Widget>().offset.x = 44; // Beside the picture.
     props.BuyProductArrowArrow = addPressHint(store.buyButton->object(), "BuyProductArrowArrow", anchors::bottom);
     store.purchased.listen(*props.BuyProductArrowArrow, &Object::hide);

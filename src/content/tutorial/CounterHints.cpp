@@ -1,6 +1,5 @@
 #include "content/models/Checkout.h"
 #include "content/scenes/Gameplay.h"
-#include "content/screens/Hud.h"
 #include "content/tutorial/Pointers.h"
 #include "content/tutorial/Tutorial.h"
 #include "game/shop/OnScreenView.h"
@@ -23,11 +22,11 @@ void addCounterHints(const Classroom& room) {
                             addTapHint(screen, "AtPayment", payment)};
     tutor.TapPointerPanel = addTapHint(screen, "TapPointerPanel", places::offeredTender);
 
-    const Label words(canvas.plate({176, 28}, theme::glass, 14).named("PopUpInfoText").hidden().appears().object());
+    const Label words(canvas.plate({144, 26}, theme::glass, 14).named("PopUpInfoText").hidden().appears().object());
     Text& letters = words.object().add<Text>();
-    letters.size = theme::body + 2;
+    letters.size = theme::body;
     letters.color = theme::gold;
-    tutor.PopUpInfoText = words.at(anchors::top, {-36, hud::topBarHeight - 8});
+    tutor.PopUpInfoText = words.at(anchors::bottomLeft, {theme::margin, -62});
 }
 
 } // namespace pantry

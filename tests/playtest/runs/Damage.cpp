@@ -34,10 +34,13 @@ void damageDatabase(Player& player) {
         player.step(name);
         player.quit();
         damage();
-        launchIntoShop(player);
+        player.switchOn();
+        player.waitFor("SaveTrouble");
         player.expect(player.reads("Your save was damaged"), "the player is told");
         player.shot("damaged-save");
         player.tap("DismissSaveNotice");
+        player.goToShop();
+        player.wait(2);
         player.expect(SaveSystem::Cash() == cash && unitsInStock() == stock, "the copy is used");
         player.expect(fs::exists(fmt::format("{}.damaged-{}", file.string(), count++)), "the damaged one is kept");
     }
