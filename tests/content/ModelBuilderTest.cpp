@@ -32,7 +32,6 @@ TEST(ModelBuilder, SolidsAreClosedAndFaceOutwards) {
         {"torus", [](Model& m) { m.torus(2, 0.5f, c, 48, 48); }, pi * pi},
         {"tube", [](Model& m) { m.tube({0, 0, 2}, {0, 0, 0}, 1, c, 48); }, 2 * pi},
         {"concave", [](Model& m) { m.extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 1, c, 0.02f); }, 3},
-        {"wedge", [](Model& m) { m.wedge({1, 2, 3}, c); }, 3},
         {"hipped roof", [](Model& m) { m.roof({2, 3, 2}, c, 1); }, 4},
         {"copies", [](Model& m) { m.box({1, 1, 1}, c).at(2, 0, 0).mirroredX().repeated(3, {0, 2, 0}).flat(); }, 6},
     };

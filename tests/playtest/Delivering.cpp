@@ -14,10 +14,6 @@
 namespace pantry {
 namespace {
 
-GameplayUI& hud() {
-    return *GameplayUI::instance;
-}
-
 DeliverOrder& destination() {
     return *GameReferance::instance->deliverOrder;
 }

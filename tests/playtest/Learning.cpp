@@ -150,9 +150,8 @@ TutorailMadeBykelm& tutor() {
 }
 
 std::string lessonWords() {
-    const GameplayUI& hud = *GameplayUI::instance;
-    const bool shown = hud.InformationPanel->isActive() && GameManager::Instance->TutorialObj->isShown();
-    return shown ? hud.txt_infoPanel->plainText() : "";
+    const bool shown = hud().InformationPanel->isActive() && GameManager::Instance->TutorialObj->isShown();
+    return shown ? hud().txt_infoPanel->plainText() : "";
 }
 
 void followPointers(Player& player, std::string_view what, const Player::Condition& done, const Pupil& pupil) {
@@ -193,7 +192,7 @@ void playDeliveryLesson(Player& player, const Pupil& pupil) {
 void playWarehouseLesson(Player& player, const Pupil& pupil) {
     dismissNews(player, GameManager::Instance->WarehouseActivePanel, "Great!");
     followPointers(player, "the warehouse's computer", [] { return tutor().hasFinished(); }, pupil);
-    player.waitFor(GameplayUI::instance->Computer_UI);
+    player.waitFor(hud().Computer_UI);
 }
 
 std::vector<std::string> lessonEvents(const Player& player) {

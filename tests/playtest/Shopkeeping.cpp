@@ -17,14 +17,8 @@
 #include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
 
-#include <nlohmann/json.hpp>
-
 namespace pantry {
 namespace {
-
-GameplayUI& hud() {
-    return *GameplayUI::instance;
-}
 
 bool isOfKind(ShopItem found, ShopItem wanted) {
     return wanted == ShopItem::None || found == wanted;
@@ -80,24 +74,6 @@ Vec3 spotBefore(const ItemSheft& shelf) {
 }
 
 } // namespace
-
-void saveTutorialDone() {
-    prefs().setInt(CommonValues::Tutorial, 1);
-    prefs().setInt("FirstOrder", 1);
-    saveFile("tutorial_data").saveInt("TutorialStep", 10);
-}
-
-void saveStockedShelf(std::string_view id, const std::vector<ShopItem>& rows) {
-    Json saved;
-    for (std::size_t row = 0; row < 3; ++row) {
-        const int kind = int(row < rows.size() ? rows[row] : ShopItem::None);
-        saved[row]["shopItem"] = kind;
-        for (int slot = 0; slot < tuning::unitsPerBox; ++slot)
-            saved[row]["itemPlaces"][slot] = {
-                {"position", slot}, {"shopItem", kind}, {"price", 0}, {"isEmpty", row >= rows.size()}};
-    }
-    saveFile().saveJson(id, saved);
-}
 
 void launchIntoShop(Player& player) {
     player.launch();

@@ -11,13 +11,6 @@ class ItemSheft;
 class OnScreenView;
 class PriceTagController;
 
-// For `Player::prepareSave`
-
-/// A game whose first-play lessons are done.
-void saveTutorialDone();
-/// Fills one row of a shelf, such as "Shelf_Pantry", for each kind given.
-void saveStockedShelf(std::string_view id, const std::vector<ShopItem>& rows);
-
 /// Launches, gets past the menu, and waits until the shelves and the prices have been restored.
 void launchIntoShop(Player& player);
 

@@ -8,6 +8,7 @@
 #include "game/checkout/CustomerBuyProduct.h"
 #include "game/checkout/PaymentHandler.h"
 #include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
@@ -54,7 +55,7 @@ void payInCash(Player& player, Manners manners) {
 
 void openStore(Player& player, bool inWarehouse) {
     enterStation(player, computerStation(inWarehouse));
-    player.waitFor(GameplayUI::instance->Computer_UI);
+    player.waitFor(hud().Computer_UI);
 }
 
 void addToCart(Player& player, ShopItem kind, int boxes) {
@@ -91,7 +92,8 @@ void awaitDeliveries(Player& player, bool impatient) {
 }
 
 bool anyoneShopping() {
-    return std::ranges::any_of(world().findAll<Customer>(), [](const Customer* each) { return each->EnterAtShop && !each->isLeaving(); });
+    return std::ranges::any_of(world().findAll<Customer>(),
+                               [](const Customer* each) { return each->EnterAtShop && !each->isLeaving(); });
 }
 
 void scanGoods(Player& player) {
@@ -149,14 +151,18 @@ float serveShopper(Player& player, Manners manners) {
 
 float claimLevel(Player& player) {
     const LevelUpgradeHandler& levels = *LevelUpgradeHandler::instance;
-    player.waitUntil("the reward", [&] { return player.reads(fmt::format("{}$", levels.leveLRewarding)) && !levels.Level_Reward->text.empty(); });
+    player.waitUntil("the reward", [&] {
+        return player.reads(fmt::format("{}$", levels.leveLRewarding)) && !levels.Level_Reward->text.empty();
+    });
     const float reward = float(levels.leveLRewarding);
     player.tap("LevelUp/Claim");
     return reward;
 }
 
 void claimLevelsAsTheyCome(Player& player, float* total) {
-    const auto isDue = [] { return LevelUpgradeHandler::instance && LevelUpgradeHandler::instance->UpgradePanel->isShown(); };
+    const auto isDue = [] {
+        return LevelUpgradeHandler::instance && LevelUpgradeHandler::instance->UpgradePanel->isShown();
+    };
     player.whenever(isDue, [&player, total] {
         const float reward = claimLevel(player);
         if (total)
@@ -170,6 +176,10 @@ void endDay(Player& player) {
     player.shot("day-report");
     player.tap("DayReport/Next day");
     player.waitUntilGone("Dawn");
+}
+
+bool isAnyoneQueueing() {
+    return !CustomerSpawner::instance->waitingCustomer.empty();
 }
 
 } // namespace pantry

@@ -41,4 +41,6 @@ void claimLevelsAsTheyCome(Player& player, float* total = nullptr);
 /// Opens the report, and starts the next day.
 void endDay(Player& player);
 
+bool isAnyoneQueueing();
+
 } // namespace pantry

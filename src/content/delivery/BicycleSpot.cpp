@@ -2,6 +2,7 @@
 #include "content/models/DeliveryProps.h"
 #include "content/scenes/Bicycle.h"
 #include "content/scenes/Gameplay.h"
+#include "content/scenes/Markers.h"
 #include "content/scenes/TownPlan.h"
 #include "content/shop/Goods.h"
 #include "content/shop/LookTarget.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/render/Mesh.h"
 
 namespace pantry {
 
@@ -18,9 +17,5 @@ void buildDelivery(Gameplay& scene);
 /// `underWay` is shown from the acceptance of an order to its end.
 void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay);
 std::vector<Ref<DeliverOrder>> buildDestinations(Gameplay& scene, const Bicycle& bicycle, Object& shopPoint);
-/// A marker that bobs over a point, facing the camera.
-Object& addHoveringMarker(Object& parent, std::string name, MeshPtr mesh, Vec3 tip, float scale = 1);
-/// A pulsing fence of light round the patch of ground to ride into.
-Object& addGlowingZone(Object& parent, Vec2 size, Vec3 middle = {});
 
 } // namespace pantry

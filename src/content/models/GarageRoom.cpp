@@ -119,34 +119,29 @@ void addClutter(ModelBuilder& m) {
 } // namespace
 
 MeshPtr garageRoom() {
-    static const MeshPtr mesh = [] {
-        ModelBuilder m;
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         for (const auto add : {addFloor, addWall, addYard, addBunting, addClutter})
             add(m);
-        return m.build();
-    }();
+    });
     return mesh;
 }
 
 MeshPtr garageDoor() {
-    static const MeshPtr mesh = [] {
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         constexpr int slats = 10;
         constexpr float slat = doorSize.y / slats;
-        ModelBuilder m;
         m.panel(doorSize, brandDark).at(0, doorSize.y / 2, 0.02f);
         m.box({doorSize.x, slat - 0.012f, 0.06f}, lighter(brand, 0.15f), 0.015f)
             .on(0, 0, 0)
             .shaded(0.12f)
             .repeated(slats, {0, slat, 0});
-        return m.build();
-    }();
+    });
     return mesh;
 }
 
 MeshPtr confetti() {
-    static const MeshPtr mesh = [] {
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         Random scatter(3);
-        ModelBuilder m;
         for (int i = 0; i < 70; ++i) {
             const Vec3 tilt{scatter.between(-60, 60), scatter.between(0, 360), scatter.between(0, 360)};
             const Vec3 place{scatter.between(0.4f, 2.4f), scatter.between(-0.8f, 0.8f), 0};
@@ -155,8 +150,7 @@ MeshPtr confetti() {
                 .at(euler(0, 137.5f * float(i), 0) * place)
                 .twoSided();
         }
-        return m.build();
-    }();
+    });
     return mesh;
 }
 

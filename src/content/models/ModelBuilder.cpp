@@ -96,7 +96,7 @@ std::vector<Vec3> smoothPath(const std::vector<Vec3>& through, int stepsPerSpan)
     for (int span = 0; span < last; ++span)
         for (int step = 0; step < stepsPerSpan; ++step) {
             const float t = float(step) / float(stepsPerSpan), u = 1 - t;
-            path.push_back(glm::mix(through[span], through[span + 1], t * t * (3 - 2 * t)) +
+            path.push_back(glm::mix(through[span], through[span + 1], glm::smoothstep(0.f, 1.f, t)) +
                            (slopeAt(span) * u - slopeAt(span + 1) * t) * t * u);
         }
     path.push_back(through.back());

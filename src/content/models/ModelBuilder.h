@@ -142,8 +142,6 @@ public:
     Shape beam(Vec3 from, Vec3 to, Vec2 section, Color color, float bevel = 0);
     /// An (x, y) outline, concave or not and in either direction, made `depth` thick along z.
     Shape extrude(const Outline2D& outline, float depth, Color color, float bevel = 0);
-    /// A ramp that rises towards +z.
-    Shape wedge(Vec3 size, Color color);
     /// Its ridge runs along x, shortened at each end by `hip`.
     Shape roof(Vec3 size, Color color, float hip = 0);
 
@@ -197,6 +195,14 @@ private:
     std::vector<Vertex> points;
     std::vector<Triangle> triangles;
 };
+
+/// The mesh of whatever `describe` adds to a new builder.
+template <class Describe>
+MeshPtr modelOf(Describe describe) {
+    ModelBuilder m;
+    describe(m);
+    return m.build();
+}
 
 /// Points along an ellipse, both ends included. Degrees run from +x towards +y.
 std::vector<Vec2> arcPoints(Vec2 centre, Vec2 radii, float fromDegrees, float toDegrees, int steps);

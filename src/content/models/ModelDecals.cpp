@@ -9,11 +9,6 @@ namespace {
 
 constexpr Vec3 towardsViewer{0, 0, -1};
 
-/// Positive where the way from `a` through `b` to `c` turns left.
-float turnOf(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 Vec2 leftOf(Vec2 from, Vec2 to) {
     const Vec2 along = glm::normalize(to - from);
     return {-along.y, along.x};
@@ -29,7 +24,7 @@ ModelBuilder::Outline2D ModelBuilder::anticlockwise(Outline2D outline) {
 
     float area = 0;
     for (std::size_t i = 2; i < outline.size(); ++i)
-        area += turnOf(outline[0], outline[i - 1], outline[i]);
+        area += doubleArea(outline[0], outline[i - 1], outline[i]);
     if (area < 0)
         std::ranges::reverse(outline);
     return outline;
@@ -47,10 +42,10 @@ void ModelBuilder::addCap(const Outline2D& outline, float z, float normalZ, Colo
         const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
         const auto inside = [&](std::uint32_t other) {
             const Vec2 p = outline[other];
-            return other != a && other != b && other != c && turnOf(outline[a], outline[b], p) >= 0 &&
-                   turnOf(outline[b], outline[c], p) >= 0 && turnOf(outline[c], outline[a], p) >= 0;
+            return other != a && other != b && other != c && doubleArea(outline[a], outline[b], p) >= 0 &&
+                   doubleArea(outline[b], outline[c], p) >= 0 && doubleArea(outline[c], outline[a], p) >= 0;
         };
-        const bool canCut = turnOf(outline[a], outline[b], outline[c]) > 0 && std::ranges::none_of(left, inside);
+        const bool canCut = doubleArea(outline[a], outline[b], outline[c]) > 0 && std::ranges::none_of(left, inside);
         if (canCut || misses > left.size()) {
             addTriangle(base + a, base + b, base + c);
             left.erase(left.begin() + std::ptrdiff_t(i));

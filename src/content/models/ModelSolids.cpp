@@ -232,11 +232,6 @@ Shape ModelBuilder::extrude(const Outline2D& given, float depth, Color color, fl
     return {*this, start};
 }
 
-Shape ModelBuilder::wedge(Vec3 size, Color color) {
-    const Vec3 half = size / 2.f;
-    return extrude({{-half.z, -half.y}, {half.z, -half.y}, {half.z, half.y}}, size.x, color).yawed(-90);
-}
-
 Shape ModelBuilder::roof(Vec3 size, Color color, float hip) {
     const auto start = mark();
     const float x = size.x / 2, y = size.y / 2, z = size.z / 2, ridge = std::max(x - hip, 0.f);

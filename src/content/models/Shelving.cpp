@@ -140,8 +140,7 @@ const Shelving& shelving(ShelfStyle style) {
 }
 
 MeshPtr shelfBackDisplay() {
-    static const MeshPtr mesh = [] {
-        ModelBuilder m;
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         m.box({1.7f, 1.15f, 0.04f}, darkWood).at(0, 1.3f, -0.02f);
         m.panel({1.58f, 1.03f}, brandDark).at(0, 1.3f, -0.045f);
         m.text("FRESH", 0.22f, butter).at(0, 1.56f, -0.05f);
@@ -155,17 +154,14 @@ MeshPtr shelfBackDisplay() {
                 .roughened(0.02f, i)
                 .at(-0.72f + 0.36f * i, 0.38f, -0.13f);
         m.all().yawed(180);
-        return m.build();
-    }();
+    });
     return mesh;
 }
 
 MeshPtr priceTagPlate() {
-    static const MeshPtr mesh = [] {
-        ModelBuilder m;
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         m.extrude(roundedRectangle(priceTagSize, 0.035f, 1), 0.02f, rgb(0xFFE680)).at(0, 0, 0.01f);
-        return m.build();
-    }();
+    });
     return mesh;
 }
 

@@ -8,13 +8,6 @@ namespace {
 
 using namespace palette;
 
-template <class Describe>
-MeshPtr modelOf(Describe describe) {
-    ModelBuilder m;
-    describe(m);
-    return m.build();
-}
-
 void addMonitor(ModelBuilder& m) {
     m.box({0.34f, 0.025f, 0.22f}, silver).on(0, deskSize.y, 0.15f);
     m.box({0.08f, 0.3f, 0.04f}, silver).on(0, deskSize.y, 0.17f);

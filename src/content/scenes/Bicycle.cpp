@@ -1,6 +1,5 @@
 #include "content/scenes/Bicycle.h"
 
-#include "content/animations/MakesWay.h"
 #include "content/models/BicycleModel.h"
 #include "content/scenes/Rider.h"
 #include "content/screens/RidingControls.h"
@@ -8,6 +7,7 @@
 #include "content/tuning/BicycleTuning.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/navigation/RouteLine.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"

@@ -4,7 +4,7 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/Services.h"
 #include "content/screens/MenuScreens.h"
-#include "content/screens/Wiring.h"
+#include "engine/core/Watchers.h"
 #include "engine/core/World.h"
 #include "game/menus/Garage.h"
 #include "game/menus/MainMenuHandler.h"

@@ -1,7 +1,5 @@
 #include "content/scenes/Players.h"
 
-#include "content/animations/KeepsLoadClear.h"
-#include "content/animations/MakesWay.h"
 #include "content/animations/PersonAnimations.h"
 #include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
@@ -9,6 +7,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/navigation/RouteLine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +17,7 @@
 #include "game/player/CameraScript.h"
 #include "game/player/CharacterView.h"
 #include "game/player/Characters.h"
+#include "game/player/KeepsLoadClear.h"
 #include "game/player/MoveBehaviour.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/RaycastController.h"

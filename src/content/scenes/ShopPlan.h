@@ -15,8 +15,7 @@ struct Spot {
     Vec3 inFront(float metres) const { return position - euler(0, yaw, 0) * worldForward * metres; }
 };
 
-// Shelves are placed by the middle of their backs. Each is `shelfWidth` wide, under 1 m deep and under 2.7 m high.
-inline constexpr float shelfWidth = 2.1f;
+// Shelves are placed by the middle of their backs. Each is 2.1 m wide, under 1 m deep and under 2.7 m high.
 
 /// It stands free, facing the door, and is the one that a new player stocks first.
 inline constexpr Spot pantryShelf{{-2, 0, 6.7f}};

@@ -33,7 +33,7 @@ void addPitch(const Panel& column, const Advert& advert) {
 }
 
 void describeBanner(const Panel& card, const Advert& advert) {
-    card.flow(Flow::Row).size(hud::bannerSize.x, hud::bannerSize.y).padding(4, 0).gap(3).align(anchors::left);
+    card.flow(Flow::Row).size(hudPlan::bannerSize.x, hudPlan::bannerSize.y).padding(4, 0).gap(3).align(anchors::left);
     card.picture(advert.picture, 40);
     const Panel words = card.column(0).align(anchors::left);
     headline(words, advert, theme::body);
@@ -111,8 +111,8 @@ Object& ServiceScreens::addAdView(AdFormat format, AdPlace place, int number) {
         describeRectangle(card, advert);
 
     switch (place) {
-    case AdPlace::TopLeft: card.at(anchors::topLeft, hud::bannerOffset).object().add<CornerBanner>(); break;
-    case AdPlace::TopCentre: card.at(anchors::top, {0, hud::topBarHeight}); break;
+    case AdPlace::TopLeft: card.at(anchors::topLeft, hudPlan::bannerOffset).object().add<CornerBanner>(); break;
+    case AdPlace::TopCentre: card.at(anchors::top, {0, hudPlan::topBarHeight}); break;
     case AdPlace::BottomLeft: card.at(anchors::bottomLeft, {theme::margin, -theme::margin}); break;
     }
     return screen.object();

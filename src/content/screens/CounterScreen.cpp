@@ -62,7 +62,7 @@ void buildCounterScreen(Gameplay& scene, PaymentHandler& payment, Object& counte
 
     // A banner ad takes the level's corner: any lower, and the level would cover the shopper's face.
     const Panel level =
-        screen.child("CounterLevelSlot").size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
+        screen.child("CounterLevelSlot").size(hudPlan::sideWidth, 36).at(anchors::topLeft, hudPlan::bannerOffset);
     Object& banner = screen.object().addChild("Banner");
     screen.object().add<BannerRoom>().spacer = banner;
     auto& bannerWatch = banner.add<Visibility>();
@@ -97,7 +97,7 @@ void buildTillDisplays(PaymentHandler& payment, Object& counter) {
     const Panel till = worldPanel(counter, "TillScreen", {120, 66}, 0.003f, justAbove(models::checkout::tillScreen));
     till.flow(Flow::Column).label("TOTAL", 14, theme::cream);
     const Label total = till.label("0.00$", 32, theme::gold);
-    till.object().add<Echo>(payment.txt_PayableAmmount, total);
+    addEcho(till.object(), payment.txt_PayableAmmount, total);
 
     Pose readout = justAbove(models::checkout::cardMachine);
     readout.position += readout.rotation * Vec3(0, 0.07f, 0);

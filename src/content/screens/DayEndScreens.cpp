@@ -1,7 +1,7 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
-#include "content/screens/Wiring.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Watchers.h"
 #include "game/hud/DayEndHandler.h"
 #include "game/services/ShowBanner.h"
 #include "game/state/GameManager.h"

@@ -1,7 +1,7 @@
 #include "content/screens/DeliveryScreens.h"
 
 #include "content/scenes/Gameplay.h"
-#include "content/screens/Wiring.h"
+#include "engine/core/Watchers.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"

@@ -1,12 +1,12 @@
 #include "content/screens/Hud.h"
 
 #include "content/scenes/Gameplay.h"
+#include "engine/core/Watchers.h"
+#include "engine/core/World.h"
+#include "game/hud/BannerRoom.h"
 #include "game/hud/ExpiringMessage.h"
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
-#include "content/screens/Wiring.h"
-#include "engine/core/World.h"
-#include "game/hud/BannerRoom.h"
 
 namespace pantry {
 namespace {
@@ -21,7 +21,7 @@ Piece<Image> addCrosshair(const Panel& canvas) {
 /// It takes the banner ad's corner, where it hides no control and no part of a dialog.
 Panel addAdNotice(const Panel& canvas) {
     const Panel notice = canvas.tile(theme::purple).named("AdNotice").flow(Flow::Row).gap(6).hidden().appears({0, -20});
-    notice.size(hud::sideWidth, 36).at(anchors::topLeft, hud::bannerOffset);
+    notice.size(hudPlan::sideWidth, 36).at(anchors::topLeft, hudPlan::bannerOffset);
     notice.object().get<Image>().border = 1.5f;
     notice.icon(Icon::Video, 22, theme::white);
     notice.label("Ad break...", theme::body, theme::white);
@@ -67,7 +67,10 @@ void buildHud(Gameplay& scene) {
     addTouchControls(scene, onFoot);
     scene.manager.RaycastDot = addCrosshair(main);
     addSideBar(scene, main);
-    main.column(3).named("OrderSlot").align(anchors::topRight).at(anchors::topRight, {-theme::margin - hud::railWidth - 4, hud::topBarHeight});
+    main.column(3)
+        .named("OrderSlot")
+        .align(anchors::topRight)
+        .at(anchors::topRight, {-theme::margin - hudPlan::railWidth - 4, hudPlan::topBarHeight});
     addContextButtons(scene, main);
     addCharacterButtons(scene, onFoot);
 

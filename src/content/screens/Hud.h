@@ -31,7 +31,7 @@ namespace pantry {
 
 struct Gameplay;
 
-namespace hud {
+namespace hudPlan {
 /// Other panels that show beside the top bar keep below this.
 inline constexpr float topBarHeight = 52;
 /// A banner ad of this size, this far from the top left corner, covers nothing.
@@ -40,13 +40,14 @@ inline constexpr Vec2 bannerOffset{theme::margin, 4};
 inline constexpr float sideWidth = 150;
 /// Of the buttons down the right edge, above the action button.
 inline constexpr float railWidth = 48;
-} // namespace hud
+} // namespace hudPlan
 
 void buildHud(Gameplay& scene);
 
 /// A hidden button in the place under the right thumb, for something that the crosshair offers. E mirrors it.
 /// Unless it is given a sound it is silent, for most actions make their own.
-Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color, SoundClips sound = SoundClips::Click);
+Piece<Button> addActionButton(Gameplay& scene, std::string words, Icon icon, Color color,
+                              SoundClips sound = SoundClips::Click);
 
 /// The stick, in the bottom left corner.
 Panel addStick(const Panel& canvas);

@@ -2,13 +2,13 @@
 
 #include "content/models/Person.h"
 #include "content/scenes/Gameplay.h"
+#include "engine/core/Watchers.h"
 #include "game/hud/BannerRoom.h"
 #include "game/hud/CharacterButton.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
 #include "game/menus/PanelBehaviours.h"
 #include "game/state/GameManager.h"
-#include "content/screens/Wiring.h"
 
 namespace pantry {
 namespace {
@@ -22,7 +22,8 @@ struct Purse {
 
 /// An amount gained or spent. It pops up over the total, the one place where it hides nothing else.
 Label addPopUp(const Panel& purse) {
-    const Panel plate = purse.pill(theme::darker(theme::ink, 0.7f)).named("PopUp").flow(Flow::Free).padding(0, 0).hidden();
+    const Panel plate =
+        purse.pill(theme::darker(theme::ink, 0.7f)).named("PopUp").flow(Flow::Free).padding(0, 0).hidden();
     plate.wide(13).height(36).at(anchors::right).appears().object().get<Image>().border = 2;
     plate.object().add<Text>().size = 24;
     return Label(plate.object());
@@ -99,10 +100,11 @@ void addTopBar(Gameplay& scene, const Panel& canvas) {
 }
 
 void addSideBar(Gameplay& scene, const Panel& canvas) {
-    const Panel side = canvas.column(4).named("SideBar").width(hud::sideWidth).align(anchors::topLeft);
-    side.at(anchors::topLeft, hud::bannerOffset);
-    side.object().add<BannerRoom>().spacer = side.child("BannerRoom").size(hud::sideWidth, hud::bannerSize.y).hidden();
-    side.child("LevelSlot").size(hud::sideWidth, 36);
+    const Panel side = canvas.column(4).named("SideBar").width(hudPlan::sideWidth).align(anchors::topLeft);
+    side.at(anchors::topLeft, hudPlan::bannerOffset);
+    side.object().add<BannerRoom>().spacer =
+        side.child("BannerRoom").size(hudPlan::sideWidth, hudPlan::bannerSize.y).hidden();
+    side.child("LevelSlot").size(hudPlan::sideWidth, 36);
     addTaskBar(scene.manager, side);
 
     const Panel area = side.column().named("Objectives").wide().align(anchors::topLeft);
@@ -112,7 +114,7 @@ void addSideBar(Gameplay& scene, const Panel& canvas) {
 
 void addCharacterButtons(Gameplay& scene, const Panel& canvas) {
     const Panel column =
-        canvas.column(4).named("CharacterButtons").at(anchors::topRight, {-theme::margin, hud::topBarHeight});
+        canvas.column(4).named("CharacterButtons").at(anchors::topRight, {-theme::margin, hudPlan::topBarHeight});
     auto& buttons = column.object().add<CharacterButton>();
     // The buttons of a carried box take their place at once.
     canvas.object().add<EveryFrame>([&buttons, &hud = scene.hud] {

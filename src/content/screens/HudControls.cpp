@@ -9,7 +9,7 @@ namespace pantry {
 namespace {
 
 constexpr Vec2 actionSize{76, 66};
-constexpr Vec2 secondSize{hud::railWidth, 48};
+constexpr Vec2 secondSize{hudPlan::railWidth, 48};
 constexpr float contextLift = 72; ///< Clears the sprint button.
 
 Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
@@ -20,7 +20,8 @@ Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
 }
 
 /// An icon over a word.
-Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, Color color, Vec2 size, SoundClips sound) {
+Piece<Button> contextButton(const Panel& parent, std::string words, Icon icon, Color color, Vec2 size,
+                            SoundClips sound) {
     const Piece<Button> button = parent.button(std::move(words), icon, color, sound);
     button.flow(Flow::Column).gap(0).padding(3, 0).size(size.x, size.y).hidden().appears();
     Image& face = button.object().get<Image>();
@@ -96,8 +97,8 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     buttons.row().named("Actions").at(anchors::bottomRight, {-theme::margin, -contextLift});
     hud.btn_Pick = addActionButton(scene, "Pick up", Icon::Grab, theme::green);
     hud.btn_Place = addActionButton(scene, "Place", Icon::Shelve, theme::green);
-    hud.btn_PriceChange =
-        addActionButton(scene, "Set price", Icon::Tag, theme::blue, SoundClips::Button).bind(hud, &GameplayUI::showPricePanel);
+    hud.btn_PriceChange = addActionButton(scene, "Set price", Icon::Tag, theme::blue, SoundClips::Button)
+                              .bind(hud, &GameplayUI::showPricePanel);
     hud.btn_Enter = addActionButton(scene, "Ride", Icon::Bicycle, theme::green, SoundClips::Button);
 
     const Piece<Button> door = addActionButton(scene, "Door sign", Icon::Storefront, theme::blue);
@@ -108,14 +109,16 @@ void addContextButtons(Gameplay& scene, const Panel& canvas) {
     load.pointer("Arrow", anchors::left);
     hud.btn_PlacedBox = load;
 
-    const Piece<Button> checkIn = addActionButton(scene, "Check in", Icon::CheckCircle, theme::blue, SoundClips::Button);
+    const Piece<Button> checkIn =
+        addActionButton(scene, "Check in", Icon::CheckCircle, theme::blue, SoundClips::Button);
     checkIn.pointer("Arrow", anchors::left);
     hud.btn_Checkin = checkIn;
 
     // The carried box's buttons keep their places, so that none slides under a thumb that is tapping "Place".
     const auto second = [&](const Panel& parent, int place, std::string words, Icon icon, Color color) {
         const float lift = contextLift + actionSize.y + 10 + float(place) * (secondSize.y + theme::gap);
-        return contextButton(parent, std::move(words), icon, color, secondSize, SoundClips::Click).at(anchors::bottomRight, {-theme::margin, -lift});
+        return contextButton(parent, std::move(words), icon, color, secondSize, SoundClips::Click)
+            .at(anchors::bottomRight, {-theme::margin, -lift});
     };
     const Piece<Button> drop = second(buttons.group("ThrowButton"), 0, "Throw", Icon::Throw, theme::red).key('q');
     drop.pointer("Arrow", anchors::left);

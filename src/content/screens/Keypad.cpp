@@ -16,7 +16,7 @@ void buildKeypad(const Panel& screen, PaymentHandler& payment) {
     const Panel display = pad.tile(theme::darker(theme::teal, 0.88f)).flow(Flow::Row).wide().height(40).padding(8, 0);
     const Panel prompt = display.column(-2).align(anchors::left);
     prompt.label("Type in", theme::small, theme::faded(theme::white, 0.8f));
-    prompt.object().add<Echo>(payment.txt_PayableAmmount, prompt.label("", theme::body, theme::gold));
+    addEcho(prompt.object(), payment.txt_PayableAmmount, prompt.label("", theme::body, theme::gold));
     payment.txt_CardAmmount = display.label("0.00", 26, theme::white).grow().align(anchors::right);
 
     const Panel digits = pad.grid(3, gap);

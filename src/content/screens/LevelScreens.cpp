@@ -44,7 +44,7 @@ void buildLevelBar(Gameplay& scene, LevelUpgradeHandler& levels) {
 
     // The counter hides the HUD, but it is there that points are earned.
     const Gauge copy = addGauge(scene.named("CounterLevelSlot"));
-    copy.level.object().add<Echo>(own.level, copy.level);
+    addEcho(copy.level.object(), own.level, copy.level);
     own.points->onValueChanged.listen(*copy.points, [own, copy](float) { copy.points->setValue(own.points->share()); });
 }
 

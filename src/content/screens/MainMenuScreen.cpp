@@ -1,6 +1,5 @@
 #include "content/screens/Hud.h"
 #include "content/screens/MenuScreens.h"
-#include "content/screens/Wiring.h"
 #include "engine/input/Keys.h"
 #include "engine/ui/Motion.h"
 #include "game/hud/BannerRoom.h"
@@ -14,9 +13,9 @@ namespace {
 constexpr float choicesWidth = 184;
 
 void addStanding(MainMenuHandler& menu, const Panel& page) {
-    const Panel corner = page.column(4).align(anchors::topLeft).at(anchors::topLeft, hud::bannerOffset);
-    corner.object().add<BannerRoom>().spacer = corner.child("BannerRoom").size(1, hud::bannerSize.y).hidden();
-    const Panel level = corner.child("Slot").size(hud::sideWidth, theme::touch).pill().named("Level");
+    const Panel corner = page.column(4).align(anchors::topLeft).at(anchors::topLeft, hudPlan::bannerOffset);
+    corner.object().add<BannerRoom>().spacer = corner.child("BannerRoom").size(1, hudPlan::bannerSize.y).hidden();
+    const Panel level = corner.child("Slot").size(hudPlan::sideWidth, theme::touch).pill().named("Level");
     level.wide().height(36).padding(4, 0).badge(Icon::Star, 28, theme::orange);
     const Panel progress = level.column(2).grow();
     menu.txt_shopLevel = progress.label("", 13, theme::white);

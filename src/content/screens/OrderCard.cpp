@@ -72,7 +72,8 @@ void clearTheRidersView(Gameplay& scene, const Panel& whole, const Panel& lines)
 /// Repeats the countdown on a chip that is there only while it counts.
 void addCounterCountdown(Gameplay& scene) {
     const Panel counter(scene.named("CounterScreen"));
-    const Panel chip = counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hud::topBarHeight});
+    const Panel chip =
+        counter.pill().named("OrderCountdown").at(anchors::topLeft, {theme::margin, hudPlan::topBarHeight});
     chip.hidden().icon(Icon::Bicycle, 20, theme::white);
     counter.object().add<EveryFrame>(
         [chip, copy = chip.label("", theme::large, theme::gold), &countdown = *scene.delivery.WarningText] {

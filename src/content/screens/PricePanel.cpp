@@ -1,11 +1,11 @@
 #include "content/screens/Hud.h"
 
 #include "content/scenes/Gameplay.h"
-#include "engine/input/Keys.h"
-#include "game/hud/GameplayUI.h"
-#include "content/screens/Wiring.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Watchers.h"
+#include "engine/input/Keys.h"
 #include "engine/storage/Prefs.h"
+#include "game/hud/GameplayUI.h"
 
 namespace pantry {
 namespace {

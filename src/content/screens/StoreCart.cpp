@@ -1,10 +1,10 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
+#include "content/tuning/Catalogue.h"
+#include "engine/core/Watchers.h"
 #include "game/hud/GameplayUI.h"
 #include "game/store/ProductCardController.h"
 #include "game/store/UIManager.h"
-#include "content/screens/Wiring.h"
-#include "content/tuning/Catalogue.h"
 
 namespace pantry {
 namespace {
@@ -51,7 +51,9 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
     const Panel empty = list.column(2).named("EmptyCart").fill(8);
     empty.icon(Icon::Cart, 40, theme::darker(theme::sand, 0.16f));
     empty.label("Your cart is empty", 13, theme::muted);
-    empty.paragraph(fmt::format("Each box holds {},\nfor the price of {}", tuning::unitsPerBox, tuning::unitsPerBox - 1), theme::small, theme::muted);
+    empty.paragraph(
+        fmt::format("Each box holds {},\nfor the price of {}", tuning::unitsPerBox, tuning::unitsPerBox - 1),
+        theme::small, theme::muted);
     list.object().add<EveryFrame>([empty, &store] { empty.object().setShown(store.IsCartEmpty()); });
     store.CartItemPos = list.scrollingColumn("Rows", 3).padding(5, 2);
 
@@ -64,8 +66,10 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
     const Panel actions = cart.row(4).wide().padding(4, 0);
     const auto clear = actions.iconButton("ClearCart", Icon::Bin, theme::red, SoundClips::Back);
     clear.bind(store, &UIManager::ClearCart);
-    store.buyButton = actions.button("Buy", Icon::Truck, theme::green, SoundClips::Click).grow(); // A purchase has its own sound.
-    store.CartItem = {"CartRow", [&catalogue = scene.catalogue, clear](Object& row) { buildCartRow(row, catalogue, clear); }};
+    store.buyButton =
+        actions.button("Buy", Icon::Truck, theme::green, SoundClips::Click).grow(); // A purchase has its own sound.
+    store.CartItem = {"CartRow",
+                      [&catalogue = scene.catalogue, clear](Object& row) { buildCartRow(row, catalogue, clear); }};
     return clear;
 }
 

@@ -1,11 +1,11 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/Hud.h"
 #include "content/screens/TradeScreens.h"
-#include "content/screens/Wiring.h"
+#include "engine/core/Watchers.h"
 #include "engine/input/Keys.h"
+#include "engine/ui/Motion.h"
 #include "game/hud/GameplayUI.h"
 #include "game/store/UIManager.h"
-#include "engine/ui/Motion.h"
 
 namespace pantry {
 namespace {
@@ -53,7 +53,8 @@ void addCashShortcut(const Panel& window, const Panel& tabs, GameplayUI& hud) {
 
 Panel addCashArrow(GameplayUI& hud) {
     // A tag on the purse itself: anything longer would hang over the order card.
-    const Panel tag = Holder(hud.btn_Cash->object()).pill(theme::orange).named("CashArrow").padding(7, 0).gap(1).hidden();
+    const Panel tag =
+        Holder(hud.btn_Cash->object()).pill(theme::orange).named("CashArrow").padding(7, 0).gap(1).hidden();
     tag.height(18).at(anchors::bottom, anchors::top, {0, -9}).object().add<Pulse>(0.08f);
     tag.object().get<Image>().border = 1.5f;
     tag.icon(Icon::Arrow, 15, theme::white).widget().angle = -90;
@@ -84,7 +85,7 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
     brand.icon(Icon::Truck, 26, theme::gold);
     brand.label("Town Wholesale", theme::body + 2, theme::cream);
 
-    const Panel window = whole.card("Window").wide(3).tall(hud::topBarHeight / 2).at(anchors::bottom, {0, -3});
+    const Panel window = whole.card("Window").wide(3).tall(hudPlan::topBarHeight / 2).at(anchors::bottom, {0, -3});
     window.padding(0, 5).gap(2);
     addCashShortcut(window, addTabs(window, hud), hud);
 

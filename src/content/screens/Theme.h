@@ -10,7 +10,7 @@ inline constexpr Color cream = rgb(0xFFF4DE);       ///< Cards.
 inline constexpr Color paper = rgb(0xFFFFFF);       ///< Tiles on a card.
 inline constexpr Color sand = rgb(0xF0DFBE);        ///< Wells sunk into a card.
 inline constexpr Color glass = rgb(0x2E2019, 0.9f); ///< Plates over the world.
-inline constexpr Color dim = rgb(0x1E1410, 0.68f);   ///< Behind a dialog.
+inline constexpr Color dim = rgb(0x1E1410, 0.68f);  ///< Behind a dialog.
 
 // Words
 inline constexpr Color ink = rgb(0x4A3226);
@@ -18,8 +18,6 @@ inline constexpr Color muted = rgb(0x85694F);
 inline constexpr Color white = rgb(0xFFFFFF);
 inline constexpr Color gain = rgb(0x2F8F3A);
 inline constexpr Color loss = rgb(0xD03F35);
-/// Highlighted words on cream, for markup.
-inline constexpr const char* highlightHex = "D9620A";
 
 // Buttons and accents
 inline constexpr Color green = rgb(0x55B848);  ///< Confirm, buy, go on.

@@ -8,17 +8,17 @@
 #include "content/shop/Trade.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Watchers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
 #include "game/checkout/PaymentHandler.h"
+#include "game/customers/Customer.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
-#include "content/screens/Wiring.h"
-#include "game/customers/Customer.h"
 
 namespace pantry {
 namespace {

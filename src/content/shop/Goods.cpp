@@ -1,6 +1,5 @@
 #include "content/shop/Goods.h"
 
-#include "content/animations/MakesWay.h"
 #include "content/models/Products.h"
 #include "content/models/Shelving.h"
 #include "content/models/ShopProps.h"
@@ -8,6 +7,8 @@
 #include "content/shop/LookTarget.h"
 #include "content/tuning/Catalogue.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Watchers.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshView.h"
@@ -48,15 +49,6 @@ PicturePtr furniturePicture(ShopItem kind) {
     const auto style = kind == ShopItem::Shelf ? models::ShelfStyle::BoughtShelf : models::ShelfStyle::BoughtRack;
     return Picture::ofModel(std::string(nameOf(kind)), models::shelving(style).mesh, {.yaw = 335});
 }
-
-/// Spares the drawing of units that shut flaps hide.
-class HiddenWhileShut final : public Component {
-public:
-    Ref<Object> flap;
-    Ref<Object> contents;
-
-    void onLateFrame() override { contents->setShown(flap->localRotation().w < 0.999f); }
-};
 
 AnimationSetPtr flapMoves() {
     static const AnimationSetPtr moves = [] {
@@ -105,9 +97,10 @@ std::vector<Ref<Object>> packUnits(Object& box, ShopItem kind) {
         unit.add<MeshView>(models::product(kind)).castsShadow = false;
         units.emplace_back(unit);
     }
-    auto& cover = box.add<HiddenWhileShut>();
-    cover.flap = box.findBelow("LeftFlap");
-    cover.contents = contents;
+    // Spares the drawing of units that shut flaps hide.
+    box.add<EveryFrame>([flap = Ref<Object>(box.findBelow("LeftFlap")), contents = Ref<Object>(contents)] {
+        contents->setShown(flap->localRotation().w < 0.999f);
+    });
     return units;
 }
 

@@ -1,6 +1,4 @@
 #include "content/animations/FreeArm.h"
-#include "content/animations/MakesWay.h"
-#include "content/animations/MoodBubble.h"
 #include "content/models/Checkout.h"
 #include "content/models/MoodBubbles.h"
 #include "content/models/Person.h"
@@ -12,12 +10,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshView.h"
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/customers/MoodBubble.h"
 #include "game/customers/NextCustomerDetector.h"
 
 namespace pantry {

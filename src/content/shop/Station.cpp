@@ -2,10 +2,10 @@
 
 #include "content/models/ShopProps.h"
 #include "content/scenes/Gameplay.h"
+#include "content/scenes/Markers.h"
 #include "content/screens/Hud.h"
 #include "content/shop/FloorShade.h"
 #include "content/shop/LookTarget.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/shop/OnScreenView.h"
@@ -13,29 +13,7 @@
 
 namespace pantry {
 
-namespace {
-
-AnimationSetPtr hovering() {
-    static const AnimationSetPtr moves = [] {
-        auto set = std::make_shared<AnimationSet>();
-        set->bones = {"Pointer"};
-        set->add({.name = "Hover", .length = 2, .pose = [](float time, Posture bones) {
-                      bones[0].position.y += 0.05f * (1 + std::sin(time * pi));
-                      bones[0].rotation = euler(0, 90 * time, 0);
-                  }});
-        return set;
-    }();
-    return moves;
-}
-
-Object& addMarker(Object& station, Vec3 tip) {
-    Object& marker = station.addChild("Marker", tip);
-    marker.addChild("Pointer").add<MeshView>(models::attentionMarker()).castsShadow = false;
-    marker.add<Animator>(hovering());
-    return marker;
-}
-
-} // namespace
+namespace {} // namespace
 
 OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, const StationPlan& plan) {
     makeLookTarget(station, plan.isComputer ? "Computer" : "cashCounter", outlined);
@@ -43,7 +21,7 @@ OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, con
     view.isComputer = plan.isComputer;
     view.MainCanvas = scene.manager.MainCanvas;
     view.btn = addActionButton(scene, plan.buttonWords, plan.buttonIcon, theme::blue);
-    view.Particals = addMarker(station, plan.marker);
+    view.Particals = addSpinningMarker(station, "Marker", models::attentionMarker(), plan.marker);
 
     const Quat gaze = facing(plan.focus - plan.eye);
     view.DestinationPoint = station.addChild("View", plan.eye, gaze);

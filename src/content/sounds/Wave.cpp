@@ -9,8 +9,7 @@ namespace {
 constexpr float radiansPerHertz = 2 * pi / sampleRate;
 
 float easeIn(float share) {
-    const float t = clamp01(share);
-    return t * t * (3 - 2 * t);
+    return glm::smoothstep(0.0f, 1.0f, share);
 }
 
 /// What is left after one sample of something that falls to a third in `decay`.

@@ -34,7 +34,6 @@ public:
     Wave& bandPass(float centre, float sharpness, float glideTo = 0);
 
     float seconds() const { return float(samples.size()) / sampleRate; }
-    bool isLoop() const { return loops; }
 
     std::vector<float> samples;
 

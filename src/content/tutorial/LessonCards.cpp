@@ -98,7 +98,7 @@ void addSkipButtons(const Classroom& room) {
     room.prompter.showWhile(intro.object(), [&props = room.props] { return props.CutScene->isShown(); });
 
     const Piece<Button> counter = both.adButton("Skip").named("SkipCounter").hidden().appears({-30, 0});
-    counter.at(anchors::topLeft, {theme::margin, hud::topBarHeight}).bind(both.object(), skip);
+    counter.at(anchors::topLeft, {theme::margin, hudPlan::topBarHeight}).bind(both.object(), skip);
     room.prompter.showWhile(counter.object(), [&props = room.props] { return props.CashCounterView->isView; });
 }
 

@@ -1,7 +1,7 @@
 #include "content/tutorial/Pointers.h"
 
-#include "content/delivery/Delivery.h"
 #include "content/models/ModelBuilder.h"
+#include "content/scenes/Markers.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Motion.h"
@@ -34,14 +34,12 @@ Panel addAimRing(const Holder& parent) {
 
 /// Its tip is at its origin.
 MeshPtr downArrow() {
-    static const MeshPtr mesh = [] {
-        ModelBuilder m;
+    static const MeshPtr mesh = modelOf([](ModelBuilder& m) {
         m.lathe({{0, 0}, {0.2f, 0.24f}, {0.085f, 0.24f}, {0.085f, 0.48f}, {0, 0.48f}}, palette::orange, 8)
             .flat()
             .fadingTo(rgb(0xFFE066))
             .evenlyLit();
-        return m.build();
-    }();
+    });
     return mesh;
 }
 
@@ -112,7 +110,8 @@ IndicatorTarget& addIndicatorTarget(const Holder& screen, std::string name, Icon
 
     const Panel badge = whole.child("EdgeArrow").size(2, 2).hidden().appears();
     const Panel needle = badge.child("Needle").size(2, 2);
-    addOutlinedIcon(needle, Icon::Arrow, 40, theme::gold).at(anchors::centre, {32, 0}).object().add<Sway>().reach = {4, 0};
+    addOutlinedIcon(needle, Icon::Arrow, 40, theme::gold).at(anchors::centre, {32, 0}).object().add<Sway>().reach = {4,
+                                                                                                                     0};
     const Piece<Image> disc = badge.badge(icon, 40, theme::orange);
     disc->border = 2.5f;
     disc->shadow = 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/tutorial/Prompter.h"
+#include "game/tutorial/Prompter.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
 namespace pantry {

@@ -1,5 +1,6 @@
 #include "content/delivery/Delivery.h"
 #include "content/scenes/Gameplay.h"
+#include "content/scenes/Markers.h"
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "content/tutorial/Pointers.h"

@@ -15,7 +15,7 @@ void Animation::animate() {
             guarded(*timeline, [&] { timeline->advance(clock.frameTime); });
 
     for (const auto& animator : animators)
-        guarded(*animator, [&] { animator->advance(animator->inRealTime ? clock.realFrameTime : clock.frameTime); });
+        guarded(*animator, [&] { animator->advance(clock.frameTime); });
     for (const auto& rig : rigs)
         guarded(*rig, [&] { rig->apply(clock.frameTime); });
 }

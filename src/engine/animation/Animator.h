@@ -21,8 +21,6 @@ public:
     /// In every physics step, the clips set the level velocity of the `Body` on this object.
     bool rootMotion = false;
     float rate = 1;
-    /// Goes on while game time stands still.
-    bool inRealTime = false;
 
     /// Fades to a state. A loop that is already playing goes on; any other starts again. Throws on an unknown name.
     void play(std::string_view stateName);

@@ -28,8 +28,7 @@ float distanceGain(const AudioSource& source) {
     const Camera* listener = source.reach > 0 ? Camera::main() : nullptr;
     if (!listener)
         return 1;
-    const float share = clamp01(distance(source.object().position(), listener->object().position()) / source.reach);
-    return 1 - share * share * (3 - 2 * share);
+    return 1 - glm::smoothstep(0.0f, source.reach, distance(source.object().position(), listener->object().position()));
 }
 
 } // namespace

@@ -70,6 +70,11 @@ constexpr Vec3 level(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
+/// Twice the area of a triangle: positive where the way from `a` through `b` to `c` turns left.
+constexpr float doubleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 /// Unit length, or zero for a vector too short to have a direction.
 Vec3 normalizedOrZero(Vec3 v);
 float moveTowards(float from, float to, float maxStep);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Listed.h"
 #include "engine/core/Service.h"
-#include "engine/render/Listed.h"
 #include "engine/render/Material.h"
 
 namespace pantry {

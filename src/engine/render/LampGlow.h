@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Listed.h"
+#include "engine/core/Listed.h"
 
 #include <functional>
 

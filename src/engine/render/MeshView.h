@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Listed.h"
+#include "engine/core/Listed.h"
 #include "engine/render/Material.h"
 
 namespace pantry {

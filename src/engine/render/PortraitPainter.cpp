@@ -39,10 +39,6 @@ std::vector<Corner> project(const Mesh& mesh, const Portrait& portrait, int side
     return corners;
 }
 
-float doubleArea(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 /// A few rows of the picture's samples. Painting band by band keeps them in the cache, where a large picture's
 /// would take tens of megabytes.
 class Band {

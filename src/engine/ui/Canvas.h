@@ -28,8 +28,6 @@ public:
     float metresPerUnit = 0.005f;
     /// Not drawn from further away, in metres.
     float visibleWithin = 24;
-    /// Turns to the camera, as a speech bubble does.
-    bool facesCamera = false;
 
     void onEnable() override;
     void onDisable() override;

@@ -44,7 +44,7 @@ void paintInWorld(const WorldCanvas& canvas, const Object& eye, Overlay& overlay
     const Object& object = canvas.object();
     auto& root = object.get<Widget>();
     const Vec3 away = object.position() - eye.position();
-    const Quat rotation = canvas.facesCamera ? eye.rotation() : object.rotation();
+    const Quat rotation = object.rotation();
     const Vec3 scale = object.scale() * canvas.metresPerUnit;
     const bool behindEye = glm::dot(away, eye.forward()) < -glm::length(root.size) * scale.x;
     if (glm::length(away) > canvas.visibleWithin || behindEye || glm::dot(away, rotation * worldForward) < 0)

@@ -72,8 +72,8 @@ void Stick::report(Vec2 next) {
         return;
     deflection = next;
     const Vec2 axes = glm::sign(next) * glm::clamp((glm::abs(next) - axisStart) / (axisFull - axisStart), 0.0f, 1.0f);
-    input().setAxis(horizontalAxis, axes.x);
-    input().setAxis(verticalAxis, axes.y);
+    input().setAxis("Horizontal", axes.x);
+    input().setAxis("Vertical", axes.y);
     if (knob)
         knob->offset = next / std::max(1.0f, glm::length(next)) * Vec2(reach, -reach);
 }

@@ -6,12 +6,10 @@
 
 namespace pantry {
 
-/// Feeds two axes from a thumb anywhere in its widget, or from WASD and the arrows. Pushed to the rim within a few
-/// degrees of an axis, it reads exactly 1.
+/// Feeds the axes "Horizontal" and "Vertical" from a thumb anywhere in its widget, or from WASD and the arrows. Pushed
+/// to the rim within a few degrees of an axis, it reads exactly 1.
 class Stick final : public Control {
 public:
-    std::string horizontalAxis = "Horizontal";
-    std::string verticalAxis = "Vertical";
     /// How far the thumb travels to the rim, in units.
     float reach = 36;
     /// Each axis reads 0 until the push along it passes `axisStart`, and 1 from `axisFull` on.

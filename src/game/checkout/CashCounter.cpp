@@ -29,8 +29,8 @@ namespace {
 
 /// The HUD's offer of more cash is withdrawn during a payment.
 void offerCash(bool offered) {
-    GameplayUI::instance->btn_Cash->interactable = offered;
-    GameplayUI::instance->PlusPng->setShown(offered);
+    hud().btn_Cash->interactable = offered;
+    hud().PlusPng->setShown(offered);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void CashCounter::beginPayment(Medium medium) {
     a = medium;
     takingPayment = true;
     offerCash(false);
-    GameplayUI::instance->CounterLeave->hide();
+    hud().CounterLeave->hide();
     shopper().OnAnimationStates("pick 0");
     playEffect(SoundClips::ShopOpenClose);
     VibrationManager::SpecialVibrate(SpecialVibrationTypes::Pop);
@@ -183,7 +183,7 @@ void CashCounter::settle(float bill) {
 
     addToPref("INCOME", bill);
     CheckDayandNight();
-    GameplayUI::instance->UpdateCash(bill);
+    hud().UpdateCash(bill);
     GameManager::_shopLevel.raise("CustomerDeal", 1);
     if (LevelUpgradeHandler::instance)
         LevelUpgradeHandler::instance->Update_Lvl(1);

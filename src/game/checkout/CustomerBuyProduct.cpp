@@ -170,7 +170,7 @@ void CustomerBuyProduct::closePayment() {
     payment.CashPayment_Panel->hide();
     payment.CardExtraText->show();
     if (playerIsAtCounter())
-        GameplayUI::instance->CounterLeave->show();
+        hud().CounterLeave->show();
     if (customer->CreditCard)
         customer->CreditCard->destroy();
     customer->Cash->hide();

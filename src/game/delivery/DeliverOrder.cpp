@@ -73,12 +73,12 @@ void DeliverOrder::onTriggerEnter(Collider& other) {
 
 void DeliverOrder::onTriggerExit(Collider& other) {
     if (other.object().tag == "bicycle")
-        GameplayUI::instance->ParkingImage->hide();
+        hud().ParkingImage->hide();
 }
 
 void DeliverOrder::arrive() {
-    GameplayUI::instance->ParkingImage->fillAmount = 0;
-    GameplayUI::instance->ParkingImage->hide();
+    hud().ParkingImage->fillAmount = 0;
+    hud().ParkingImage->hide();
     object().child(0).hide();
     object().get<BoxCollider>().setEnabled(false);
     start(OnReached());
@@ -118,7 +118,7 @@ Routine DeliverOrder::OnReached() {
     setRiding(true);
     standIn->destroy();
     delivery.ResetOrder();
-    GameplayUI::instance->UpdateCash(TotalCollect);
+    hud().UpdateCash(TotalCollect);
     co_await seconds(0.5f);
 
     GameManager::AdsFunction.raise();
@@ -134,7 +134,7 @@ void DeliverOrder::setRiding(bool riding) const {
     Camera->setShown(!riding);
     BiCycle->setShown(!riding);
     BiCyclist->setShown(riding);
-    GameplayUI::instance->CycleControl->setShown(riding);
+    hud().CycleControl->setShown(riding);
     Vehicle->get<TarvoScripts::BicycleController>().setEnabled(riding);
     Vehicle->get<Body>().isKinematic = !riding;
 }

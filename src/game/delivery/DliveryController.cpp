@@ -215,7 +215,7 @@ void DliveryController::UpdateOrderUIAfterDeletion() {
 }
 
 void DliveryController::delay() {
-    GameplayUI::instance->btn_Checkin->hide();
+    hud().btn_Checkin->hide();
 }
 
 } // namespace pantry

@@ -40,7 +40,7 @@ void DliveryController::reward() {
 }
 
 void DliveryController::OnOrderCompleted(bool isActive) {
-    GameplayUI::instance->OrderCompleted_Panel->setShown(isActive);
+    hud().OrderCompleted_Panel->setShown(isActive);
     GameReferance::instance->vehicleEnterExit->Particle->show();
     GameReferance::instance->vehicleEnterExit->setArmed(true);
 }
@@ -50,7 +50,7 @@ void DliveryController::GobacktoShop() {
     if (tutorialDone())
         showObjective(message);
     else
-        GameplayUI::instance->OnInformation(message);
+        hud().OnInformation(message);
 }
 
 void DliveryController::testReach() {

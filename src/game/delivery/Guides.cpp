@@ -17,14 +17,14 @@ void OverheadArrow::onLateFrame() {
 
 void ParkingGauge::onFrame() {
     const float distance = glm::length(level(bicycle->position() - object().position()));
-    Image& gauge = *GameplayUI::instance->ParkingImage;
+    Image& gauge = *hud().ParkingImage;
     gauge.setShown(distance < emptyAt);
     gauge.fillAmount = clamp01((emptyAt - distance) / (emptyAt - fullAt));
 }
 
 void ParkingGauge::onDisable() {
     if (GameplayUI::instance && GameplayUI::instance->ParkingImage)
-        GameplayUI::instance->ParkingImage->hide();
+        hud().ParkingImage->hide();
 }
 
 } // namespace pantry

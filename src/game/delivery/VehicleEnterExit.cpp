@@ -74,7 +74,7 @@ void VehicleEnterExit::putOnRack(float duration) {
     crate().DisableListners();
     crate().setSolid(true);
     HoldingCrate = nullptr;
-    GameplayUI::instance->btn_PlacedBox->hide();
+    hud().btn_PlacedBox->hide();
     DliveryController::Instance->Reset();
 
     // It slides in the rack's own space, because the bicycle may be off before it has settled.
@@ -94,7 +94,7 @@ void VehicleEnterExit::loadCarriedCrate() {
 }
 
 void VehicleEnterExit::offerRide() {
-    Button& button = *GameplayUI::instance->btn_Enter;
+    Button& button = *hud().btn_Enter;
     button.setShown(!GameEvents::isHoldingItem);
     button.onClick.clear();
     button.onClick.listen(*this, [this] { OnVehicle(true); });
@@ -117,7 +117,7 @@ void VehicleEnterExit::OnVehicle(bool isVahicle) {
     biCycleCharacter->setShown(isVahicle);
     CharacterControl->setShown(!isVahicle);
     CycleControl->setShown(isVahicle);
-    GameplayUI::instance->btn_Enter->hide();
+    hud().btn_Enter->hide();
     Particle->hide();
     setArmed(!isVahicle);
 
@@ -161,7 +161,7 @@ Routine VehicleEnterExit::ResetVehicle() {
 }
 
 void VehicleEnterExit::delay() {
-    GameplayUI::instance->btn_Throw->hide();
+    hud().btn_Throw->hide();
 }
 
 void VehicleEnterExit::onFrame() {
@@ -183,13 +183,12 @@ void VehicleEnterExit::onTriggerExit(Collider& other) {
     if (other.object().tag != "Player" || !isSit)
         return;
     logInfo("----");
-    GameplayUI& hud = *GameplayUI::instance;
-    hud.btn_Enter->hide();
-    hud.btn_Enter->onClick.clear();
+    hud().btn_Enter->hide();
+    hud().btn_Enter->onClick.clear();
     if (other.object().find<BoxHandler>()) {
         HoldingCrate = nullptr;
-        hud.btn_PlacedBox->hide();
-        hud.btn_PlacedBox->onClick.clear();
+        hud().btn_PlacedBox->hide();
+        hud().btn_PlacedBox->onClick.clear();
     }
 }
 

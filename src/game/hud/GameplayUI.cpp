@@ -23,7 +23,7 @@ bool lacksSecondLicence() {
 } // namespace
 
 std::string highlighted(std::string_view words) {
-    return fmt::format("<color=#{}>{}</color>", GameplayUI::instance->colorS, words);
+    return fmt::format("<color=#{}>{}</color>", hud().colorS, words);
 }
 
 void GameplayUI::onCreate() {

@@ -134,6 +134,10 @@ private:
     float _productPriceUpdator = 0;
 };
 
+inline GameplayUI& hud() {
+    return *GameplayUI::instance;
+}
+
 /// The words in the display's highlight colour.
 std::string highlighted(std::string_view words);
 

@@ -15,8 +15,7 @@ namespace {
 constexpr const char* objectiveTitle = "OBJECTIVE";
 
 std::string closedAdvice() {
-    return fmt::format("<color=#{}>Your shop is closed</color>, Open it to sell products",
-                       GameplayUI::instance->AlertColor);
+    return fmt::format("<color=#{}>Your shop is closed</color>, Open it to sell products", hud().AlertColor);
 }
 
 bool isOutOfStock() {
@@ -89,8 +88,8 @@ void ShowMsgHandler::Msg(const std::string& msg) {
 }
 
 void ShowMsgHandler::OutofStock() {
-    GameplayUI::instance->OnInformation("Looks like we're out of stock already! " + highlighted("Use your computer") +
-                                        "  to order more products.");
+    hud().OnInformation("Looks like we're out of stock already! " + highlighted("Use your computer") +
+                        "  to order more products.");
 }
 
 void PromotionHandler::onEnable() {

@@ -28,10 +28,6 @@ constexpr float carriedMass = 1;
 constexpr float restingMass = 500;
 constexpr float throwForce = 200;
 
-GameplayUI& hud() {
-    return *GameplayUI::instance;
-}
-
 void setHandsFull(bool full) {
     GameEvents::isHoldingItem = full;
     GameManager::Instance->setCrosshair(colors::white);

@@ -64,7 +64,7 @@ void ItemBox::onEmptied() {
     showObjective(binAdvice());
     if (!tutorialDone() && prefs().getInt("FirstOrder") == 1) {
         logInfo("Now Set Price");
-        start(GameplayUI::instance->AutoActivePricePanel(product.product));
+        start(hud().AutoActivePricePanel(product.product));
     }
 }
 

@@ -52,11 +52,10 @@ void OnScreenView::OnBuyerScreen() {
     GameManager::Instance->RaycastDot->setEnabled(false);
     OutlineHandler::of(*this).Hide();
 
-    GameplayUI& hud = *GameplayUI::instance;
     btn->onClick.listen(*this, &OnScreenView::OnLeave);
     btn->hide();
-    hud.btn_Leave->onClick.listen(*this, &OnScreenView::OnLeave);
-    hud.btn_Pick->hide();
+    hud().btn_Leave->onClick.listen(*this, &OnScreenView::OnLeave);
+    hud().btn_Pick->hide();
 
     ScreenCamera->placeAt(playerCamera());
     playerCamera().hide();
@@ -90,14 +89,13 @@ void OnScreenView::standBehindCounter() {
 }
 
 void OnScreenView::onArrived() {
-    GameplayUI& hud = *GameplayUI::instance;
     if (isComputer) {
-        hud.Computer_UI->hide(); // The cash button may have opened it during the flight, with no way to leave.
-        hud.Computer_UI->show();
-        hud.OnShopPanelSelect(GameplayUI::productTab);
+        hud().Computer_UI->hide(); // The cash button may have opened it during the flight, with no way to leave.
+        hud().Computer_UI->show();
+        hud().OnShopPanelSelect(GameplayUI::productTab);
     } else {
-        hud.CounterLeave->onClick.listen(*this, &OnScreenView::OnLeave);
-        hud.CounterLeave->show();
+        hud().CounterLeave->onClick.listen(*this, &OnScreenView::OnLeave);
+        hud().CounterLeave->show();
     }
     reportEvent("beta_Warehouse_check_in");
 }
@@ -107,12 +105,11 @@ void OnScreenView::OnLeave() {
         return;
     GameManager::Instance->RaycastDot->setEnabled(true);
 
-    GameplayUI& hud = *GameplayUI::instance;
     btn->onClick.clear();
-    hud.btn_Leave->onClick.forget(*this);
-    hud.CounterLeave->onClick.clear();
-    hud.CounterLeave->hide();
-    hud.Computer_UI->hide();
+    hud().btn_Leave->onClick.forget(*this);
+    hud().CounterLeave->onClick.clear();
+    hud().CounterLeave->hide();
+    hud().Computer_UI->hide();
 
     Campos = playerCamera();
     flyTo(*Campos, {*this, &OnScreenView::onReturned});
@@ -128,7 +125,7 @@ void OnScreenView::onReturned() {
 
 void OnScreenView::ShowMonitorZoom(bool zoomed) {
     // Not during a flight, whose arrival this would cancel.
-    if (isView && (GameplayUI::instance->Computer_UI->isShown() || GameplayUI::instance->CounterLeave->isShown()))
+    if (isView && (hud().Computer_UI->isShown() || hud().CounterLeave->isShown()))
         flyTo(zoomed ? *MonitorZoomPoint : *DestinationPoint);
 }
 

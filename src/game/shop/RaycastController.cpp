@@ -114,8 +114,8 @@ void RaycastController::TaptoPick(Vec2 screenPosition) {
     } else if (target->tag == "PriceTag" && !GameEvents::isHoldingItem) {
         if (const ShopItem kind = componentOf<PriceTagController>(*target).Product; kind != ShopItem::None) {
             tappedTag = true;
-            GameplayUI::instance->ChangePriceProduct(kind);
-            GameplayUI::instance->showPricePanel();
+            hud().ChangePriceProduct(kind);
+            hud().showPricePanel();
         }
     } else if (target->tag == "Dustbin" && boxHandler && boxHandler->isRubbish()) {
         dustbin = componentOf<pantry::Dustbin>(*target);

@@ -22,10 +22,6 @@
 namespace pantry {
 namespace {
 
-GameplayUI& hud() {
-    return *GameplayUI::instance;
-}
-
 void invite(const Component& target, int outlineWidth = 5) {
     GameManager::Instance->setCrosshair(colors::green);
     OutlineHandler::of(target).WidthOutline(outlineWidth);

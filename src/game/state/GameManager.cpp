@@ -129,12 +129,12 @@ void GameManager::GetReward() {
 
 void GameManager::UpdateEnergy() {
     if (GameplayUI::instance)
-        GameplayUI::instance->UpdateEnergy(videoReward);
+        hud().UpdateEnergy(videoReward);
 }
 
 void GameManager::UpdateAmmount() {
     logInfo("Amount Added");
-    GameplayUI::instance->UpdateCash(videoReward);
+    hud().UpdateCash(videoReward);
 }
 
 } // namespace pantry

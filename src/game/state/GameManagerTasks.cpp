@@ -6,7 +6,6 @@
 #include "game/hud/GameplayUI.h"
 #include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
-#include "game/state/ShopProduct.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +17,7 @@ constexpr int taskCount = 3;
 std::vector<ShopLevel> readTasks(const Json& saved) {
     std::vector<ShopLevel> tasks;
     for (const Json& task : saved)
-        tasks.push_back({task.at("TaskName"), task.at("isActive"), task.at("Task"), savedAmount(task.at("Values")),
-                         savedAmount(task.at("RequiredValues")), savedAmount(task.at("Incremental"))});
+        tasks.push_back(task.get<ShopLevel>());
     if (tasks.size() != taskCount || std::ranges::count(tasks, true, &ShopLevel::isActive) != 1)
         throw std::out_of_range("there must be three tasks, one of them active");
     return tasks;
@@ -37,15 +35,7 @@ void unlock(const Object& card) {
 } // namespace
 
 void GameManager::saveTasks() const {
-    Json saved = Json::array();
-    for (const ShopLevel& task : shopLevel)
-        saved.push_back({{"TaskName", task.TaskName},
-                         {"isActive", task.isActive},
-                         {"Task", task.Task},
-                         {"Values", task.Values},
-                         {"RequiredValues", task.RequiredValues},
-                         {"Incremental", task.Incremental}});
-    saveFile().saveJson(CommonValues::Level, saved);
+    saveFile().saveJson(CommonValues::Level, shopLevel);
 }
 
 void GameManager::ActiveTaskList() {
@@ -126,7 +116,7 @@ void GameManager::BuyLicense(int index) {
     const auto price = float(index * 100);
     if (SaveSystem::Cash() < price)
         return;
-    GameplayUI::instance->DeductFromEarnedCash(price);
+    hud().DeductFromEarnedCash(price);
     saveFile().saveInt(CommonValues::License, index + 1);
     ShopLicense();
 }

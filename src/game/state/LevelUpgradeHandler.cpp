@@ -130,7 +130,7 @@ void LevelUpgradeHandler::OnClickGetLevelUpdate() {
     // Saved with the claim: this level never comes round again.
     if (shopLevel() == WarehouseActiveAtLevel)
         prefs().setInt("Warehouse_Actived", 1);
-    GameplayUI::instance->UpdateCash(float(leveLRewarding));
+    hud().UpdateCash(float(leveLRewarding));
     initLvL();
 
     reportProgression(Progression::levelStart, fmt::format("beta_Level_{}_Started", shopLevel()));

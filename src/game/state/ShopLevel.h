@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/SaveFile.h"
+
 #include <string>
 
 namespace pantry {
@@ -13,5 +15,8 @@ struct ShopLevel {
     float RequiredValues = 0;
     float Incremental = 0; ///< Added to the goal each time it is reached.
 };
+
+void to_json(Json& saved, const ShopLevel& task);
+void from_json(const Json& saved, ShopLevel& task);
 
 } // namespace pantry

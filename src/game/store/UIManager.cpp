@@ -145,7 +145,7 @@ void UIManager::BuyProduct() {
         logInfo("You don't have enough money to buy these products.");
         return;
     }
-    GameplayUI::instance->DeductFromEarnedCash(std::min(totalafterdiscount, SaveSystem::Cash()));
+    hud().DeductFromEarnedCash(std::min(totalafterdiscount, SaveSystem::Cash()));
     playEffect(SoundClips::Select);
     for (const pantry::CartItem& line : cartItems)
         for (int box = 0; box < line.Quantity; ++box)

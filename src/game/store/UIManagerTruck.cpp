@@ -72,7 +72,7 @@ void UIManager::UseEnergyToskiptime() {
     if (hasReward || !Parceling || prefs().getFloat("Energy") < skipEnergy)
         return;
     if (GameplayUI::instance)
-        GameplayUI::instance->UpdateEnergy(-skipEnergy);
+        hud().UpdateEnergy(-skipEnergy);
     hasReward = true;
 }
 

@@ -45,7 +45,7 @@ Routine GameTutorial::Start() {
     CallImage->setEnabled(true);
     co_await untilHidden(FinalPanel);
 
-    GameplayUI::instance->InformationPanel->hide();
+    hud().InformationPanel->hide();
     setAllShown(std::array{TaskBar, TopBarObj}, true);
     hide();
 }
@@ -107,7 +107,7 @@ Routine GameTutorial::teachStocking() {
     ArrowOpenCrate->show();
     say("Open the Crate");
     co_await untilOpened(ProductCrate);
-    GameplayUI::instance->btn_Open->hide();
+    hud().btn_Open->hide();
     ArrowOpenCrate->hide();
     co_await seconds(1);
 
@@ -128,7 +128,7 @@ Routine GameTutorial::teachPricing() {
 
     ChangeItemSliderArrow->show();
     say("Increase Price at least 20%");
-    co_await until([] { return GameplayUI::instance->slider_priceUpdator->value() > raisedFlourPrice; });
+    co_await until([] { return hud().slider_priceUpdator->value() > raisedFlourPrice; });
     ChangeItemSliderArrow->hide();
 
     changePriceOKArrow->show();

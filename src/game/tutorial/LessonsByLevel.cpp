@@ -97,7 +97,7 @@ Routine TutorailMadeBykelm::waitForStock() {
         co_return;
     OutofStock();
     co_await until([&] { return hasStock() && !GameEvents::isHoldingItem; });
-    co_await until([] { return !GameplayUI::instance->PriceSet_Panel->isShown(); });
+    co_await until([] { return !hud().PriceSet_Panel->isShown(); });
 }
 
 Routine TutorailMadeBykelm::DiliverySkiped() {
@@ -124,7 +124,7 @@ Routine TutorailMadeBykelm::TutorialOrderPrductFromWarehouse() {
     co_await leaveCounter();
     co_await walkToWarehouse();
     reportEvent("beta_tutorial_at_Warehouse");
-    GameplayUI::instance->InformationPanel->hide();
+    hud().InformationPanel->hide();
     refreshObjective();
     finished = true;
 }

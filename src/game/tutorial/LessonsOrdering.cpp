@@ -49,7 +49,7 @@ Routine TutorailMadeBykelm::runOutOfStock() {
 
 Routine TutorailMadeBykelm::ResumeTutorialFromOrderPrductAndroid() {
     co_await runOutOfStock();
-    Object& checkIn = GameplayUI::instance->btn_Checkin->object();
+    Object& checkIn = hud().btn_Checkin->object();
     ShopCounterArrow->show();
     checkIn.hide();
     checkIn.child(2).show();

@@ -100,7 +100,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromFollowObject() {
     logInfo("{}", nameOf(currentTutorialStep));
     co_await seconds(1);
 
-    GameplayUI::instance->btn_Open->hide();
+    hud().btn_Open->hide();
     ArrowOpenCrate->hide();
     start(ResumeTutorialFromPickBox());
 }
@@ -124,7 +124,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromPickBox() {
     ArrowOpenCrate->show();
     say(highlighted("Open the box") + ", move towards shelf and place them.");
     co_await untilOpened(ProductCrate);
-    GameplayUI::instance->btn_Open->hide();
+    hud().btn_Open->hide();
     ArrowOpenCrate->hide();
     co_await seconds(1);
 
@@ -170,21 +170,20 @@ Routine TutorailMadeBykelm::ResumeTutorialFromSetPrice() {
 
 /// A player who closes the panel too soon is led back to the tag.
 Routine TutorailMadeBykelm::raisePrice() {
-    const GameplayUI& hud = *GameplayUI::instance;
-    const auto isRaised = [&hud] { return hud.slider_priceUpdator->value() > raisedFlourPrice; };
+    const auto isRaised = [&hud] { return hud().slider_priceUpdator->value() > raisedFlourPrice; };
     const int stocked = ShopController::Instace->Shelfs.at(0)->HavingProduct ? 0 : 1;
     do {
         setAllShown(std::array{ArrowPriceTag.at(stocked), ArrowChangeItem}, true);
         pointAt(Shelf, *ArrowShelf.at(stocked), true);
         say("Good work, Let's " + highlighted("adjust the item prices") +
             " before selling to maximize profits and make that sweet earnings!");
-        co_await until([&hud] { return hud.PriceSet_Panel->isShown(); });
+        co_await until([&hud] { return hud().PriceSet_Panel->isShown(); });
 
         ArrowPriceTag.at(stocked)->hide();
         pointAt(Shelf, *ArrowShelf.at(stocked), false);
         setAllShown(std::array{ChangeItemPriceArrow, ChangeItemSliderArrow}, true);
         say("Use the slider to set the price. " + highlighted("Increase Price at least 20%."));
-        co_await until([&] { return isRaised() || !hud.PriceSet_Panel->isShown(); });
+        co_await until([&] { return isRaised() || !hud().PriceSet_Panel->isShown(); });
         setAllShown(std::array{ChangeItemPriceArrow, ChangeItemSliderArrow}, false);
     } while (!isRaised());
 }

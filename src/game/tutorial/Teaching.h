@@ -12,7 +12,7 @@
 namespace pantry::teaching {
 
 inline void say(const std::string& line) {
-    GameplayUI::instance->OnInformation(line);
+    hud().OnInformation(line);
 }
 
 /// Whether the look ray can find a station or the door sign. Either way it stays solid.

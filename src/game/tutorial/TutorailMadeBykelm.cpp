@@ -202,7 +202,7 @@ void TutorailMadeBykelm::OnSkipCutscene() {
 void TutorailMadeBykelm::EndConterDealCutscene() {
     counterSkipped = true;
     costumerdeelcounter = 3;
-    GameplayUI::instance->UpdateCash(16);
+    hud().UpdateCash(16);
     ItemShelf->get<ItemSheft>().ClearShelf();
     RemoveCustomers();
     SkipButton->hide();
@@ -223,7 +223,7 @@ void TutorailMadeBykelm::finishTeaching() {
 
 void TutorailMadeBykelm::restoreDisplay() {
     CallImage->setEnabled(true);
-    GameplayUI::instance->InformationPanel->hide();
+    hud().InformationPanel->hide();
     setAllShown(std::array{TaskBar, TopBarObj, btn_Shop, ThrowButton}, true);
     refreshObjective();
 }

@@ -20,8 +20,6 @@ protected:
         player.wait(4);
     }
 
-    static GameplayUI& hud() { return *GameplayUI::instance; }
-
     Player player;
 };
 

@@ -8,6 +8,7 @@
 #include "game/shop/BoxHandler.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
+#include "playtest/Saves.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,6 @@ protected:
         acceptCall(player);
     }
 
-    static GameplayUI& hud() { return *GameplayUI::instance; }
     static BoxHandler& crate() { return *deliveries().BoxForDelivery; }
     static const std::string& countdown() { return deliveries().WarningText->text; }
 

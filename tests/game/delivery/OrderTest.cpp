@@ -5,6 +5,7 @@
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {

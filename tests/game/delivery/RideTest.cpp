@@ -5,6 +5,7 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/GlobalConstant.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 #include "game/shop/PriceTagController.h"
 #include "game/shop/ShopTest.h"
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {

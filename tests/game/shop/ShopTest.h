@@ -9,6 +9,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,6 @@ protected:
     }
 
     static GameManager& manager() { return *GameManager::Instance; }
-    static GameplayUI& hud() { return *GameplayUI::instance; }
     static ShopProduct& entry(ShopItem kind) { return manager().marketItems->entry(kind); }
     static ItemSheft& pantryShelf() { return shelfNamed("Shelf_Pantry"); }
 

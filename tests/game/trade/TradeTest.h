@@ -36,7 +36,6 @@ protected:
     }
 
     static GameManager& manager() { return *GameManager::Instance; }
-    static GameplayUI& hud() { return *GameplayUI::instance; }
     static CustomerSpawner& spawner() { return *CustomerSpawner::instance; }
     static CashCounter& till() { return *CashCounter::instance; }
     static CustomerBuyProduct& checkout() { return *till().customerDealing; }

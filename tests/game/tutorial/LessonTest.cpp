@@ -12,6 +12,7 @@
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
+#include "playtest/Saves.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,6 @@ protected:
     }
 
     static void saveFlour() { saveStockedShelf("Shelf_Pantry", {ShopItem::Flour}); }
-    static GameplayUI& hud() { return *GameplayUI::instance; }
 
     void followUntil(const Ref<Object>& pointer) {
         followPointers(player, pointer->name, [&] { return pointer->isShown(); });

@@ -22,10 +22,6 @@ bool hasFreeHands() {
     return isOnFoot() && !boxInHand();
 }
 
-bool isAnyoneQueueing() {
-    return !CustomerSpawner::instance->waitingCustomer.empty();
-}
-
 ShopItem anyLicensedKind(Monkey& monkey) {
     return tuning::products[monkey.luck.integer(0, GameManager::licenceTier() * 6 - 3)].kind;
 }
@@ -60,7 +56,7 @@ void fetchAnyBox(Monkey& monkey) {
     std::vector<BoxHandler*> lying = world().findAll<BoxHandler>();
     std::erase_if(lying, [](const BoxHandler* box) { return !box->CanPickup || !box->object().isActive(); });
     faceBox(monkey.player, *monkey.luck.pick(lying));
-    monkey.player.tap(GameplayUI::instance->btn_Pick, 1);
+    monkey.player.tap(hud().btn_Pick, 1);
 }
 
 void changePrice(Monkey& monkey) {

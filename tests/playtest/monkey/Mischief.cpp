@@ -66,7 +66,8 @@ void drumOnOneButton(Monkey& monkey) {
 
 void smear(Monkey& monkey) {
     Player& player = monkey.player;
-    const int fingers[] = {player.touch(anyPoint(monkey)), player.touch(anyPoint(monkey)), player.touch(anyControl(monkey))};
+    const int fingers[] = {player.touch(anyPoint(monkey)), player.touch(anyPoint(monkey)),
+                           player.touch(anyControl(monkey))};
     for (int moves = monkey.luck.integer(1, 20); moves > 0; --moves) {
         player.moveFinger(monkey.luck.pick(fingers), anyPoint(monkey) * 1.2f - 30.0f);
         player.frame();
@@ -81,8 +82,36 @@ void pokeTheWorld(Monkey& monkey) {
 }
 
 void mashKeys(Monkey& monkey) {
-    static constexpr int codes[] = {keys::escape, keys::escape, keys::enter, keys::space, keys::leftShift, keys::leftControl,
-        keys::backspace, keys::tab, keys::left, keys::right, keys::up, 'w', 'a', 's', 'd', 'e', 'e', 'f', 'q', 'r', 'c', 'g', 'p', 'v', 'b', 'o', '1', '2', '7', '.'};
+    static constexpr int codes[] = {keys::escape,
+                                    keys::escape,
+                                    keys::enter,
+                                    keys::space,
+                                    keys::leftShift,
+                                    keys::leftControl,
+                                    keys::backspace,
+                                    keys::tab,
+                                    keys::left,
+                                    keys::right,
+                                    keys::up,
+                                    'w',
+                                    'a',
+                                    's',
+                                    'd',
+                                    'e',
+                                    'e',
+                                    'f',
+                                    'q',
+                                    'r',
+                                    'c',
+                                    'g',
+                                    'p',
+                                    'v',
+                                    'b',
+                                    'o',
+                                    '1',
+                                    '2',
+                                    '7',
+                                    '.'};
     for (int bursts = monkey.luck.integer(1, 5); bursts > 0; --bursts) {
         do
             input().keyDown(monkey.luck.pick(codes));
@@ -113,8 +142,10 @@ Vec3 anyObstacle(Monkey& monkey) {
     const std::vector<Customer*> shoppers = world().findAll<Customer>();
     if (!shoppers.empty() && monkey.luck.chance(0.2f))
         return monkey.luck.pick(shoppers)->object().position();
-    const Vec3 fixtures[] = {shopPlan::counter.position, shopPlan::pantryShelf.position, shopPlan::fruitRack.position,
-        shopPlan::fridge.position, shopPlan::bin.position, shopPlan::computerDesk.position, townPlan::bicycleSpot.position};
+    const Vec3 fixtures[] = {shopPlan::counter.position,    shopPlan::pantryShelf.position,
+                             shopPlan::fruitRack.position,  shopPlan::fridge.position,
+                             shopPlan::bin.position,        shopPlan::computerDesk.position,
+                             townPlan::bicycleSpot.position};
     if (monkey.luck.chance(0.5f))
         return monkey.luck.pick(fixtures);
     const Vec2 way = anyDirection(monkey);
@@ -139,7 +170,7 @@ void hurlBox(Monkey& monkey) {
     turnView(monkey.player, yawOf(place - walker().position()), monkey.luck.between(-25, 20));
     leapAt(monkey, place);
     monkey.player.wait(monkey.luck.between(0, 0.6f));
-    monkey.player.tap(GameplayUI::instance->btn_Throw, 0.5f);
+    monkey.player.tap(hud().btn_Throw, 0.5f);
 }
 
 void changeCharacter(Monkey& monkey) {

@@ -36,7 +36,7 @@ Control* usualAnswer() {
     const std::vector<Control*> controls = controlsInReach();
     for (const std::string_view answer : usualAnswers)
         for (Control* control : controls)
-            if (control->object().name == answer && !(isInShop() && control == GameplayUI::instance->btn_Close.get()))
+            if (control->object().name == answer && !(isInShop() && control == hud().btn_Close.get()))
                 return control;
     return nullptr;
 }
@@ -44,10 +44,6 @@ Control* usualAnswer() {
 bool isUncovered(Widget& widget) {
     const Rect visible = widget.visibleRect();
     return !visible.isEmpty() && interface().widgetAsLaidOut(visible.centre()) == &widget;
-}
-
-GameplayUI& hud() {
-    return *GameplayUI::instance;
 }
 
 /// An order can be cancelled only once the queue has been served.

@@ -1,29 +1,14 @@
 #include "playtest/monkey/Stages.h"
 
-#include "content/tuning/Progress.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
-#include "playtest/Shopkeeping.h"
-
-#include <nlohmann/json.hpp>
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {
 
 using enum ShopItem;
 using Step = TutorailMadeBykelm::TutorialStep;
-
-/// A save without a task list starts again from level 1.
-void saveLevel(int level) {
-    Json tasks;
-    for (const ShopLevel& task : tuning::tasks())
-        tasks.push_back({{"TaskName", task.TaskName}, {"isActive", task.isActive}, {"Task", task.Task}, {"Values", 0},
-                         {"RequiredValues", task.RequiredValues}, {"Incremental", task.Incremental}});
-    saveFile().saveJson(CommonValues::Level, tasks);
-    prefs().setInt("shopLevel", level);
-    prefs().setInt("1st", 1);
-    prefs().setInt("First_Open", 1);
-}
 
 void saveLesson(Step step) {
     saveLevel(1);
@@ -42,9 +27,9 @@ void saveGoingConcern(int level, float cash) {
     prefs().setInt("Drink", 1);
 }
 
-void saveEveOfLevel(int level) {
+void saveConcernOnEveOf(int level) {
     saveGoingConcern(level - 1, 350);
-    prefs().setFloat("CurrentLevelPoint", float(2 * (level - 1) + 3));
+    saveEveOfLevel(level);
 }
 
 void saveEverything() {
@@ -61,10 +46,11 @@ constexpr Stage all[] = {
     {"a shop with everything", saveEverything},
     {"the price lesson", [] { saveLesson(Step::ResumeTutorialFromSetPrice); }},
     {"a young shop", [] { saveGoingConcern(2, 105); }},
-    {"the eve of deliveries", [] { saveEveOfLevel(10); }},
+    {"the eve of deliveries", [] { saveConcernOnEveOf(10); }},
     {"the counter lesson", [] { saveLesson(Step::ResumeTutoralFromGotoCashCounter); }},
-    {"the eve of the warehouse", [] { saveEveOfLevel(15); }},
-    {"a late evening, in first person", [] {
+    {"the eve of the warehouse", [] { saveConcernOnEveOf(15); }},
+    {"a late evening, in first person",
+     [] {
          saveGoingConcern(11, 200);
          prefs().setInt("SATISFIED_CUSTOMER", 10);
          setSelectedCharacter(firstPersonCharacter);

@@ -98,12 +98,11 @@ void Watchdog::watchPlayer() {
     suspect(OnScreenView::inUse && bicycleSpot().onBike, 0, "the player rides at a station", &body);
     suspect(OnScreenView::inUse && !OnScreenView::inUse->isView, 3, "the view never comes back", &body);
     const bool isAtComputer = OnScreenView::inUse && OnScreenView::inUse->isView && OnScreenView::inUse->isComputer;
-    suspect(isAtComputer != GameplayUI::instance->btn_Leave->object().isActive(), 2.5f,
-            "the store and the computer disagree", &body);
+    suspect(isAtComputer != hud().btn_Leave->object().isActive(), 2.5f, "the store and the computer disagree", &body);
     suspect(isOffTheMap(body.position()), 1, "the player has left the map", &body);
     suspect(body.isActive() && isInsideScenery(body.position() + worldUp * 0.5f), 2, "the player is inside something",
             &body);
-    const bool canLetGo = GameplayUI::instance->btn_Throw->isShown() || GameplayUI::instance->btn_PlacedBox->isShown();
+    const bool canLetGo = hud().btn_Throw->isShown() || hud().btn_PlacedBox->isShown();
     suspect(boxInHand() && !canLetGo, 2, "a box cannot be put down", &body);
     suspect(boxInHand() && isElsewhere, 2, "a box has come along", &body);
     suspect(isOffTheMap(bicycle().position()), 3, "the bicycle has left the map", &bicycle());

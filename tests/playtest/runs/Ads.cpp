@@ -5,6 +5,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 #include "playtest/Trading.h"
 
@@ -73,7 +74,7 @@ void watchForEnergy(Player& player) {
 /// Two ad occasions: one at the press, and one when the box reaches the hands.
 void pickUpAndDrop(Player& player) {
     fetchBox(player);
-    player.tap(GameplayUI::instance->btn_Throw);
+    player.tap(hud().btn_Throw);
 }
 
 void reachSixthOccasion(Player& player, bool expectsAd) {

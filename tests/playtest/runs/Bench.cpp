@@ -3,6 +3,7 @@
 #include "playtest/Delivering.h"
 #include "playtest/Meter.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 
 #include <sys/resource.h>
 

@@ -1,3 +1,4 @@
+#include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
@@ -10,8 +11,8 @@
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
-#include "engine/storage/Storage.h"
 
 namespace pantry {
 namespace {
@@ -20,15 +21,12 @@ using enum ShopItem;
 
 /// The longest names, the longest figures, and one shopper short of both the day's end and the next level.
 void openARichShop(Player& player) {
-    // A save that has never been played starts again from level 1.
-    player.prepareSave(saveTutorialDone);
-    launchIntoShop(player);
     player.prepareSave([] {
+        saveTutorialDone();
         saveStockedShelf("Shelf_Pantry", {WheatBag, PopCandy, WheatBag});
         SaveSystem::Cash(98765.43f);
         prefs().setFloat("Energy", 1000);
-        prefs().setInt("shopLevel", 19);
-        prefs().setFloat("CurrentLevelPoint", 41);
+        saveEveOfLevel(20);
         prefs().setInt("SATISFIED_CUSTOMER", CashCounter::shoppersPerDay - 1);
         prefs().setFloat("INCOME", 1188.88f);
     });
@@ -97,7 +95,7 @@ void fillTheCart(Player& player) {
 void askTheHighestPrice(Player& player) {
     player.step("ask the highest price");
     facePriceTag(player, *priceTagOf(WheatBag));
-    player.tap(GameplayUI::instance->btn_PriceChange);
+    player.tap(hud().btn_PriceChange);
     player.slide("PriceSlider", 33);
     player.shot("highest-price");
     player.tap("PricePanel/OK");
@@ -119,7 +117,7 @@ void letAnOrderRunOut(Player& player) {
     player.shot("box-and-order");
     player.tap("MoreTime", 40);
     player.tap("OrderCancelled/OK", 40);
-    player.tap(GameplayUI::instance->btn_Throw);
+    player.tap(hud().btn_Throw);
 }
 
 void deliverWhileTheTruckIsDue(Player& player) {
@@ -130,7 +128,8 @@ void deliverWhileTheTruckIsDue(Player& player) {
     fetchCrate(player);
     faceShelf(player, shelfNamed("Shelf_Pantry"));
     player.waitFor("SkipOffer");
-    player.waitUntil("both lines are on offer", [&] { return player.canTap("TakeItem0") && player.canTap("TakeItem1"); });
+    player.waitUntil("both lines are on offer",
+                     [&] { return player.canTap("TakeItem0") && player.canTap("TakeItem1"); });
     player.shot("everything-at-once");
     fillCrate(player);
     loadCrate(player);

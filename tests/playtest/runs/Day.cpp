@@ -5,6 +5,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 
 namespace pantry {
@@ -86,9 +87,9 @@ void relaunchWithAQueue(Player& player) {
 void playDay(Player& player) {
     Books books;
     player.prepareSave([&] {
-saveTutorialDone();
-if (player.options().seed % 2 == 0)
-setSelectedCharacter(firstPersonCharacter);
+        saveTutorialDone();
+        if (player.options().seed % 2 == 0)
+            setSelectedCharacter(firstPersonCharacter);
         SaveSystem::Cash(openingCash);
     });
     launchIntoShop(player);
@@ -129,7 +130,9 @@ setSelectedCharacter(firstPersonCharacter);
     player.note("cash", SaveSystem::Cash());
 }
 
-const Run day{"day", "Order, stock, price, and serve through the night to the next morning; in first person on even seeds", playDay};
+const Run day{"day",
+              "Order, stock, price, and serve through the night to the next morning; in first person on even seeds",
+              playDay};
 
 } // namespace
 } // namespace pantry

@@ -12,6 +12,7 @@
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 
 namespace pantry {
@@ -25,10 +26,6 @@ constexpr std::pair<const char*, ShopItem> shelves[] = {
 
 /// Behind the shop fronts across the street.
 constexpr Vec3 throughAWall{-32, 0, -20};
-
-bool someoneIsQueueing() {
-    return !CustomerSpawner::instance->waitingCustomer.empty();
-}
 
 bool dayIsOver() {
     return GameManager::Instance->EndDaybttn->isShown();
@@ -58,11 +55,9 @@ public:
 
 private:
     void openAtLevelTen() {
-        // A save that has never been played starts again from level 1.
-        player.prepareSave(saveTutorialDone);
-        launchIntoShop(player);
         player.prepareSave([] {
-            prefs().setInt("shopLevel", 10);
+            saveTutorialDone();
+            saveLevel(10);
             saveFile().saveInt(CommonValues::License, 2);
             for (const auto& [shelf, kind] : shelves)
                 saveStockedShelf(shelf, {kind, kind, kind});
@@ -78,7 +73,7 @@ private:
     }
 
     void startTheNextDayIfDue() {
-        if (dayIsOver() && !someoneIsQueueing())
+        if (dayIsOver() && !isAnyoneQueueing())
             endDay(player);
     }
 
@@ -88,9 +83,9 @@ private:
         ++calls;
         const float usualFrame = std::exchange(player.frameSeconds, 1.0f / 20); // Most of this is waiting.
         enterStation(player, counterStation());
-        while (onRing || someoneIsQueueing()) {
-            player.waitUntil("a shopper or a call", [&] { return !onRing || someoneIsQueueing() || dayIsOver(); }, 90);
-            if (someoneIsQueueing())
+        while (onRing || isAnyoneQueueing()) {
+            player.waitUntil("a shopper or a call", [&] { return !onRing || isAnyoneQueueing() || dayIsOver(); }, 90);
+            if (isAnyoneQueueing())
                 serveShopper(player);
             else if (onRing)
                 startTheNextDayIfDue();
@@ -140,7 +135,7 @@ private:
         player.shot("countdown-at-the-counter");
         for (const char* panel : {"OrderWarning", "OrderCancelled"}) {
             while (!player.sees(panel)) {
-                player.waitUntil(panel, [&] { return player.sees(panel) || someoneIsQueueing(); }, 35);
+                player.waitUntil(panel, [&] { return player.sees(panel) || isAnyoneQueueing(); }, 35);
                 if (!player.sees(panel))
                     serveShopper(player);
             }

@@ -5,6 +5,7 @@
 #include "game/store/UIManager.h"
 #include "playtest/Delivering.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 
 namespace pantry {
@@ -14,17 +15,16 @@ using enum ShopItem;
 
 void followTheLicenceHint(Player& player) {
     player.step("follow the hint to the second licence");
-    const GameplayUI& hud = *GameplayUI::instance;
-    player.waitFor(hud.CashArrow);
+    player.waitFor(hud().CashArrow);
     player.shot("licence-hint");
-    player.tap(hud.btn_Cash);
-    player.waitFor(hud.Purchasehand);
+    player.tap(hud().btn_Cash);
+    player.waitFor(hud().Purchasehand);
     player.shot("licences");
     player.tap("Licence 2");
-    player.waitFor(hud.BuyApplehand);
+    player.waitFor(hud().BuyApplehand);
     player.shot("apples-unlocked");
     addToCart(player, Apple);
-    player.expect(!hud.BuyApplehand->isShown(), "the last pointer goes");
+    player.expect(!hud().BuyApplehand->isShown(), "the last pointer goes");
     player.expect(buyCart(player) == 12 && SaveSystem::Cash() == 188, "the licence and the apples are paid for");
     awaitDeliveries(player, true);
     restock(player, Apple);
@@ -86,13 +86,7 @@ void playGrowth(Player& player) {
         saveTutorialDone();
         saveStockedShelf("Shelf_Pantry", {Flour, Cookies});
         SaveSystem::Cash(300);
-    });
-    // A save without a task list starts again from level 1.
-    launchIntoShop(player);
-    player.quit();
-    player.prepareSave([] {
-        prefs().setInt("shopLevel", 14);
-        prefs().setFloat("CurrentLevelPoint", 31);
+        saveEveOfLevel(15);
     });
     launchIntoShop(player);
 

@@ -5,6 +5,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 #include "playtest/runs/Damage.h"
 

@@ -10,6 +10,7 @@
 #include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 
 namespace pantry {
@@ -45,10 +46,7 @@ void reachLevel(Player& player, std::string story, int level) {
         saveStockedShelf("Shelf_Pantry", {ShopItem::Flour, ShopItem::Flour, ShopItem::Cookies});
         saveStockedShelf("Shelf_Fridge", {ShopItem::Drink, ShopItem::Drink, ShopItem::Drink});
     });
-    player.prepareSave([level] { // Only now, since a save without a task list starts again from level 1.
-        prefs().setInt("shopLevel", level - 1);
-        prefs().setFloat("CurrentLevelPoint", float(2 * (level - 1) + 3));
-    });
+    player.prepareSave([level] { saveEveOfLevel(level); });
     player.launch();
     setShopOpen(player, true);
     enterStation(player, counterStation());
@@ -166,7 +164,7 @@ void playLegacy(Player& player) {
     followPointers(player, "the parcel", [&] { return player.reads("PickUp Parcel"); }, {.shots = "legacy"});
     fetchBox(player); // It has only words for this.
     unpackBox(player);
-    player.tap(GameplayUI::instance->btn_Throw);
+    player.tap(hud().btn_Throw);
     followPointers(player, "its end", [] { return !GameManager::Instance->TutorialObj->isShown(); },
                    {.shots = "legacy"});
     player.expect(tutorialDone() && player.sees("TaskBar"), "the game goes on as usual");

@@ -13,6 +13,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 
 #include <malloc.h>

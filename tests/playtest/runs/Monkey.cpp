@@ -29,11 +29,11 @@ void atLeisure(Player& player, const std::function<void()>& act) {
 }
 
 void watchVideoForCash(Player& player) {
-    player.tap(GameplayUI::instance->btn_Cash);
+    player.tap(hud().btn_Cash);
     player.tap("Tabs/Extras");
     player.tap("+10 cash");
     player.wait(2);
-    player.tap(GameplayUI::instance->btn_Leave);
+    player.tap(hud().btn_Leave);
 }
 
 void getHoldOfStock(Player& player) {

@@ -16,14 +16,11 @@
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 
 namespace pantry {
 namespace {
-
-GameplayUI& hud() {
-    return *GameplayUI::instance;
-}
 
 float priceOf(ShopItem kind) {
     return GameManager::Instance->marketItems->entry(kind).Price;

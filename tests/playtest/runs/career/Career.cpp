@@ -7,6 +7,7 @@
 #include "game/state/SaveSystem.h"
 #include "playtest/Learning.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
 #include "playtest/Trading.h"
 #include "playtest/runs/career/Gauge.h"
 #include "playtest/runs/career/Investor.h"
@@ -124,7 +125,7 @@ private:
 
     void recover() {
         player.step("watch one video for cash, and trade a whole day on it");
-        player.tap(GameplayUI::instance->btn_Cash);
+        player.tap(hud().btn_Cash);
         player.tap("+10 cash");
         player.waitUntil("the reward", [] { return SaveSystem::Cash() > 0; });
         ledger.receive(10);

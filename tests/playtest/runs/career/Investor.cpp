@@ -23,7 +23,7 @@ void Investor::invest() {
     const auto affords = [](float price) { return SaveSystem::Cash() >= price + reserve; };
     const int tier = GameManager::licenceTier();
     if (tier == 1) {
-        if (GameplayUI::instance->CashArrow->isShown() && SaveSystem::Cash() >= 100 + apples.boxPrice)
+        if (hud().CashArrow->isShown() && SaveSystem::Cash() >= 100 + apples.boxPrice)
             followLicenceHint();
     } else if (!prefs().has("Shelf")) {
         if (affords(tuning::furniture[0].boxPrice))
@@ -44,10 +44,10 @@ void Investor::invest() {
 
 void Investor::followLicenceHint() {
     player.step("follow the hint to the second licence");
-    player.tap(GameplayUI::instance->btn_Cash);
+    player.tap(hud().btn_Cash);
     player.tap("Licence 2");
     ledger.spend(100);
-    player.waitFor(GameplayUI::instance->BuyApplehand);
+    player.waitFor(hud().BuyApplehand);
     addToCart(player, apples.kind);
     grocer.payForCart(apples.boxPrice);
     bought("licence2");

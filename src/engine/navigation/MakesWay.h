@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Listed.h"
 #include "engine/core/Object.h"
-#include "engine/render/Listed.h"
 
 namespace pantry {
 

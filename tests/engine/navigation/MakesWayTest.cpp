@@ -1,4 +1,4 @@
-#include "content/animations/MakesWay.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/Engine.h"
 #include "engine/navigation/Agent.h"
 

@@ -1,4 +1,4 @@
-#include "content/animations/MoodBubble.h"
+#include "game/customers/MoodBubble.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
