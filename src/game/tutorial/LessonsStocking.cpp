@@ -170,14 +170,14 @@ Routine TutorailMadeBykelm::ResumeTutorialFromSetPrice() {
 
 /// A player who closes the panel too soon is led back to the tag.
 Routine TutorailMadeBykelm::raisePrice() {
-    const auto isRaised = [&hud] { return hud().slider_priceUpdator->value() > raisedFlourPrice; };
+    const auto isRaised = [] { return hud().slider_priceUpdator->value() > raisedFlourPrice; };
     const int stocked = ShopController::Instace->Shelfs.at(0)->HavingProduct ? 0 : 1;
     do {
         setAllShown(std::array{ArrowPriceTag.at(stocked), ArrowChangeItem}, true);
         pointAt(Shelf, *ArrowShelf.at(stocked), true);
         say("Good work, Let's " + highlighted("adjust the item prices") +
             " before selling to maximize profits and make that sweet earnings!");
-        co_await until([&hud] { return hud().PriceSet_Panel->isShown(); });
+        co_await until([] { return hud().PriceSet_Panel->isShown(); });
 
         ArrowPriceTag.at(stocked)->hide();
         pointAt(Shelf, *ArrowShelf.at(stocked), false);

@@ -101,8 +101,7 @@ void trade(Player& player) {
     enterStation(player, counterStation());
     player.wait(float(player.options().seed % 2) * 30); // For a queue to form.
     for (;;) {
-        const auto anyoneWaits = [] { return !CustomerSpawner::instance->waitingCustomer.empty(); };
-        if (anyoneWaits())
+        if (isAnyoneQueueing())
             serveShopper(player);
         else if (player.canTap(GameManager::Instance->EndDaybttn))
             endDay(player);

@@ -63,7 +63,7 @@ void skipCounter(Player& player) {
     player.wait(float(player.options().seed * 3 % 14)); // At any of the lesson's waits.
     player.tap("SkipCounter");
     player.waitUntil("the skip's reward", [] { return !tutor().SkipButton->isShown(); });
-    player.expect(CustomerSpawner::instance->waitingCustomer.empty() && unitsInStock() == 0, "the shop is cleared");
+    player.expect(!isAnyoneQueueing() && unitsInStock() == 0, "the shop is cleared");
     playFirstLessons(player);
 
     player.step("serve at the counter that was skipped");
@@ -81,7 +81,6 @@ void finishDelivery(Player& player) {
 
 /// Shoppers are what makes the phone ring.
 void workUntilAnOrderIsTaken(Player& player) {
-    const auto anyoneWaits = [] { return !CustomerSpawner::instance->waitingCustomer.empty(); };
     const auto hasOrder = [] { return deliveries().isOrderPlaced; };
     const auto isAnswered = std::make_shared<bool>(false);
     player.whenever([&player, isAnswered] { return !*isAnswered && callIsInTheWay(player); },
@@ -90,9 +89,9 @@ void workUntilAnOrderIsTaken(Player& player) {
                         *isAnswered = true;
                     });
     enterStation(player, counterStation());
-    while (!hasOrder() || anyoneWaits()) {
-        player.waitUntil("a shopper or a call", [&] { return hasOrder() || anyoneWaits(); }, 90);
-        if (anyoneWaits())
+    while (!hasOrder() || isAnyoneQueueing()) {
+        player.waitUntil("a shopper or a call", [&] { return hasOrder() || isAnyoneQueueing(); }, 90);
+        if (isAnyoneQueueing())
             serveShopper(player);
     }
     leaveStation(player);

@@ -78,7 +78,7 @@ void serveAShopper(Monkey& monkey) {
             atLeisure(player, [&] {
                 if (GameManager::Instance->EndDaybttn->isActive())
                     return endDay(player);
-                if (unitsInStock() == 0 && CustomerSpawner::instance->waitingCustomer.empty())
+                if (unitsInStock() == 0 && !isAnyoneQueueing())
                     return getHoldOfStock(player);
                 setShopOpen(player, true);
                 enterStation(player, counterStation());
