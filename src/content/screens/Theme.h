@@ -48,7 +48,6 @@ inline constexpr int stations = 10; ///< The counter's and computer's panels, th
 inline constexpr int status = 20;   ///< Cash, energy and messages, which show at the stations too.
 inline constexpr int garage = 25;
 inline constexpr int dialogs = 30;
-inline constexpr int tutorial = 40;
 inline constexpr int menus = 50; ///< The settings.
 inline constexpr int notices = 60;
 inline constexpr int ads = 100;
