@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Motion.h"
 #include "engine/ui/ScrollView.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchControls.h"
-#include "engine/ui/Button.h"
 
 #include <algorithm>
 

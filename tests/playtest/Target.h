@@ -4,8 +4,8 @@
 
 namespace pantry {
 
-/// Says which widget is meant: an object, a component on it, or a name. "PricePanel/Close" is a "Close" anywhere below a
-/// "PricePanel". A name is looked up afresh each time, among the widgets that are showing.
+/// Says which widget is meant: an object, a component on it, or a name. "PricePanel/Close" is a "Close" anywhere below
+/// a "PricePanel". A name is looked up afresh each time, among the widgets that are showing.
 class Target {
 public:
     Target(const char* path) : path(path) {}

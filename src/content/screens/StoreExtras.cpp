@@ -26,7 +26,8 @@ Panel buildExtrasPage(Gameplay& scene, UIManager& store, const Panel& body) {
     nothing.badge(Icon::Gift, 64, theme::wood);
     nothing.label("No offers today", theme::large, theme::muted);
     showInPlaceOf(offers.object(), nothing.object());
-    addOffer(offers, "+10 cash", Icon::Cash, theme::darker(theme::gold, 0.08f)).bind(scene.manager, &GameManager::GetReward);
+    addOffer(offers, "+10 cash", Icon::Cash, theme::darker(theme::gold, 0.08f))
+        .bind(scene.manager, &GameManager::GetReward);
     addOffer(offers, "+10 energy", Icon::Energy, theme::blue).bind(scene.manager, &GameManager::GetRewardEnergy);
     if (!links->privacy.empty())
         page.button("Privacy policy", Icon::Privacy, theme::wood).bind(store, &UIManager::PrivacyPolicy);

@@ -1,11 +1,11 @@
 #include "content/models/Products.h"
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
+#include "content/screens/Wiring.h"
 #include "content/tuning/Catalogue.h"
+#include "engine/core/NumberText.h"
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
-#include "content/screens/Wiring.h"
-#include "engine/core/NumberText.h"
 #include "game/state/SaveSystem.h"
 
 namespace pantry {
@@ -40,7 +40,8 @@ Piece<Button> addLicence(GameManager& manager, const Panel& page, int index) {
     for (const auto& line : std::span(tuning::products).subspan(licence.firstProduct, licence.productCount))
         goods.picture(models::productPicture(line.kind), 31);
 
-    const auto buy = tile.button(fmt::format("{} $", priceOf(index)), Icon::Licence).named(fmt::format("Licence {}", index + 1));
+    const auto buy =
+        tile.button(fmt::format("{} $", priceOf(index)), Icon::Licence).named(fmt::format("Licence {}", index + 1));
     buy.width(88).padding(4, 0).gap(2).bind(manager, [&manager, index] { manager.BuyLicense(index); });
     manager.btn_Lisense.push_back(buy);
     manager.text_LisensePrice.emplace_back(buy.object().findBelow<Text>());

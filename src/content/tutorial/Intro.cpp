@@ -13,9 +13,9 @@ namespace {
 constexpr float flightSeconds = 20;
 
 /// The camera runs along one curve and looks at the matching point of another.
-const std::vector<Vec3> flightPath{{-30, 13, 42}, {5, 13, 43}, {34, 15, 36}, {46, 14, 10},
-                                   {36, 8, -7}, {14, 5, -9.5f}, {-1, 2.6f, -10.5f}};
-const std::vector<Vec3> gazePath{{-20, 4, 66}, {30, 5, 68}, {76, 7, 30}, {56, 7, -28},
+const std::vector<Vec3> flightPath{{-30, 13, 42}, {5, 13, 43},    {34, 15, 36},      {46, 14, 10},
+                                   {36, 8, -7},   {14, 5, -9.5f}, {-1, 2.6f, -10.5f}};
+const std::vector<Vec3> gazePath{{-20, 4, 66}, {30, 5, 68},  {76, 7, 30},  {56, 7, -28},
                                  {16, 5, -26}, {-6, 4, -10}, {-1, 2.8f, 0}};
 
 struct Line {

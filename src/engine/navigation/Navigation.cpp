@@ -40,7 +40,8 @@ void Navigation::skirtScenery(Route& route) {
     const Vec3 from = route.corners.at(0);
     const Vec3 to = route.corners.at(1);
     if (!Physics::exists() || glm::distance(from, to) < 0.01f ||
-        !physics().raycast({from + kneeHeight, glm::normalize(to - from)}, glm::distance(from, to), {.hitBodies = false}))
+        !physics().raycast({from + kneeHeight, glm::normalize(to - from)}, glm::distance(from, to),
+                           {.hitBodies = false}))
         return;
     if (const Route way = findPath(from, to, Travel::Anywhere); way.complete)
         route.corners.insert(route.corners.begin() + 1, way.corners.begin() + 1, way.corners.end() - 1);

@@ -18,7 +18,7 @@ struct QualityLevel {
     int samples;
     float range;  ///< Metres to the end of the haze.
     float detail; ///< Multiplies every draw distance.
-    float speck; ///< Triangles that cover less of a pixel are left out.
+    float speck;  ///< Triangles that cover less of a pixel are left out.
     int shadowMapSide;
 };
 

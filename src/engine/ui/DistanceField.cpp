@@ -37,7 +37,8 @@ void coverageToDistance(std::vector<std::uint8_t>& image, int width, int spread)
     for (std::size_t i = 0; i < image.size(); ++i) {
         // On the edge itself the coverage is the better measure.
         const bool onEdge = image[i] > 16 && image[i] < 239;
-        const float inside = onEdge ? float(image[i]) / 255 - 0.5f : std::sqrt(squared[i]) * (image[i] > 127 ? 1.f : -1.f);
+        const float inside =
+            onEdge ? float(image[i]) / 255 - 0.5f : std::sqrt(squared[i]) * (image[i] > 127 ? 1.f : -1.f);
         image[i] = std::uint8_t(std::clamp(std::lround(128 + 127 * inside / float(spread)), 0L, 255L));
     }
 }

@@ -58,11 +58,15 @@ void TextField::takeTyping() {
 void TextField::update() {
     if (editing) {
         takeTyping();
-        const auto finishes = [](int key) { return (key == keys::enter || key == keys::escape) && interface().claimKey(key); };
-        const auto isElsewhere = [&](const PointerEvent& event) {
-            return event.phase == PointerEvent::Phase::Down && !widget().rect().contains(event.pixel / interface().pixelsPerUnit());
+        const auto finishes = [](int key) {
+            return (key == keys::enter || key == keys::escape) && interface().claimKey(key);
         };
-        if (std::ranges::any_of(input().keystrokes(), finishes) || std::ranges::any_of(input().pointerEvents(), isElsewhere))
+        const auto isElsewhere = [&](const PointerEvent& event) {
+            return event.phase == PointerEvent::Phase::Down &&
+                   !widget().rect().contains(event.pixel / interface().pixelsPerUnit());
+        };
+        if (std::ranges::any_of(input().keystrokes(), finishes) ||
+            std::ranges::any_of(input().pointerEvents(), isElsewhere))
             endEditing();
     }
 

@@ -36,7 +36,7 @@ public:
     int pickCounter = 0;          ///< Times it has joined the queue.
     float idleStateTime = 10;     ///< Seconds of standing about between two fidgets.
     bool isCustomerDeal = false;  ///< Has paid.
-    bool isAtTill = false; ///< The checkout has begun.
+    bool isAtTill = false;        ///< The checkout has begun.
     bool isOnCounter = false;     ///< Its goods lie on the counter.
     bool AtShelf = false;
     bool EnterAtShop = false;

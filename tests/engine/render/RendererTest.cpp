@@ -35,9 +35,7 @@ struct RendererTest : WorldTest {
         return view;
     }
 
-    Color pixel(Vec2 point) {
-        return renderer.photograph(overlay).at(int(point.x), int(point.y));
-    }
+    Color pixel(Vec2 point) { return renderer.photograph(overlay).at(int(point.x), int(point.y)); }
     Color colorAt(Vec3 point) { return pixel(camera.toScreen(point).value()); }
     DrawCost cost() { return renderer.draw(overlay); }
 
@@ -174,7 +172,8 @@ TEST_F(RendererTest, AQuadIsRoundedBorderedAndClipped) {
 TEST_F(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
     for (int i = 0; i < 6; ++i) {
         const auto paint = [i] { return Pixels(500, 500, {float(i) / 5, 0, 0, 1}); };
-        overlay.quads.push_back({.center = {50 + 100 * i, 50}, .size = {80, 80}, .picture = Picture::painted("", paint)});
+        overlay.quads.push_back(
+            {.center = {50 + 100 * i, 50}, .size = {80, 80}, .picture = Picture::painted("", paint)});
     }
     for (int i = 0; i < 6; ++i)
         EXPECT_PRED2(looksLike, pixel({50 + 100 * i, 50}), Color(float(i) / 5, 0, 0, 1));

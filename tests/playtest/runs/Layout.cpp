@@ -78,8 +78,10 @@ void playLayout(Player& host) {
         Run::playAfresh(host, run, [&](Player& player) { player.afterFrame = [&] { inspector.watch(); }; });
 
     host.step("judge the screens");
-    host.expect(inspector.faults.empty(), fmt::format("none has a fault, unlike\n  {}", fmt::join(inspector.faults, "\n  ")));
-    host.expect(inspector.neverOpened().empty(), fmt::format("every panel was opened, unlike\n  {}", fmt::join(inspector.neverOpened(), "\n  ")));
+    host.expect(inspector.faults.empty(),
+                fmt::format("none has a fault, unlike\n  {}", fmt::join(inspector.faults, "\n  ")));
+    host.expect(inspector.neverOpened().empty(),
+                fmt::format("every panel was opened, unlike\n  {}", fmt::join(inspector.neverOpened(), "\n  ")));
     host.note("panels", double(inspector.opened.size()));
     host.note("audits", inspector.audits);
 }

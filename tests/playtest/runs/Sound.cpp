@@ -60,9 +60,9 @@ private:
 void expectEverySound(const Player& player, const Ear& ear) {
     using namespace sounds;
     for (const SoundPtr& clip :
-         {button(), select(), back(), levelUp(), phoneRing(), productScan(), productSale(), productPlace(), boxOpen(),
-          boxDrop(), cardButton(), cash(), coin(), doorChime(), counterBell(), signFlip(), footsteps(), truckEngine(),
-          pedalling(), freewheel(), shopMusic()})
+         {button(),       select(),   back(),      levelUp(),     phoneRing(), productScan(), productSale(),
+          productPlace(), boxOpen(),  boxDrop(),   cardButton(),  cash(),      coin(),        doorChime(),
+          counterBell(),  signFlip(), footsteps(), truckEngine(), pedalling(), freewheel(),   shopMusic()})
         player.expect(ear.hasHeard(clip), clip->name + " is heard");
 
     const auto heardOneOf = [&](const std::vector<SoundPtr>& clips) {

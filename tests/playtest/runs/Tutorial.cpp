@@ -36,10 +36,10 @@ void playTutorial(Player& player) {
     player.note("ads", player.adsWatched());
     player.shot("done");
 
-    const std::vector<std::string> expected{
-        "Started",    "Intro_Complete", "Box_Picked", "Box_Empty",    "Box_destroyed", "Price_changed", "Shop_Opened",
-        "Counter_In", "Checked_1",      "Checked_2",  "Checkout_all", "ShopOrder",     "Order_Placed",  "2nd_Box_Picked",
-        "2nd_Box_Empty", "Completed"};
+    const std::vector<std::string> expected{"Started",       "Intro_Complete", "Box_Picked",    "Box_Empty",
+                                            "Box_destroyed", "Price_changed",  "Shop_Opened",   "Counter_In",
+                                            "Checked_1",     "Checked_2",      "Checkout_all",  "ShopOrder",
+                                            "Order_Placed",  "2nd_Box_Picked", "2nd_Box_Empty", "Completed"};
     const std::vector<std::string> events = lessonEvents(player);
     player.expect(events == expected, fmt::format("the events come in order, unlike {}", events));
     player.expect(!tutor().SkipButton->isShown(), "the skip button has gone");
@@ -72,7 +72,8 @@ void playWithBreaks(Player& player) {
     for (double longest = 0;; ++quits) {
         player.launch();
         player.frame();
-        longest = std::exchange(reached, tutor().currentTutorialStep) == tutor().currentTutorialStep ? longest + 16 : 16;
+        longest =
+            std::exchange(reached, tutor().currentTutorialStep) == tutor().currentTutorialStep ? longest + 16 : 16;
         if (playFor(player, longest * (0.3 + double(chance() % 700) / 1000)))
             break;
         player.expect(quits < 60, "the lessons come to an end");
@@ -83,7 +84,8 @@ void playWithBreaks(Player& player) {
     expectOpenForBusiness(player);
 }
 
-const Run tutorial{"tutorial", "From an empty save through the first lessons; even seeds in first person", playTutorial};
+const Run tutorial{"tutorial", "From an empty save through the first lessons; even seeds in first person",
+                   playTutorial};
 const Run resume{"resume", "The first lessons, quitting and coming back all the way through", playWithBreaks};
 
 } // namespace

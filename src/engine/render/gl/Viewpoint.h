@@ -15,7 +15,7 @@ struct Viewpoint {
     Vec4 watcher;       ///< A face shows if this is in front of its plane. A direction when w is 0.
     float range = 1000; ///< Nothing farther is drawn.
     float detail = 1;   ///< Multiplies every draw distance.
-    float speck = 0; ///< The area, one metre away, of a triangle too small to be worth drawing.
+    float speck = 0;    ///< The area, one metre away, of a triangle too small to be worth drawing.
     bool castersOnly = false;
     const Occlusion* occlusion = nullptr;
 
