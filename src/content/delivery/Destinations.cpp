@@ -79,6 +79,7 @@ void addDoorstep(DeliverOrder& order, const Home& home) {
 DeliverOrder& addDestination(const Home& home, const Bicycle& bicycle) {
     Object& house = world().add(std::string(home.name), home.arrival().pose());
     house.hide();
+    house.layer = layerNamed("Ignore"); // The look ray passes through the way in.
     house.add<BoxCollider>(arrivalSize, arrivalMiddle).isTrigger = true;
 
     // The first child, which an arrival hides.

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/shop/OnScreenView.h"
@@ -41,6 +42,20 @@ TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     EXPECT_TRUE(sign.Open->isShown() && !sign.Close->isShown());
     EXPECT_FALSE(player.reads("Your shop is closed"));
     EXPECT_TRUE(player.reads("out of stock"));
+}
+
+// The look ray meets triggers, so one that offers nothing would hide what lies behind it.
+TEST_F(StationTest, EveryTriggerButTheLookTargetsLetsTheRayThrough) {
+    open([] { prefs().setInt("Flour", 1); });
+    const std::set<std::string> targets{"itemBox",  "Shelf",       "PriceTag", "Dustbin",
+                                        "ShopOpen", "cashCounter", "Computer", "BiCycleEnterExit"};
+    for (const Collider* collider : world().findAll<Collider>()) {
+        const Object& owner = collider->object();
+        EXPECT_TRUE(!collider->isTrigger || targets.contains(owner.tag) || owner.layer == layerNamed("Ignore"))
+            << owner.name;
+    }
+    for (const Ref<Object>& character : GameManager::Instance->Characters)
+        EXPECT_EQ(character->layer, layerNamed("Ignore")) << character->name;
 }
 
 TEST_F(StationTest, ASensorKeepsOneTapActionPending) {
