@@ -1,4 +1,5 @@
 #include "content/scenes/ShopPlan.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,9 @@ void shelveFirstBox(Player& player, ShopItem kind, const std::string& mode) {
     expectMarked(player, box, colors::green);
     player.shot(mode + "-parcels");
     pickUpBox(player, box);
+    const GameManager& manager = *GameManager::Instance;
+    player.expect(box.object().parent() == &manager.holdPoint() && manager.Rigs.at(selectedCharacter())->weight() == 1,
+                  "the box is held in both hands");
     player.tap(hud().btn_Close);
     player.wait(0.5f);
     player.tap(hud().btn_Open);
@@ -101,10 +105,16 @@ void priceByButtonAndByTap(Player& player, ShopItem first, ShopItem second, cons
     facePriceTag(player, *priceTagOf(second));
     player.tapWorld(priceTagOf(second)->object().position());
     player.waitFor(hud().PriceSet_Panel, 1);
+    player.expect(!player.canSteer() && !player.canLook(), "the panel has the walking and looking controls");
+    player.tap("PricePanel/Close");
+    player.expect(player.canSteer() && player.canLook(), "closing the panel gives them back");
+    player.tapWorld(priceTagOf(second)->object().position());
+    player.waitFor(hud().PriceSet_Panel, 1);
     player.shot(mode + "-price");
     const float energy = prefs().getFloat("Energy");
     confirmPrice(player, 3.75f * priceOf(second));
     player.expect(prefs().getFloat("Energy") == energy - 2, "it cost two energy");
+    player.expect(player.canSteer() && player.canLook(), "the controls are back");
 }
 
 void flipSignAndVisitStations(Player& player, const std::string& mode) {
@@ -156,6 +166,8 @@ const Run stock{"stock", "Boxes, shelves, bin, prices, sign and stations, in bot
                     });
                     launchIntoShop(player);
                     player.expect(player.reads("10.00") && player.reads("100"), "cash and energy are shown");
+                    player.expect(player.reads("OBJECTIVE") && player.reads("Your shop is closed"),
+                                  "the objective is shown");
                     keepShop(player, ShopItem::Flour, ShopItem::JuiceBrick, "third");
 
                     player.step("switch to first person");
