@@ -51,8 +51,8 @@ TEST_F(TownTest, TheWayBackToTheRoadGoesRoundWalls) {
 }
 
 TEST_F(TownTest, TheShopIsReachedOnFootFromTheAlleysAndTheWarehouse) {
-    for (Vec3 start : {shopperSpawns[0].position, shopperSpawns[1].position, shopperExits[0], shopperExits[1],
-                       warehouseComputer.position})
+    for (const Vec3& start : {shopperSpawns[0].position, shopperSpawns[1].position, shopperExits[0], shopperExits[1],
+                              warehouseComputer.position})
         EXPECT_TRUE(navigation().findPath(start, shopFloor.center()).complete);
     EXPECT_EQ(obstacle({alleys[0].low.x, 0, footwayZ}, {alleys[1].high.x, 0, footwayZ}, 0.6f), "");
     for (const Spot& spawn : shopperSpawns)
@@ -67,7 +67,7 @@ TEST_F(TownTest, VisibleBarriersStopAWalkerBeforeTheEdgeOfTheTown) {
         const Vec3 here = frontier.back();
         frontier.pop_back();
         ASSERT_FALSE((Area{{-20, 12}, {20, 30}}.contains(here))) << "got in behind the shop";
-        for (Vec3 direction : {worldRight, -worldRight, worldForward, -worldForward}) {
+        for (const Vec3& direction : {worldRight, -worldRight, worldForward, -worldForward}) {
             const Vec3 next = here + direction * stride;
             if (reached.contains({next.x, next.z}))
                 continue;

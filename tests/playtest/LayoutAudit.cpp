@@ -136,8 +136,9 @@ std::vector<std::string> auditLayout() {
     device().screenSize = actual;
 
     std::vector<std::string> lines;
+    lines.reserve(screensByFault.size());
     for (const auto& [fault, screens] : screensByFault)
-        lines.push_back(fault + " at" + screens);
+        lines.push_back(fmt::format("{} at{}", fault, screens));
     return lines;
 }
 

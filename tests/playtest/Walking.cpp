@@ -72,7 +72,7 @@ Vec3 headingFor(Vec3 goal) {
     const Vec3 here = level(walker().position());
     Route route = navigation().findPath(here, goal, mapFor(goal));
     navigation().skirtScenery(route);
-    for (Vec3 corner : route.corners)
+    for (const Vec3& corner : route.corners)
         if (glm::length(level(corner) - here) > 0.35f)
             return level(corner) - here;
     return level(goal) - here;

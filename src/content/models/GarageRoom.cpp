@@ -61,7 +61,7 @@ void addBunting(ModelBuilder& m) {
          }
          m.tube(line, 0.008f, darkWood, 4);
          for (int i = 0; i < flags; ++i) {
-             const Vec3 a = line[i], b = line[i + 1];
+             const Vec3 &a = line[i], &b = line[i + 1];
              m.polygon({{a.x, a.y}, {b.x, b.y}, {(a.x + b.x) / 2, (a.y + b.y) / 2 - 0.27f}}, partyColors[i % 5])
                  .at(0, 0, a.z);
          }

@@ -81,7 +81,7 @@ std::vector<Vec2> roundedRectangle(Vec2 size, float cornerRadius, int cornerStep
     const float radius = std::min({cornerRadius, size.x / 2, size.y / 2});
     std::vector<Vec2> outline;
     float angle = 0;
-    for (Vec2 corner : {Vec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+    for (const Vec2& corner : {Vec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
         std::ranges::copy(arcPoints(corner * (size / 2.f - radius), Vec2(radius), angle, angle + 90, cornerSteps),
                           std::back_inserter(outline));
         angle += 90;

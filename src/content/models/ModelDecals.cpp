@@ -33,7 +33,7 @@ ModelBuilder::Outline2D ModelBuilder::anticlockwise(Outline2D outline) {
 /// Fills an anticlockwise outline by cutting off one convex, empty corner after another.
 void ModelBuilder::addCap(const Outline2D& outline, float z, float normalZ, Color color) {
     const std::uint32_t base = mark().point;
-    for (Vec2 corner : outline)
+    for (const Vec2& corner : outline)
         addPoint({corner, z}, {0, 0, normalZ}, color);
 
     std::vector<std::uint32_t> left(outline.size());
@@ -41,7 +41,7 @@ void ModelBuilder::addCap(const Outline2D& outline, float z, float normalZ, Colo
     for (std::size_t i = 0, misses = 0; left.size() >= 3; i %= left.size()) {
         const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
         const auto inside = [&](std::uint32_t other) {
-            const Vec2 p = outline[other];
+            const Vec2& p = outline[other];
             return other != a && other != b && other != c && doubleArea(outline[a], outline[b], p) >= 0 &&
                    doubleArea(outline[b], outline[c], p) >= 0 && doubleArea(outline[c], outline[a], p) >= 0;
         };
@@ -67,7 +67,7 @@ Shape ModelBuilder::panel(Vec2 size, Color color, float cornerRadius) {
     if (cornerRadius > 0)
         return polygon(roundedRectangle(size, cornerRadius), color);
     const auto start = mark();
-    for (Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+    for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
         addPoint({corner * size / 2.f, 0}, towardsViewer, color);
     addQuad(start.point, start.point + 1, start.point + 2, start.point + 3);
     return {*this, start};
@@ -123,7 +123,7 @@ Shape ModelBuilder::face(const std::vector<Vec3>& corners, Color color) {
     if (glm::length(area) == 0)
         return {*this, start};
 
-    for (Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         if (const auto point = addPoint(corner, glm::normalize(area), color); point >= start.point + 2)
             addTriangle(start.point, point - 1, point);
     return {*this, start};

@@ -149,7 +149,7 @@ Shape ModelBuilder::capsule(float radius, float height, Color color, int sides) 
 Shape ModelBuilder::torus(float radius, float tubeRadius, Color color, int sides, int tubeSides) {
     const auto start = mark();
     const auto section = arcPoints({}, {1, 1}, 0, 360, tubeSides);
-    for (Vec2 around : arcPoints({}, {1, 1}, 0, 360, sides)) {
+    for (const Vec2& around : arcPoints({}, {1, 1}, 0, 360, sides)) {
         const Vec3 out{around.x, 0, around.y};
         for (int i = 0; i < tubeSides; ++i) {
             const Vec3 normal = out * section[i].x + worldUp * section[i].y;

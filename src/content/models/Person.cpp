@@ -12,6 +12,7 @@ using namespace skeleton;
 void dress(Object& model, MeshPtr mesh) {
     buildSkeleton(model);
     std::vector<Ref<Object>> bones;
+    bones.reserve(BoneCount);
     for (int bone = 0; bone < BoneCount; ++bone)
         bones.emplace_back(boneOf(model, Bone(bone)));
 

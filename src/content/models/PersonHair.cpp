@@ -52,7 +52,7 @@ void addHair(ModelBuilder& model, const Look& look) {
     switch (look.hair) {
     case Hair::Bald: {
         std::vector<Vec3> fringe;
-        for (Vec2 point : arcPoints({}, {0.178f, 0.165f}, 175, 365, 7))
+        for (const Vec2& point : arcPoints({}, {0.178f, 0.165f}, 175, 365, 7))
             fringe.emplace_back(point.x, 1.575f + point.y * 0.3f, point.y);
         model.tube(fringe, {0.02f, 0.045f, 0.055f, 0.06f, 0.06f, 0.055f, 0.045f, 0.02f}, hair, 6);
         break;

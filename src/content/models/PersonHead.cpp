@@ -18,7 +18,7 @@ const ModelBuilder::Outline2D headProfile{{0, 1.35f},      {0.085f, 1.358f}, {0.
 
 float headRadius(float y) {
     for (std::size_t i = 1; i < headProfile.size(); ++i)
-        if (const Vec2 low = headProfile[i - 1], high = headProfile[i]; y <= high.y)
+        if (const Vec2 &low = headProfile[i - 1], &high = headProfile[i]; y <= high.y)
             return blend(low.x, high.x, (y - low.y) / (high.y - low.y));
     return 0;
 }

@@ -63,7 +63,7 @@ void hatch(ModelBuilder& m) {
     m.panel({1.6f, 1.75f}, steel).at(-0.2f, 1.85f, 0);
     m.panel({1.44f, 1.6f}, charcoal).at(-0.2f, 1.85f, -0.008f);
     m.box({1.6f, 0.22f, 0.14f}, silver, 0.06f).at(-0.2f, 2.66f, -0.03f);
-    for (Vec2 place : {Vec2{-0.56f, 1.3f}, {0.14f, 1.3f}, {-0.42f, 1.82f}}) {
+    for (const Vec2& place : {Vec2{-0.56f, 1.3f}, {0.14f, 1.3f}, {-0.42f, 1.82f}}) {
         m.box({0.62f, 0.48f, 0.06f}, cardboard).at({place, -0.02f}).shaded();
         m.panel({0.1f, 0.2f}, cream).at(place.x, place.y + 0.14f, -0.056f);
     }

@@ -22,6 +22,7 @@ constexpr int selectableCharacters = 4;
 std::vector<Ref<Object>> addCast(Object& model) {
     buildSkeleton(model);
     std::vector<Ref<Object>> bones;
+    bones.reserve(BoneCount);
     for (int bone = 0; bone < BoneCount; ++bone)
         bones.emplace_back(boneOf(model, Bone(bone)));
 

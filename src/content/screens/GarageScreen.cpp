@@ -117,6 +117,7 @@ void addCongratulations(Garage& garage, const Screen& screen) {
     frame->sheen = 0.4f;
     row.icon(Icon::Star, 44, theme::gold).widget().angle = 15;
     std::vector<Ref<Object>> faces;
+    faces.reserve(Garage::characterCount);
     for (int i = 0; i < Garage::characterCount; ++i)
         faces.push_back(addPortrait(frame, i, 106).at(anchors::bottom));
     frame.object().add<Visibility>().shown = {garage, [&garage, faces] { showOnly(faces, garage.ActivePlayerIndex); }};

@@ -11,7 +11,8 @@ namespace pantry::synth {
 inline constexpr int sampleRate = 32000;
 
 constexpr std::size_t samplesIn(float seconds) {
-    return std::size_t(double(seconds) * sampleRate + 0.5);
+    // Never negative, so adding a half rounds; the library's rounding is not constexpr.
+    return std::size_t(double(seconds) * sampleRate + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// One channel of sound that is being worked on.

@@ -158,7 +158,7 @@ void picketFence(Site& site, Vec3 from, Vec3 to, Color color) {
 void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
     site.body.beam(from, to, {0.36f, height}, color).at(0, height / 2 - 0.02f, 0).shaded();
     site.body.beam(from, to, {0.48f, 0.1f}, cream).at(0, height, 0);
-    for (Vec3 end : {from, to}) {
+    for (const Vec3& end : {from, to}) {
         site.body.box({0.56f, height + 0.25f, 0.56f}, color).on(end).shaded();
         site.body.roof({0.7f, 0.22f, 0.7f}, cream, 0.35f).on(end + worldUp * (height + 0.25f));
     }

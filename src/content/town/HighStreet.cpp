@@ -176,7 +176,7 @@ void pavementDisplays(Site& site) {
     site.at({{-12, 0, -13.2f}, 180}, [&] { cafeTable(site, teal); });
     site.at({20, 0, -0.55f}, [&] { litterBin(site); });
     float x = -20;
-    for (Color bloom : {red, yellow, pink, white, purple}) {
+    for (const Color& bloom : {red, yellow, pink, white, purple}) {
         site.detail.lathe({{0.16f, 0}, {0.22f, 0.4f}}, silver, 7).at(x, 0, -0.55f).shaded();
         plantFlowers(site, {x, 0.38f, -0.55f}, bloom);
         x += 0.6f;

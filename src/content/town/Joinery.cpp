@@ -53,7 +53,7 @@ void windowRow(Site& site, float wallWidth, int count, float y, const WindowStyl
 void roundWindow(Site& site, Vec2 middle, float radius) {
     site.body.disc(radius + 0.12f, white, 10).at({middle, -0.03f});
     site.body.disc(radius, deepGlass, 10).fadingTo(glass).at({middle, -0.055f}).glowing();
-    for (Vec2 bar : {Vec2{0.05f, radius * 2}, {radius * 2, 0.05f}})
+    for (const Vec2& bar : {Vec2{0.05f, radius * 2}, {radius * 2, 0.05f}})
         site.detail.panel(bar, white).at({middle, -0.075f});
 }
 

@@ -61,7 +61,7 @@ void paths(Site& site) {
     site.paveInSlabs({-1.8f, 14}, {1.8f, length}, 1.2f, paving);
     const Color rings[] = {sand, paving, peach, paving, darker(sand, 0.08f)};
     float inner = 2;
-    for (Color color : rings) {
+    for (const Color& color : rings) {
         site.ground.ring(inner, inner + (plazaRadius - 2) / 5, color, 24).faceUp().at(plaza + worldUp * 0.008f);
         inner += (plazaRadius - 2) / 5;
     }

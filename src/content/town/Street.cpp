@@ -92,7 +92,7 @@ void paintHighStreet(Site& site) {
     const Vec3 bay = truckStop.position + worldUp * paintLevel;
     site.ground.stroke({{-4, 1.6f}, {-4, -1.25f}, {4, -1.25f}, {4, 1.6f}}, 0.12f, yellow).faceUp().at(bay);
     site.ground.text("LOADING", 0.6f, yellow).faceUp().yawed(180).at(bay);
-    for (Vec3 cover : {Vec3{-6, 0, -9.2f}, {27, 0, -6}, {-29, 0, -8.8f}})
+    for (const Vec3& cover : {Vec3{-6, 0, -9.2f}, {27, 0, -6}, {-29, 0, -8.8f}})
         site.at(cover + worldUp * paintLevel, [&] {
             site.ground.ring(0.36f, 0.46f, darker(asphalt, 0.3f), 12).faceUp();
             site.ground.disc(0.36f, darker(asphalt, 0.12f), 12).faceUp();

@@ -49,7 +49,7 @@ Quat euler(float x, float y, float z) {
 
 Vec3 eulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const float horizontal = std::hypot(forward.x, forward.z);
     Vec3 angles{std::atan2(-forward.y, horizontal), std::atan2(forward.x, forward.z), std::atan2(right.y, up.y)};
     if (horizontal < 1e-4f) // Straight up or down, yaw and roll are the same turn: call it all yaw.

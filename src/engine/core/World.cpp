@@ -83,7 +83,9 @@ void World::pause() {
 }
 
 void World::resume() {
-    if (pauses == 0 || --pauses > 0)
+    if (pauses == 0)
+        return;
+    if (--pauses > 0)
         return;
     for (Object* object : allObjects())
         object->notify([](Component& component) { component.onResume(); });

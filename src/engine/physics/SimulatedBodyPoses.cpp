@@ -36,7 +36,7 @@ std::optional<Pose> SimulatedBody::absorbWrites(bool smoothly, bool carriesJoint
     const Vec3 shift = now.position - shown.position;
     const bool swung = body.isKinematic || std::abs(glm::dot(now.rotation, shown.rotation)) < leapTurn;
     if (glm::length(shift) > leapDistance || (carriesJoints && swung)) {
-        const Pose motion = now * inverse(current);
+        Pose motion = now * inverse(current);
         teleport(now);
         return motion;
     }

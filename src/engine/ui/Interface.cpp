@@ -118,7 +118,7 @@ void Interface::handle(const PointerEvent& event) {
     if (event.phase != PointerEvent::Phase::Cancel)
         pointerMove(*grip, point);
     if (event.phase != PointerEvent::Phase::Move) {
-        const Grip ended = *grip;
+        const Grip ended = std::move(*grip); // A copy: erasing the grip would leave a reference dangling.
         grips.erase(grip);
         pointerUp(ended, event.phase == PointerEvent::Phase::Cancel);
     }

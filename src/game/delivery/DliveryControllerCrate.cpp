@@ -19,6 +19,7 @@ void DliveryController::CheckShefItem(ItemSheft& shelf) {
     itemSheft = shelf;
 
     std::vector<ShopItem> shelfavailableItem;
+    shelfavailableItem.reserve(shelf.ItemPlacers.size());
     for (const Placers& row : shelf.ItemPlacers)
         shelfavailableItem.push_back(row.shopItem);
 

@@ -21,7 +21,7 @@ void AdStage::show(Showing ad) {
     current = std::move(ad);
     secondsShown = 0;
     presenter->showAd(current->format, advertsShown++, {*this, &AdStage::close});
-    presenter->showCountdown(int(timingOf(current->format).length), 0, false);
+    presenter->showCountdown(int(timingOf(current->format).length), 0.0f, false);
     ++gameClock().holds;
     world().pause();
 }

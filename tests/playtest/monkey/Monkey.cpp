@@ -71,9 +71,13 @@ void Monkey::report() {
 const Whim* Monkey::choose(std::span<const Whim> whims) {
     const Whim* chosen = nullptr;
     int total = 0;
-    for (const Whim& whim : whims)
-        if (whim.isPossible() && luck.integer(0, total += whim.weight) < whim.weight)
+    for (const Whim& whim : whims) {
+        if (!whim.isPossible())
+            continue;
+        total += whim.weight;
+        if (luck.integer(0, total) < whim.weight)
             chosen = &whim;
+    }
     return chosen;
 }
 
@@ -87,7 +91,7 @@ void Monkey::attempt(const char* name, double patience, const std::function<void
         act();
         player.frame();
         succeeded = true;
-    } catch (const Distracted&) {
+    } catch (const Distracted&) { // NOLINT(bugprone-empty-catch): something else caught its eye; it simply stops.
     } catch (const std::exception& failure) {
         if (!errors.lines.empty() || watchdog.hasComplained())
             throw;

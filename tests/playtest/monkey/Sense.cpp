@@ -69,7 +69,7 @@ void carryOnWithOrder(Player& player) {
     if (bicycleSpot().onBike)
         rideAlong(player, {.until = [&] { return !bicycleSpot().onBike || !player.canSteer(); }, .sprint = true});
     else if (isSoldOut)
-        backOutOfOrder(player);
+        backOutOfOrder(player); // NOLINT(bugprone-branch-clone): given up on sooner than an empty order
     else if (OnScreenView::inUse)
         stepAway(player);
     else if (held && !held->isEmptyCrate)

@@ -49,7 +49,7 @@ Geometry::Geometry(std::span<const Attribute> layout, int stride) {
     for (GLuint location = 0; const Attribute& field : layout) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, field.count, field.type, field.type != GL_FLOAT, stride,
-                              reinterpret_cast<const void*>(field.offset));
+                              bufferOffset(field.offset));
     }
 }
 
@@ -72,8 +72,8 @@ void Geometry::draw(int firstIndex, int indexCount, int instances) const {
     if (indexCount == 0)
         return;
     bind();
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, bufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            instances);
     cost.drawCalls += 1;
     cost.triangles += indexCount / 3 * instances;
 }

@@ -16,8 +16,7 @@ void pointAtInstance(int instance) {
         const std::size_t offset = instance * sizeof(Instance) + row * sizeof(Vec4);
         glEnableVertexAttribArray(firstLocation + row);
         glVertexAttribDivisor(firstLocation + row, 1);
-        glVertexAttribPointer(firstLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(firstLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), bufferOffset(offset));
     }
 }
 
