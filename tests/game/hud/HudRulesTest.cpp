@@ -1,0 +1,53 @@
+#include "game/hud/CharacterButton.h"
+#include "game/hud/ShowMsgHandler.h"
+#include "game/shop/ShopTest.h"
+
+namespace pantry {
+namespace {
+
+using HudRules = ShopTest;
+
+ShowMsgHandler& objectives() {
+    return *ShowMsgHandler::instance;
+}
+
+TEST_F(HudRules, TheNewCharacterOfferWaitsForFreeHands) {
+    open([] { prefs().setInt("Flour", 1); });
+    pickUp(ShopItem::Flour);
+    objectives().Promotionpanel->show(); // The box's advice took its place.
+    const std::vector<Ref<Object>>& panels = PromotionHandler::instance->PromotionPanels;
+    ASSERT_EQ(panels.size(), 3u);
+    for (int draw = 0; draw < 30; ++draw) {
+        PromotionHandler::instance->UpdatePromo();
+        EXPECT_FALSE(panels[2]->isShown());
+    }
+}
+
+TEST_F(HudRules, DuringTheTutorialTheScreenIsLeftToIt) {
+    open();
+    player.wait(1.1f);
+    const CharacterButton& buttons = *world().findFirst<CharacterButton>();
+    EXPECT_TRUE(buttons.FpsBttn->isShown());
+
+    prefs().setInt("Tutorial", 0);
+    const std::string before = objectives().MsgPanalTxt->text;
+    objectives().Msg("Somewhere else");
+    objectives().SHowMsg();
+    player.wait(5.5f);
+    EXPECT_EQ(objectives().MsgPanalTxt->text, before);
+    EXPECT_FALSE(buttons.FpsBttn->isShown() || buttons.CharacterBttn->isShown());
+}
+
+TEST_F(HudRules, FirstPersonAndBackGivesTheFirstCharacter) {
+    open([] { setSelectedCharacter(2); });
+    player.wait(1.1f);
+    for (const int expected : {firstPersonCharacter, 0}) {
+        player.tap("ViewButton");
+        EXPECT_EQ(selectedCharacter(), expected);
+        EXPECT_EQ(std::ranges::count_if(manager().Characters, &Object::isShown), 1);
+        EXPECT_TRUE(manager().Characters[expected]->isShown());
+    }
+}
+
+} // namespace
+} // namespace pantry
