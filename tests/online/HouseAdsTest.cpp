@@ -76,6 +76,25 @@ TEST_F(HouseAdsTest, TheFallbackPaysWhenMediationHasNoFillAndASpentAdDoesNot) {
     EXPECT_EQ(log.count("InsideAppopen"), 1);
 }
 
+TEST_F(HouseAdsTest, TheFallbackLogsWhatEachOfItsAdsDoes) {
+    settings.mediation.fill = false;
+    launchAndLoad();
+    showInterstitial();
+    watch(3.1f);
+    askForReward();
+    watch(6);
+    FallbackAds::Instance->ShowAppOpenAd();
+    watch(3.1f);
+    for (const char* line :
+         {"Interstitial ad opening.", "Interstitial ad recorded an impression.", "Interstitial ad closed.",
+          "Rewarded ad opening.", "Rewarded ad recorded an impression.", "Rewarded ad granted a reward: 1",
+          "Rewarded ad closed.", "App Open ad loaded. Please background the app and return.", "App open ad opened.",
+          "App open ad recorded an impression.", "App open ad received a paid event. (currency: USD, value: 0",
+          "App open ad closed."})
+        EXPECT_EQ(log.count(line), 1) << line;
+    EXPECT_EQ(log.count("EnterVexlo0"), 3);
+}
+
 TEST_F(HouseAdsTest, WithNoAdAnywhereThereIsAToastAndWithAdvertisingOffNothingAtAll) {
     settings.mediation.fill = settings.fallback.fill = false;
     launchAndLoad();
