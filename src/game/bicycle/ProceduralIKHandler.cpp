@@ -7,10 +7,18 @@
 namespace pantry::TarvoScripts {
 namespace {
 
+struct Sag {
+    float& height;
+    float& lastHeight;
+    float& drop;
+    float& amount;
+};
+
 /// Follows how far a part of the bicycle has dropped since the last call.
-void sag(float& amount, float& lastHeight, const Object& part, float rate) {
-    const float drop = std::exchange(lastHeight, part.position().y) - part.position().y;
-    amount = glm::clamp(blend(amount, drop, frameTime() * rate), -0.005f, 0.005f);
+void follow(const Sag& sag, const Object& part, float rate) {
+    sag.height = part.position().y;
+    sag.drop = std::exchange(sag.lastHeight, sag.height) - sag.height;
+    sag.amount = glm::clamp(blend(sag.amount, sag.drop, frameTime() * rate), -0.005f, 0.005f);
 }
 
 Vec3 inAxesOf(const Object& object, Vec3 direction) {
@@ -74,8 +82,9 @@ void ProceduralIKHandler::stirNoise() {
 void ProceduralIKHandler::absorbBumps() {
     const BicycleController& bicycle = *bicycleController;
     const BodyDampingProperties& damping = bodyDampingProperties;
-    sag(yDampChest, yLastPosChest, *bicycle.cycleGeometry.lowerFork, damping.chestDampTime);
-    sag(yDampHip, yLastPosHip, *bicycle.cycleGeometry.rGear, damping.hipDampTime);
+    follow({yCurrentPosChest, yLastPosChest, yDampChestCurrent, yDampChest}, *bicycle.cycleGeometry.lowerFork,
+           damping.chestDampTime);
+    follow({yCurrentPosHip, yLastPosHip, yDampHipCurrent, yDampHip}, *bicycle.cycleGeometry.rGear, damping.hipDampTime);
     impact = dampedApproach(impact, bicycle.deceleration * -0.1f, velocity, damping.impactDamping, frameTime());
     impactDirection = inAxesOf(object(), impact);
 }
@@ -92,11 +101,17 @@ void ProceduralIKHandler::align() {
     stuntModeRotation = blend(stuntModeRotation, inAir ? 1.5f : 0.0f, 5 * frameTime());
 }
 
-Vec3 ProceduralIKHandler::pedallingShift(float vertical, float horizontal) const {
-    const float crank = bicycleController->crankSpeed;
-    const Vec3 swing{sinDegrees(crank + 90) * horizontal, sinDegrees(2 * crank + 90) * vertical, 0};
+float ProceduralIKHandler::bob(float vertical) const {
+    return sinDegrees(2 * bicycleController->crankSpeed + 90) * bicycleController->oscillationAmount * vertical;
+}
+
+float ProceduralIKHandler::swing(float horizontal) const {
+    return sinDegrees(bicycleController->crankSpeed + 90) * bicycleController->oscillationAmount * horizontal;
+}
+
+Vec3 ProceduralIKHandler::pedallingShift(float bobbing, float swinging) const {
     const Vec3 balance{distanceToAlignmentZ * centered, 0, distanceToAlignmentX};
-    return balance * stuntModeBody - swing * (0.001f * bicycleController->oscillationAmount);
+    return balance * stuntModeBody - Vec3(swinging, bobbing, 0) * 0.001f;
 }
 
 void ProceduralIKHandler::aim(Object& target, Vec3 angles) const {
@@ -107,10 +122,12 @@ void ProceduralIKHandler::aim(Object& target, Vec3 angles) const {
 void ProceduralIKHandler::poseChest() {
     const BicycleController& bicycle = *bicycleController;
     const BodyDampingProperties& damping = bodyDampingProperties;
+    cVOsc = bob(chestVerticalOscillation);
+    cHCOsc = swing(chestHorizontalCounterRotation);
     const float drop = yDampChest * damping.chestDampAmount;
     const Vec3 crouch{0, drop - 0.01f * bicycle.bunnyHopAmount + 0.2f * bunnyHopCounterWeight, clamp01(-drop)};
     chestIKTarget->setLocalPosition(chestOffset + crouch + impactDirection * (0.05f * damping.impactIntensity) +
-                                    pedallingShift(chestVerticalOscillation, chestHorizontalCounterRotation));
+                                    pedallingShift(cVOsc, cHCOsc));
 
     const float bow = bicycle.bunnyHopAmount - yDampChest * damping.chestCurveIn - 15 * bunnyHopCounterWeight;
     const float twist =
@@ -121,11 +138,13 @@ void ProceduralIKHandler::poseChest() {
 void ProceduralIKHandler::poseHip() {
     const BicycleController& bicycle = *bicycleController;
     const BodyDampingProperties& damping = bodyDampingProperties;
+    hVOsc = bob(hipVerticalOscillation);
+    hHCOsc = swing(hipHorizontalCounterRotation);
     const float charge = bicycle.bunnyHopAmount;
     const float drop = yDampHip * damping.hipDampAmount;
     const Vec3 crouch{0, drop - 0.1f * charge + 0.2f * bunnyHopCounterWeight, -0.05f * charge};
     hipIKTarget->setLocalPosition(hipOffset + crouch + impactDirection * (0.1f * damping.impactIntensity) +
-                                  pedallingShift(hipVerticalOscillation, hipHorizontalCounterRotation));
+                                  pedallingShift(hVOsc, hHCOsc));
 
     const float twist = -300 * animatedNoise * (1.5f - bicycle.pickUpSpeed) - charge;
     const float roll = bicycle.turnLeanAmount + 0.1f * bicycle.cycleOscillation * hipMovementAggression;

@@ -42,8 +42,11 @@ private:
     void poseHead();
     void poseFeet();
     void weighHop();
-    /// The bob and the sideways swing of pedalling, and the shift that keeps the body over the wheels.
-    Vec3 pedallingShift(float vertical, float horizontal) const;
+    /// The bob and the sideways swing of pedalling, for the given amounts of each.
+    float bob(float vertical) const;
+    float swing(float horizontal) const;
+    /// Those two as a move, with the shift that keeps the body over the wheels.
+    Vec3 pedallingShift(float bobbing, float swinging) const;
     /// Turns a target to the angles, less so the longer the bicycle has been in the air.
     void aim(Object& target, Vec3 angles) const;
 
@@ -58,7 +61,9 @@ private:
 
     float perlinNoise = 0, animatedNoise = 0, snapTime = 0, randomTime = 0;
     int returnToOrg = 0;
-    float yLastPosChest = 0, yDampChest = 0, yLastPosHip = 0, yDampHip = 0;
+    float hVOsc = 0, hHCOsc = 0, cVOsc = 0, cHCOsc = 0;
+    float yCurrentPosChest = 0, yLastPosChest = 0, yDampChestCurrent = 0, yDampChest = 0;
+    float yCurrentPosHip = 0, yLastPosHip = 0, yDampHipCurrent = 0, yDampHip = 0;
     Vec3 impact{}, impactDirection{}, velocity{};
     float turnAngleX = 0, turnAngleZ = 0, distanceToAlignmentX = 0, distanceToAlignmentZ = 0;
     float bunnyHopCounterWeight = 0, delayBunnyHopCounterWeight = 0;

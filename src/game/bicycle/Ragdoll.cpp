@@ -66,6 +66,9 @@ void RagdollJointImitation::CopyInitialPositions() {
 
 void RagdollJointConfig::onFirstFrame() {
     ragdollJointImitation = object().findAbove<RagdollJointImitation>();
+    maxForce = 2000;
+    springForce = springDamping = 0;
+    targetVel = {};
     joint = object().get<Joint>();
     joint->rotationDrive = {torqueForce, angularDamping, maxForce};
     joint->limitSpring = {springForce, springDamping};

@@ -53,6 +53,8 @@ public:
     float maxForce = 2000;
     float springForce = 0;
     float springDamping = 0;
+    /// The turning speed that the drive aims at, which the joint's drive always takes as rest.
+    Vec3 targetVel{};
     Ref<Object> target;
 
     void onFirstFrame() override;
