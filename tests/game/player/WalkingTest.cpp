@@ -204,5 +204,29 @@ TEST_F(WalkingTest, AHintShowsWhileThePlayerIsInItsTriggerAndOnlyOnce) {
     EXPECT_FALSE(hint);
 }
 
+TEST_F(WalkingTest, TheHintsShowAChartWhileItsKeyIsHeldAndAClickTakesThePointer) {
+    auto& hints = world().add("Hints").add<ControlsTutorial>();
+    hints.label = hints.object().add<Text>();
+    Object& keyboard = hints.object().addChild("ScreenHUD").addChild("Keyboard");
+    Object& gamepad = hints.object().child("ScreenHUD").addChild("Gamepad");
+
+    input().keyDown(keys::f2);
+    run(0.1f);
+    EXPECT_TRUE(keyboard.isShown() && !gamepad.isShown());
+    input().keyUp(keys::f2);
+    input().keyDown(keys::gamepadButton7);
+    run(0.1f);
+    EXPECT_TRUE(!keyboard.isShown() && gamepad.isShown());
+    input().keyUp(keys::gamepadButton7);
+
+    input().pointerDown(Input::lookMouse, {10, 10});
+    run(0.02f);
+    input().pointerUp(Input::lookMouse, {10, 10});
+    EXPECT_TRUE(input().pointerLocked && !input().pointerVisible);
+    input().keyDown(keys::escape);
+    run(0.02f);
+    EXPECT_TRUE(!input().pointerLocked && input().pointerVisible);
+}
+
 } // namespace
 } // namespace pantry
