@@ -8,10 +8,12 @@
 #include "game/menus/Garage.h"
 #include "game/menus/MainMenuHandler.h"
 #include "game/shop/BoxHandler.h"
+#include "game/shop/ShopController.h"
 #include "game/sound/SoundHandler.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/Meter.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
@@ -204,6 +206,28 @@ void halveTheLookSpeed(Player& player, float usual) {
     player.expect(share > 0.4f && share < 0.6f, fmt::format("a drag turns half as far, not {:.2f}", share));
 }
 
+/// Each level is drawn from one spot in the road and, where the game draws, costs more than the one below.
+void compareTheQualities(Player& player) {
+    player.step("look down the street at each quality");
+    walkTo(player, {-2, 0, -7.5f});
+    turnView(player, 90, 5);
+    constexpr std::array levels{"low", "medium", "high"};
+    int fewerTriangles = 0;
+    for (int step = 0; step < std::ssize(levels); ++step) {
+        player.tap("SettingsButton");
+        player.slide("Graphics", float(step));
+        player.tap("Resume");
+        player.wait(0.5f);
+        player.shot(fmt::format("quality-{}", levels[step]));
+        if (player.launchOptions.display == Display::None)
+            continue;
+        const int triangles = drawFrame(player).triangles;
+        player.note(fmt::format("triangles_{}", levels[step]), triangles);
+        player.expect(triangles > fewerTriangles, fmt::format("{} draws more than the level below", levels[step]));
+        fewerTriangles = triangles;
+    }
+}
+
 void changeTheSettings(Player& player) {
     player.step("pause");
     player.tap("SettingsButton");
@@ -232,6 +256,7 @@ void changeTheSettings(Player& player) {
     player.expect(gameClock().now == pausedAt, "the game has stood still");
     player.tap("SettingsPanel/Close");
     player.expect(gameClock().scale == 1, "it goes on");
+    compareTheQualities(player);
 
     player.step("slow both cameras down");
     halveTheLookSpeed(player, 10);
@@ -258,7 +283,8 @@ Footprint travelToTheShopAndBack(Player& player) {
     player.goToShop();
     player.wait(3.5f);
     const int listeners = GameManager::AdsFunction.count() + GameManager::_shopLevel.count() +
-                          GameplayUI::UpdateProduct_Data.count() + world().jobCount();
+                          GameplayUI::UpdateProduct_Data.count() + ShopController::updateShopData.count() +
+                          world().jobCount();
     goHome(player);
     player.wait(2);
     return {world().allObjects().size(), listeners, mallinfo2().uordblks};
