@@ -13,11 +13,15 @@
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "online/Online.h"
 #include "playtest/Meter.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <malloc.h>
 
 namespace pantry {
@@ -37,6 +41,14 @@ void saveGameUnderWay(Player& player, float cash) {
         prefs().setInt("Flour", 2);
         SaveSystem::Cash(cash);
     });
+}
+
+int timesReported(const Player& player, std::string_view event) {
+    int count = 0;
+    std::ifstream journal(player.launchOptions.paths.state / Online::eventsFile);
+    for (std::string line; std::getline(journal, line);)
+        count += nlohmann::json::parse(line).at("event") == event;
+    return count;
 }
 
 void launchIntoMenu(Player& player) {
@@ -66,6 +78,7 @@ void launchForTheFirstTime(Player& player) {
     player.shot("splash");
     player.waitUntil("the shop, with no menu before it", [] { return bool(GameManager::Instance); }, 0.6f);
     player.waitFor("FollowObj_Panel");
+    player.expect(timesReported(player, "beta_First_Open") == 1, "the splash reports the opening");
 }
 
 void lookRoundTheMenu(Player& player) {
@@ -134,6 +147,7 @@ void buyInTheMenu(Player& player) {
     player.tap("Buy");
     player.shot("congratulations");
     player.expect(player.reads("Chef Bruno IS UNLOCKED"), "it says so");
+    player.expect(timesReported(player, "beta_Chef Bruno_Unlocked") == 1, "the purchase is reported");
     player.tapAt({30, 180});
     hire(player, bruno, "menu");
     player.wait(1);
@@ -177,6 +191,9 @@ void unlockByVideos(Player& player) {
         watchVideo(player, "Watch");
     }
     player.expect(Garage::owns(bruno) && prefs().getInt("Total_Reward_Watch") == 0, "the count starts again");
+    player.expect(timesReported(player, "beta_Poppy_Unlocked") == 0 &&
+                      timesReported(player, "beta_Chef Bruno_Unlocked") == 1,
+                  "an unlock by videos is not reported as a purchase");
     player.tap("Great!");
 
     player.step("hire in the shop");
