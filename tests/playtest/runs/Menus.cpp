@@ -223,25 +223,29 @@ void halveTheLookSpeed(Player& player, float usual) {
     player.expect(share > 0.4f && share < 0.6f, fmt::format("a drag turns half as far, not {:.2f}", share));
 }
 
-/// Each level is drawn from one spot in the road and, where the game draws, costs more than the one below.
+/// Each level is drawn from one spot in the road. Where the game draws, each costs more than the one below, measured
+/// while the pause holds everyone in the street still.
 void compareTheQualities(Player& player) {
     player.step("look down the street at each quality");
     walkTo(player, {-2, 0, -7.5f});
     turnView(player, 90, 5);
     constexpr std::array levels{"low", "medium", "high"};
+    player.tap("SettingsButton");
     int fewerTriangles = 0;
-    for (int step = 0; step < std::ssize(levels); ++step) {
-        player.tap("SettingsButton");
+    for (int step = 0; step < std::ssize(levels) && player.launchOptions.display != Display::None; ++step) {
         player.slide("Graphics", float(step));
-        player.tap("Resume");
-        player.wait(0.5f);
-        player.shot(fmt::format("quality-{}", levels[step]));
-        if (player.launchOptions.display == Display::None)
-            continue;
         const int triangles = drawFrame(player).triangles;
         player.note(fmt::format("triangles_{}", levels[step]), triangles);
         player.expect(triangles > fewerTriangles, fmt::format("{} draws more than the level below", levels[step]));
         fewerTriangles = triangles;
+    }
+    for (int step = 0; step < std::ssize(levels); ++step) {
+        player.slide("Graphics", float(step));
+        player.tap("Resume");
+        player.wait(0.5f);
+        player.shot(fmt::format("quality-{}", levels[step]));
+        if (step + 1 < std::ssize(levels))
+            player.tap("SettingsButton");
     }
 }
 
