@@ -1,6 +1,7 @@
 #include "game/trade/TradeTest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 
 namespace pantry {
@@ -84,6 +85,8 @@ TEST_F(Checkout, ChangeMayBeExactOrUpToATenthTooMuch) {
         EXPECT_EQ(each.accepted ? state : state.substr(0, 5), each.reaction);
     }
     EXPECT_NEAR(SaveSystem::Cash(), 10 + 3 * 7.35f, 1e-3);
+    player.wait(1.2f);
+    EXPECT_FALSE(shopper->CreditCard) << "a card that was not used is taken away too";
 }
 
 TEST_F(Checkout, TheKeypadHoldsFiveCharactersAndUndoTakesBackTheLastPiece) {
@@ -154,6 +157,36 @@ TEST_F(Checkout, SendingTheQueueAwayLeavesAWorkingCounter) {
     queueShopper();
     chargeNext();
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), 17.35f);
+}
+
+class CounterWait : public TradeTest {
+protected:
+    void SetUp() override {
+        begin();
+        player.wait(3.5f);
+    }
+};
+
+TEST_F(CounterWait, AShopperRingsUntilTheCashierComesAndThenLaysTheUnitsDownHalfASecondApart) {
+    const Ref<Customer> shopper = queueShopper({Flour, Flour, Flour});
+    shopper->Basket->show();
+    player.waitUntil("the counter", [] { return checkout().isReaced; }, 30);
+    int rings = 0;
+    audio().started.listen(till(), [&](const SoundClip& clip) { rings += clip.name == checkout().waitingSound->name; });
+    player.wait(2 * checkout().waitingTime + 1);
+    EXPECT_EQ(rings, 2);
+    EXPECT_TRUE(shopper->Basket->isShown());
+    EXPECT_TRUE(checkout().CounterObject.empty());
+
+    standAtCounter();
+    const auto laid = [](std::size_t units) { return [units] { return checkout().CounterObject.size() == units; }; };
+    player.waitUntil("the first unit", laid(1), 5);
+    const double first = gameClock().now;
+    EXPECT_FALSE(shopper->Basket->isShown());
+    player.waitUntil("the last unit", laid(3));
+    EXPECT_NEAR(gameClock().now - first, 1, 0.1);
+    player.waitUntil("all of them", [&] { return shopper->isOnCounter; });
+    EXPECT_NEAR(gameClock().now - first, 1.5, 0.1);
 }
 
 } // namespace
