@@ -123,6 +123,9 @@ TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
         player.waitUntil("the skip", [] { return !store().hasReward; }, 3);
         EXPECT_EQ(boxes(), ++delivered) << moment;
         EXPECT_EQ(prefs().getFloat("Energy"), 100 - 2 * delivered);
+        // However the last box came, the next one counts down from the start.
+        if (delivered < int(std::size(moments)))
+            EXPECT_EQ(manager().countdownText->text, "43.0s") << moment;
     }
     EXPECT_TRUE(store().buyItems.empty());
 }
