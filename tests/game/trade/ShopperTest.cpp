@@ -1,5 +1,7 @@
 #include "game/trade/TradeTest.h"
 
+#include "content/scenes/TownPlan.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/customers/CustomerPickProduct.h"
 #include "game/delivery/DliveryController.h"
@@ -13,6 +15,26 @@ namespace pantry {
 namespace {
 
 using enum ShopItem;
+
+/// How far a shopper's capsule reaches from their feet.
+constexpr float shopperReach = 0.25f;
+
+/// Along the floor, from a point to a trigger; 0 inside it.
+float gap(Vec3 point, const Collider& trigger) {
+    const Extent box = trigger.bounds();
+    return glm::length(level(point - glm::clamp(point, box.low, box.high)));
+}
+
+/// The least gap between a trigger and a path from one point to another, which must be found whole.
+float gapAlongWay(Vec3 from, Vec3 to, const Collider& trigger) {
+    const Route way = navigation().findPath(from, to);
+    EXPECT_TRUE(way.complete);
+    float least = gap(from, trigger);
+    for (std::size_t leg = 1; leg < way.corners.size(); ++leg)
+        for (int step = 1; step <= 50; ++step)
+            least = std::min(least, gap(blend(way.corners[leg - 1], way.corners[leg], float(step) / 50), trigger));
+    return least;
+}
 
 class Shoppers : public TradeTest {
 protected:
@@ -151,6 +173,75 @@ TEST_F(Shoppers, APickPointHandsOverOneUnit) {
     player.waitUntil("the queue", [&] { return shopper->isQueued(); });
     EXPECT_EQ(shopper->CarryItems.size(), 1u);
     EXPECT_EQ(ShopController::Instace->availableItems.at(0).quantity, 2);
+}
+
+// A shopper who brushed a shelf from the queue would leave it, and one who stood outside every shelf would shut the
+// gate for good.
+TEST_F(Shoppers, TheQueueItsRestoredShoppersAndTheWayOutKeepClearOfTheShelves) {
+    begin([] {
+        prefs().setInt("Shelf", 1);
+        prefs().setInt("Shelf Rack", 1);
+    });
+    player.wait(1.5f);
+    const CustomerSpawner& flow = spawner();
+    std::vector<const Collider*> shelves;
+    for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
+        shelves.push_back(&shelf->object().get<BoxCollider>());
+    ASSERT_EQ(shelves.size(), 8u);
+    const Collider& shopFront = world().findTagged("CanShop")->get<BoxCollider>();
+    const Collider& headOfQueue = checkout().object().get<BoxCollider>();
+    const Vec3 restored = flow.CounterSpawnPos->position();
+
+    EXPECT_TRUE(flow.CanShop);
+    EXPECT_GT(flow.cashCounterLane.size(), flow.CashCountPoints.size() - 1);
+    EXPECT_GT(flow.Customers.size(), flow.cashCounterLane.size());
+    EXPECT_TRUE(std::ranges::any_of(shelves, [&](const Collider* shelf) {
+        return shelf->contains(ShopController::Instace->CheckingPos.at(0).pos->position() + worldUp * 0.1f);
+    }));
+    EXPECT_TRUE(townPlan::shopFloor.contains(restored));
+    EXPECT_GT(gap(restored, shopFront), shopperReach);
+
+    for (std::size_t i = 0; i < flow.cashCounterLane.size(); ++i) {
+        const Vec3 lane = flow.cashCounterLane[i].position->position();
+        EXPECT_EQ(i == 0, gap(lane, headOfQueue) < shopperReach) << "lane " << i;
+        const Vec3 ahead = flow.cashCounterLane[i == 0 ? 0 : i - 1].position->position();
+        for (const Collider* shelf : shelves) {
+            EXPECT_GT(gapAlongWay(restored, lane, *shelf), shopperReach)
+                << "lane " << i << ", " << shelf->object().name;
+            EXPECT_GT(gapAlongWay(lane, ahead, *shelf), shopperReach) << "lane " << i << ", " << shelf->object().name;
+        }
+    }
+    const Vec3 counter = flow.cashCounterLane[0].position->position();
+    for (const Ref<Object>& exit : {flow.FinalDestination, flow.CustomerDesPointRight})
+        for (const Collider* shelf : shelves)
+            EXPECT_GT(gapAlongWay(counter, exit->position(), *shelf), shopperReach) << shelf->object().name;
+}
+
+// Two who meet face to face, or one whose way is barred by someone who then vanishes, walk on to their points.
+TEST_F(Shoppers, NobodyIsHeldForGoodByTheOneAhead) {
+    begin();
+    const auto place = [](Vec3 at, float yaw) -> Customer& {
+        Customer& shopper = spawner().Customers[1].spawn(poseAt(at, yaw)).get<Customer>();
+        shopper.Finaldestination = spawner().FinalDestination;
+        return shopper;
+    };
+    Object& east = world().add("East", poseAt({20, 0, townPlan::footwayZ}));
+    Object& west = world().add("West", poseAt({12, 0, townPlan::footwayZ}));
+    const Ref<Customer> one = place(west.position(), 90);
+    const Ref<Customer> other = place(east.position(), 270);
+    one->SetDestination(east);
+    other->SetDestination(west);
+    player.wait(10);
+    EXPECT_TRUE(one->hasArrived() && other->hasArrived());
+
+    const Ref<Customer> blocker = place({16, 0, townPlan::footwayZ}, 0);
+    one->SetDestination(west);
+    one->OnAnimationStates("Walking");
+    player.waitUntil("them to stop behind the other",
+                     [&] { return one->isStanding() && glm::distance(one->object().position(), east.position()) > 2; });
+    blocker->object().destroy();
+    player.wait(8);
+    EXPECT_TRUE(one->hasArrived());
 }
 
 TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
