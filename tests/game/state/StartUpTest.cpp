@@ -12,6 +12,8 @@ TEST_F(StartUpTest, ANewGameHasItsStartingPurseAndAPayingCatalogue) {
     EXPECT_EQ(hud().txt_currentEnergy->text, "100");
     EXPECT_EQ(saveFile().loadInt("License"), 1);
     EXPECT_TRUE(saveFile().has("Level"));
+    const ShopLevel& task = manager().shopLevel.front();
+    EXPECT_TRUE(task.TaskName == "EarnMoney" && task.isActive && task.RequiredValues > 30);
 
     EXPECT_LE(entry(ShopItem::Flour).CratePrice, SaveSystem::Cash());
     for (int index = 0; const auto& line : tuning::products) {

@@ -173,6 +173,13 @@ TEST_F(Shoppers, APickPointHandsOverOneUnit) {
     player.waitUntil("the queue", [&] { return shopper->isQueued(); });
     EXPECT_EQ(shopper->CarryItems.size(), 1u);
     EXPECT_EQ(ShopController::Instace->availableItems.at(0).quantity, 2);
+
+    // At a bare shelf it sends the next one on to the queue empty-handed, and serves nobody after.
+    point.get<CustomerPickProduct>().itemSheft = ShopController::Instace->Shelfs.back();
+    const Ref<Customer> next = awaitNewcomer();
+    player.waitUntil("the queue", [&] { return next->isQueued(); });
+    EXPECT_TRUE(next->CarryItems.empty());
+    EXPECT_TRUE(point.get<CustomerPickProduct>().isPick);
 }
 
 // A shopper who brushed a shelf from the queue would leave it, and one who stood outside every shelf would shut the
