@@ -184,7 +184,7 @@ TEST_F(Shoppers, APickPointHandsOverOneUnit) {
 
 // A shopper who brushed a shelf from the queue would leave it, and one who stood outside every shelf would shut the
 // gate for good.
-TEST_F(Shoppers, TheQueueItsRestoredShoppersAndTheWayOutKeepClearOfTheShelves) {
+TEST_F(Shoppers, TheQueueAndTheWaysInAndOutKeepClearOfEachOthersTriggers) {
     begin([] {
         prefs().setInt("Shelf", 1);
         prefs().setInt("Shelf Rack", 1);
@@ -222,6 +222,17 @@ TEST_F(Shoppers, TheQueueItsRestoredShoppersAndTheWayOutKeepClearOfTheShelves) {
     for (const Ref<Object>& exit : {flow.FinalDestination, flow.CustomerDesPointRight})
         for (const Collider* shelf : shelves)
             EXPECT_GT(gapAlongWay(counter, exit->position(), *shelf), shopperReach) << shelf->object().name;
+
+    // Nor does anyone still shopping count in the queue, or save a basket there.
+    const Collider& queue = flow.checkCustomer->object().get<BoxCollider>();
+    const Vec3 entrance = world().findNamed("Enterance")->position();
+    for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs) {
+        const Vec3 spot = shelf->customerDesPoint->position();
+        EXPECT_GT(gapAlongWay(entrance, spot, queue), shopperReach) << shelf->ID;
+        for (const Ref<ItemSheft>& other : ShopController::Instace->Shelfs)
+            EXPECT_GT(gapAlongWay(spot, other->customerDesPoint->position(), queue), shopperReach)
+                << shelf->ID << " to " << other->ID;
+    }
 }
 
 // Two who meet face to face, or one whose way is barred by someone who then vanishes, walk on to their points.
