@@ -71,6 +71,18 @@ TEST_F(Progress, ALicenceCostsItsPriceAndUnlocksItsCards) {
     EXPECT_TRUE(manager().btn_Lisense[2]->interactable);
 }
 
+TEST_F(Progress, DuringTheTutorialALicenceUnlocksOnlyTheFirstCardUntilTheStoreIsOpenedAfterIt) {
+    begin([] {
+        prefs().remove("Tutorial");
+        SaveSystem::Cash(200);
+    });
+    manager().BuyLicense(2);
+    EXPECT_EQ(unlockedCards(), 1);
+    prefs().setInt("Tutorial", 1);
+    hud().OnShopPanelSelect(GameplayUI::productTab);
+    EXPECT_EQ(unlockedCards(), 15);
+}
+
 TEST_F(Progress, SixPointsFillTheFirstLevelWhoseRewardCanBeDoubled) {
     begin();
     for (const float points : {3, 1, 1, 1}) {
