@@ -276,6 +276,8 @@ TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
     ASSERT_EQ(queue[0]->CarryItems.size(), 2u);
     EXPECT_EQ(queue[0]->CarryItems[0].product, Cookies);
     EXPECT_EQ(queue[1]->CarryItems.at(0).product, Drink);
+    EXPECT_EQ(queue[0]->object().name, spawner().Customers[2].name);
+    EXPECT_EQ(queue[1]->object().name, spawner().Customers[1].name);
     EXPECT_EQ(checkout().customer, queue[0]);
 }
 
