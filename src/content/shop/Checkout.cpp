@@ -59,8 +59,9 @@ SoundPtr impatienceOf(const Ref<Customer>& shopper, bool cashierIsThere) {
 CustomerBuyProduct& addHeadOfQueue(Object& counter, const OnScreenView& view) {
     Object& mat = world().add("HeadOfQueue", shopPlan::lanes[0].pose());
     mat.layer = layerNamed("Ignore");
-    // A shopper stops on touching it. So low a mat meets only the tip of their capsule, and they stop on the spot.
-    mat.add<BoxCollider>(Vec3(0.05f, 0.08f, 0.05f)).isTrigger = true;
+    // A shopper stops on touching it. A mat this thin meets only the very tip of their capsule, so they stop within a
+    // few centimetres of the spot, close enough to count as standing on it.
+    mat.add<BoxCollider>(Vec3(0.05f, 0.02f, 0.05f), Vec3(0, -0.005f, 0)).isTrigger = true;
     mat.add<AudioSource>().reach = 30;
 
     auto& checkout = mat.add<CustomerBuyProduct>();

@@ -106,7 +106,8 @@ TEST_F(Shoppers, DuringALessonTheyTakeOneTwoAndThreeUnitsAndAFullQueueShutsTheGa
     for (std::size_t i = 0; i < 3; ++i) {
         const Customer& shopper = *spawner().waitingCustomer[i];
         EXPECT_EQ(shopper.CarryItems.size(), i + 1);
-        EXPECT_LT(glm::distance(shopper.object().position(), spawner().cashCounterLane[i].position->position()), 0.25f);
+        EXPECT_TRUE(shopper.hasArrived()) << i;
+        EXPECT_LT(glm::distance(shopper.object().position(), spawner().cashCounterLane[i].position->position()), 0.1f);
         EXPECT_FALSE(shopper.canBeServed());
     }
     EXPECT_FALSE(spawner().CanShop);
