@@ -28,7 +28,7 @@ void showClosingAds() {
 Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     pantry::VehicleEnterExit& spot = *VehicleEnterExit;
     logInfo("ResumeTutorialFromDiliveryComes");
-    saveStep(TutorialStep::ResumeTutorialFromDiliveryComes);
+    saveStep(TutorialStep::ResumeTutorialFromDiliveryComes, true);
     DeliverOrder::isOrderDeliver = false; // It outlasts a visit to the menu.
     say(highlighted("It’s delivery time!") + " Deliver products to customers and maximize your earnings efficiently.");
     co_await seconds(0); // On a resume the spawner has yet to start.

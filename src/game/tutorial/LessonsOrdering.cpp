@@ -112,7 +112,7 @@ Routine TutorailMadeBykelm::fillCartAndBuy() {
 }
 
 Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryTruck() {
-    saveStep(TutorialStep::ResumeTutorialFromDiliveryTruck);
+    saveStep(TutorialStep::ResumeTutorialFromDiliveryTruck, true);
     say("Let's " + highlighted("stock these items") + " as well! Keep the shop running smoothly.");
     co_await seconds(0); // On a resume the spawner has yet to start.
     CustomerSpawner::instance->CanShop = false;

@@ -108,12 +108,13 @@ void TutorailMadeBykelm::startOrderLesson() {
     start(ordersAtWarehouse ? ResumeTutorialFromOrderPrduct() : ResumeTutorialFromOrderPrductAndroid());
 }
 
-void TutorailMadeBykelm::saveStep(TutorialStep step) {
+void TutorailMadeBykelm::saveStep(TutorialStep step, bool quietly) {
     currentTutorialStep = step;
     try {
         saveFile(stepFile).saveInt(stepKey, int(step));
     } catch (const std::exception& failure) {
-        logWarning("Error saving tutorial step: {}", failure.what());
+        if (!quietly)
+            logWarning("Error saving tutorial step: {}", failure.what());
     }
 }
 

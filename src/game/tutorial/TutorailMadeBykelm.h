@@ -113,7 +113,8 @@ public:
 private:
     void resumeAt(TutorialStep unsaved, bool atWarehouse);
     void startOrderLesson();
-    void saveStep(TutorialStep step);
+    /// A failure is logged, unless `quietly`: the lessons that begin by saving their own step just go on.
+    void saveStep(TutorialStep step, bool quietly = false);
     void showWalkingRoute(bool shown) const;
 
     /// Switches a target of the indicator together with the arrow that hangs over it.
