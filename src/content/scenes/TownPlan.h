@@ -67,8 +67,9 @@ inline constexpr std::array<Vec3, 7> truckWayOut{{truckStop.position,
                                                   {-48.3f, 0, 12}}};
 /// At the side hatch of the stopped truck.
 inline constexpr Vec3 unloadingPoint{4.6f, 1, -4.2f};
+/// Out from under the shop's awning, which would otherwise crowd the camera of someone looking down at a box.
 inline constexpr std::array<Vec3, 6> dropPoints{
-    {{0.8f, 0, -1.1f}, {1.65f, 0, -1.1f}, {2.5f, 0, -1.1f}, {3.35f, 0, -1.1f}, {4.2f, 0, -1.1f}, {5.05f, 0, -1.1f}}};
+    {{0.8f, 0, -1.7f}, {1.65f, 0, -1.7f}, {2.5f, 0, -1.7f}, {3.35f, 0, -1.7f}, {4.2f, 0, -1.7f}, {5.05f, 0, -1.7f}}};
 
 // Shoppers
 
