@@ -27,10 +27,11 @@ void addCabinet(ModelBuilder& m) {
         .at((leftEnd + rightEnd) / 2, top + 0.001f, -0.25f)
         .repeated(5, {0, 0, 0.125f});
 
-    // Panelling for the shoppers, cupboards for the cashier.
+    // Panelling for the shoppers, cupboards for the cashier. The cupboards stop short of the top, or the till's view
+    // would show a sliver of them along the bottom of the screen.
     m.box({0.8f, 0.5f, 0.02f}, brandLight, 0.008f).at(-1.98f, 0.47f, half - 0.035f).repeated(4, {0.94f, 0, 0});
-    m.box({0.84f, 0.58f, 0.02f}, cream, 0.008f).at(-1.98f, 0.46f, 0.035f - half).repeated(4, {0.94f, 0, 0});
-    m.box({0.2f, 0.025f, 0.03f}, darkWood).at(-1.98f, 0.66f, 0.015f - half).repeated(4, {0.94f, 0, 0});
+    m.box({0.84f, 0.52f, 0.02f}, cream, 0.008f).at(-1.98f, 0.42f, 0.035f - half).repeated(4, {0.94f, 0, 0});
+    m.box({0.2f, 0.025f, 0.03f}, darkWood).at(-1.98f, 0.6f, 0.015f - half).repeated(4, {0.94f, 0, 0});
     m.group([&] {
          m.panel({0.6f, 0.5f}, cream, 0.05f);
          m.text("PAY", 0.14f, brandDark).at(0, 0.09f, -0.003f);
