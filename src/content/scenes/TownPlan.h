@@ -44,8 +44,9 @@ inline constexpr float shopCeiling = 4.2f, wallThickness = 0.2f;
 inline constexpr float doorwayWest = -3.2f, doorwayEast = -0.8f, doorwayHeight = 3;
 
 inline constexpr Spot playerStart{{-2, 0, -3.5f}, 4};
-/// Angled towards the road, so that a rider who only pedals rolls out on to it.
-inline constexpr Spot bicycleSpot{{-9, 0, -2.6f}, 258};
+/// Angled towards the road, so that a rider who only pedals rolls out on to it. Its bay lies between the kerb and
+/// the footway, so that the shoppers walking to the door pass beside the bicycle, not through it.
+inline constexpr Spot bicycleSpot{{-9, 0, -3.2f}, 258};
 
 // Parcels
 
