@@ -96,8 +96,9 @@ DeliverOrder& addDestination(const Home& home, const Bicycle& bicycle) {
     return order;
 }
 
+/// On the gatepost away from the name board, so that the two do not hide each other.
 Object& addBalloons(const Home& home) {
-    Object& bunch = world().add("Balloons", home.gate.offset({-1.1f, 0.9f, 0}).pose());
+    Object& bunch = world().add("Balloons", home.gate.offset({1.1f, 0.9f, 0}).pose());
     bunch.add<MeshView>(models::balloons()).drawDistance = 80;
     bunch.hide();
     return bunch;

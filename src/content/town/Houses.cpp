@@ -214,12 +214,14 @@ void garden(Site& site, const Plot& plot) {
     plantTree(site, Tree::Round, {6.8f, 0, gardenDepth + 4.5f}, site.random.between(1.1f, 1.4f));
 }
 
+/// High enough to be read over the heads of the two at the gate, from where the hand-over is watched.
 void nameBoard(Site& site, std::string_view name, Color paint) {
+    constexpr float height = 2.3f;
     ModelBuilder& m = site.detail;
     site.at({-3, 0, 0.75f}, [&] {
-        m.box({0.09f, 1.9f, 0.09f}, darkWood).on(0.75f, 0, 0.07f).mirroredX();
-        m.box({1.9f, 0.5f, 0.07f}, darker(paint, 0.25f), 0.025f).at(0, 1.6f, 0).evenlyLit(0.6f);
-        fittedText(m, name, 0.19f, 1.62f, white).at(0, 1.6f, -0.045f).evenlyLit();
+        m.box({0.09f, height + 0.3f, 0.09f}, darkWood).on(0.75f, 0, 0.07f).mirroredX();
+        m.box({1.9f, 0.5f, 0.07f}, darker(paint, 0.25f), 0.025f).at(0, height, 0).evenlyLit(0.6f);
+        fittedText(m, name, 0.19f, 1.62f, white).at(0, height, -0.045f).evenlyLit();
     });
     site.pool({0, 0, -1.2f}, {4.5f, 4.5f}, 0.35f);
 }
