@@ -10,12 +10,7 @@ namespace {
 using namespace skeleton;
 
 void dress(Object& model, MeshPtr mesh) {
-    buildSkeleton(model);
-    std::vector<Ref<Object>> bones;
-    bones.reserve(BoneCount);
-    for (int bone = 0; bone < BoneCount; ++bone)
-        bones.emplace_back(boneOf(model, Bone(bone)));
-
+    auto bones = buildSkeleton(model);
     auto& view = model.add<SkinnedMeshView>();
     view.mesh = std::move(mesh);
     view.bind(std::move(bones));
@@ -36,12 +31,14 @@ MeshPtr personMesh(const Look& look) {
     return mesh;
 }
 
-void buildSkeleton(Object& model) {
-    std::array<Object*, BoneCount> bones{};
+std::vector<Ref<Object>> buildSkeleton(Object& model) {
+    std::vector<Ref<Object>> bones;
+    bones.reserve(BoneCount);
     for (int bone = 0; bone < BoneCount; ++bone) {
         Object& parent = bone == Hips ? model : *bones[joints[bone].parent];
-        bones[bone] = &parent.addChild(joints[bone].name, restOffset(Bone(bone)));
+        bones.emplace_back(parent.addChild(joints[bone].name, restOffset(Bone(bone))));
     }
+    return bones;
 }
 
 void buildPerson(Object& model, const Look& look, bool withShadow) {

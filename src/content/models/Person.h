@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Skeleton.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Mesh.h"
 
 #include <span>
@@ -52,8 +53,8 @@ std::span<const Look> recipients();
 void buildPerson(Object& model, const Look& look, bool withShadow = true);
 /// The same with nothing but the arms drawn, for a first-person view.
 void buildArms(Object& model, const Look& look);
-/// The bones alone.
-void buildSkeleton(Object& model);
+/// The bones alone, returned in `skeleton::Bone` order as a `SkinnedMeshView` binds them.
+std::vector<Ref<Object>> buildSkeleton(Object& model);
 
 /// The mesh at rest. For a portrait, frame it with `portraitFrame`.
 MeshPtr personMesh(const Look& look);

@@ -20,11 +20,7 @@ constexpr int selectableCharacters = 4;
 
 /// Gives `model` one skeleton and a skin for each character, so that one rig serves whoever is chosen.
 std::vector<Ref<Object>> addCast(Object& model) {
-    buildSkeleton(model);
-    std::vector<Ref<Object>> bones;
-    bones.reserve(BoneCount);
-    for (int bone = 0; bone < BoneCount; ++bone)
-        bones.emplace_back(boneOf(model, Bone(bone)));
+    const std::vector<Ref<Object>> bones = buildSkeleton(model);
 
     std::vector<Ref<Object>> skins;
     for (int index = 0; index < selectableCharacters; ++index) {
