@@ -24,7 +24,6 @@ public:
     /// Whether it holds any key.
     bool exists() const;
     bool has(std::string_view key) const;
-    void remove(std::string_view key);
     /// Deletes the whole file.
     void erase();
 

@@ -76,10 +76,6 @@ bool SaveFile::has(std::string_view key) const {
     return section.find(key) != nullptr;
 }
 
-void SaveFile::remove(std::string_view key) {
-    section.remove(key);
-}
-
 void SaveFile::erase() {
     section.clear();
 }
