@@ -46,9 +46,13 @@ void settleView(Player& player, const std::function<Vec2()>& wanted, bool mustSe
     constexpr float tolerance = 0.3f;
     constexpr int maxFrames = 360;
     waitForControls(player);
-    for (int frames = 0, steady = 0; steady < 6; ++frames) {
-        const Vec2 miss = turnNeeded(anglesOf(camera().forward()), wanted());
-        if (frames == maxFrames && !mustSettle)
+    Vec2 seen = anglesOf(camera().forward());
+    for (int frames = 0, steady = 0, stalled = 0; steady < 6; ++frames) {
+        const Vec2 now = anglesOf(camera().forward());
+        const Vec2 miss = turnNeeded(now, wanted());
+        // At the end of its tilt the view goes no further, however long the thumb pushes.
+        stalled = glm::length(turnNeeded(std::exchange(seen, now), now)) < 0.01f ? stalled + 1 : 0;
+        if ((frames == maxFrames || stalled == 20) && !mustSettle)
             break;
         if (frames == maxFrames)
             player.fail(fmt::format("the view stays {:.1f} degrees too high and {:.1f} too far left", miss.x, miss.y));
