@@ -66,10 +66,12 @@ void carryOnWithOrder(Player& player) {
     const BoxHandler* held = boxInHand();
     const DliveryController& order = deliveries();
     const bool isSoldOut = !order.DliveryOrder.empty() && !shelfHolding(order.DliveryOrder[0].shopItem);
+    // Taken while the shelves were bare, an order has nothing to fetch, and no crate will help with it.
+    const bool isEmpty = order.DliveryOrder.empty() && !order.isPickedOrder;
     if (bicycleSpot().onBike)
         rideAlong(player, {.until = [&] { return !bicycleSpot().onBike || !player.canSteer(); }, .sprint = true});
-    else if (isSoldOut)
-        backOutOfOrder(player); // NOLINT(bugprone-branch-clone): given up on sooner than an empty order
+    else if (isSoldOut || isEmpty)
+        backOutOfOrder(player);
     else if (OnScreenView::inUse)
         stepAway(player);
     else if (held && !held->isEmptyCrate)
@@ -80,8 +82,6 @@ void carryOnWithOrder(Player& player) {
         fetchCrate(player);
     else if (order.isPickedOrder)
         loadCrate(player);
-    else if (order.DliveryOrder.empty())
-        backOutOfOrder(player);
     else
         takeLine(player);
 }
