@@ -58,9 +58,20 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
     site.roundShadow(foot, (kind == Tree::Poplar ? 1.5f : 2.5f) * scale);
     site.body.group(describe).scaled(scale).yawed(site.random.between(0, 360)).at(foot);
 
-    // The crown keeps cameras out.
-    const float half = (kind == Tree::Poplar || kind == Tree::Pine ? 0.9f : 1.7f) * scale;
-    site.block(foot + Vec3{-half, 2.7f * scale, -half}, foot + Vec3{half, 5.8f * scale, half});
+    // The crown keeps cameras out. Poplars and pines reach down nearly to head height, so a narrower block fills
+    // the part under their widest, where a camera behind the character would otherwise look through the leaves.
+    // It stays over the heads of those walking by.
+    constexpr float overHeads = 2.05f;
+    const auto crown = [&](float half, float low, float high) {
+        site.block(foot + Vec3{-half * scale, std::max(low * scale, overHeads), -half * scale},
+                   foot + Vec3{half, high, half} * scale);
+    };
+    const bool slender = kind == Tree::Poplar || kind == Tree::Pine;
+    crown(slender ? 0.9f : 1.7f, 2.7f, 5.8f);
+    if (kind == Tree::Poplar)
+        crown(0.45f, 1.8f, 2.7f);
+    else if (kind == Tree::Pine)
+        crown(0.8f, 1.9f, 2.7f);
 }
 
 void plantDistantTree(Site& site, Vec3 foot, float scale) {
