@@ -56,8 +56,12 @@ struct Renderer::Passes {
     void prepareTargets(const QualityLevel& level);
     void drawWorld(const Camera& camera, const Overlay& overlay);
 
+    /// A software renderer fills pixels only once it is flushed, and until then this thread sends the rest of the
+    /// frame while its own threads stand idle. Flushing as the larger passes end lets them fill those meanwhile. A
+    /// tiling graphics card would pay for each flush by storing its tiles, and multisampled ones cost memory.
+    const bool software = isSoftwareRenderer();
     /// Multisampling triples the cost of a frame in software, so there only the highest quality has it.
-    bool thrifty = isSoftwareRenderer();
+    bool thrifty = software;
     gl::SurfacePass surfaces;
     gl::FlatPainter flat;
     gl::SkyPass sky;
@@ -103,7 +107,10 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     clearTo(atmosphere().sky.horizon);
     surfaces.occlude(view);
     surfaces.look(view);
-    surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr);
+    const bool flushEarly = software && level.samples == 0;
+    surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr, flushEarly);
+    if (flushEarly)
+        glFlush();
     sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);
     groundMarks.draw(flat, view);
     interface.drawSheets(overlay, view);
@@ -135,7 +142,7 @@ DrawCost Renderer::draw(const Overlay& overlay) {
 Pixels Renderer::photograph(const Overlay& overlay) {
     passes->thrifty = false;
     draw(overlay);
-    passes->thrifty = isSoftwareRenderer();
+    passes->thrifty = passes->software;
 
     Pixels shot(screenSize().x, screenSize().y);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());

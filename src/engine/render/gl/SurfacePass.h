@@ -21,12 +21,13 @@ public:
     void look(const Viewpoint& viewpoint);
 
     void drawDepth();
-    void drawSolid(const Lighting& lighting, const ShadowMap* shadows);
+    /// With `flushFirst`, what comes before the scenery is handed to the graphics driver before the scenery is sent.
+    void drawSolid(const Lighting& lighting, const ShadowMap* shadows, bool flushFirst);
     void drawSeeThrough(const Lighting& lighting);
 
 private:
     void useLit(const Program& program, const Lighting& lighting) const;
-    void drawAll(const Program& program, bool seeThrough);
+    void drawAll(const Program& program, bool seeThrough, bool flushFirst = false);
 
     Program plain, shadowed, blended, depthOnly;
     Scenery scenery;
