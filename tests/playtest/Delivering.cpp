@@ -10,6 +10,7 @@
 #include "game/shop/ItemSheft.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "playtest/Trading.h"
 
 namespace pantry {
 namespace {
@@ -56,6 +57,23 @@ ItemSheft* shelfHolding(ShopItem kind) {
 void acceptCall(Player& player) {
     player.tap("AcceptBtn", 40);
     player.tap("StartOrder");
+}
+
+void workUntilAnOrderIsTaken(Player& player) {
+    const auto hasOrder = [] { return deliveries().isOrderPlaced; };
+    const auto isAnswered = std::make_shared<bool>(false);
+    player.whenever([&player, isAnswered] { return !*isAnswered && callIsInTheWay(player); },
+                    [&player, isAnswered] {
+                        acceptCall(player);
+                        *isAnswered = true;
+                    });
+    enterStation(player, counterStation());
+    while (!hasOrder() || isAnyoneQueueing()) {
+        player.waitUntil("a shopper or a call", [&] { return hasOrder() || isAnyoneQueueing(); }, 90);
+        if (isAnyoneQueueing())
+            serveShopper(player);
+    }
+    leaveStation(player);
 }
 
 void declineCall(Player& player) {

@@ -22,6 +22,8 @@ ItemSheft* shelfHolding(ShopItem kind);
 /// Waits for the phone, accepts, and reads the order.
 void acceptCall(Player& player);
 void declineCall(Player& player);
+/// Shoppers are what makes the phone ring: serves them at the counter until an order has been taken.
+void workUntilAnOrderIsTaken(Player& player);
 /// The call covers the screen, so a run that reaches the delivery level and has other plans needs this.
 void declineCallsAsTheyCome(Player& player);
 

@@ -4,6 +4,8 @@
 #include "content/tuning/Catalogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/customers/Customer.h"
+#include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemBox.h"
@@ -122,6 +124,18 @@ int unitsInStock(ShopItem kind) {
     int units = 0;
     for (const AvailableItems& line : ShopController::Instace->countStock())
         units += isOfKind(line.shopItem, kind) ? line.quantity : 0;
+    return units;
+}
+
+int unitsWithin() {
+    int units = unitsInStock();
+    for (const ItemBox* contents : world().findAll<ItemBox>())
+        if (contents->object().isActive())
+            units += contents->object().get<BoxHandler>().unitsLeft();
+    for (const Customer* shopper : world().findAll<Customer>())
+        units += shopper->isCustomerDeal ? 0 : int(shopper->CarryItems.size());
+    if (const auto delivery = DliveryController::Instance)
+        units += int(delivery->unitsInCrate.size());
     return units;
 }
 

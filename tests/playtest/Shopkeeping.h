@@ -27,6 +27,8 @@ ItemSheft* shelfWithRoomFor(ShopItem kind);
 PriceTagController* priceTagOf(ShopItem kind);
 /// On all shelves. `None` stands for any kind.
 int unitsInStock(ShopItem kind = ShopItem::None);
+/// Every unit a player could still sell: in boxes wherever they lie, on the shelves, in baskets and in the crate.
+int unitsWithin();
 OnScreenView& counterStation();
 OnScreenView& computerStation(bool inWarehouse = false);
 

@@ -73,16 +73,19 @@ void CheckCustomer::SaveCarryItems() {
         if (!shopper || shopper->isCustomerDeal || shopper->isLeaving())
             continue;
         basketFile().saveJson(basketKey(saved), shopper->CarryItems);
+        shopper->basketSaved = true;
         logInfo("CarryItems saved for Customer {}.", saved);
         ++saved;
     }
     prefs().setInt("CounterCustomer", saved);
+    GameManager::Instance->unitsAwayChanged();
     if (customers.empty())
         logWarning("Invalid customer index. Cannot save data.");
 }
 
 void CheckCustomer::LoadCarryItems(Customer& customer, int index) {
     customer.EnterAtShop = true;
+    customer.basketSaved = true;
     customer.CarryItems.clear();
     const std::string key = basketKey(index);
     const bool found = basketFile().loadJson(key, [&](const Json& records) {

@@ -9,6 +9,7 @@
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
+#include "game/shop/ItemSheft.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/sound/SoundHandler.h"
 #include "game/state/GameEvents.h"
@@ -104,6 +105,7 @@ void Customer::CustomerLine() {
     }
     logWarning("Every checkout lane is taken: a shopper gives up.");
     std::erase(CustomerSpawner::instance->waitingCustomer, this);
+    putBackBasket();
     FinalDestination();
 }
 
@@ -167,11 +169,24 @@ void Customer::standAtDestination() {
 
 void Customer::giveUp() {
     logInfo("AtShelf");
+    putBackBasket();
     FinalDestination();
     if (Basket->isShown()) {
         logInfo("Basket disable");
         Basket->hide();
     }
+}
+
+void Customer::putBackBasket() {
+    if (basketSaved || isCustomerDeal)
+        return;
+    for (const ShopProduct& unit : std::exchange(CarryItems, {})) {
+        if (!returnToShelves(unit.product))
+            logWarning("No shelf has room for the {} that a shopper put back.", nameOf(unit.product));
+        if (unit.model)
+            unit.model->destroy();
+    }
+    GameManager::Instance->unitsAwayChanged();
 }
 
 void Customer::PlayerRandomIdleAnim(float values) {

@@ -40,6 +40,7 @@ public:
     bool isOnCounter = false;     ///< Its goods lie on the counter.
     bool AtShelf = false;
     bool EnterAtShop = false;
+    bool basketSaved = false; ///< What it carries is saved with the queue.
 
     /// Whether a shelf may start on this shopper: not queued, leaving, fully laden or busy at a shelf.
     bool canBeServed() const;
@@ -47,6 +48,8 @@ public:
     bool isLeaving() const { return errand == Errand::Leaving; }
     bool isStanding() const;
     bool hasArrived() const { return isAnimationChange; }
+    /// Units off the shelves that nothing but the basket holds: neither sold nor saved with the queue.
+    bool holdsUnsavedUnits() const { return !CarryItems.empty() && !basketSaved && !isCustomerDeal && !isLeaving(); }
     /// Whether a collider belongs to a shopper, and to which.
     static Customer* of(const Collider& collider);
 
@@ -77,6 +80,8 @@ private:
     void passEntrance();
     void standAtDestination();
     void giveUp();
+    /// Leaves what it has not paid for on the shelves.
+    void putBackBasket();
     void say(const SoundPtr& clip);
 
     Errand errand = Errand::Shopping;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/customers/Customer.h"
 #include "game/shop/ItemSheft.h"
+#include "game/state/GameManager.h"
 
 namespace pantry {
 
@@ -34,6 +35,7 @@ Routine CustomerPickProduct::pickOneUnit() {
     unit.attachTo(customer->object());
     slot->isEmpty = true;
     itemSheft->SaveShelfData();
+    GameManager::Instance->basketFilled(*customer);
 
     co_await seconds(2);
     isPick = false;

@@ -105,7 +105,6 @@ Routine DeliverOrder::OnReached() {
     showReceipt();
     co_await until([this] { return isCollect; });
 
-    GameManager::_shopLevel.raise("Delivery", 1.f);
     gameClock().scale = 1;
     isCollect = false;
     ReciptPanel->hide();
@@ -118,7 +117,6 @@ Routine DeliverOrder::OnReached() {
     setRiding(true);
     standIn->destroy();
     delivery.ResetOrder();
-    hud().UpdateCash(TotalCollect);
     co_await seconds(0.5f);
 
     GameManager::AdsFunction.raise();
@@ -177,7 +175,11 @@ void DeliverOrder::OnCollect() {
     }
     if (Object* handedOver = standIn->findBelow("Parcel"))
         handedOver->hide();
+    // The pay, the points and the end of the crate's units are saved in one frame: leaving gives all or none.
     LevelUpgradeHandler::instance->Update_Lvl(levelPoints);
+    GameManager::_shopLevel.raise("Delivery", 1.f);
+    hud().UpdateCash(TotalCollect);
+    DliveryController::Instance->crateEmptied();
     deliveryCustomer->start(deliveryCustomer->FinalDestination());
 }
 

@@ -15,6 +15,7 @@
 #include "game/shop/BoxHandler.h"
 #include "game/state/Developer.h"
 #include "game/state/GameEvents.h"
+#include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
@@ -172,6 +173,7 @@ void DliveryController::DeleteAllOrders() {
     DeliveryCreateArrow->hide();
     BoxForDelivery->CanPickup = false;
     BoxForDelivery->ClearCrate();
+    crateEmptied(); // Its units are thrown away with it.
     DliveryOrder.clear();
     Reset();
     ResetOrder();

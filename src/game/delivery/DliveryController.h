@@ -20,7 +20,8 @@ struct ActiveOrders {
     bool isPicked = false;
 };
 
-/// A phoned-in order, from the call to the filled crate and the choice of a house. Nothing of it is saved.
+/// A phoned-in order, from the call to the filled crate and the choice of a house. Of it only the units taken into
+/// the crate are saved: if the game closes before the hand-over, they go back on the shelves.
 class DliveryController : public Component {
 public:
     static inline Ref<DliveryController> Instance;
@@ -41,6 +42,10 @@ public:
     bool DeliveryCallProgress = false;        ///< An order is under way, and shoppers keep out.
     std::vector<AvailableItems> DliveryOrder; ///< The lines still to be taken.
     std::vector<ActiveOrders> activeOrders;
+    /// The units that have left the shelves for the crate, until the hand-over is paid or the order cancelled.
+    std::vector<ShopItem> unitsInCrate;
+    /// What was in the crate has been handed over, or thrown away with a cancelled order.
+    void crateEmptied();
 
     // The call and the order lists
 
@@ -122,8 +127,8 @@ private:
     static constexpr int takenMark = 4; ///< Its place among the children of an order row.
 
     void onTimeUp();
-    void pack(Object& unit);
-    Routine RemoveItem(ShopItem item);
+    bool pack(Object& unit);
+    Routine RemoveItem(ShopItem item, int packed);
 
     bool LastWarning = false; ///< The extension has been used.
     Job countdown;

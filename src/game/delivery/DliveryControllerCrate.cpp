@@ -6,6 +6,7 @@
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemSheft.h"
+#include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
 
@@ -50,29 +51,41 @@ void DliveryController::GetItems(int index) {
     if (line == activeOrders.end() || std::exchange(line->isPicked, true))
         return;
 
+    int packed = 0;
     for (int i = 0; i < line->OrderQuantity; ++i)
         if (const Ref<Object> unit = itemSheft->GetSpecificItem(kind))
-            pack(*unit);
+            packed += int(pack(*unit));
     Orders.at(line - activeOrders.begin())->child(takenMark).show();
-    start(RemoveItem(kind));
+    start(RemoveItem(kind, packed));
 }
 
-void DliveryController::pack(Object& unit) {
+bool DliveryController::pack(Object& unit) {
     auto& slots = BoxForDelivery->boxSpace;
     const auto slot = std::ranges::find_if(slots, &boxSpace::isEmpty);
-    if (slot == slots.end())
-        return unit.destroy();
+    if (slot == slots.end()) {
+        unit.destroy();
+        return false;
+    }
     slot->isEmpty = false;
     unit.attachTo(*slot->space);
+    return true;
 }
 
-Routine DliveryController::RemoveItem(ShopItem item) {
+void DliveryController::crateEmptied() {
+    unitsInCrate.clear();
+    GameManager::Instance->unitsAwayChanged();
+}
+
+Routine DliveryController::RemoveItem(ShopItem item, int packed) {
     const Ref<ItemSheft> shelf = itemSheft;
     logInfo("{} Available Item For Create", nameOf(item));
     logInfo("{} Available Index For Create", toText(marketProducts->entry(item).Actual_Price));
     co_await seconds(0.1f);
 
-    // The order may have been cancelled meanwhile, but the units have left the shelf all the same.
+    // The order may have been cancelled meanwhile, but the units have left the shelf all the same. Otherwise the
+    // crate holds them, and is saved with the shelf.
+    if (isOrderPlaced)
+        unitsInCrate.insert(unitsInCrate.end(), packed, item);
     shelf->SaveShelfData();
     const auto line = std::ranges::find(DliveryOrder, item, &AvailableItems::shopItem);
     if (line == DliveryOrder.end())

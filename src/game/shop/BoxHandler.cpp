@@ -72,8 +72,12 @@ void BoxHandler::OnPickBox() {
     if (const auto spot = GameReferance::instance->vehicleEnterExit)
         spot->setArmed(isEmptyCrate);
     DliveryController::Instance->VehicleDirection->show();
-    if (const ItemBox* contents = object().find<ItemBox>(); contents && !std::exchange(collected, true))
+    if (const ItemBox* contents = object().find<ItemBox>(); contents && !std::exchange(collected, true)) {
+        // It leaves the parcels owed and joins the boxes kept in the same frame, so it is saved as one or the other.
         GameManager::Instance->DeleteLoadParcel(parcelNameOf(contents->product.product));
+        GameManager::Instance->keepBox(*this);
+    }
+    remember();
     GameManager::AdsFunction.raise();
 
     setSolid(false);
@@ -156,6 +160,7 @@ void BoxHandler::OnThrow() {
         adviseAfterThrow();
     }
 
+    remember();
     DliveryController::Instance->Reset(); // Nothing is taken into a crate that lies on the floor.
     if (DliveryController::Instance->DeliveryCallProgress)
         DliveryController::Instance->Timer = true;
@@ -185,6 +190,43 @@ void BoxHandler::CheckBoxDestoryied() {
     refreshObjective();
 }
 
+void BoxHandler::settle() {
+    freeFromScenery();
+    if (collected && !isPickup && glm::distance(object().position(), savedAt) > 0.1f)
+        remember();
+}
+
+/// Saves the kept boxes again at the end of the frame.
+void BoxHandler::remember() const {
+    if (!collected || !GameManager::Instance)
+        return;
+    savedAt = object().position();
+    GameManager::Instance->boxesChanged();
+}
+
+int BoxHandler::unitsLeft() const {
+    const ItemBox* contents = object().find<ItemBox>();
+    if (!contents || contents->isEmpty || binned)
+        return 0;
+    return std::max(int(contents->items.size()) - contents->Itemcounter, 0);
+}
+
+std::optional<Vec3> BoxHandler::lyingAt() const {
+    if (isPickup || object().parent())
+        return {};
+    return object().position();
+}
+
+int BoxHandler::keepWith(int units) {
+    collected = true;
+    ItemBox& contents = object().get<ItemBox>();
+    const int full = int(contents.items.size());
+    contents.Itemcounter = std::clamp(full - units, 0, full);
+    for (int gone = 0; gone < contents.Itemcounter; ++gone)
+        contents.items[gone]->destroy();
+    return full - contents.Itemcounter;
+}
+
 /// Squeezed between a fixture and a wall, a box can end up inside one of them, out of everybody's reach.
 void BoxHandler::freeFromScenery() {
     Body& body = object().get<Body>();
@@ -211,6 +253,7 @@ Routine BoxHandler::DestroyBox(Ref<Dustbin> bin) {
     co_await seconds(0.5f);
 
     object().destroy();
+    remember();
     refreshObjective();
     GameManager::Instance->PopmsgTXt->hide();
     if (const auto tutorial = TutorailMadeBykelm::instace; tutorial && tutorial->itemBox == &object())

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 
+#include <optional>
+
 namespace pantry {
 
 class Animator;
@@ -42,8 +44,15 @@ public:
     /// A product box with nothing left in it, that is not yet on its way into the bin.
     bool isRubbish() const;
 
+    /// The units still in a product box, those on their way to a shelf aside: the shelf already counts them.
+    int unitsLeft() const;
+    /// Where it lies, or nothing while it is in the hands.
+    std::optional<Vec3> lyingAt() const;
+    /// Makes a fresh box one that was picked up before, with only some of its units. Returns how many it has.
+    int keepWith(int units);
+
     void onEnable() override { AssignAgainAfterCharSelect(); }
-    void onFirstFrame() override { every(1, &BoxHandler::freeFromScenery); }
+    void onFirstFrame() override { every(1, &BoxHandler::settle); }
     void onDisable() override { DisableListners(); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -54,13 +63,16 @@ private:
     void takeButtons();
     void onReachedHands();
     void adviseAfterThrow();
+    void settle();
     void freeFromScenery();
+    void remember() const;
     Routine ChangeWeight(float mass);
     Routine DestroyBox(Ref<Dustbin> bin);
 
     Tween lift;
-    bool collected = false; ///< It no longer counts among the parcels that are owed.
+    bool collected = false; ///< It no longer counts among the parcels that are owed, but is kept by itself.
     bool binned = false;
+    mutable Vec3 savedAt{}; ///< Where it lay when it was last saved.
 };
 
 } // namespace pantry

@@ -7,6 +7,7 @@
 #include "game/shop/ItemSheft.h"
 #include "game/shop/RaycastController.h"
 #include "game/sound/SoundHandler.h"
+#include "game/state/GameManager.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 
@@ -56,6 +57,8 @@ void ItemBox::OnItemPlace() {
     hopOnto(shelf, anchor, *items.at(Itemcounter));
     if (++Itemcounter == int(items.size()))
         onEmptied();
+    // The shelf has counted the unit already.
+    GameManager::Instance->boxesChanged();
 }
 
 void ItemBox::onEmptied() {

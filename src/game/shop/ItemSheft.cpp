@@ -1,6 +1,7 @@
 #include "game/shop/ItemSheft.h"
 
 #include "engine/core/Tween.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/shop/OutlineHandler.h"
 #include "game/shop/PriceTagController.h"
@@ -11,6 +12,13 @@
 #include "game/state/MarketProducts.h"
 
 namespace pantry {
+
+bool returnToShelves(ShopItem kind) {
+    for (ItemSheft* shelf : world().findAll<ItemSheft>())
+        if (shelf->object().isActive() && shelf->takeBack(kind))
+            return true;
+    return false;
+}
 
 Object* ItemPlacer::unit() const {
     if (isEmpty || position->children().empty() || position->child(0).isDoomed())
@@ -111,6 +119,18 @@ void ItemSheft::showUnit(const Placers& row, ItemPlacer& slot) {
     slot.price = entry->Price;
 }
 
+bool ItemSheft::takeBack(ShopItem kind) {
+    Placers* row = hasRoomFor(kind) ? rowFor(kind) : nullptr;
+    if (!row)
+        return false;
+    ItemPlacer& slot = *std::ranges::find_if(row->itemPlaces, &ItemPlacer::isEmpty);
+    slot.isEmpty = false;
+    slot.shopItem = row->shopItem = kind;
+    showUnit(*row, slot);
+    SaveShelfData();
+    return true;
+}
+
 Ref<Object> ItemSheft::GetSpecificItem(ShopItem kind) {
     for (Placers& row : ItemPlacers)
         for (ItemPlacer& slot : row.itemPlaces)
@@ -143,6 +163,7 @@ void ItemSheft::SaveShelfData() {
     save();
     UpdateOnEach();
     ShopController::updateShopData.raise();
+    GameManager::Instance->unitsAwayChanged();
 }
 
 void ItemSheft::UpdateOnEach() {

@@ -7,6 +7,9 @@ namespace pantry {
 class Customer;
 class PriceTagController;
 
+/// Puts a unit that left the shelves back on the first one with room for it. False if none has.
+bool returnToShelves(ShopItem kind);
+
 /// One slot of a shelf.
 struct ItemPlacer {
     Ref<Object> position;               ///< Its anchor. The unit is the anchor's first child.
@@ -52,6 +55,8 @@ public:
     void ShelfItemPlace();
     /// Puts the model on a claimed slot, as its unit lands there.
     void receiveUnit(const Object& anchor);
+    /// Puts a unit that left it back on a free slot, and saves. False if it has no room for the kind.
+    bool takeBack(ShopItem kind);
     /// Takes a unit out, without saving.
     Ref<Object> GetSpecificItem(ShopItem kind);
     /// The slot a shopper would take from, or null.

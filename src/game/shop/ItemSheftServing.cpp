@@ -5,6 +5,7 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
+#include "game/state/GameManager.h"
 
 namespace pantry {
 namespace {
@@ -98,6 +99,9 @@ void ItemSheft::handOver(ItemPlacer& slot) {
         collider->setEnabled(false);
     customer->CarryItems.emplace_back(slot.shopItem, unit, slot.price);
     slot.isEmpty = true;
+    // The shelf and the basket are saved in the same frame, so that the unit is never in both or in neither.
+    save();
+    GameManager::Instance->basketFilled(*customer);
 }
 
 /// Lets go of a shopper who has been sent home meanwhile.

@@ -51,7 +51,7 @@ void GameManager::onFirstFrame() {
     restoreTasks();
     after(2, &GameManager::ActiveTaskList);
     ShopLicense();
-    after(0, &GameManager::LoadSavedProducts);
+    after(0, &GameManager::restoreStock);
     SelectCharacter();
 
     reportProgression(AnalyticsManager::LevelProgression::levelStart,

@@ -3,12 +3,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Atmosphere.h"
+#include "game/state/ShopItem.h"
 #include "game/state/ShopLevel.h"
 
 #include <optional>
 
 namespace pantry {
 
+class BoxHandler;
+class Customer;
 class Button;
 class Image;
 class ItemSheft;
@@ -95,6 +98,18 @@ public:
     void ActiveShalf();
     int GetProductIndex(std::string_view productName) const;
 
+    // Stock that no parcel counter holds any more: boxes that have been picked up, and units that have left the
+    // shelves for a basket or the delivery crate. Both are saved as they change, and come back at the next start.
+
+    /// Keeps a box that has just stopped counting among the parcels owed, until it is binned or emptied.
+    void keepBox(BoxHandler& box);
+    /// A kept box has been emptied a little, moved or binned. Saves the boxes again.
+    void boxesChanged() { saveBoxes(); }
+    /// A shopper has taken a unit off a shelf, into a basket that is not yet saved with the queue.
+    void basketFilled(Customer& shopper);
+    /// Units have left the shelves for somewhere unsaved, or have reached somewhere saved. Saves them again.
+    void unitsAwayChanged() const;
+
     // Tasks and licences
 
     std::vector<ShopLevel> shopLevel;
@@ -146,6 +161,17 @@ public:
     void onDisable() override;
 
 private:
+    void restoreBoxes();
+    void saveBoxes();
+    /// Puts back on the shelves what was in baskets and the crate when the game last closed.
+    void restoreUnitsAway();
+    void saveUnitsAway() const;
+    /// A box of a product with as many of the units as it holds, where it lay or, without a place, from the truck.
+    /// Returns how many it holds.
+    int spawnBox(ShopItem kind, int units, std::optional<Vec3> place);
+    /// The parcels owed, the boxes kept and the units away.
+    void restoreStock();
+
     void resetPricesOnFirstRun();
     void restoreTasks();
     void saveTasks() const;
@@ -158,6 +184,9 @@ private:
     Routine playCutscene();
 
     int adCounter = 0;
+    std::vector<Ref<BoxHandler>> keptBoxes;
+    std::vector<Ref<Customer>> shoppersCarrying; ///< Who may hold units that nothing else saves.
+    bool unitsRestored = false; ///< Until then the saved units are still to be put back, and must not be overwritten.
 };
 
 } // namespace pantry

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
+#include "game/state/LevelUpgradeHandler.h"
 #include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 
@@ -107,7 +108,9 @@ void GameManager::ShopLicense() {
         btn_Lisense.at(owned)->interactable = false;
         text_LisensePrice.at(owned)->text = "0.0 $";
     }
-    const int cards = tutorialDone() ? cardsUnlockedBy(tier) : 1;
+    // The first play teaches with one card; a later lesson leaves every licence the shop owns in force.
+    const bool firstPlay = !tutorialDone() && prefs().getInt("shopLevel") < LevelUpgradeHandler::deliveryLevel();
+    const int cards = firstPlay ? 1 : cardsUnlockedBy(tier);
     for (int i = 0; i < cards; ++i)
         unlock(*UnlockProduct.at(i));
 }

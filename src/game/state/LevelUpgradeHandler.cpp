@@ -25,12 +25,28 @@ constexpr float tick = 0.01f; ///< Seconds between two steps of the bar, or of t
 constexpr float fullMargin = 0.1f;
 constexpr int rewardForLaterLevels = 9;
 
+/// Points earned whose steps along the bar are still to come. They are saved with whatever earned them.
+constexpr std::string_view owedKey = "PendingLevelPoint";
+/// The level whose news and lesson have yet to begin; they come again at each start until they do.
+constexpr std::string_view unlockKey = "UnlockPending";
+/// Smaller sums of owed points are the drift of the steps.
+constexpr float leastOwed = 0.005f;
+
 int shopLevel() {
     return prefs().getInt("shopLevel");
 }
 
 float points() {
     return prefs().getFloat("CurrentLevelPoint");
+}
+
+float owed() {
+    return prefs().getFloat(owedKey);
+}
+
+/// The news of a level has been read and its lesson begins: it never comes again.
+void unlockSeenThrough() {
+    prefs().remove(unlockKey);
 }
 
 /// Clears the screen for a lesson, and returns its teacher.
@@ -45,12 +61,22 @@ TutorailMadeBykelm& callTutor() {
 void LevelUpgradeHandler::onCreate() {
     if (shopLevel() == 0)
         prefs().setInt("shopLevel", 1);
+    // No call may come before the news that brings them has been read again.
+    if (prefs().getInt(unlockKey) == DeleveryActiveAtLevel)
+        isAnnouncingDelivery = true;
 }
 
 void LevelUpgradeHandler::onFirstFrame() {
     if (!instance)
         instance = this;
     initLvL();
+
+    if (const int unlocked = prefs().getInt(unlockKey); unlocked != 0 && unlocked <= shopLevel())
+        start(unlockFeatures(unlocked));
+    if (const float left = owed(); left >= leastOwed) {
+        prefs().setFloat(owedKey, 0);
+        Update_Lvl(left);
+    }
 }
 
 void LevelUpgradeHandler::initLvL() {
@@ -66,16 +92,21 @@ bool LevelUpgradeHandler::takesOrders() const {
 }
 
 void LevelUpgradeHandler::Update_Lvl(float Amount) {
+    prefs().setFloat(owedKey, owed() + Amount);
     start(fill(Amount));
 }
 
 Routine LevelUpgradeHandler::fill(float amount) {
+    ++fillsRunning;
     FillingSpeed = amount > 1 ? 0.05f : 0.01f;
     for (float added = 0; added < amount; added += FillingSpeed) {
         co_await seconds(tick);
         prefs().setFloat("CurrentLevelPoint", points() + FillingSpeed);
+        prefs().setFloat(owedKey, std::max(owed() - FillingSpeed, 0.f));
         showPoints();
     }
+    if (--fillsRunning == 0)
+        prefs().setFloat(owedKey, 0);
 }
 
 void LevelUpgradeHandler::showPoints() {
@@ -130,17 +161,19 @@ void LevelUpgradeHandler::OnClickGetLevelUpdate() {
     // Saved with the claim: this level never comes round again.
     if (shopLevel() == WarehouseActiveAtLevel)
         prefs().setInt("Warehouse_Actived", 1);
+    if (shopLevel() == DeleveryActiveAtLevel || shopLevel() == WarehouseActiveAtLevel)
+        prefs().setInt(unlockKey, shopLevel());
     hud().UpdateCash(float(leveLRewarding));
     initLvL();
 
     reportProgression(Progression::levelStart, fmt::format("beta_Level_{}_Started", shopLevel()));
-    start(unlockFeatures());
+    start(unlockFeatures(shopLevel()));
 }
 
-Routine LevelUpgradeHandler::unlockFeatures() {
-    if (shopLevel() == DeleveryActiveAtLevel)
+Routine LevelUpgradeHandler::unlockFeatures(int level) {
+    if (level == DeleveryActiveAtLevel)
         co_await unlockDelivery();
-    if (shopLevel() == WarehouseActiveAtLevel)
+    if (level == WarehouseActiveAtLevel)
         co_await unlockWarehouse();
 }
 
@@ -155,6 +188,7 @@ Routine LevelUpgradeHandler::unlockDelivery() {
 
     GameEvents::ItemPick = 0;
     prefs().remove(CommonValues::Tutorial);
+    unlockSeenThrough();
     callTutor().teachDelivery(*this);
 }
 
@@ -164,6 +198,7 @@ Routine LevelUpgradeHandler::unlockWarehouse() {
     GameManager::Instance->WarehouseActivePanel->show();
     co_await untilHidden(GameManager::Instance->WarehouseActivePanel);
 
+    unlockSeenThrough();
     callTutor().teachWarehouse(*this);
 }
 

@@ -21,13 +21,16 @@ public:
     Ref<Button> DoubleRewardbttn;
     /// Cash for finishing each level, from the first. It needs ten entries: the tenth serves every later level.
     std::vector<int> LevelReward;
-    int DeleveryActiveAtLevel = 10;
+    static constexpr int usualDeliveryLevel = 10;
+    int DeleveryActiveAtLevel = usualDeliveryLevel;
     int WarehouseActiveAtLevel = 15;
 
     int MaxSliderValue = 0;  ///< Points that fill the current level.
     int leveLRewarding = 10; ///< What the claim pays.
 
     static constexpr int pointsToFinish(int level) { return 2 * level + 4; }
+    /// The delivery level of the running scene, before its handler has started too.
+    static int deliveryLevel() { return instance ? instance->DeleveryActiveAtLevel : usualDeliveryLevel; }
 
     /// The delivery level has been reached, and its news read. The first call is the lesson's.
     bool takesOrders() const;
@@ -50,12 +53,13 @@ private:
     Routine presentReward();
     void startCountUp();
     Routine countUp(int amount);
-    Routine unlockFeatures();
+    Routine unlockFeatures(int level);
     Routine unlockDelivery();
     Routine unlockWarehouse();
 
     float FillingSpeed = 0.01f; ///< Points per step of the running fills.
     bool isAnnouncingDelivery = false;
+    int fillsRunning = 0;
     Job presenting;
     Job counting;
 };

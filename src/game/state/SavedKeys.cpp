@@ -46,6 +46,7 @@ constexpr KeyRule preferences[] = {
 
     // Progress
     amount("Energy"), whole("shopLevel"), amount("CurrentLevelPoint", 0, largestCount),
+    amount("PendingLevelPoint", 0, largestCount), whole("UnlockPending"),
     whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"),
 
     // The day
@@ -76,8 +77,10 @@ std::span<const KeyRule> preferenceKeys() {
 std::span<const SavedFileKeys> saveFileKeys() {
     static const SavedFileKeys files[] = {
         // Rounding can leave the cash a hair below zero. Each shelf saves under its ID, which begins with "Shelf_".
+        // "LooseBoxes" are the boxes picked up and not binned, "UnitsAway" the units in unsaved baskets and the crate.
         {SaveFile::defaultName,
-         {amount("Cash", -1), whole("License", 1, 3), record("Level"), record("ProductList"), record("Shelf_*")}},
+         {amount("Cash", -1), whole("License", 1, 3), record("Level"), record("ProductList"), record("Shelf_*"),
+          record("LooseBoxes"), record("UnitsAway")}},
         {"tutorial_data", {whole("TutorialStep", firstTutorialStep, lastTutorialStep)}},
         {"CarryItemsData", {record("Customer_*")}},
     };

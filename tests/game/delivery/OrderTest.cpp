@@ -146,7 +146,7 @@ TEST_F(Delivery, EachShelfOffersItsOwnLinesAndADoublePressTakesOnce) {
     EXPECT_EQ(unitsInCrate(), ordered);
     EXPECT_TRUE(deliveries().isPickedOrder && bicycleSpot().Particle->isShown());
     launchIntoShop(player);
-    EXPECT_EQ(unitsInStock(), 12 - ordered) << "the shelves were saved";
+    EXPECT_EQ(unitsInStock(), 12) << "an order that was never handed over gives its units back to the shelves";
 }
 
 TEST_F(Delivery, ACancelLeavesNothingToTake) {

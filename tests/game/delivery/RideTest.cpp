@@ -49,6 +49,34 @@ TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
     EXPECT_FALSE(house().isShown() || house().Customer || house().ShopPoint->isShown());
 }
 
+TEST_F(Delivery, LeavingAtAnyMomentOfTheHandOverGivesItsPayPointsAndUnitsTogether) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {ShopItem::Flour}); });
+    const int stocked = unitsInStock();
+    takeOrder();
+    setOut(player);
+    rideToHouse(player);
+    player.waitFor("Receipt");
+    player.frame();
+    launchIntoShop(player);
+    EXPECT_EQ(unitsInStock(), stocked) << "an order that was not paid for gives its units back";
+    EXPECT_EQ(SaveSystem::Cash(), SaveSystem::startingCash);
+    EXPECT_EQ(prefs().getFloat("CurrentLevelPoint"), 0);
+
+    takeOrder();
+    const int ordered = unitsOrdered();
+    setOut(player);
+    rideToHouse(player);
+    player.waitFor("Receipt");
+    player.tap("Collect");
+    const float paid = house().TotalCollect;
+    player.frame();
+    launchIntoShop(player);
+    EXPECT_EQ(unitsInStock(), stocked - ordered) << "what was paid for stays sold";
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
+    EXPECT_NEAR(prefs().getFloat("CurrentLevelPoint"), 3, 0.06f) << "the points were owed, and have been added";
+    EXPECT_EQ(prefs().getInt("Delivery"), 1);
+}
+
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
     launch([] {
         stockTwoShelves();

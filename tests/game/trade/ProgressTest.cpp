@@ -83,6 +83,18 @@ TEST_F(Progress, DuringTheTutorialALicenceUnlocksOnlyTheFirstCardUntilTheStoreIs
     EXPECT_EQ(unlockedCards(), 15);
 }
 
+TEST_F(Progress, DuringALaterLessonTheStoreShowsEveryLicenceOwned) {
+    begin();
+    prefs().remove("Tutorial");
+    prefs().setInt("shopLevel", 10);
+    saveFile().saveInt("License", 3);
+    saveFile("tutorial_data").saveInt("TutorialStep", 10); // The delivery lesson's own.
+    player.frame();
+    player.relaunch();
+    player.frame();
+    EXPECT_EQ(unlockedCards(), 15);
+}
+
 TEST_F(Progress, SixPointsFillTheFirstLevelWhoseRewardCanBeDoubled) {
     begin();
     for (const float points : {3, 1, 1, 1}) {
@@ -117,6 +129,47 @@ TEST_F(Progress, TheDeliveryLevelAnnouncesItselfAndThenStartsItsLesson) {
     news.hide();
     player.wait(0.1f);
     EXPECT_FALSE(prefs().has("Tutorial"));
+}
+
+TEST_F(Progress, ALevelsNewsAndLessonComeBackUntilTheLessonHasBegunAndNeverAfter) {
+    for (const int level : {10, 15}) {
+        begin();
+        const auto news = [level] {
+            return level == 10 ? DliveryController::Instance->DeliveryActivePanel : manager().WarehouseActivePanel;
+        };
+        finishLevel(level - 1);
+        levels().OnClickGetLevelUpdate();
+        player.waitFor(news());
+        player.frame();
+        player.relaunch();
+        if (level == 10)
+            EXPECT_FALSE(levels().takesOrders()) << "no call comes before the news";
+        player.waitFor(news());
+        news()->hide();
+        player.wait(0.1f);
+        EXPECT_FALSE(prefs().has("UnlockPending")) << level;
+        if (level == 10)
+            EXPECT_FALSE(prefs().has("Tutorial")) << "the delivery lesson has begun";
+
+        player.frame();
+        player.relaunch();
+        player.wait(3);
+        EXPECT_FALSE(news()->isShown()) << level << ": shown only once";
+        player.quit();
+    }
+}
+
+TEST_F(Progress, PointsStillFillingAreAddedAfterARestart) {
+    begin();
+    levels().Update_Lvl(3);
+    player.wait(0.2f);
+    ASSERT_GT(prefs().getFloat("CurrentLevelPoint"), 0);
+    ASSERT_LT(prefs().getFloat("CurrentLevelPoint"), 1);
+    player.frame();
+    player.relaunch();
+    player.wait(2);
+    EXPECT_NEAR(prefs().getFloat("CurrentLevelPoint"), 3, 0.06f);
+    EXPECT_EQ(prefs().getFloat("PendingLevelPoint"), 0);
 }
 
 TEST_F(Progress, TheWarehouseIsSavedWithTheClaim) {

@@ -8,6 +8,7 @@
 #include "game/shop/ItemSheft.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameEvents.h"
+#include "playtest/Shopkeeping.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,6 +127,22 @@ TEST_F(Shoppers, OneWhoFindsTheShelfBareOrBusyLeavesAndOpensTheGate) {
         player.waitUntil("the gate", [] { return spawner().CanShop; });
     }
     EXPECT_TRUE(spawner().waitingCustomer.empty());
+}
+
+TEST_F(Shoppers, OneWhoGivesUpPutsBackWhatTheyHaveNotPaidFor) {
+    begin();
+    openWithFlour(3);
+    for (auto& lane : spawner().cashCounterLane)
+        lane.isEmpty = false; // Nobody can join the queue.
+    const Ref<Customer> shopper = awaitNewcomer();
+    player.waitUntil("a unit in the basket", [&] { return !shopper->CarryItems.empty(); }, 40);
+    player.waitUntil("them to give up", [&] { return shopper->isLeaving(); }, 60);
+    EXPECT_TRUE(shopper->CarryItems.empty());
+    EXPECT_EQ(unitsInStock(Flour), 3);
+    player.frame();
+    player.relaunch();
+    player.wait(3);
+    EXPECT_EQ(unitsInStock(Flour), 3) << "and nothing is put back twice";
 }
 
 TEST_F(Shoppers, AShelfServesNobodyWhoIsQueuedLeavingLadenOrBusyElsewhere) {

@@ -154,7 +154,12 @@ void playDamagedSaves(Player& player) {
     damageDatabase(player);
 
     // A basket is only read while its shopper is in the queue.
-    player.prepareSave([] { prefs().setInt("CounterCustomer", 1); });
+    // So are a box that was picked up before and units that had left the shelves, when there are any.
+    player.prepareSave([] {
+        prefs().setInt("CounterCustomer", 1);
+        saveFile().saveJson("LooseBoxes", Json::array({{{"product", 1}, {"units", 4}, {"position", {-2, 0.2, 3}}}}));
+        saveFile().saveJson("UnitsAway", Json::array({1, 2}));
+    });
     const Rows sound = Database::read(databaseOf(player));
     for (const Database::Row& row : sound)
         player.expect(isDeclared(row), fmt::format("\"{}\" is among the saved keys", row.key));

@@ -79,24 +79,6 @@ void finishDelivery(Player& player) {
     player.expect(tutorialDone() && player.sees("TaskBar") && tutor().DeclineBtn->isShown(), "all is as usual again");
 }
 
-/// Shoppers are what makes the phone ring.
-void workUntilAnOrderIsTaken(Player& player) {
-    const auto hasOrder = [] { return deliveries().isOrderPlaced; };
-    const auto isAnswered = std::make_shared<bool>(false);
-    player.whenever([&player, isAnswered] { return !*isAnswered && callIsInTheWay(player); },
-                    [&player, isAnswered] {
-                        acceptCall(player);
-                        *isAnswered = true;
-                    });
-    enterStation(player, counterStation());
-    while (!hasOrder() || isAnyoneQueueing()) {
-        player.waitUntil("a shopper or a call", [&] { return hasOrder() || isAnyoneQueueing(); }, 90);
-        if (isAnyoneQueueing())
-            serveShopper(player);
-    }
-    leaveStation(player);
-}
-
 void cancelDelivery(Player& player) {
     reachLevel(player, "cancel the delivery lesson", 10);
     player.tap("DeliveryNews/Great!");

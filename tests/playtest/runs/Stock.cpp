@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
 #include "game/shop/OutlineHandler.h"
@@ -157,6 +158,26 @@ void keepShop(Player& player, ShopItem first, ShopItem second, const std::string
     player.expect(describeShop() == before, fmt::format("it is as it was: {}\nand not: {}", before, describeShop()));
 }
 
+/// Nothing in the hands is lost by a visit to the menu.
+void goHomeWithABox(Player& player) {
+    player.step("go home with a box in the hands, and come back");
+    const int owned = unitsWithin();
+    const int boxes = int(parcelsOf().size());
+    fetchBox(player);
+    player.tap("SettingsButton");
+    player.tap("Home");
+    player.waitFor("Menu/Play");
+    player.goToShop();
+    player.wait(3);
+    player.expect(int(parcelsOf().size()) == boxes && unitsWithin() == owned, "every box is back, the one held too");
+
+    player.step("stock every unit that was paid for");
+    const int stocked = unitsInStock();
+    while (!parcelsOf().empty())
+        restock(player, parcelsOf().front()->object().get<ItemBox>().product.product);
+    player.expect(unitsInStock() == owned && unitsInStock() > stocked, "all of it is on the shelves");
+}
+
 const Run stock{"stock", "Boxes, shelves, bin, prices, sign and stations, in both camera modes", [](Player& player) {
                     player.prepareSave([] {
                         saveTutorialDone();
@@ -176,6 +197,7 @@ const Run stock{"stock", "Boxes, shelves, bin, prices, sign and stations, in bot
                     keepShop(player, ShopItem::Apple, ShopItem::Cookies, "first");
 
                     player.expect(parcelsOf().size() == 2, "two parcels still wait");
+                    goHomeWithABox(player);
                     player.note("units", unitsInStock());
                 }};
 
