@@ -23,7 +23,6 @@ Camera* Camera::main() {
 void Camera::onEnable() {
     static std::uint64_t count = 0;
     switchedOn = ++count;
-    Listed::onEnable();
 }
 
 Ray Camera::rayThrough(Vec2 screenPoint) const {
