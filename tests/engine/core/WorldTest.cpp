@@ -184,6 +184,19 @@ TEST_F(Core, ReparentingKeepsThePlaceAndFollowsTheNewParentsActivity) {
     EXPECT_THROW(parent.setParent(&child), std::logic_error);
 }
 
+TEST_F(Core, AFrameGoesOnPastWhatACallPointDestroyedOutright) {
+    struct Clearing : Component {
+        void onFrame() override { world().clear(); }
+    };
+    stage.add("clearing").add<Clearing>();
+    probe("b");
+    taken();
+    runFrames();
+    EXPECT_EQ(taken(), "b.first b.off ");
+    EXPECT_TRUE(stage.roots().empty());
+    runFrames();
+}
+
 /// Kept in a register of running instances, with call points of its own that forget to chain.
 struct Forgetful final : Listed<Forgetful> {
     void onEnable() override {}
