@@ -7,6 +7,7 @@
 namespace pantry {
 
 class BoxHandler;
+class Button;
 class Camera;
 class Dustbin;
 class ItemSheft;
@@ -49,7 +50,20 @@ public:
     void onFrame() override;
 
 private:
+    /// A button that stands offered for one target. It is bound once, when the offer is made, and made again only
+    /// once something else has hidden the button or taken its listeners.
+    struct Offer {
+        Ref<Button> button;
+        Ref<Component> target;
+    };
+
     Object* cast(const Ray& ray) const;
+
+    bool stands(const Button& button, const Component& target) const;
+    /// Shows and binds the button for the target, unless that offer stands already.
+    void offer(Button& button, Component& target, Action action);
+    /// Whether the button was on offer.
+    bool withdraw(Button& button);
 
     void offerBox(BoxHandler& box, bool isNew);
     void offerShelf(ItemSheft& shelf);
@@ -73,6 +87,9 @@ private:
     bool carriesCrate() const;
 
     Ref<Camera> playerCamera;
+    std::vector<Offer> offers;
+    // The marks on the buttons, found once.
+    Ref<Object> throwArrow, placeArrow, doorOpens, doorCloses;
     LayerMask layerMask = allLayers;
     Ref<Object> lastTarget;
     bool Open = false; ///< Looking has opened the lid.
