@@ -50,18 +50,18 @@ public:
     void onFrame() override;
 
 private:
-    /// A button that stands offered for one target. It is bound once, when the offer is made, and made again only
-    /// once something else has hidden the button or taken its listeners.
+    /// A button that stands offered, bound to a component of the target. It is bound once, when the offer is made,
+    /// and made again only once something else has hidden the button or taken that listener.
     struct Offer {
         Ref<Button> button;
-        Ref<Component> target;
+        Ref<Component> owner; ///< Of the action.
     };
 
     Object* cast(const Ray& ray) const;
 
-    bool stands(const Button& button, const Component& target) const;
-    /// Shows and binds the button for the target, unless that offer stands already.
-    void offer(Button& button, Component& target, Action action);
+    bool stands(const Button& button, const Component& owner) const;
+    /// Shows the button and binds it to an action of `owner`, unless that offer stands already.
+    void offer(Button& button, Component& owner, Action action);
     /// Whether the button was on offer.
     bool withdraw(Button& button);
 

@@ -54,17 +54,17 @@ bool isPartOf(const Object* target, const Component* whole) {
 
 } // namespace
 
-bool RaycastController::stands(const Button& button, const Component& target) const {
+bool RaycastController::stands(const Button& button, const Component& owner) const {
     const auto standing = std::ranges::find(offers, &button, [](const Offer& each) { return each.button.get(); });
-    return standing != offers.end() && standing->target == &target && button.isShown() && button.onClick.count() > 0;
+    return standing != offers.end() && standing->owner == &owner && button.isShown() && button.onClick.heardBy(owner);
 }
 
 // Other rules may hide an offered button or clear it for a while, and the offer is then made afresh.
-void RaycastController::offer(Button& button, Component& target, Action action) {
-    if (stands(button, target))
+void RaycastController::offer(Button& button, Component& owner, Action action) {
+    if (stands(button, owner))
         return;
     std::erase_if(offers, [&](const Offer& each) { return !each.button || each.button == &button; });
-    offers.push_back({button, target});
+    offers.push_back({button, owner});
     button.show();
     button.onClick.clear();
     button.onClick.listen(std::move(action));
@@ -200,7 +200,8 @@ void RaycastController::offerDoor(ShopOpenClose& door) {
     Button& button = *hud().btn_DoorOpenClose;
     mark(doorOpens, button, "Open").setShown(!ShopOpenClose::isOpen);
     mark(doorCloses, button, "Close").setShown(ShopOpenClose::isOpen);
-    offer(button, door, {*GameReferance::instance->shopOpenClose, &ShopOpenClose::OnShopHandler});
+    ShopOpenClose& shop = *GameReferance::instance->shopOpenClose;
+    offer(button, shop, {shop, &ShopOpenClose::OnShopHandler});
 }
 
 void RaycastController::withdrawDoor() {
