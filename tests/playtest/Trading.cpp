@@ -134,7 +134,7 @@ void giveChange(Player& player, int cents) {
 
 float takePayment(Player& player, Manners manners) {
     const Ref<Customer> shopper = checkout().customer;
-    const float bill = PaymentHandler::instance->price;
+    const float bill = PaymentHandler::instance->price.dollars();
     if (player.sees("Keypad"))
         payByCard(player, bill, manners);
     else

@@ -17,6 +17,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "game/state/ScenePieces.h"
 
 namespace pantry {
 namespace {
@@ -44,6 +45,7 @@ Gameplay addManagers() {
                    .delivery = managers.add<DliveryController>(),
                    .managers = managers};
     scene.manager.marketItems = scene.hud.marketProduct = scene.delivery.marketProducts = catalogue;
+    managers.add<ScenePieces>();
     return scene;
 }
 

@@ -57,6 +57,7 @@ void Component::settle() {
     running = shouldRun;
     if (running)
         world().enlist(*this);
+    guarded(*this, [this, shouldRun] { enrol(shouldRun); });
     guarded(*this, [this, shouldRun] { shouldRun ? onEnable() : onDisable(); });
 }
 

@@ -72,6 +72,12 @@ public:
 
     std::string describe() const override;
 
+protected:
+    /// For a base of the engine that keeps a register of its running instances. The engine calls it apart from
+    /// `onEnable` and `onDisable`, just before either, so an override of those that forgets to chain cannot leave
+    /// the register wrong. Such a base declares it `final`.
+    virtual void enrol(bool /*running*/) {}
+
 private:
     friend class Object;
     friend class World;

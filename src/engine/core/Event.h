@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     void raise(Args... args) const {
         for (const auto& listener : std::vector(listeners))
             listener(args...);
+    }
+
+    bool heardBy(const Tracked& owner) const {
+        return std::ranges::any_of(listeners, [&](const auto& each) { return each && each.ownedBy(owner); });
     }
 
     /// The listeners whose owners still exist.

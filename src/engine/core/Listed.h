@@ -11,15 +11,16 @@ public:
     /// In no particular order.
     static const std::vector<T*>& allRunning() { return list; }
 
-    void onEnable() override {
-        place = list.size();
-        list.push_back(static_cast<T*>(this));
-    }
-
-    void onDisable() override {
-        list[place] = list.back();
-        static_cast<Listed*>(list[place])->place = place;
-        list.pop_back();
+protected:
+    void enrol(bool running) final {
+        if (running) {
+            place = list.size();
+            list.push_back(static_cast<T*>(this));
+        } else {
+            list[place] = list.back();
+            static_cast<Listed*>(list[place])->place = place;
+            list.pop_back();
+        }
     }
 
 private:

@@ -96,19 +96,26 @@ void World::enlist(Component& component) {
         recruits.emplace_back(component);
 }
 
-// Newcomers join only here, between two walks of a roster, and have their first frame as they do.
+// Newcomers join only here, between two walks of a roster, and have their first frame as they do. Only `clear` frees
+// a component while a walk is under way, and what it freed is passed over.
 void World::updateRosters() {
     const std::array rosters{&physicsRoster, &frameRoster, &lateRoster};
-    if (std::exchange(rostersOutdated, false))
-        for (Roster* roster : rosters)
-            std::erase_if(roster->members, [](const auto& member) { return !member; });
-
     const auto age = [](const Ref<Component>& component) { return component->serial; };
-    while (!recruits.empty()) {
+    do {
+        if (std::exchange(rostersOutdated, false))
+            for (Roster* roster : rosters)
+                std::erase_if(roster->members, [](const auto& member) { return !member; });
+
         auto newcomers = std::exchange(recruits, {});
         std::erase_if(newcomers, [](const auto& newcomer) { return !newcomer; });
         std::ranges::sort(newcomers, {}, age);
         for (const Ref<Component>& newcomer : newcomers) {
+            if (!newcomer)
+                continue;
+            if (rostersOutdated) { // Once the rosters are rid of what was freed.
+                recruits.push_back(newcomer);
+                continue;
+            }
             if (!std::exchange(newcomer->listed, true))
                 for (Roster* roster : rosters)
                     if (newcomer->hooks & roster->hook)
@@ -116,16 +123,18 @@ void World::updateRosters() {
                                                newcomer);
             newcomer->beginIfNew();
         }
-    }
+    } while (!recruits.empty());
 }
 
 void World::call(const Roster& roster) {
     updateRosters();
     for (const Ref<Component>& member : roster.members) {
-        Component& component = *member;
-        component.beginIfNew();
-        if (component.running)
-            guarded(component, [&] { (component.*roster.callPoint)(); });
+        Component* const component = member.get();
+        if (!component)
+            continue;
+        component->beginIfNew();
+        if (component->running)
+            guarded(*component, [&] { (component->*roster.callPoint)(); });
     }
 }
 

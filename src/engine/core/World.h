@@ -30,7 +30,7 @@ public:
     /// At the end of this frame, replaces every object that is not kept across scenes. Throws on an unknown name.
     void loadScene(std::string_view name);
     const std::string& sceneName() const { return currentScene; }
-    /// Destroys everything now. Not from inside a frame.
+    /// Destroys everything now. Inside a frame, the rest of the frame passes over what it destroyed.
     void clear();
 
     // Objects

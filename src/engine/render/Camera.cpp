@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/PerRun.h"
 #include "engine/device/Device.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -21,9 +22,8 @@ Camera* Camera::main() {
 }
 
 void Camera::onEnable() {
-    static std::uint64_t count = 0;
-    switchedOn = ++count;
-    Listed::onEnable();
+    static PerRun<std::uint64_t> count{0};
+    switchedOn = ++*count;
 }
 
 Ray Camera::rayThrough(Vec2 screenPoint) const {

@@ -15,7 +15,6 @@ void Button::click() {
 }
 
 void Button::onDisable() {
-    Pressable::onDisable();
     depth = 0;
 }
 

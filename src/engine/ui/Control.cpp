@@ -4,16 +4,15 @@
 
 namespace pantry {
 
-void Control::onEnable() {
-    if (Interface::exists())
-        interface().controls.push_back(this);
-}
-
-void Control::onDisable() {
+void Control::enrol(bool running) {
     if (!Interface::exists())
         return;
-    std::erase(interface().controls, this);
-    interface().letGo(*this);
+    if (running) {
+        interface().controls.push_back(this);
+    } else {
+        std::erase(interface().controls, this);
+        interface().letGo(*this);
+    }
 }
 
 bool Control::isReachable() const {

@@ -25,11 +25,11 @@ public:
     bool isHeld() const { return held; }
     Widget& widget() const { return object().get<Widget>(); }
 
-    void onEnable() override;
-    void onDisable() override;
-
 protected:
     friend class Interface;
+
+    /// Joins or leaves the interface's list of controls, and lets go of a press when it stops.
+    void enrol(bool running) final;
 
     virtual void press(const Touch&) {}
     virtual void drag(const Touch&) {}

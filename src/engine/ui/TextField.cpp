@@ -33,7 +33,6 @@ void TextField::endEditing() {
 }
 
 void TextField::onDisable() {
-    Control::onDisable();
     endEditing();
 }
 

@@ -29,7 +29,6 @@ Vec2 shaped(Vec2 push) {
 } // namespace
 
 void Stick::onDisable() {
-    Control::onDisable();
     framesUntilCheck = 0;
     report({});
 }
@@ -79,7 +78,6 @@ void Stick::report(Vec2 next) {
 }
 
 void LookArea::onDisable() {
-    Control::onDisable();
     if (Input::exists())
         input().dropLook();
 }
@@ -94,7 +92,6 @@ void LookArea::release(const Touch& touch, bool) {
 }
 
 void KeyButton::onDisable() {
-    Pressable::onDisable();
     keyHeld = false;
     depth = 0;
     report(false);

@@ -20,7 +20,6 @@
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/MarketProducts.h"
-#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
@@ -85,7 +84,7 @@ void CashCounter::AutoScanProduct(Object& product) {
 void CashCounter::AddProduct(float productPrice) {
     logInfo("Product Click Times");
     ++ProductCounter;
-    PaymentHandler::instance->setBill(PaymentHandler::instance->price + productPrice);
+    PaymentHandler::instance->setBill(PaymentHandler::instance->price + Cents::of(productPrice));
     playEffect(SoundClips::ProductScan);
 }
 
@@ -118,7 +117,8 @@ void CashCounter::AutoScanCash() {
     payment.Cash_Panel->show();
     payment.CashPayment_Panel->show();
     payment.CardExtraText->hide();
-    payment.ReciviedCash(dice().between(payment.price + 1, payment.price + 14.2f));
+    const float bill = payment.price.dollars();
+    payment.ReciviedCash(dice().between(bill + 1, bill + 14.2f));
     shopper().Cash->hide();
     logInfo("Cash UI Active");
 }
@@ -139,7 +139,7 @@ void CashCounter::CardPaymentz() {
         logInfo("Invalid card amount entered.");
         shopper().PlayAngrySound();
         return;
-    } else if (!nearlyEqual(*entry, payment.price)) {
+    } else if (!nearlyEqual(*entry, payment.price.dollars())) {
         shopper().PlayAngrySound();
         logInfo("Payment failed: amounts do not match.");
         return;
@@ -158,13 +158,13 @@ void CashCounter::CashPayment() {
         payment.changeCash = payment.giveCash;
     }
 
-    const long due = cents(payment.changeCash);
-    const long given = cents(payment.giveCash);
+    const Cents due = payment.changeCash;
+    const Cents given = payment.giveCash;
     if (given == due) {
         settle(payment.price);
         logInfo("Payment Clear");
         shopper().PlayHappySound();
-    } else if (given > due && given * 10 <= due * 11) {
+    } else if (given > due && given.whole() * 10 <= due.whole() * 11) {
         settle(payment.price);
         logInfo("1");
         shopper().OnAnimationStates(HappyCount == 0 ? "HappyExtra" : "HappyExtra1");
@@ -176,14 +176,14 @@ void CashCounter::CashPayment() {
     }
 }
 
-void CashCounter::settle(float bill) {
+void CashCounter::settle(Cents bill) {
     shopper().isCustomerDeal = true;
     CheckCustomer::instance->SaveCarryItems();
     clearBill();
 
-    addToPref("INCOME", bill);
+    prefs().setFloat("INCOME", (Cents::of(prefs().getFloat("INCOME")) + bill).dollars());
     CheckDayandNight();
-    hud().UpdateCash(bill);
+    hud().UpdateCash(bill.dollars());
     GameManager::_shopLevel.raise("CustomerDeal", 1);
     if (LevelUpgradeHandler::instance)
         LevelUpgradeHandler::instance->Update_Lvl(1);
@@ -193,8 +193,8 @@ void CashCounter::settle(float bill) {
 
 void CashCounter::clearBill() {
     PaymentHandler& payment = *PaymentHandler::instance;
-    payment.setBill(0);
-    payment.changeCash = 0;
+    payment.setBill({});
+    payment.changeCash = {};
     payment.Reset();
     ProductCounter = 0;
     takingPayment = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
+#include "game/state/Money.h"
 
 namespace pantry {
 
@@ -47,7 +48,7 @@ private:
     Customer& shopper() const;
     bool hasOpenBill() const;
     void beginPayment(Medium medium);
-    void settle(float bill);
+    void settle(Cents bill);
 
     bool takingPayment = false;
     int HappyCount = 0;

@@ -7,7 +7,6 @@
 #include "game/checkout/CashCounter.h"
 #include "game/sound/SoundHandler.h"
 #include "game/state/GameManager.h"
-#include "game/state/Money.h"
 
 namespace pantry {
 namespace {
@@ -15,8 +14,8 @@ namespace {
 constexpr std::string_view nothingTyped = "0.00";
 constexpr std::size_t longestEntry = 5;
 
-float valueOf(std::string_view denomination) {
-    return parseNumber(denomination).value_or(0);
+Cents valueOf(std::string_view denomination) {
+    return Cents::of(parseNumber(denomination).value_or(0));
 }
 
 /// Near a spot, so that notes and coins make a loose pile.
@@ -38,9 +37,9 @@ void PaymentHandler::onFirstFrame() {
     txt_GiveCashAmmount->text.clear();
 }
 
-void PaymentHandler::setBill(float bill) {
-    price = toWholeCents(bill);
-    txt_PayableAmmount->text = toFixed(price) + "$";
+void PaymentHandler::setBill(Cents bill) {
+    price = bill;
+    txt_PayableAmmount->text = toFixed(price.dollars()) + "$";
 }
 
 void PaymentHandler::OnBill() {
@@ -52,7 +51,7 @@ void PaymentHandler::OnBill() {
 }
 
 void PaymentHandler::Reset() {
-    giveCash = 0;
+    giveCash = {};
     txt_GiveCashAmmount->text = "0.00$";
     txt_CardAmmount->text = nothingTyped;
     txt_GiveCardAmmount->text.clear();
@@ -94,9 +93,9 @@ void PaymentHandler::RemoveLastChar() {
 
 void PaymentHandler::ReciviedCash(float Values) {
     const float received = std::floor(Values);
-    changeCash = received - price;
+    changeCash = Cents::of(received) - price;
     txt_ReciviedAmmount->text = toFixed(received);
-    txt_ChangeCashAmmount->text = toFixed(changeCash);
+    txt_ChangeCashAmmount->text = toFixed(changeCash.dollars());
     showCountedChange();
 }
 
@@ -133,7 +132,7 @@ void PaymentHandler::UndoCash() {
         tween::delay(piece, 0.01f).then(piece, &Object::destroy);
     });
 
-    giveCash = 0;
+    giveCash = {};
     for (const cashHandler& kept : CashList)
         giveCash += valueOf(kept.price);
     showCountedChange();
@@ -142,8 +141,8 @@ void PaymentHandler::UndoCash() {
 }
 
 void PaymentHandler::showCountedChange() {
-    txt_GiveCashAmmount->text = toFixed(giveCash) + "$";
-    txt_GiveCashAmmount->color = cents(giveCash) == cents(changeCash) ? colors::green : colors::red;
+    txt_GiveCashAmmount->text = toFixed(giveCash.dollars()) + "$";
+    txt_GiveCashAmmount->color = giveCash == changeCash ? colors::green : colors::red;
 }
 
 } // namespace pantry

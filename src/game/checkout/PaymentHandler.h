@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/state/Money.h"
 
 namespace pantry {
 
@@ -36,12 +37,12 @@ public:
     Ref<Object> CashInitPosition;
     Ref<Object> CashDesPosition;
 
-    float price = 0;      ///< The running bill.
-    float changeCash = 0; ///< Change due.
-    float giveCash = 0;   ///< Change counted out so far.
+    Cents price;      ///< The running bill.
+    Cents changeCash; ///< Change due.
+    Cents giveCash;   ///< Change counted out so far.
     std::vector<cashHandler> CashList;
 
-    void setBill(float bill);
+    void setBill(Cents bill);
     void OnBill();
     void Reset();
 

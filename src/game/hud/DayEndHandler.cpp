@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
+#include "game/state/Money.h"
 #include "game/state/SaveSystem.h"
 
 namespace pantry {
@@ -11,13 +12,14 @@ namespace pantry {
 void DayEndHandler::onEnable() {
     Fade->hide();
     const int day = prefs().getInt("DAY") + 1;
-    const float income = prefs().getFloat("INCOME");
+    const Cents income = Cents::of(prefs().getFloat("INCOME"));
+    const Cents supplies = income.share(35);
 
     Day->text = fmt::format("DAY {}", day);
     SatisfiedCustomer->text = fmt::format("{:02}", prefs().getInt("SATISFIED_CUSTOMER"));
-    Income->text = "+$" + toFixed(income);
-    SupplyCosts->text = "-$" + toFixed(income * 0.35f);
-    TotalProfit->text = "+$" + toFixed(income * 0.65f);
+    Income->text = "+$" + toFixed(income.dollars());
+    SupplyCosts->text = "-$" + toFixed(supplies.dollars());
+    TotalProfit->text = "+$" + toFixed((income - supplies).dollars());
     Balance->text = "$" + toFixed(SaveSystem::Cash());
 
     prefs().setInt("DAY", day);

@@ -76,7 +76,7 @@ void GameplayUI::UpdateEnergy(float ammount) {
 Routine GameplayUI::popAmount(Ref<Text> label, float amount) {
     if (amount == 0)
         co_return;
-    label->text = (amount > 0 ? "+" : "") + toText(toWholeCents(amount));
+    label->text = (amount > 0 ? "+" : "") + toText(Cents::of(amount).dollars());
     label->color = amount > 0 ? colors::green : colors::red;
     label->show();
     co_await seconds(1);

@@ -110,7 +110,7 @@ void GameplayUI::showChosenPrice() {
 }
 
 void GameplayUI::ClickToChange(float Value) {
-    slider_priceUpdator->setValue(toWholeCents(slider_priceUpdator->value() + Value));
+    slider_priceUpdator->setValue((Cents::of(slider_priceUpdator->value()) + Cents::of(Value)).dollars());
     ValueChangeCheck();
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/GenericBehaviour.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/PerRun.h"
 #include "game/player/BasicBehaviour.h"
 
 #include <typeindex>
@@ -8,8 +9,8 @@
 namespace pantry {
 
 void GenericBehaviour::onCreate() {
-    static std::map<std::type_index, int> codes;
-    behaviourCode = codes.try_emplace(typeid(*this), int(codes.size()) + 1).first->second;
+    static PerRun<std::map<std::type_index, int>> codes;
+    behaviourCode = codes->try_emplace(typeid(*this), int(codes->size()) + 1).first->second;
     behaviourManager = object().get<BasicBehaviour>();
     canSprint = true;
 }

@@ -7,6 +7,7 @@
 namespace pantry {
 
 class BoxHandler;
+class Button;
 class Camera;
 class Dustbin;
 class ItemSheft;
@@ -49,7 +50,20 @@ public:
     void onFrame() override;
 
 private:
+    /// A button that stands offered, bound to a component of the target. It is bound once, when the offer is made,
+    /// and made again only once something else has hidden the button or taken that listener.
+    struct Offer {
+        Ref<Button> button;
+        Ref<Component> owner; ///< Of the action.
+    };
+
     Object* cast(const Ray& ray) const;
+
+    bool stands(const Button& button, const Component& owner) const;
+    /// Shows the button and binds it to an action of `owner`, unless that offer stands already.
+    void offer(Button& button, Component& owner, Action action);
+    /// Whether the button was on offer.
+    bool withdraw(Button& button);
 
     void offerBox(BoxHandler& box, bool isNew);
     void offerShelf(ItemSheft& shelf);
@@ -73,6 +87,9 @@ private:
     bool carriesCrate() const;
 
     Ref<Camera> playerCamera;
+    std::vector<Offer> offers;
+    // The marks on the buttons, found once.
+    Ref<Object> throwArrow, placeArrow, doorOpens, doorCloses;
     LayerMask layerMask = allLayers;
     Ref<Object> lastTarget;
     bool Open = false; ///< Looking has opened the lid.

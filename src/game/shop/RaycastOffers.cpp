@@ -19,6 +19,9 @@
 #include "game/tutorial/TutorailMadeBykelm.h"
 
 // What each kind of target offers while it is under the crosshair, and beside that, how the offer is taken back.
+// One rule holds for all: an offer is made once, when its target comes under the crosshair, and taken back when the
+// target leaves; in between, each frame refreshes only what follows changing state, such as the colours, the marks on
+// the buttons and whether a full box fits.
 namespace pantry {
 namespace {
 
@@ -38,19 +41,11 @@ void unmark(const Component* target) {
         OutlineHandler::of(*target).Hide();
 }
 
-void offer(Button& button, Action action) {
-    button.show();
-    button.onClick.clear();
-    button.onClick.listen(std::move(action));
-}
-
-/// Whether the button was on offer.
-bool withdraw(Button& button) {
-    if (!button.isShown())
-        return false;
-    button.hide();
-    button.onClick.clear();
-    return true;
+/// A child of a button that the offers show and hide, found the first time it is needed.
+Object& mark(Ref<Object>& found, const Button& button, std::string_view name) {
+    if (!found)
+        found = button.object().child(name);
+    return *found;
 }
 
 bool isPartOf(const Object* target, const Component* whole) {
@@ -58,6 +53,31 @@ bool isPartOf(const Object* target, const Component* whole) {
 }
 
 } // namespace
+
+bool RaycastController::stands(const Button& button, const Component& owner) const {
+    const auto standing = std::ranges::find(offers, &button, [](const Offer& each) { return each.button.get(); });
+    return standing != offers.end() && standing->owner == &owner && button.isShown() && button.onClick.heardBy(owner);
+}
+
+// Other rules may hide an offered button or clear it for a while, and the offer is then made afresh.
+void RaycastController::offer(Button& button, Component& owner, Action action) {
+    if (stands(button, owner))
+        return;
+    std::erase_if(offers, [&](const Offer& each) { return !each.button || each.button == &button; });
+    offers.push_back({button, owner});
+    button.show();
+    button.onClick.clear();
+    button.onClick.listen(std::move(action));
+}
+
+bool RaycastController::withdraw(Button& button) {
+    std::erase_if(offers, [&](const Offer& each) { return !each.button || each.button == &button; });
+    if (!button.isShown())
+        return false;
+    button.hide();
+    button.onClick.clear();
+    return true;
+}
 
 void RaycastController::withdrawOffers(const Object* target) {
     const std::string_view tag = target ? std::string_view(target->tag) : "";
@@ -88,7 +108,7 @@ void RaycastController::offerBox(BoxHandler& box, bool isNew) {
     if (isNew)
         logInfo("{}", GameEvents::IsHoldingCarate ? "Carate Trigg" : "Box Trigg");
     if (box.CanPickup) {
-        offer(*hud().btn_Pick, {box, &BoxHandler::OnPickBox});
+        offer(*hud().btn_Pick, box, {box, &BoxHandler::OnPickBox});
         invite(box);
     }
 }
@@ -147,7 +167,7 @@ void RaycastController::withdrawPriceTag() {
 void RaycastController::offerBin(pantry::Dustbin& bin) {
     dustbin = bin;
     Dustbin = boxHandler && boxHandler->isRubbish();
-    hud().btn_Throw->object().child("Arrow").setShown(Dustbin);
+    mark(throwArrow, *hud().btn_Throw, "Arrow").setShown(Dustbin);
     if (Dustbin) {
         warn(bin);
         Open = true;
@@ -159,7 +179,7 @@ void RaycastController::offerBin(pantry::Dustbin& bin) {
 
 void RaycastController::withdrawBin() {
     if (std::exchange(Dustbin, false))
-        hud().btn_Throw->object().child("Arrow").hide();
+        mark(throwArrow, *hud().btn_Throw, "Arrow").hide();
     CloseDusbin();
 }
 
@@ -178,10 +198,10 @@ void RaycastController::offerDoor(ShopOpenClose& door) {
     shopOpenClose = door;
     invite(door);
     Button& button = *hud().btn_DoorOpenClose;
-    button.object().child("Open").setShown(!ShopOpenClose::isOpen);
-    button.object().child("Close").setShown(ShopOpenClose::isOpen);
-    if (!button.isShown())
-        offer(button, {*GameReferance::instance->shopOpenClose, &ShopOpenClose::OnShopHandler});
+    mark(doorOpens, button, "Open").setShown(!ShopOpenClose::isOpen);
+    mark(doorCloses, button, "Close").setShown(ShopOpenClose::isOpen);
+    ShopOpenClose& shop = *GameReferance::instance->shopOpenClose;
+    offer(button, shop, {shop, &ShopOpenClose::OnShopHandler});
 }
 
 void RaycastController::withdrawDoor() {
@@ -190,11 +210,11 @@ void RaycastController::withdrawDoor() {
 }
 
 void RaycastController::offerStation(OnScreenView& station) {
-    if (GameEvents::isHoldingItem || (onScreenView == &station && station.btn->isShown()))
+    if (GameEvents::isHoldingItem || (onScreenView == &station && stands(*station.btn, station)))
         return;
     onScreenView = station;
     invite(station, 7);
-    offer(*station.btn, {station, &OnScreenView::OnBuyerScreen});
+    offer(*station.btn, station, {station, &OnScreenView::OnBuyerScreen});
     UIManager::instance->isWarehouse = station.isWarehouse;
     if (station.Particals)
         station.Particals->hide();
@@ -217,12 +237,12 @@ void RaycastController::withdrawStation() {
 void RaycastController::offerBicycle() {
     VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
     if (carriesCrate()) {
-        if (Button& button = *hud().btn_PlacedBox; !button.isShown()) {
+        if (Button& button = *hud().btn_PlacedBox; !stands(button, spot)) {
             const bool picked = DliveryController::Instance->isPickedOrder;
             logInfo("{}", picked ? "isPickedOrder" : "isEmptyCrate");
             spot.HoldingCrate = boxHandler;
-            offer(button, {spot, picked ? &VehicleEnterExit::PlaceCrate : &VehicleEnterExit::EmptyPlaceCrate});
-            button.object().child("Arrow").setShown(picked);
+            offer(button, spot, {spot, picked ? &VehicleEnterExit::PlaceCrate : &VehicleEnterExit::EmptyPlaceCrate});
+            mark(placeArrow, button, "Arrow").setShown(picked);
         }
         hud().btn_Throw->hide();
         invite(spot);

@@ -62,7 +62,7 @@ void GameManager::GameLevel(const std::string& TaskName, std::optional<float> in
 
     ShopLevel& task = shopLevel.at(CurrentTask);
     if (indexer && task.TaskName == TaskName) {
-        task.Values = toWholeCents(task.Values + *indexer);
+        task.Values = (Cents::of(task.Values) + Cents::of(*indexer)).dollars();
         txt_shopLevelreq->text = toFixed(task.Values) + "/" + toText(task.RequiredValues);
         if (task.Values >= task.RequiredValues)
             completeTask();

@@ -1,16 +1,39 @@
 #pragma once
 
 #include <cmath>
+#include <compare>
+#include <cstdint>
 
 namespace pantry {
 
-inline long cents(double amount) {
-    return std::lround(amount * 100);
-}
+/// An amount of money in whole cents. The rules add, compare and share these exactly, so what the player reads is
+/// what the player can spend; an amount becomes dollars in a float only to be shown or saved.
+class Cents {
+public:
+    constexpr Cents() = default;
+    constexpr explicit Cents(std::int64_t count) : count(count) {}
 
-/// Sums of prices drift in single precision, and the player would read 8.840001.
-inline float toWholeCents(double amount) {
-    return float(double(cents(amount)) / 100);
-}
+    /// The nearest whole cent to an amount in dollars, as a price, a saved value or a sum of them comes.
+    static Cents of(double dollars) { return Cents(std::llround(dollars * 100)); }
+
+    /// For showing and saving.
+    float dollars() const { return float(double(count) / 100); }
+    constexpr std::int64_t whole() const { return count; }
+
+    /// A part of this, to the nearest cent, halves away from zero.
+    Cents share(int percent) const {
+        const std::int64_t scaled = count * percent;
+        return Cents((scaled + (scaled < 0 ? -50 : 50)) / 100);
+    }
+
+    constexpr Cents operator+(Cents other) const { return Cents(count + other.count); }
+    constexpr Cents operator-(Cents other) const { return Cents(count - other.count); }
+    constexpr Cents& operator+=(Cents other) { return *this = *this + other; }
+    constexpr Cents& operator-=(Cents other) { return *this = *this - other; }
+    constexpr auto operator<=>(const Cents&) const = default;
+
+private:
+    std::int64_t count = 0;
+};
 
 } // namespace pantry

@@ -5,7 +5,7 @@
 namespace pantry {
 
 float SaveSystem::changeCash(float amount) {
-    const float sum = toWholeCents(double(Cash()) + amount);
+    const float sum = (Cents::of(Cash()) + Cents::of(amount)).dollars();
     Cash(sum);
     return sum;
 }

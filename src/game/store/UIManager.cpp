@@ -18,7 +18,7 @@
 namespace pantry {
 namespace {
 
-constexpr float warehouseDiscount = 0.1f;
+constexpr int warehouseDiscountPercent = 10;
 
 std::string_view weekdayName(const LocalTime& time) {
     constexpr std::string_view names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -102,7 +102,8 @@ void UIManager::changeLine(int index, int boxes) {
 }
 
 void UIManager::UpdatePrice(float ammount, bool isAdd) {
-    totalCartAmount = std::max(0.0f, totalCartAmount + (isAdd ? ammount : -ammount));
+    const Cents change = Cents::of(ammount);
+    totalCartAmount = std::max(Cents(), isAdd ? totalCartAmount + change : totalCartAmount - change);
     UpdateCartSummary();
 }
 
@@ -116,21 +117,21 @@ void UIManager::ClearProduct() {
     productCardControllers.clear();
     for (Object* row : CartItemPos->children())
         row->destroy();
-    totalCartAmount = 0;
+    totalCartAmount = {};
     UpdateCartSummary();
     UpdateBuyButtonState();
 }
 
 void UIManager::UpdateCartSummary() {
-    const float discount = isWarehouse ? totalCartAmount * warehouseDiscount : 0;
+    const Cents discount = isWarehouse ? totalCartAmount.share(warehouseDiscountPercent) : Cents();
     totalafterdiscount = totalCartAmount - discount;
     totalCartQuantity = 0;
     for (const pantry::CartItem& line : cartItems)
         totalCartQuantity += line.Quantity;
 
     totalDiscount->setShown(isWarehouse);
-    totalDiscount->text = "$" + toFixed(discount);
-    totalAmount->text = "$" + toFixed(totalafterdiscount);
+    totalDiscount->text = "$" + toFixed(discount.dollars());
+    totalAmount->text = "$" + toFixed(totalafterdiscount.dollars());
     totalQuantity->text = std::to_string(totalCartQuantity);
 }
 
@@ -139,13 +140,13 @@ void UIManager::UpdateBuyButtonState() {
 }
 
 void UIManager::BuyProduct() {
-    // To the cent, as the player sees both amounts.
-    if (SaveSystem::Cash() + 0.005f < totalafterdiscount) {
+    const Cents cash = Cents::of(SaveSystem::Cash());
+    if (cash < totalafterdiscount) {
         InsufficientcashPanel->show();
         logInfo("You don't have enough money to buy these products.");
         return;
     }
-    hud().DeductFromEarnedCash(std::min(totalafterdiscount, SaveSystem::Cash()));
+    hud().DeductFromEarnedCash(totalafterdiscount.dollars());
     playEffect(SoundClips::Select);
     for (const pantry::CartItem& line : cartItems)
         for (int box = 0; box < line.Quantity; ++box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/state/Money.h"
 #include "game/store/CartItem.h"
 
 namespace pantry {
@@ -34,9 +35,9 @@ public:
     std::vector<Ref<ProductCardController>> productCardControllers;
     /// Bought, and with the truck.
     std::vector<pantry::CartItem> buyItems;
-    float totalCartAmount = 0; ///< Before the discount.
+    Cents totalCartAmount; ///< Before the discount.
     int totalCartQuantity = 0;
-    float totalafterdiscount = 0;
+    Cents totalafterdiscount;
     /// The boxes of the last change to the cart, and what they cost.
     int Ammount = 0;
     float price = 0;

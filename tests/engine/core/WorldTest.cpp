@@ -1,5 +1,6 @@
 #include "support/WorldTest.h"
 
+#include "engine/core/Listed.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Tween.h"
 
@@ -181,6 +182,45 @@ TEST_F(Core, ReparentingKeepsThePlaceAndFollowsTheNewParentsActivity) {
     parent.hide();
     EXPECT_TRUE(child.isShown() && !child.isActive() && saw("child.off"));
     EXPECT_THROW(parent.setParent(&child), std::logic_error);
+}
+
+TEST_F(Core, AFrameGoesOnPastWhatACallPointDestroyedOutright) {
+    struct Clearing : Component {
+        void onFrame() override { world().clear(); }
+    };
+    stage.add("clearing").add<Clearing>();
+    probe("b");
+    taken();
+    runFrames();
+    EXPECT_EQ(taken(), "b.first b.off ");
+    EXPECT_TRUE(stage.roots().empty());
+    runFrames();
+}
+
+/// Kept in a register of running instances, with call points of its own that forget to chain.
+struct Forgetful final : Listed<Forgetful> {
+    void onEnable() override {}
+    void onDisable() override {}
+};
+
+TEST_F(Core, ARegisterOfRunningInstancesDoesNotHangOnTheirCallPoints) {
+    Forgetful& a = stage.add("a").add<Forgetful>();
+    Forgetful& b = stage.add("b").add<Forgetful>();
+    const auto listed = [](const Forgetful& which) { return std::ranges::count(Forgetful::allRunning(), &which); };
+    EXPECT_EQ(listed(a) + listed(b), 2);
+
+    a.hide();
+    b.setEnabled(false);
+    EXPECT_TRUE(Forgetful::allRunning().empty());
+    a.show();
+    b.setEnabled(true);
+    b.object().destroy();
+    runFrames();
+    ASSERT_EQ(Forgetful::allRunning().size(), 1);
+    EXPECT_EQ(Forgetful::allRunning().front(), &a);
+    a.object().destroy();
+    runFrames();
+    EXPECT_TRUE(Forgetful::allRunning().empty());
 }
 
 TEST(Statics, TakeTheirLaunchValueWithEachNewWorld) {

@@ -90,6 +90,35 @@ TEST_F(InterfaceTest, ThreeFingersWorkAtOnceAndHiddenControlsReadNothing) {
     EXPECT_FALSE(controls.button("Sprint").held) << "the finger has lost its hold";
 }
 
+/// A control whose own call points forget to chain.
+struct Forgetful final : Control {
+    void onEnable() override {}
+    void onDisable() override {}
+    void update() override { ++updates; }
+    void cancel() override { ++cancels; }
+    int updates = 0;
+    int cancels = 0;
+};
+
+TEST_F(InterfaceTest, AControlIsHeldAndLetGoWhateverItsCallPointsDo) {
+    auto& control = add<Forgetful>({50, 50});
+    controls.pointerDown(0, {25, 25});
+    runFrames();
+    EXPECT_TRUE(control.isHeld());
+    EXPECT_EQ(control.updates, 1);
+
+    control.hide();
+    runFrames();
+    EXPECT_FALSE(control.isHeld());
+    EXPECT_EQ(control.cancels, 1);
+    EXPECT_EQ(control.updates, 1);
+
+    control.object().destroy();
+    runFrames(2); // A control left in the list would be read here after it was freed.
+    controls.pointerUp(0, {25, 25});
+    runFrames();
+}
+
 TEST_F(InterfaceTest, AButtonThatIsCoveredUnderTheFingerIsNotClicked) {
     auto& opener = add<Button>({50, 50});
     auto& other = add<Button>({50, 50}, {100, 0});

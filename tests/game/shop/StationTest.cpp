@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/shop/OnScreenView.h"
 #include "game/shop/ShopOpenClose.h"
@@ -42,6 +43,25 @@ TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     EXPECT_TRUE(sign.Open->isShown() && !sign.Close->isShown());
     EXPECT_FALSE(player.reads("Your shop is closed"));
     EXPECT_TRUE(player.reads("out of stock"));
+}
+
+TEST_F(StationTest, AnOfferIsBoundOnceAndComesBackWhenAnotherRuleTakesItAway) {
+    open([] { prefs().setInt("Flour", 1); });
+    BoxHandler& box = *parcelsOf(ShopItem::Flour).at(0);
+    faceBox(player, box);
+    Button& pick = *hud().btn_Pick;
+    ASSERT_TRUE(pick.isShown());
+    pick.onClick.listen(pick, [] {}); // As a sound of the button's own would.
+    player.frame();
+    EXPECT_EQ(pick.onClick.count(), 2) << "bound afresh while the box stayed in view";
+
+    for (const auto& takeAway : {std::function([&] { pick.onClick.clear(); }), std::function([&] { pick.hide(); })}) {
+        takeAway();
+        player.frame();
+        EXPECT_TRUE(pick.isShown() && pick.onClick.heardBy(box));
+    }
+    player.tap(hud().btn_Pick);
+    EXPECT_EQ(boxInHand(), &box);
 }
 
 // The look ray meets triggers, so one that offers nothing would hide what lies behind it.

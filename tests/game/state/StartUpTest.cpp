@@ -1,5 +1,9 @@
 #include "content/tuning/Catalogue.h"
+#include "game/checkout/PaymentHandler.h"
+#include "game/delivery/DliveryController.h"
 #include "game/shop/ShopTest.h"
+#include "game/state/ScenePieces.h"
+#include "support/WorldTest.h"
 
 namespace pantry {
 namespace {
@@ -41,6 +45,26 @@ TEST_F(StartUpTest, AGainIsSavedShownAndPoppedUpForASecond) {
     EXPECT_TRUE(player.reads("8.50") && player.reads("+2.5"));
     player.wait(1.1f);
     EXPECT_FALSE(player.reads("+2.5"));
+}
+
+TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingIsMissedAsTheSceneLoads) {
+    open();
+    EXPECT_TRUE(missingScenePieces().empty());
+
+    constexpr std::string_view gaps =
+        "the scene lacks DliveryController.VehicleDirection, PaymentHandler.CashDesPosition";
+    expectLoggedError(gaps);
+    player.launchOptions.scene = [] {
+        buildGameplayScene();
+        world().findAll<DliveryController>().at(0)->VehicleDirection = nullptr;
+        world().findAll<PaymentHandler>().at(0)->CashDesPosition = nullptr;
+    };
+    try {
+        launchIntoShop(player);
+        ADD_FAILURE() << "the shop opened";
+    } catch (const std::exception& stuck) {
+        EXPECT_NE(std::string_view(stuck.what()).find(gaps), std::string_view::npos) << stuck.what();
+    }
 }
 
 } // namespace

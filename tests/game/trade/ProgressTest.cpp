@@ -57,6 +57,20 @@ TEST_F(Progress, ManySmallGainsStillReadAsWholeCents) {
     EXPECT_EQ(manager().CashPoop->text, "+8.84");
 }
 
+TEST_F(Progress, TheDayReportsCostsAndAProfitThatAddUpToTheTakings) {
+    begin();
+    DayEndHandler& report = *world().findAll<DayEndHandler>().at(0);
+    for (const auto& [takings, costs, profit] : {std::tuple{10.1f, "-$3.54", "+$6.56"},
+                                                 {100.3f, "-$35.11", "+$65.19"},
+                                                 {110.9f, "-$38.82", "+$72.08"},
+                                                 {100.0f, "-$35.00", "+$65.00"}}) {
+        prefs().setFloat("INCOME", takings);
+        report.show();
+        EXPECT_EQ(report.SupplyCosts->text + report.TotalProfit->text, std::string(costs) + profit) << takings;
+        report.hide();
+    }
+}
+
 TEST_F(Progress, ALicenceCostsItsPriceAndUnlocksItsCards) {
     begin([] { SaveSystem::Cash(99.5f); });
     manager().BuyLicense(1);

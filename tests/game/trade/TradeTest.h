@@ -77,7 +77,7 @@ protected:
     void chargeNext() {
         scanNext();
         till().AutoScanCard();
-        enterOnKeypad(fmt::format("{:.2f}", payment().price));
+        enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
         payment().OnBill();
     }
 
