@@ -180,12 +180,13 @@ void Customer::giveUp() {
 void Customer::putBackBasket() {
     if (basketSaved || isCustomerDeal)
         return;
+    std::vector<ShopItem> units;
     for (const ShopProduct& unit : std::exchange(CarryItems, {})) {
-        if (!returnToShelves(unit.product))
-            logWarning("No shelf has room for the {} that a shopper put back.", nameOf(unit.product));
+        units.push_back(unit.product);
         if (unit.model)
             unit.model->destroy();
     }
+    GameManager::Instance->putBack(units);
     GameManager::Instance->unitsAwayChanged();
 }
 

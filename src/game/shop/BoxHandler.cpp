@@ -74,8 +74,10 @@ void BoxHandler::OnPickBox() {
     DliveryController::Instance->VehicleDirection->show();
     if (const ItemBox* contents = object().find<ItemBox>(); contents && !std::exchange(collected, true)) {
         // It leaves the parcels owed and joins the boxes kept in the same frame, so it is saved as one or the other.
+        // The first lesson's own box is not kept: the lesson gives it again whenever it resumes.
         GameManager::Instance->DeleteLoadParcel(parcelNameOf(contents->product.product));
-        GameManager::Instance->keepBox(*this);
+        if (const auto tutor = TutorailMadeBykelm::instace; !tutor || tutor->ProductCrate != &object())
+            GameManager::Instance->keepBox(*this);
     }
     remember();
     GameManager::AdsFunction.raise();

@@ -163,7 +163,8 @@ void ItemSheft::SaveShelfData() {
     save();
     UpdateOnEach();
     ShopController::updateShopData.raise();
-    GameManager::Instance->unitsAwayChanged();
+    if (GameManager::Instance)
+        GameManager::Instance->unitsAwayChanged();
 }
 
 void ItemSheft::UpdateOnEach() {

@@ -109,6 +109,8 @@ public:
     void basketFilled(Customer& shopper);
     /// Units have left the shelves for somewhere unsaved, or have reached somewhere saved. Saves them again.
     void unitsAwayChanged() const;
+    /// Puts units back on the shelves, and those that no shelf has room for in boxes of their own.
+    void putBack(const std::vector<ShopItem>& units);
 
     // Tasks and licences
 

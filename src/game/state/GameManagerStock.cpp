@@ -133,20 +133,26 @@ void GameManager::restoreUnitsAway() {
         for (const Json& unit : units)
             if (const ShopItem kind = shopItemFrom(unit.get<int>()); isProduct(kind))
                 read.push_back(kind);
+            else
+                logWarning("\"{}\" holds a unit of {}, which is no product; it is left out.", unitsKey, nameOf(kind));
         kinds = std::move(read);
     });
 
     // What no shelf has room for comes back in a box of its own.
+    putBack(kinds);
+
+    unitsRestored = true;
+    saveUnitsAway();
+}
+
+void GameManager::putBack(const std::vector<ShopItem>& units) {
     std::map<ShopItem, int> unshelved;
-    for (const ShopItem kind : kinds)
+    for (const ShopItem kind : units)
         if (!returnToShelves(kind))
             ++unshelved[kind];
     for (auto [kind, left] : unshelved)
         while (left > 0)
             left -= std::max(spawnBox(kind, left, std::nullopt), 1);
-
-    unitsRestored = true;
-    saveUnitsAway();
 }
 
 void GameManager::restoreStock() {

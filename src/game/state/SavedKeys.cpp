@@ -11,6 +11,10 @@ namespace {
 constexpr double mostMoney = 1e9;
 constexpr double largestCount = 1e6;
 constexpr double mostParcels = 500; ///< Of one product. Each is a body in the scene.
+/// Points earned and still to fill the bar: a delivery brings 3, and a few may overlap.
+constexpr double mostOwedPoints = 100;
+/// "UnlockPending" holds 0, or the level whose news is still to be read: the delivery or the warehouse level.
+constexpr double highestLevel = 10000;
 /// The steps that the lessons save. An earlier one would play the intro, which wipes the save.
 constexpr double firstTutorialStep = 2, lastTutorialStep = 10;
 
@@ -46,7 +50,7 @@ constexpr KeyRule preferences[] = {
 
     // Progress
     amount("Energy"), whole("shopLevel"), amount("CurrentLevelPoint", 0, largestCount),
-    amount("PendingLevelPoint", 0, largestCount), whole("UnlockPending"),
+    amount("PendingLevelPoint", 0, mostOwedPoints), whole("UnlockPending", 0, highestLevel),
     whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"),
 
     // The day

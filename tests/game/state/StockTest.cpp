@@ -104,10 +104,11 @@ TEST_F(StockTest, DamagedRecordsAreWarnedOfAndCostNothingElse) {
                             Json::array({{{"product", int(Flour)}, {"units", 99}},
                                          {{"product", int(Shelf)}, {"units", 2}},
                                          {{"product", int(Apple)}, {"units", 2}, {"position", {1e9, 0, 0}}}}));
-        saveFile().saveJson("UnitsAway", "[]");
+        saveFile().saveJson("UnitsAway", Json::array({int(Shelf), int(Honey)}));
     });
     EXPECT_EQ(warnings.count("\"LooseBoxes\""), 3);
-    EXPECT_GE(warnings.count("\"UnitsAway\""), 1);
+    EXPECT_EQ(warnings.count("\"UnitsAway\""), 1);
+    EXPECT_EQ(unitsInStock(Honey), 1);
     EXPECT_EQ(parcelsOf(Flour).at(0)->unitsLeft(), tuning::unitsPerBox);
     EXPECT_EQ(parcelsOf(Apple).size(), 1u) << "a box with no believable place comes by truck";
     EXPECT_EQ(parcelsOf(Cookies).size(), 1u);

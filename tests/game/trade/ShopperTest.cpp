@@ -136,13 +136,18 @@ TEST_F(Shoppers, OneWhoGivesUpPutsBackWhatTheyHaveNotPaidFor) {
         lane.isEmpty = false; // Nobody can join the queue.
     const Ref<Customer> shopper = awaitNewcomer();
     player.waitUntil("a unit in the basket", [&] { return !shopper->CarryItems.empty(); }, 40);
+    const int owned = unitsWithin();
+    int shelvedMeanwhile = 0;
+    while (returnToShelves(Flour)) // The player has filled every shelf that takes flour.
+        ++shelvedMeanwhile;
     player.waitUntil("them to give up", [&] { return shopper->isLeaving(); }, 60);
     EXPECT_TRUE(shopper->CarryItems.empty());
-    EXPECT_EQ(unitsInStock(Flour), 3);
+    EXPECT_EQ(unitsWithin(), owned + shelvedMeanwhile);
+    EXPECT_FALSE(parcelsOf(Flour).empty()) << "what found no room came back in a box";
     player.frame();
     player.relaunch();
     player.wait(3);
-    EXPECT_EQ(unitsInStock(Flour), 3) << "and nothing is put back twice";
+    EXPECT_EQ(unitsWithin(), owned + shelvedMeanwhile) << "and nothing is put back twice";
 }
 
 TEST_F(Shoppers, AShelfServesNobodyWhoIsQueuedLeavingLadenOrBusyElsewhere) {

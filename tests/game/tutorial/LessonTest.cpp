@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
 #include "playtest/Saves.h"
+#include "playtest/Shopkeeping.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,16 @@ TEST_F(Lesson, AStepThatIsNeverSavedReadsAsTheFirstAndWipesNothing) {
         player.waitFor("FollowObj_Panel", 3);
         EXPECT_EQ(SaveSystem::Cash(), 42);
     }
+}
+
+TEST_F(Lesson, TheFirstLessonsBoxIsNotDoubledByATripHome) {
+    resumeAt(Step::ResumeTutorialFromFollowObject);
+    followUntil(tutor().ArrowShelf[0]);
+    player.wait(1);
+    const int units = unitsWithin();
+    goHomeAndBack();
+    player.wait(5);
+    EXPECT_EQ(unitsWithin(), units) << "the lesson gives its own box again, and only that";
 }
 
 } // namespace

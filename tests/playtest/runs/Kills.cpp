@@ -108,6 +108,8 @@ public:
             logError("A shopper left the saved queue without paying.");
         if (now.unitsOwned < before.unitsOwned && now.cash <= before.cash)
             logError("Units were lost without being sold.");
+        if (now.unitsOwned > before.unitsOwned && now.cash >= before.cash)
+            logError("Units came from nowhere.");
         if (now.deliveries > before.deliveries && (now.cash <= before.cash || now.points < before.points + 2.9f))
             logError("A delivery was saved apart from its pay or its points.");
         diary.write(now);
