@@ -26,6 +26,12 @@ T& componentOf(const Object& target) {
     return nearest ? *nearest : target.get<T>();
 }
 
+/// The room over the bin or a station, where a box may come to rest.
+bool isAirOver(const RayHit& hit) {
+    const std::string& tag = hit.object().tag;
+    return hit.collider->isTrigger && (tag == "Dustbin" || tag == "cashCounter" || tag == "Computer");
+}
+
 } // namespace
 
 RaycastController& RaycastController::current() {
@@ -64,8 +70,8 @@ Object* RaycastController::cast(const Ray& ray) const {
         hit =
             physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
 
-    // Nor must the air above the bin hide a box that has landed on its lid.
-    if (hit && hit->object().tag == "Dustbin" && !GameEvents::isHoldingItem)
+    // Nor must the air above the bin, or over a station's top, hide a box that has landed there.
+    if (hit && isAirOver(*hit) && !GameEvents::isHoldingItem)
         if (const auto solid = physics().raycast(ray, maxDistance, {.layers = layerMask, .ignore = &object()});
             solid && solid->object().tag == "itemBox")
             hit = solid;
