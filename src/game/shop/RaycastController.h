@@ -49,7 +49,7 @@ public:
     void onFrame() override;
 
 private:
-    Object* cast(const Ray& ray) const;
+    Object* cast(const Ray& ray, float length) const;
 
     void offerBox(BoxHandler& box, bool isNew);
     void offerShelf(ItemSheft& shelf);
