@@ -32,13 +32,17 @@ OnScreenView& computerStation(bool inWarehouse = false);
 
 // Aiming
 
+/// The crosshair is on it: it is outlined, as it is only while a box or the crate is in hand.
+bool isLookingAt(const ItemSheft& shelf);
+
 /// Ends with the Pick button on offer.
 void faceBox(Player& player, BoxHandler& box);
 void faceShelf(Player& player, const ItemSheft& shelf);
 void facePriceTag(Player& player, const PriceTagController& tag);
 void faceBin(Player& player);
 void faceDoorSign(Player& player);
-void faceStation(Player& player, const OnScreenView& station);
+/// Stands where the station is used and looks at it. Returns the drags that took.
+int faceStation(Player& player, const OnScreenView& station);
 
 // Doing
 
