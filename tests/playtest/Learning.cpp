@@ -121,8 +121,12 @@ private:
             walkTo(player, spot->position(), {.within = 0.3f, .sprint = true, .until = isDistracted});
         else
             walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
-        if (!isDistracted() && thing)
-            tryToLookAt(player, *thing, [&] { return isDistracted() || dotIsLit() || pointedButton(player); });
+        if (!isDistracted() && thing) {
+            const int drags =
+                lookAt(player, *thing, [&] { return isDistracted() || dotIsLit() || pointedButton(player); }, 4, false);
+            if (pupil.looked && drags >= 0)
+                pupil.looked(*thing, drags);
+        }
         return true;
     }
 

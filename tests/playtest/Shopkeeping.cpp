@@ -253,12 +253,13 @@ void setShopOpen(Player& player, bool open) {
     player.expect(ShopOpenClose::isOpen == open, "the sign has turned");
 }
 
-void enterStation(Player& player, const OnScreenView& station) {
+int enterStation(Player& player, const OnScreenView& station) {
     if (station.isView)
-        return;
-    faceStation(player, station);
+        return 0;
+    const int drags = faceStation(player, station);
     player.tap(station.btn);
     player.waitFor(station.isComputer ? hud().btn_Leave : hud().CounterLeave, 3);
+    return drags;
 }
 
 void leaveStation(Player& player) {

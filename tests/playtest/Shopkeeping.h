@@ -58,8 +58,8 @@ void restock(Player& player, ShopItem kind = ShopItem::None);
 void confirmPrice(Player& player, float price);
 void setPrice(Player& player, ShopItem kind, float price);
 void setShopOpen(Player& player, bool open);
-/// Both wait for the camera's flight to end.
-void enterStation(Player& player, const OnScreenView& station);
+/// Both wait for the camera's flight to end. This one returns the drags that it took to aim at the station.
+int enterStation(Player& player, const OnScreenView& station);
 void leaveStation(Player& player);
 
 } // namespace pantry

@@ -245,8 +245,8 @@ int look(Player& player, const Object& thing, const Player::Condition& found, in
 
 } // namespace
 
-int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit) {
-    return look(player, thing, found, limit, true);
+int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
+    return look(player, thing, found, limit, mustFind);
 }
 
 bool tryToLookAt(Player& player, const Object& thing, const Player::Condition& found, int limit) {

@@ -23,9 +23,10 @@ void walkTo(Player& player, Vec3 point, const Stride& stride = {});
 /// whatever else is drawn there and clear of the controls. In units; empty if none can be seen.
 std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing);
 /// Drags the view towards the thing's drawn shape, a drag at a time and each from what the screen then shows, until
-/// `found` holds; fails if it does not after `limit` drags. Returns the drags made while the thing was in view.
-int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 6);
-/// The same, for a caller who will try from elsewhere: false where it fails.
+/// `found` holds. Returns the drags made while the thing was in view; after `limit` of them it fails, or returns -1
+/// for a caller who will try from elsewhere.
+int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 6, bool mustFind = true);
+/// The same, true if it was found.
 bool tryToLookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 4);
 /// Turns the view to these angles; a positive pitch looks down.
 void turnView(Player& player, float yaw, float pitch = 13);
