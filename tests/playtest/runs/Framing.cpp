@@ -124,6 +124,14 @@ const Run framing{"framing",
                           if (stop.lookRound)
                               lookRound(player);
                       }
+                      player.step("walk past the end of a shelf and along a wall by the stick alone");
+                      walkTo(player, {-4.2f, 0, 4.5f}, {.within = 0.4f});
+                      turnView(player, 0);
+                      const float heading = Camera::main()->object().angles().y;
+                      for (const Vec3& place : {Vec3(-4.2f, 0, 9.6f), Vec3(3.5f, 0, 9.6f)})
+                          walkTo(player, place, {.within = 0.5f, .lookAhead = false});
+                      player.expect(std::abs(angleBetween(heading, Camera::main()->object().angles().y)) < 0.5f,
+                                    "the view keeps its heading while the character walks and turns");
                       player.afterFrame = {};
                       player.note("frames", seen.frames);
                       player.note("closest", seen.closest);
