@@ -26,6 +26,15 @@ T& componentOf(const Object& target) {
     return nearest ? *nearest : target.get<T>();
 }
 
+constexpr Vec3 eyes{0, 1.6f, 0};
+constexpr float armsReach = 1.6f; ///< From the eyes.
+
+bool isLookTarget(const Object* target) {
+    constexpr std::string_view tags[] = {"itemBox",  "Shelf",       "PriceTag", "Dustbin",
+                                         "ShopOpen", "cashCounter", "Computer", "BiCycleEnterExit"};
+    return target && std::ranges::find(tags, target->tag) != std::end(tags);
+}
+
 /// The room over the bin or a station, where a box may come to rest.
 bool isAirOver(const RayHit& hit) {
     const std::string& tag = hit.object().tag;
@@ -84,6 +93,11 @@ void RaycastController::PerformRaycast() {
     constexpr Vec3 chest{0, 1.2f, 0};
     const float behind = std::max(0.0f, glm::dot(object().position() + chest - eye.position(), eye.forward()) - 0.4f);
     Object* target = cast({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
+    // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
+    // the wall. Where the crosshair offers nothing, the character's own eyes find it, looking the same way.
+    if (!isLookTarget(target) && object().get<BasicBehaviour>().switchControl == SwitchControl::Tps)
+        if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isLookTarget(ahead))
+            target = ahead;
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();
