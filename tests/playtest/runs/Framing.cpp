@@ -83,61 +83,63 @@ void lookRound(Player& player) {
         player.dragView({60, drag % 2 == 0 ? 6.0f : -6.0f}, 0.4f);
 }
 
-const Run framing{"framing",
-                  "In third person among shoppers: the shop, the counter, the bin corner and the town, with the "
-                  "head always in the picture and nobody over the crosshair",
-                  [](Player& player) {
-                      player.prepareSave([&] {
-                          saveTutorialDone();
-                          using enum ShopItem;
-                          saveStockedShelf("Shelf_Pantry", {Flour, Flour, Flour});
-                          setSelectedCharacter(int(player.options().seed % 3));
-                      });
-                      launchIntoShop(player);
-                      setShopOpen(player, true);
-                      player.wait(8);
+const Run framing{
+    "framing",
+    "In third person among shoppers: the shop, the counter, the bin corner and the town, with the "
+    "head always in the picture and nobody over the crosshair",
+    [](Player& player) {
+        player.prepareSave([&] {
+            saveTutorialDone();
+            using enum ShopItem;
+            saveStockedShelf("Shelf_Pantry", {Flour, Flour, Flour});
+            setSelectedCharacter(int(player.options().seed % 3));
+        });
+        launchIntoShop(player);
+        setShopOpen(player, true);
+        player.wait(8);
 
-                      Framing seen;
-                      player.afterFrame = [&] { checkFraming(player, seen); };
-                      const OnScreenView& counter = counterStation();
-                      const struct {
-                          const char* name;
-                          Vec3 place;
-                          bool lookRound;
-                      } route[] = {
-                          {"the aisle behind the pantry shelf", {-2, 0, 8.6f}, false},
-                          {"the racks", {-4.9f, 0, 5.2f}, true},
-                          {"the bin corner", shopPlan::bin.inFront(0.75f), true},
-                          {"the door", {-2, 0, 1.2f}, false},
-                          {"the counter", counter.PlayerDes->position(), true},
-                          {"the computer", computerStation().object().toWorld({0, 0, -0.8f}), true},
-                          {"the fridge", shopPlan::fridge.inFront(0.9f), true},
-                          {"the street", {-2, 0, -4}, false},
-                          {"along the shops", {14, 0, -4}, true},
-                          {"the other way", {-16, 0, -4.5f}, false},
-                          {"back in the shop", {-2, 0, 3}, true},
-                      };
-                      for (const auto& stop : route) {
-                          player.step(std::string("walk to ") + stop.name);
-                          walkTo(player, stop.place, {.within = 0.4f});
-                          player.shot(stop.name);
-                          if (stop.lookRound)
-                              lookRound(player);
-                      }
-                      player.step("walk past the end of a shelf and along a wall by the stick alone");
-                      walkTo(player, {-4.2f, 0, 4.5f}, {.within = 0.4f});
-                      turnView(player, 0);
-                      const float heading = Camera::main()->object().angles().y;
-                      for (const Vec3& place : {Vec3(-4.2f, 0, 9.6f), Vec3(3.5f, 0, 9.6f)})
-                          walkTo(player, place, {.within = 0.5f, .lookAhead = false});
-                      player.expect(std::abs(angleBetween(heading, Camera::main()->object().angles().y)) < 0.5f,
-                                    "the view keeps its heading while the character walks and turns");
-                      player.afterFrame = {};
-                      player.note("frames", seen.frames);
-                      player.note("closest", seen.closest);
-                      player.note("crosshair_clearance", seen.tightest);
-                      player.note("people_near", seen.peoplePassed);
-                  }};
+        Framing seen;
+        player.afterFrame = [&] { checkFraming(player, seen); };
+        const OnScreenView& counter = counterStation();
+        const struct {
+            const char* name;
+            Vec3 place;
+            bool lookRound;
+        } route[] = {
+            {"the aisle behind the pantry shelf", {-2, 0, 8.6f}, false},
+            {"the racks", {-4.9f, 0, 5.2f}, true},
+            {"the bin corner", shopPlan::bin.inFront(0.75f), true},
+            {"the door", {-2, 0, 1.2f}, false},
+            {"the counter", counter.PlayerDes->position(), true},
+            {"the computer", computerStation().object().toWorld({0, 0, -0.8f}), true},
+            {"beside the computer, by the plant", computerStation().object().toWorld({-1.1f, 0, -0.6f}), true},
+            {"the fridge", shopPlan::fridge.inFront(0.9f), true},
+            {"the street", {-2, 0, -4}, false},
+            {"along the shops", {14, 0, -4}, true},
+            {"the other way", {-16, 0, -4.5f}, false},
+            {"back in the shop", {-2, 0, 3}, true},
+        };
+        for (const auto& stop : route) {
+            player.step(std::string("walk to ") + stop.name);
+            walkTo(player, stop.place, {.within = 0.4f});
+            player.shot(stop.name);
+            if (stop.lookRound)
+                lookRound(player);
+        }
+        player.step("walk past the end of a shelf and along a wall by the stick alone");
+        walkTo(player, {-4.2f, 0, 4.5f}, {.within = 0.4f});
+        turnView(player, 0);
+        const float heading = Camera::main()->object().angles().y;
+        for (const Vec3& place : {Vec3(-4.2f, 0, 9.6f), Vec3(3.5f, 0, 9.6f)})
+            walkTo(player, place, {.within = 0.5f, .lookAhead = false});
+        player.expect(std::abs(angleBetween(heading, Camera::main()->object().angles().y)) < 0.5f,
+                      "the view keeps its heading while the character walks and turns");
+        player.afterFrame = {};
+        player.note("frames", seen.frames);
+        player.note("closest", seen.closest);
+        player.note("crosshair_clearance", seen.tightest);
+        player.note("people_near", seen.peoplePassed);
+    }};
 
 } // namespace
 } // namespace pantry
