@@ -111,7 +111,9 @@ void fillCrate(Player& player) {
 void faceBicycle(Player& player) {
     const Vec3 place = bicycleSpot().object().position();
     walkTo(player, place, {.within = 2.8f, .sprint = true});
-    aimAt(player, place + worldUp * 0.8f);
+    // With a box in hand it offers nothing.
+    tryToLookAt(
+        player, bicycleSpot().object(), [] { return hud().btn_PlacedBox->isShown() || hud().btn_Enter->isShown(); }, 3);
 }
 
 void loadCrate(Player& player) {

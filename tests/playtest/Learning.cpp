@@ -1,6 +1,7 @@
 #include "playtest/Learning.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Motion.h"
 #include "engine/ui/Text.h"
 #include "game/delivery/DeliverOrder.h"
@@ -8,6 +9,7 @@
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/OutlineHandler.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
@@ -112,13 +114,41 @@ private:
 
         const float distance = approaches++ % 2 == 0 ? 2.2f : 1.5f;
         const auto isDistracted = [&] { return indicated() != target || !player.canLook(); };
+        const Ref<Object> thing = thingAt(*place);
         if (approaches > 2) // Something is in the way from this side.
             walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted});
-        walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
-        if (!isDistracted())
-            aimAt(player, target->place().value_or(*place));
+        if (const Object* spot = markedSpotBy(*place))
+            walkTo(player, spot->position(), {.within = 0.3f, .sprint = true, .until = isDistracted});
+        else
+            walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
+        if (!isDistracted() && thing) {
+            const int drags =
+                lookAt(player, *thing, [&] { return isDistracted() || dotIsLit() || pointedButton(player); }, 4, false);
+            if (pupil.looked && drags >= 0)
+                pupil.looked(*thing, drags);
+        }
         return true;
     }
+
+    /// What the marker hangs over: the nearest of the things that can be looked at.
+    static Object* thingAt(Vec3 place) {
+        Object* nearest = nullptr;
+        for (const OutlineHandler* outlined : world().findAll<OutlineHandler>())
+            if (Object& thing = outlined->object();
+                thing.isActive() &&
+                (!nearest || glm::distance(thing.position(), place) < glm::distance(nearest->position(), place)))
+                nearest = &thing;
+        return nearest;
+    }
+
+    /// The glowing patch of floor to stand on, if one is shown beside the place.
+    static const Object* markedSpotBy(Vec3 place) {
+        const Ref<Object>& spot = tutor().ShopCheckInpartical;
+        return spot && spot->isActive() && glm::distance(level(spot->position()), level(place)) < 2.5f ? spot.get()
+                                                                                                       : nullptr;
+    }
+
+    static bool dotIsLit() { return GameManager::Instance->RaycastDot->color != colors::white; }
 
     Vec3 roundAbout(Vec3 place) const {
         const Vec3 away = normalizedOrZero(level(walker().position() - place));

@@ -15,6 +15,8 @@ std::string lessonWords();
 struct Pupil {
     /// Takes a shot, named with this prefix, of each new situation. Left empty, none.
     std::string shots;
+    /// Told of each thing looked at where the pointer led, with the drags that it took once it was in view.
+    std::function<void(const Object& thing, int drags)> looked;
 };
 
 /// Obeys the pointers until something holds, and fails when none has led anywhere for two minutes.

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ShopPlan.h"
 #include "content/tuning/Catalogue.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/customers/Customer.h"
@@ -11,10 +12,12 @@
 #include "game/shop/ItemBox.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/OutlineHandler.h"
 #include "game/shop/PriceTagController.h"
 #include "game/shop/RaycastController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
@@ -26,16 +29,16 @@ bool isOfKind(ShopItem found, ShopItem wanted) {
     return wanted == ShopItem::None || found == wanted;
 }
 
-/// Stands at a spot and aims, again if a passer-by is in the way, until the crosshair has found what it is after.
-void lookFrom(Player& player, Vec3 spot, Vec3 point, std::string_view what, const Player::Condition& found) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+/// Stands at a spot and looks at the thing, again if a passer-by is in the way, until the crosshair has found what
+/// it is after.
+void lookFrom(Player& player, Vec3 spot, const Object& thing, const Player::Condition& found) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
         walkTo(player, spot, {.within = 0.4f, .sprint = true});
-        aimAt(player, point);
-        if (found())
+        if (tryToLookAt(player, thing, found))
             return;
         player.wait(1);
     }
-    player.fail(fmt::format("cannot get {} under the crosshair", what));
+    player.fail(fmt::format("cannot get {} under the crosshair", thing.name));
 }
 
 Player::Condition giveUpAfter(const Player& player, double seconds) {
@@ -57,25 +60,17 @@ Vec3 viewpointOf(Vec3 thing) {
     return walker().position();
 }
 
-/// One that no thrown box has landed on.
-Vec3 barePlaceOn(const ItemSheft& shelf) {
-    for (const float x : {-0.4f, 0.7f, -0.85f}) {
-        const Vec3 place = shelf.object().toWorld({x, 1.2f, -0.45f});
-        const auto hides = [&](const BoxHandler* box) {
-            return !box->isPickup && glm::distance(box->object().position(), place) < 0.65f;
-        };
-        if (std::ranges::none_of(world().findAll<BoxHandler>(), hides))
-            return place;
-    }
-    return shelf.object().toWorld({0, 1.9f, -0.1f});
-}
-
 /// Beside the place where shoppers stand.
 Vec3 spotBefore(const ItemSheft& shelf) {
     return shelf.customerDesPoint->toWorld({-0.3f, 0, -1.1f});
 }
 
 } // namespace
+
+bool isLookingAt(const ItemSheft& shelf) {
+    const Outline* outline = OutlineHandler::of(shelf).Object.front().get();
+    return RaycastController::current().itemSheft == &shelf && outline->isEnabled();
+}
 
 void launchIntoShop(Player& player) {
     player.launch();
@@ -164,42 +159,40 @@ void faceBox(Player& player, BoxHandler& box) {
             const Vec3 spot = level(place()) + euler(0, turn, 0) * normalizedOrZero(away()) * 1.7f;
             walkTo(player, standingPlaceNear(spot), {.within = 0.4f, .until = giveUpAfter(player, 3)});
         }
-        if (glm::length(away()) < 0.9f)
-            continue;
-        for (const Vec3& offset : {Vec3(), normalizedOrZero(away()) * 0.2f - worldUp * 0.1f, worldUp * 0.15f}) {
-            tryToAimAt(player, place() + offset);
-            if (found())
-                return;
-        }
+        if (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found))
+            return;
     }
     player.fail(fmt::format("cannot get the box of {} at ({:.1f}, {:.1f}, {:.1f}) under the crosshair",
                             box.object().name, place().x, place().y, place().z));
 }
 
 void faceShelf(Player& player, const ItemSheft& shelf) {
-    lookFrom(player, spotBefore(shelf), barePlaceOn(shelf), shelf.ID,
-             [&] { return RaycastController::current().itemSheft == &shelf; });
+    lookFrom(player, spotBefore(shelf), shelf.object(), [&] { return isLookingAt(shelf); });
 }
 
 void facePriceTag(Player& player, const PriceTagController& tag) {
-    lookFrom(player, spotBefore(*tag.object().findAbove<ItemSheft>()), tag.object().position(), "the price tag",
-             [&] { return RaycastController::current().priceTagController == &tag; });
+    lookFrom(player, spotBefore(*tag.object().findAbove<ItemSheft>()), tag.object(), [&] {
+        return RaycastController::current().priceTagController == &tag &&
+               (hud().btn_PriceChange->isShown() || tag.Product == ShopItem::None || GameEvents::isHoldingItem);
+    });
 }
 
 void faceBin(Player& player) {
-    lookFrom(player, shopPlan::bin.inFront(1.9f), shopPlan::bin.position + Vec3(0, 0.85f, 0), "the bin",
-             [] { return bool(RaycastController::current().dustbin); });
+    lookFrom(player, shopPlan::bin.inFront(1.9f), world().findFirst<Dustbin>()->object(),
+             [] { return RaycastController::current().Dustbin; });
 }
 
 void faceDoorSign(Player& player) {
-    lookFrom(player, shopPlan::doorSign.inFront(1.8f), shopPlan::doorSign.position + Vec3(0, 1.2f, 0), "the door sign",
+    lookFrom(player, shopPlan::doorSign.inFront(1.8f), GameReferance::instance->shopOpenClose->object(),
              [] { return hud().btn_DoorOpenClose->isShown(); });
 }
 
-void faceStation(Player& player, const OnScreenView& station) {
+int faceStation(Player& player, const OnScreenView& station) {
     const Object& place = station.object();
-    lookFrom(player, place.toWorld({0, 0, -1.7f}), place.toWorld({0, 0.85f, 0}), place.name,
-             [&] { return station.btn->isShown(); });
+    // On the marked spot, or else where its user stands.
+    walkTo(player, station.PlayerDes ? station.PlayerDes->position() : place.toWorld({0, 0, -0.9f}),
+           {.within = 0.3f, .sprint = true});
+    return lookAt(player, place, [&] { return station.btn->isShown(); });
 }
 
 void pickUpBox(Player& player, BoxHandler& box) {
@@ -274,12 +267,13 @@ void setShopOpen(Player& player, bool open) {
     player.expect(ShopOpenClose::isOpen == open, "the sign has turned");
 }
 
-void enterStation(Player& player, const OnScreenView& station) {
+int enterStation(Player& player, const OnScreenView& station) {
     if (station.isView)
-        return;
-    faceStation(player, station);
+        return 0;
+    const int drags = faceStation(player, station);
     player.tap(station.btn);
     player.waitFor(station.isComputer ? hud().btn_Leave : hud().CounterLeave, 3);
+    return drags;
 }
 
 void leaveStation(Player& player) {

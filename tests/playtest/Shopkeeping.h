@@ -34,13 +34,17 @@ OnScreenView& computerStation(bool inWarehouse = false);
 
 // Aiming
 
+/// The crosshair is on it: it is outlined, as it is only while a box or the crate is in hand.
+bool isLookingAt(const ItemSheft& shelf);
+
 /// Ends with the Pick button on offer.
 void faceBox(Player& player, BoxHandler& box);
 void faceShelf(Player& player, const ItemSheft& shelf);
 void facePriceTag(Player& player, const PriceTagController& tag);
 void faceBin(Player& player);
 void faceDoorSign(Player& player);
-void faceStation(Player& player, const OnScreenView& station);
+/// Stands where the station is used and looks at it. Returns the drags that took.
+int faceStation(Player& player, const OnScreenView& station);
 
 // Doing
 
@@ -56,8 +60,8 @@ void restock(Player& player, ShopItem kind = ShopItem::None);
 void confirmPrice(Player& player, float price);
 void setPrice(Player& player, ShopItem kind, float price);
 void setShopOpen(Player& player, bool open);
-/// Both wait for the camera's flight to end.
-void enterStation(Player& player, const OnScreenView& station);
+/// Both wait for the camera's flight to end. This one returns the drags that it took to aim at the station.
+int enterStation(Player& player, const OnScreenView& station);
 void leaveStation(Player& player);
 
 } // namespace pantry

@@ -15,6 +15,7 @@
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
+#include "playtest/Delivering.h"
 
 namespace pantry {
 namespace {
@@ -102,6 +103,9 @@ void scanGoods(Player& player) {
     for (const Ref<Object>& product : std::vector(till.CounterObject)) {
         if (!product || !product->get<Collider>().isEnabled())
             continue;
+        // A call that rings now lies over the counter: it is turned down, to get on with the sale.
+        if (callIsInTheWay(player) && player.sees("DeclineBtn"))
+            declineCall(player);
         player.tapWorld(product->get<Collider>().bounds().center());
         player.wait(0.2f);
         player.expect(!product->get<Collider>().isEnabled(), "a tapped product is scanned");

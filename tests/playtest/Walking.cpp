@@ -1,5 +1,9 @@
 #include "playtest/Walking.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshView.h"
+#include "engine/ui/Interface.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
 #include "game/player/CharacterView.h"
@@ -154,17 +158,99 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
     player.wait(0.35f);
 }
 
-void aimAt(Player& player, Vec3 point) {
-    settleView(player, [&] { return anglesOf(point - camera().position()); });
+std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing) {
+    const Camera* lens = Camera::main();
+    if (!lens)
+        return {};
+    const Vec3 eye = lens->object().position();
+    const Rect screen = interface().screen();
+    const float pixelsPerUnit = interface().pixelsPerUnit();
+    std::vector<Vec2> shape;
+    for (Object* part : const_cast<Object&>(thing).subtree()) {
+        const MeshView* view = part->find<MeshView>();
+        if (!view || !view->isRunning() || !view->mesh || view->mesh->vertices.empty())
+            continue;
+        const std::vector<Vertex>& vertices = view->mesh->vertices;
+        const Mat4 place = part->matrix();
+        // Enough points to tell its outline, for a mesh of any size.
+        const std::size_t stride = std::max<std::size_t>(1, vertices.size() / 60);
+        for (std::size_t i = 0; i < vertices.size(); i += stride) {
+            const Vec3 point = Vec3(place * Vec4(vertices[i].position, 1));
+            const std::optional<Vec2> pixel = lens->toScreen(point);
+            if (!pixel || !screen.contains(*pixel / pixelsPerUnit) || player.widgetAt(*pixel / pixelsPerUnit))
+                continue;
+            // Another thing drawn in front hides it. A point on the thing's own surface lies just beyond it.
+            const float distance = glm::distance(eye, point);
+            const auto nearer = physics().raycast({eye, (point - eye) / distance}, distance,
+                                                  {.layers = defaultLayer, .ignore = &walker()});
+            if (nearer && nearer->distance < distance - 0.08f && !nearer->object().isAtOrBelow(thing))
+                continue;
+            shape.push_back(*pixel / pixelsPerUnit);
+        }
+    }
+    return shape;
 }
 
-void tryToAimAt(Player& player, Vec3 point) {
-    settleView(player, [&] { return anglesOf(point - camera().position()); }, /*mustSettle=*/false);
+namespace {
+
+/// The middle of the shape, where the crosshair is surest to land on the thing; then points between the middle and
+/// its edges, spread round it, for a thing whose middle gives nothing.
+Vec2 aimingPoint(const std::vector<Vec2>& shape, int attempt) {
+    Vec2 middle{};
+    for (const Vec2& point : shape)
+        middle += point / float(shape.size());
+    if (attempt == 0)
+        return middle;
+    return blend(middle, shape[std::size_t(attempt * 37) % shape.size()], 0.5f);
 }
 
-void approach(Player& player, Vec3 point, float distance) {
-    walkTo(player, point, {.within = distance});
-    aimAt(player, point);
+/// One drag, as long as a person judges it takes to bring the point to the crosshair.
+void dragToward(Player& player, Vec2 point) {
+    const Rect screen = interface().screen();
+    const float focal = screen.size().y / 2 / std::tan(glm::radians(Camera::main()->fieldOfView / 2));
+    const Vec2 away = point - screen.centre();
+    const Vec2 degrees = glm::degrees(Vec2(std::atan2(away.x, focal), std::atan2(away.y, focal)));
+    player.dragView(degrees / degreesPerUnitDragged(), 0.3f);
+    player.wait(0.25f); // The first-person view eases in after the finger.
+}
+
+int look(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
+    waitForControls(player);
+    player.wait(0.2f);
+    int drags = 0;
+    int turns = 0;
+    // What the crosshair finds while the view is still settling may slip away before a finger gets to it.
+    const auto stays = [&] { return found() && (player.wait(0.3f), found()); };
+    while (!stays()) {
+        if (drags == limit || turns == 8) {
+            if (!mustFind)
+                return -1;
+            player.fail(fmt::format("{} drags toward {} do not bring it under the crosshair", limit, thing.name));
+        }
+        waitForControls(player);
+        const std::vector<Vec2> shape = shapeOnScreen(player, thing);
+        if (shape.empty()) {
+            // Out of sight: look round, the way someone turns who knows which side it is on, until it shows.
+            const Vec2 miss =
+                turnNeeded(anglesOf(camera().forward()), anglesOf(thing.position() - camera().position()));
+            const Vec2 step{glm::clamp(miss.y, -50.0f, 50.0f), glm::clamp(miss.x, -15.0f, 15.0f)};
+            player.dragView(step / degreesPerUnitDragged(), 0.4f);
+            ++turns;
+            continue;
+        }
+        dragToward(player, aimingPoint(shape, drags++));
+    }
+    return drags;
+}
+
+} // namespace
+
+int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
+    return look(player, thing, found, limit, mustFind);
+}
+
+bool tryToLookAt(Player& player, const Object& thing, const Player::Condition& found, int limit) {
+    return look(player, thing, found, limit, false) >= 0;
 }
 
 void turnView(Player& player, float yaw, float pitch) {

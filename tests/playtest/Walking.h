@@ -19,12 +19,15 @@ Vec3 standingPlaceNear(Vec3 point);
 
 /// Walks round whatever is in the way, and comes to a stop.
 void walkTo(Player& player, Vec3 point, const Stride& stride = {});
-/// Brings the crosshair to rest on a point. Stand a metre or more from it.
-void aimAt(Player& player, Vec3 point);
-/// The same, for a caller who will try from elsewhere if a wall keeps the camera from coming to rest.
-void tryToAimAt(Player& player, Vec3 point);
-/// Walks until a point is `distance` away over the ground, then aims at it.
-void approach(Player& player, Vec3 point, float distance = 1.6f);
+/// Where a thing is drawn on the screen just now: points of the meshes at and below it that lie in view, in front of
+/// whatever else is drawn there and clear of the controls. In units; empty if none can be seen.
+std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing);
+/// Drags the view towards the thing's drawn shape, a drag at a time and each from what the screen then shows, until
+/// `found` holds. Returns the drags made while the thing was in view; after `limit` of them it fails, or returns -1
+/// for a caller who will try from elsewhere.
+int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 6, bool mustFind = true);
+/// The same, true if it was found.
+bool tryToLookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 4);
 /// Turns the view to these angles; a positive pitch looks down.
 void turnView(Player& player, float yaw, float pitch = 13);
 /// Holds the stick towards a direction of the world. Runs no frame.

@@ -17,6 +17,7 @@
 #include "game/player/CameraScript.h"
 #include "game/player/CharacterView.h"
 #include "game/player/Characters.h"
+#include "game/player/KeepsCharacterInShot.h"
 #include "game/player/KeepsLoadClear.h"
 #include "game/player/MoveBehaviour.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
@@ -66,6 +67,10 @@ Viewpoint overTheShoulder(Object& character, int index) {
     orbit.blockingLayers = defaultLayer;
     camera.add<CameraChanger>();
     camera.add<InTheWay>(0.3f, 2.1f); // Or a passer-by would show the inside of their head.
+    auto& shot = camera.add<KeepsCharacterInShot>();
+    shot.character = character;
+    shot.figure = model.find<SkinnedMeshView>();
+    shot.head = orbitPivot;
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
     model.add<KeepsLoadClear>(holdPoint, 0.66f);

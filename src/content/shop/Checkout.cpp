@@ -39,7 +39,9 @@ OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
                                      .buttonIcon = Icon::Receipt,
                                      .eye = {0.1f, 1.72f, -1.42f},
                                      .focus = {0.1f, 1.27f, 0},
-                                     .marker = tillScreen.position + Vec3(0, 0.25f, 0)});
+                                     .marker = tillScreen.position + Vec3(0, 0.25f, 0),
+                                     .reachSize = {rightEnd - leftEnd, reachTop - top, depth},
+                                     .reachCentre = {(leftEnd + rightEnd) / 2, (reachTop + top) / 2, 0}});
     view.ScreenCamera->get<Camera>().fieldOfView = 52;
     view.PlayerDes = station.addChild("Cashier", {0.3f, 0, -1.1f}, euler(0, -15, 0));
     view.CheckoutCamDes = station.addChild("BehindCashier");

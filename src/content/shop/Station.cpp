@@ -6,6 +6,7 @@
 #include "content/screens/Hud.h"
 #include "content/shop/FloorShade.h"
 #include "content/shop/LookTarget.h"
+#include "engine/core/Watchers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/shop/OnScreenView.h"
@@ -13,7 +14,17 @@
 
 namespace pantry {
 
-namespace {} // namespace
+namespace {
+
+/// Air, to the look ray, that it finds the station by. It is out of the way of the station's own taps while the
+/// station is in use.
+void addReach(OnScreenView& view, const StationPlan& plan) {
+    auto& reach = view.object().add<BoxCollider>(plan.reachSize, plan.reachCentre);
+    reach.isTrigger = true;
+    view.object().add<EveryFrame>([&reach, &view] { reach.setEnabled(!view.isView); });
+}
+
+} // namespace
 
 OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, const StationPlan& plan) {
     makeLookTarget(station, plan.isComputer ? "Computer" : "cashCounter", outlined);
@@ -29,6 +40,7 @@ OnScreenView& addStation(Gameplay& scene, Object& station, Object& outlined, con
     view.ScreenCamera = station.addChild("Camera", plan.eye, gaze);
     view.ScreenCamera->add<Camera>().priority = 1;
     view.ScreenCamera->hide();
+    addReach(view, plan);
     return view;
 }
 
@@ -46,7 +58,9 @@ OnScreenView& addComputerDesk(Gameplay& scene, Object& desk) {
                        .buttonIcon = Icon::Computer,
                        .eye = monitorMiddle - Vec3(0, 0, 0.62f),
                        .focus = monitorMiddle,
-                       .marker = monitorMiddle + Vec3(0, 0.45f, 0)});
+                       .marker = monitorMiddle + Vec3(0, 0.45f, 0),
+                       .reachSize = {deskSize.x, reachTop - deskSize.y, deskSize.z},
+                       .reachCentre = {0, (reachTop + deskSize.y) / 2, 0}});
 }
 
 } // namespace pantry

@@ -8,6 +8,9 @@ namespace pantry {
 class OnScreenView;
 struct Gameplay;
 
+/// How high the look ray finds a station.
+inline constexpr float reachTop = 2.3f;
+
 /// Places are in the station's own space.
 struct StationPlan {
     bool isComputer = false;
@@ -16,6 +19,10 @@ struct StationPlan {
     Vec3 eye;    ///< Where its camera comes to rest,
     Vec3 focus;  ///< and what it looks at.
     Vec3 marker; ///< The tip of the pointer that hangs over it.
+    /// The room over its working top, up to above a tall player's eyes: whoever stands at it and looks at it, over
+    /// the top or straight ahead at head height, looks into this.
+    Vec3 reachSize;
+    Vec3 reachCentre;
 };
 
 /// Makes a station of an object that has the colliders to aim at: tags it, and adds the outline round the meshes at

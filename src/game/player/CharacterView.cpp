@@ -9,21 +9,27 @@
 namespace pantry {
 namespace {
 
-/// Where the camera does best to be, so that the character neither fills the picture nor hides the crosshair.
-Vec3 roomiestOffset(const ThirdPersonOrbitCamBasic& orbit) {
+/// Where the camera does best to be, so that the character neither fills the picture nor hides the crosshair: over
+/// the shoulder it is on, or over the other when scenery comes between, as it does at the end of a shelf.
+Vec3 roomiestOffset(const ThirdPersonOrbitCamBasic& orbit, float& shoulder) {
     const Quat aim = euler(-orbit.angleV, orbit.angleH, 0);
     const Vec3 pivot = orbit.player->position() + orbit.pivotOffset;
     const auto hasRoom = [&](Vec3 offset) { return orbit.ReverseViewingPosCheck(pivot + aim * offset); };
 
-    // Along a wall there is no room beside the shoulder, but there is over the head.
-    const Vec3 overHead{0, 0.5f, orbit.camOffset.z};
-    for (const float share : {0.0f, 0.35f, 0.7f, 1.0f})
-        if (const Vec3 offset = blend(orbit.camOffset, overHead, share); hasRoom(offset * 0.6f))
-            return offset;
+    // Along a wall there is no room beside the shoulder, but there is over it.
+    for (const float side : {shoulder, -shoulder}) {
+        const Vec3 overShoulder = orbit.camOffset * Vec3(side, 1, 1);
+        const Vec3 overHead{side * 0.3f, 0.5f, orbit.camOffset.z};
+        for (const float share : {0.0f, 0.5f, 1.0f})
+            if (const Vec3 offset = blend(overShoulder, overHead, share); hasRoom(offset * 0.6f)) {
+                shoulder = side;
+                return offset;
+            }
+    }
 
     // Pulling in shrinks the whole offset, so a camera that must come close starts further out to the side.
-    const Vec3 wide = orbit.camOffset * Vec3(1.8f, 1, 1);
-    return hasRoom(wide * 0.25f) ? wide : orbit.camOffset;
+    const Vec3 wide = orbit.camOffset * Vec3(1.8f * shoulder, 1, 1);
+    return hasRoom(wide * 0.25f) ? wide : orbit.camOffset * Vec3(shoulder, 1, 1);
 }
 
 } // namespace
@@ -69,7 +75,7 @@ void CharacterView::takeOverFrom(const CharacterView& other) {
 
 void CharacterView::onFrame() {
     if (auto* orbit = camera().find<ThirdPersonOrbitCamBasic>()) {
-        const Vec3 offset = roomiestOffset(*orbit);
+        const Vec3 offset = roomiestOffset(*orbit, shoulder);
         orbit->SetXCamOffset(offset.x);
         orbit->SetYCamOffset(offset.y);
     }
@@ -77,7 +83,7 @@ void CharacterView::onFrame() {
 
 void CharacterView::onLateFrame() {
     constexpr Vec3 head{0, 1.6f, 0};
-    constexpr float tooClose = 0.9f;
+    constexpr float tooClose = 0.3f; // Inside the head, which the camera keeps out of.
     if (figure)
         figure->setEnabled(glm::distance(camera().position(), object().position() + head) > tooClose);
 }

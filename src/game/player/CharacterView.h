@@ -26,6 +26,7 @@ private:
     void takeOverFrom(const CharacterView& other);
 
     static inline Ref<CharacterView> latest;
+    float shoulder = 1; ///< The camera looks over the right one, or the left at -1.
 };
 
 } // namespace pantry

@@ -26,6 +26,21 @@ T& componentOf(const Object& target) {
     return nearest ? *nearest : target.get<T>();
 }
 
+constexpr Vec3 eyes{0, 1.6f, 0};
+constexpr float armsReach = 1.6f; ///< From the eyes.
+
+bool isLookTarget(const Object* target) {
+    constexpr std::string_view tags[] = {"itemBox",  "Shelf",       "PriceTag", "Dustbin",
+                                         "ShopOpen", "cashCounter", "Computer", "BiCycleEnterExit"};
+    return target && std::ranges::find(tags, target->tag) != std::end(tags);
+}
+
+/// The room over the bin or a station, where a box may come to rest.
+bool isAirOver(const RayHit& hit) {
+    const std::string& tag = hit.object().tag;
+    return hit.collider->isTrigger && (tag == "Dustbin" || tag == "cashCounter" || tag == "Computer");
+}
+
 } // namespace
 
 RaycastController& RaycastController::current() {
@@ -54,19 +69,18 @@ void RaycastController::onFrame() {
         TaptoPick(tap);
 }
 
-Object* RaycastController::cast(const Ray& ray) const {
+Object* RaycastController::cast(const Ray& ray, float length) const {
     const CastFilter filter{.layers = layerMask, .hitTriggers = true, .ignore = &object()};
-    auto hit = physics().raycast(ray, maxDistance, filter);
+    auto hit = physics().raycast(ray, length, filter);
 
     // While the bicycle's spot has nothing to offer, it must not hide a crate that was dropped inside it.
     if (hit && hit->object().tag == "BiCycleEnterExit" && !carriesCrate() &&
         !GameReferance::instance->vehicleEnterExit->isSit)
-        hit =
-            physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, maxDistance - hit->distance, filter);
+        hit = physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, length - hit->distance, filter);
 
-    // Nor must the air above the bin hide a box that has landed on its lid.
-    if (hit && hit->object().tag == "Dustbin" && !GameEvents::isHoldingItem)
-        if (const auto solid = physics().raycast(ray, maxDistance, {.layers = layerMask, .ignore = &object()});
+    // Nor must the air above the bin, or over a station's top, hide a box that has landed there.
+    if (hit && isAirOver(*hit) && !GameEvents::isHoldingItem)
+        if (const auto solid = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
             solid && solid->object().tag == "itemBox")
             hit = solid;
     return hit ? &hit->object() : nullptr;
@@ -74,7 +88,16 @@ Object* RaycastController::cast(const Ray& ray) const {
 
 void RaycastController::PerformRaycast() {
     const Object& eye = playerCamera->object();
-    Object* target = cast({eye.position(), eye.forward()});
+    // A camera behind the character looks past whatever it has been pulled in beside, and nobody means to point at
+    // that: the crosshair's line is followed from where it comes level with the character.
+    constexpr Vec3 chest{0, 1.2f, 0};
+    const float behind = std::max(0.0f, glm::dot(object().position() + chest - eye.position(), eye.forward()) - 0.4f);
+    Object* target = cast({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
+    // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
+    // the wall. Where the crosshair offers nothing, the character's own eyes find it, looking the same way.
+    if (!isLookTarget(target) && object().get<BasicBehaviour>().switchControl == SwitchControl::Tps)
+        if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isLookTarget(ahead))
+            target = ahead;
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();
@@ -102,7 +125,7 @@ void RaycastController::PerformRaycast() {
 
 void RaycastController::TaptoPick(Vec2 screenPosition) {
     const Camera* camera = Camera::main();
-    const Object* target = camera ? cast(camera->rayThrough(screenPosition)) : nullptr;
+    const Object* target = camera ? cast(camera->rayThrough(screenPosition), maxDistance) : nullptr;
     if (!target)
         return;
 

@@ -57,7 +57,7 @@ private:
         Ref<Component> owner; ///< Of the action.
     };
 
-    Object* cast(const Ray& ray) const;
+    Object* cast(const Ray& ray, float length) const;
 
     bool stands(const Button& button, const Component& owner) const;
     /// Shows the button and binds it to an action of `owner`, unless that offer stands already.

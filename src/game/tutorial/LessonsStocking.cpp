@@ -4,8 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/player/BasicBehaviour.h"
-#include "game/player/CameraScript.h"
-#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/player/CharacterView.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/ShopController.h"
@@ -20,11 +19,14 @@ using namespace teaching;
 
 namespace {
 
-bool hasLookedAround() {
-    const Object& camera = *GameManager::Instance->Cameras.at(selectedCharacter());
-    if (const auto* orbit = camera.find<ThirdPersonOrbitCamBasic>())
-        return orbit->angleH > 10 || orbit->angleV > 0;
-    return std::abs(angleBetween(0, camera.get<CameraScript>().h)) > 10 || camera.get<CameraScript>().v < 0;
+Vec2 gaze() {
+    return GameManager::Instance->character().get<CharacterView>().gaze();
+}
+
+/// A look of more than ten degrees, whichever way it went, from where the view was.
+bool hasLookedAround(Vec2 from) {
+    const auto along = [](Vec2 angles) { return euler(angles.x, angles.y, 0) * worldForward; };
+    return glm::degrees(std::acos(glm::clamp(glm::dot(along(from), along(gaze())), -1.0f, 1.0f))) > 10;
 }
 
 } // namespace
@@ -80,7 +82,8 @@ Routine TutorailMadeBykelm::ResumeTutorialFromFirstIntro() {
 
     setAllShown(std::array{TopBarObj, LookArrow_Obj, RotateCameraObj}, true);
     say("Take a " + highlighted("Look around"));
-    co_await until(hasLookedAround);
+    const Vec2 from = gaze();
+    co_await until([from] { return hasLookedAround(from); });
     LookArrow_Obj->hide();
     co_await seconds(1);
 

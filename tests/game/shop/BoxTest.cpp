@@ -45,7 +45,7 @@ TEST_F(BoxTest, OneBoxIsCarriedAtATimeAndAShutOneGivesNothing) {
     EXPECT_EQ(unitsInStock(), 0);
 
     player.tap(hud().btn_Open);
-    aimAt(player, pantryShelf().object().child("PriceTag").position());
+    lookAt(player, pantryShelf().object(), [] { return hud().btn_Place->isShown(); });
     EXPECT_TRUE(hud().btn_Place->isShown());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 #include "game/shop/PriceTagController.h"
+#include "game/shop/RaycastController.h"
 #include "game/shop/ShopTest.h"
 #include "playtest/Saves.h"
 
@@ -66,7 +67,8 @@ TEST_F(PriceTest, TheButtonEditsTheTagUnderTheCrosshairEvenStraightAfterAnother)
     EXPECT_EQ(hud().txt_ProductName->text, "Cookies");
 
     player.tap("PricePanel/Close");
-    aimAt(player, pantryShelf().PriceTags[2]->object().position());
+    const Ref<PriceTagController> freeRow = pantryShelf().PriceTags[2];
+    lookAt(player, freeRow->object(), [&] { return RaycastController::current().priceTagController == freeRow; });
     EXPECT_FALSE(hud().btn_PriceChange->isShown()); // The row is free.
 }
 

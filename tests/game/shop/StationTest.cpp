@@ -33,6 +33,26 @@ TEST_F(StationTest, TheCounterTakesOverTheViewAndLeavesThePlayerBehindIt) {
     }
 }
 
+// Whoever stands where a station is used and faces it is offered it, whether they look at its top or straight ahead.
+TEST_F(StationTest, StandingAtAStationAndFacingItIsEnough) {
+    open();
+    for (const int character : {0, firstPersonCharacter}) {
+        if (character != selectedCharacter())
+            player.tap("ViewButton");
+        for (const OnScreenView* station : {&counterStation(), &computerStation()}) {
+            const Object& place = station->object();
+            const Vec3 spot = station->PlayerDes ? station->PlayerDes->position() : place.toWorld({0, 0, -0.9f});
+            walkTo(player, spot, {.within = 0.15f});
+            for (const float yaw : {-8.0f, 0.0f, 8.0f})
+                for (const float pitch : {-5.0f, 0.0f, 15.0f, 35.0f}) {
+                    turnView(player, yawOf(place.position() - spot) + yaw, pitch);
+                    EXPECT_TRUE(station->btn->isShown())
+                        << place.name << " in view " << character << ", " << yaw << " right and " << pitch << " down";
+                }
+        }
+    }
+}
+
 TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     open();
     ShopOpenClose& sign = *GameReferance::instance->shopOpenClose;

@@ -8,6 +8,7 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
+#include "game/player/CharacterView.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
@@ -53,6 +54,32 @@ protected:
 
     Player player;
 };
+
+TEST_F(Lesson, TheLookLessonPassesOnALookOfMoreThanTenDegreesAnyWay) {
+    struct Case {
+        const char* look;
+        Vec2 turn; ///< As (pitch, yaw), a positive pitch down.
+        int character;
+        bool passes;
+    };
+    for (const Case& each :
+         {Case{"left", {0, -16}, 0, true}, Case{"down", {14, 0}, 0, true}, Case{"up", {-13, 0}, 0, true},
+          Case{"a little right", {0, 5}, 0, false}, Case{"left in first person", {0, -16}, firstPersonCharacter, true},
+          Case{"up in first person", {-13, 0}, firstPersonCharacter, true}}) {
+        SCOPED_TRACE(each.look);
+        resumeAt(Step::ResumeTutorialFromFirstIntro, [&] { setSelectedCharacter(each.character); });
+        followUntil(tutor().LookArrow_Obj);
+        const auto gaze = [] { return walker().get<CharacterView>().gaze(); };
+        const Vec2 from = gaze();
+        while (glm::length(gaze() - from) < glm::length(each.turn)) {
+            player.nudgeView(glm::normalize(Vec2(each.turn.y, each.turn.x)) * 2.0f);
+            player.frame();
+        }
+        player.releaseView();
+        player.wait(0.5f);
+        EXPECT_EQ(tutor().LookArrow_Obj->isShown(), !each.passes);
+    }
+}
 
 TEST_F(Lesson, LeadsBackToABoxThatWasThrownAside) {
     resumeAt(Step::ResumeTutorialFromFollowObject);

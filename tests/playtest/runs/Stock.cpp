@@ -12,6 +12,7 @@
 #include "game/shop/OnScreenView.h"
 #include "game/shop/OutlineHandler.h"
 #include "game/shop/PriceTagController.h"
+#include "game/shop/RaycastController.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
@@ -75,7 +76,7 @@ void shelveFirstBox(Player& player, ShopItem kind, const std::string& mode) {
     player.step("fill a row, from right against the shelf");
     const ItemSheft& shelf = *shelfWithRoomFor(kind);
     walkTo(player, shelf.customerDesPoint->position());
-    aimAt(player, shelf.object().toWorld({0, 1.3f, -0.3f}));
+    lookAt(player, shelf.object(), [&] { return isLookingAt(shelf); });
     expectMarked(player, shelf, colors::green);
     for (int i = 0; i < 3; ++i) {
         player.tap(hud().btn_Place);

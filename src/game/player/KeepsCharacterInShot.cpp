@@ -1,0 +1,161 @@
+#include "game/player/KeepsCharacterInShot.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshView.h"
+
+namespace pantry {
+namespace {
+
+constexpr float probeRadius = 0.15f;
+constexpr float personHeight = 1.8f;
+/// Nearer than this, a person fills much of the picture wherever they stand.
+constexpr float tooNearTheLens = 1.1f;
+
+Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
+    const Vec3 along = to - from;
+    const float length2 = glm::dot(along, along);
+    return length2 < 1e-8f ? from : from + along * glm::clamp(glm::dot(point - from, along) / length2, 0.0f, 1.0f);
+}
+
+/// A cast that starts inside a wall passes through it, so a camera beside a doorway could be moved into the frame.
+bool isInsideScenery(Vec3 point) {
+    for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
+        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && solid->contains(point))
+            return true;
+    return false;
+}
+
+void moveTo(Object& camera, Vec3 point) {
+    if (!isInsideScenery(point))
+        camera.setPosition(point);
+}
+
+} // namespace
+
+void KeepsCharacterInShot::onLateFrame() {
+    keepOutOfHead();
+    clearCrosshair();
+    leaveOutPassersBy();
+}
+
+// A camera pulled in by a wall or a shelf comes in behind the head, and the character then stands on the crosshair
+// and on whatever it rests on. Stepping aside, as far as the scenery lets it, takes the crosshair past the shoulder
+// again: the crosshair's line passes the character's upright middle as far to the side as the camera stands. It
+// keeps to the side it shows, and changes sides at once, since on the way across the body would hide everything.
+void KeepsCharacterInShot::clearCrosshair() {
+    const Vec3 lens = object().position();
+    const Vec3 right = object().right();
+    const float placed = glm::dot(lens - (character->position() + head), right);
+    const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
+    const auto clearWay = [&](float by) {
+        const float length = std::abs(by);
+        const auto wall = length < 1e-3f
+                              ? std::nullopt
+                              : physics().sphereCast({lens, right * (by / length)}, probeRadius, length, filter);
+        return wall ? std::copysign(wall->distance, by) : by;
+    };
+
+    if (std::abs(placed) >= crosshairRoom) {
+        sidestep = 0;
+        return;
+    }
+    const float shown = placed + sidestep >= 0 ? 1.0f : -1.0f;
+    float best = 0;
+    for (const float side : {shown, -shown}) {
+        const float wanted = side * crosshairRoom - placed;
+        const float free = clearWay(wanted);
+        if (std::abs(free) >= std::abs(wanted) - 0.01f) {
+            best = wanted;
+            break;
+        }
+        if (std::abs(placed + free) > std::abs(placed + best))
+            best = free;
+    }
+    sidestep = best;
+    moveTo(object(), lens + right * sidestep);
+}
+
+void KeepsCharacterInShot::onDisable() {
+    for (const Ref<SkinnedMeshView>& person : leftOut)
+        if (person)
+            person->setEnabled(true);
+    leftOut.clear();
+}
+
+// Pulled in by a wall behind, the camera would come into the head. It stops short of it, behind and a little above,
+// in the way with the most room: straight back, or more and more to a side, its own first. From there the head is
+// low in the picture and beside the crosshair.
+void KeepsCharacterInShot::keepOutOfHead() {
+    const Vec3 top = character->position() + head;
+    const Vec3 lens = object().position();
+    if (glm::distance(lens, top) >= nearest)
+        return;
+
+    const Quat aim = object().rotation();
+    const float side = glm::dot(lens - top, object().right()) >= 0 ? 1.0f : -1.0f;
+    const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
+    Vec3 best = lens;
+    float bestRoom = glm::distance(lens, top);
+    for (const float spread : {0.3f, 0.6f, 0.9f, 0.0f})
+        for (const float way : {side, -side}) {
+            const Vec3 direction = aim * glm::normalize(Vec3(way * spread, 0.3f, -1));
+            const auto wall = physics().sphereCast({top, direction}, probeRadius, nearest, filter);
+            const float room = wall ? wall->distance : nearest;
+            if (room > bestRoom + 0.01f) {
+                bestRoom = room;
+                best = top + direction * room;
+            }
+            if (!wall) {
+                moveTo(object(), best);
+                return;
+            }
+        }
+    moveTo(object(), best);
+}
+
+void KeepsCharacterInShot::leaveOutPassersBy() {
+    std::erase_if(leftOut, [this](const Ref<SkinnedMeshView>& person) {
+        if (person && isInTheWay(*person))
+            return false;
+        if (person)
+            person->setEnabled(true);
+        return true;
+    });
+    // A copy: leaving one out takes it off the list.
+    const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
+    for (SkinnedMeshView* person : people)
+        if (person != figure.get() && isInTheWay(*person)) {
+            person->setEnabled(false);
+            leftOut.emplace_back(*person);
+        }
+}
+
+// Between the lens and the head, or along the crosshair as far as the character: anyone there would hide them or
+// what they are looking at.
+bool KeepsCharacterInShot::isInTheWay(const SkinnedMeshView& person) const {
+    const Vec3 lens = object().position();
+    const Vec3 top = character->position() + head;
+    const Vec3 feet = person.object().position();
+    const Vec3 crown = feet + worldUp * personHeight;
+    if (distanceBetween(feet, crown, lens, lens) < tooNearTheLens)
+        return true;
+    const float reach = glm::distance(lens, top);
+    return distanceBetween(feet, crown, lens, top) < personRadius ||
+           distanceBetween(feet, crown, lens, lens + object().forward() * reach) < personRadius;
+}
+
+float KeepsCharacterInShot::distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+    // Close enough for people and cameras: the nearest of a few points of each to the other.
+    float least = std::numeric_limits<float>::max();
+    constexpr int samples = 8;
+    for (int i = 0; i <= samples; ++i) {
+        const float t = float(i) / samples;
+        least = std::min({least, glm::distance(closestOnSegment(b0, b1, blend(a0, a1, t)), blend(a0, a1, t)),
+                          glm::distance(closestOnSegment(a0, a1, blend(b0, b1, t)), blend(b0, b1, t))});
+    }
+    return least;
+}
+
+} // namespace pantry

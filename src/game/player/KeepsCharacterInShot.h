@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace pantry {
+
+class SkinnedMeshView;
+
+/// Keeps a third-person camera's picture on its character, late in each frame after the camera has moved: it steps
+/// aside until the character's body leaves the crosshair clear, stays out of the head, and leaves out other people
+/// while they pass close by or come between.
+class KeepsCharacterInShot final : public Component {
+public:
+    Ref<Object> character;
+    Ref<SkinnedMeshView> figure; ///< The character's own.
+    Vec3 head{0, 1.6f, 0};       ///< From the character's feet.
+    float nearest = 0.8f;        ///< Metres from the head that the camera keeps at the least.
+    float personRadius = 0.45f;  ///< Metres round a person's middle that are kept out of the way.
+    float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
+
+    void onLateFrame() override;
+    void onDisable() override;
+
+    /// The shortest distance between two segments of a line.
+    static float distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
+
+private:
+    void clearCrosshair();
+    void keepOutOfHead();
+    void leaveOutPassersBy();
+    bool isInTheWay(const SkinnedMeshView& person) const;
+
+    std::vector<Ref<SkinnedMeshView>> leftOut;
+    float sidestep = 0; ///< Metres to the right of where the camera has put itself.
+};
+
+} // namespace pantry

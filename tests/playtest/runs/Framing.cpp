@@ -1,0 +1,145 @@
+#include "content/scenes/ShopPlan.h"
+#include "content/scenes/TownPlan.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "engine/ui/Interface.h"
+#include "game/player/CharacterView.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/shop/OnScreenView.h"
+#include "game/state/SaveSystem.h"
+#include "playtest/Run.h"
+#include "playtest/Saves.h"
+#include "playtest/Shopkeeping.h"
+
+namespace pantry {
+namespace {
+
+constexpr Vec3 head{0, 1.6f, 0};
+constexpr float headWidth = 0.25f;
+constexpr float bodyRadius = 0.3f;
+
+Vec3 nearestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
+    const Vec3 along = to - from;
+    return from + along * glm::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+}
+
+/// How near a person's middle comes to a segment, walked in short steps.
+float nearness(Vec3 feet, Vec3 from, Vec3 to) {
+    float least = std::numeric_limits<float>::max();
+    for (float t = 0; t <= 1; t += 0.02f) {
+        const Vec3 point = blend(from, to, t);
+        least = std::min(least, glm::distance(point, nearestOnSegment(feet, feet + worldUp * 1.75f, point)));
+    }
+    return least;
+}
+
+struct Framing {
+    int frames = 0;
+    float closest = 100;  ///< Of the camera to the head.
+    float tightest = 100; ///< Of the crosshair to the character's middle.
+    int peoplePassed = 0; ///< Frames with someone within two metres of the line of sight.
+};
+
+/// Holds in every frame that the third-person view is on the screen.
+void checkFraming(const Player& player, Framing& seen) {
+    const Camera* camera = Camera::main();
+    const Object& character = walker();
+    if (!camera || !character.isActive() || !camera->object().find<ThirdPersonOrbitCamBasic>() || OnScreenView::inUse)
+        return;
+    ++seen.frames;
+    const Vec3 lens = camera->object().position();
+    const Vec3 top = character.position() + head;
+    const float distance = glm::distance(lens, top);
+    seen.closest = std::min(seen.closest, distance);
+    player.expect(distance > headWidth,
+                  fmt::format("the camera keeps a head's width from the head, not {:.2f}", distance));
+
+    const Ref<SkinnedMeshView> figure = character.get<CharacterView>().figure;
+    const std::optional<Vec2> pixel = camera->toScreen(top);
+    player.expect(figure->isEnabled() && pixel && interface().screen().contains(*pixel / interface().pixelsPerUnit()),
+                  fmt::format("the character's head is in the picture, not at ({:.0f}, {:.0f}) from {:.2f} m",
+                              pixel.value_or(Vec2(-1)).x, pixel.value_or(Vec2(-1)).y, distance));
+
+    // Past the character too, as far as the other side of its body.
+    const Vec3 sight = lens + camera->object().forward() * distance;
+    const float clearance = nearness(character.position(), lens, sight + camera->object().forward() * 0.5f);
+    seen.tightest = std::min(seen.tightest, clearance);
+    player.expect(clearance > bodyRadius,
+                  fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
+    for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (person == figure.get())
+            continue;
+        const Vec3 feet = person->object().position();
+        const float apart = nearness(feet, lens, sight);
+        seen.peoplePassed += apart < 2;
+        player.expect(apart > bodyRadius, fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f})",
+                                                      person->object().parent()->name, feet.x, feet.z));
+    }
+}
+
+/// Looks all round, in a few drags, as someone does who has just come to a place.
+void lookRound(Player& player) {
+    for (int drag = 0; drag < 6; ++drag)
+        player.dragView({60, drag % 2 == 0 ? 6.0f : -6.0f}, 0.4f);
+}
+
+const Run framing{
+    "framing",
+    "In third person among shoppers: the shop, the counter, the bin corner and the town, with the "
+    "head always in the picture and nobody over the crosshair",
+    [](Player& player) {
+        player.prepareSave([&] {
+            saveTutorialDone();
+            using enum ShopItem;
+            saveStockedShelf("Shelf_Pantry", {Flour, Flour, Flour});
+            setSelectedCharacter(int(player.options().seed % 3));
+        });
+        launchIntoShop(player);
+        setShopOpen(player, true);
+        player.wait(8);
+
+        Framing seen;
+        player.afterFrame = [&] { checkFraming(player, seen); };
+        const OnScreenView& counter = counterStation();
+        const struct {
+            const char* name;
+            Vec3 place;
+            bool lookRound;
+        } route[] = {
+            {"the aisle behind the pantry shelf", {-2, 0, 8.6f}, false},
+            {"the racks", {-4.9f, 0, 5.2f}, true},
+            {"the bin corner", shopPlan::bin.inFront(0.75f), true},
+            {"the door", {-2, 0, 1.2f}, false},
+            {"the counter", counter.PlayerDes->position(), true},
+            {"the computer", computerStation().object().toWorld({0, 0, -0.8f}), true},
+            {"beside the computer, by the plant", computerStation().object().toWorld({-1.1f, 0, -0.6f}), true},
+            {"the fridge", shopPlan::fridge.inFront(0.9f), true},
+            {"the street", {-2, 0, -4}, false},
+            {"along the shops", {14, 0, -4}, true},
+            {"the other way", {-16, 0, -4.5f}, false},
+            {"back in the shop", {-2, 0, 3}, true},
+        };
+        for (const auto& stop : route) {
+            player.step(std::string("walk to ") + stop.name);
+            walkTo(player, stop.place, {.within = 0.4f});
+            player.shot(stop.name);
+            if (stop.lookRound)
+                lookRound(player);
+        }
+        player.step("walk past the end of a shelf and along a wall by the stick alone");
+        walkTo(player, {-4.2f, 0, 4.5f}, {.within = 0.4f});
+        turnView(player, 0);
+        const float heading = Camera::main()->object().angles().y;
+        for (const Vec3& place : {Vec3(-4.2f, 0, 9.6f), Vec3(3.5f, 0, 9.6f)})
+            walkTo(player, place, {.within = 0.5f, .lookAhead = false});
+        player.expect(std::abs(angleBetween(heading, Camera::main()->object().angles().y)) < 0.5f,
+                      "the view keeps its heading while the character walks and turns");
+        player.afterFrame = {};
+        player.note("frames", seen.frames);
+        player.note("closest", seen.closest);
+        player.note("crosshair_clearance", seen.tightest);
+        player.note("people_near", seen.peoplePassed);
+    }};
+
+} // namespace
+} // namespace pantry
