@@ -25,7 +25,10 @@ void Button::release(const Touch&, bool inside) {
 }
 
 void Button::update() {
-    const bool struck = key != keys::none && input().keyboard(key).down && isReachable() && interface().claimKey(key);
+    const auto strikes = [this](int code) {
+        return code != keys::none && input().keyboard(code).down && isReachable() && interface().claimKey(code);
+    };
+    const bool struck = strikes(key) || strikes(otherKey);
     sinkTowards(isHeld() || struck);
     if (struck)
         click();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Keys.h"
 #include "engine/render/Camera.h"
 
 namespace pantry {
@@ -49,6 +50,18 @@ TEST_F(Checkout, ACardIsAcceptedOnlyForTheBillAndOnlyOnce) {
     EXPECT_TRUE(shopper->isLeaving() && shopper->Bag->isShown());
     EXPECT_FALSE(shopper->CreditCard);
     EXPECT_TRUE(hud().CounterLeave->isShown());
+}
+
+TEST_F(Checkout, TheKeyboardTypesTheAmountAndItsCommaIsThePoint) {
+    const Ref<Customer> shopper = queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    player.wait(0.5f);
+    for (const int key : {'7', ',', '3', '5'})
+        player.pressKey(key);
+    EXPECT_EQ(payment().txt_CardAmmount->text, "7.35");
+    player.pressKey(keys::enter);
+    EXPECT_TRUE(shopper->isCustomerDeal);
 }
 
 TEST_F(Checkout, ChangeMayBeExactOrUpToATenthTooMuch) {
