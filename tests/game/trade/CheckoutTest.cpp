@@ -4,6 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Keys.h"
 #include "engine/render/Camera.h"
+#include "game/delivery/DliveryController.h"
+#include "playtest/Delivering.h"
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {
@@ -200,6 +203,34 @@ TEST_F(CounterWait, AShopperRingsUntilTheCashierComesAndThenLaysTheUnitsDownHalf
     EXPECT_NEAR(gameClock().now - first, 1, 0.1);
     player.waitUntil("all of them", [&] { return shopper->isOnCounter; });
     EXPECT_NEAR(gameClock().now - first, 1.5, 0.1);
+}
+
+/// At the till with something on a shelf, so that a call can be taken.
+class CallAtTheTill : public TradeTest {
+protected:
+    void SetUp() override {
+        begin([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+        standAtCounter();
+        player.wait(3.5f);
+    }
+};
+
+TEST_F(CallAtTheTill, ACallWaitsForThePaymentAndRingsBeforeItCanBeAnswered) {
+    queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    player.wait(0.5f);
+    DliveryController::Instance->showOrderPanel();
+    player.wait(1);
+    EXPECT_FALSE(phoneIsRinging()) << "the keypad is in use";
+
+    enterOnKeypad(fmt::format("{:.2f}", payment().price));
+    payment().OnBill();
+    player.waitUntil("the call", phoneIsRinging, 5);
+    player.wait(0.5f);
+    EXPECT_FALSE(player.canTap("AcceptBtn")) << "it rings a moment first";
+    player.wait(0.5f);
+    EXPECT_TRUE(player.canTap("AcceptBtn"));
 }
 
 } // namespace
