@@ -9,7 +9,7 @@ namespace pantry {
 
 void addCallPanel(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryCall", "Incoming call", 280);
-    card.widget().offset.y = -12; // Leaves room for the information below.
+    card.widget().offset.y = -24; // Leaves room for the information below.
     delivery.DliveryCall_Panel = card;
     addJingle(card.object(), sounds::phoneRing()).loop = true;
 
