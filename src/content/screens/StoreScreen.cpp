@@ -127,6 +127,10 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
     hud.Shop_Panels[Furniture] = buildFurniturePage(scene, pages).hidden();
 
     hud.CashArrow = addCashArrow(hud);
+    // Under the purse lie the store's tabs. The store being open already, the tag only fades: the hint goes on.
+    auto& overTabs = window.object().add<Visibility>();
+    overTabs.shown = {*hud.CashArrow, [&tag = hud.CashArrow->get<Widget>()] { tag.opacity = 0; }};
+    overTabs.hidden = {*hud.CashArrow, [&tag = hud.CashArrow->get<Widget>()] { tag.opacity = 1; }};
     store.InsufficientcashPanel = addShortOfCash();
 }
 

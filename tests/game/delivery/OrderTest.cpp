@@ -59,6 +59,18 @@ TEST_F(Delivery, NoCallComesOrIsTakenForAnOrderOfNothing) {
     EXPECT_EQ(reported("beta_Delivery_accepted"), 0);
 }
 
+TEST_F(Delivery, ShelvesLeftBareDuringADeliveryAskForNoStock) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+    setShopOpen(player, true);
+    takeOrder();
+    ItemSheft& shelf = *shelfHolding(Flour);
+    while (shelf.getItems())
+        shelf.GetSpecificItem(Flour)->destroy();
+    player.wait(6);
+    EXPECT_FALSE(player.reads("Fill your shelves") || player.reads("out of stock"));
+    EXPECT_TRUE(player.reads("Crate from bicycle"));
+}
+
 TEST_F(Delivery, ADeclineRestartsTheCountOfVisitorsAndAnOrderSilencesThePhone) {
     launch();
     GameEvents::ItemPick = 7;

@@ -38,6 +38,30 @@ TEST_F(HudRules, DuringTheTutorialTheScreenIsLeftToIt) {
     EXPECT_FALSE(buttons.FpsBttn->isShown() || buttons.CharacterBttn->isShown());
 }
 
+bool saysOutOfStock() {
+    return hud().InformationPanel->isShown() && hud().txt_infoPanel->text.starts_with("Looks like we're out of stock");
+}
+
+TEST_F(HudRules, TheOutOfStockTipIsTakenDownOnceStockIsOnItsWayOrShelved) {
+    open();
+    setShopOpen(player, true);
+    player.waitUntil("the tip", saysOutOfStock, 6);
+    manager().SaveParcel("Flour"); // As the store does when a box is paid for.
+    player.wait(0.6f);
+    EXPECT_FALSE(saysOutOfStock());
+    player.wait(6);
+    EXPECT_FALSE(saysOutOfStock()) << "the reminder holds its tongue while the box is on its way";
+    EXPECT_TRUE(player.reads("Fill your shelves"));
+
+    launchIntoShop(player);
+    restock(player, ShopItem::Flour);
+    objectives().OutofStock(); // As a lesson does, whatever the shelves hold.
+    player.wait(0.6f);
+    EXPECT_FALSE(saysOutOfStock());
+    player.wait(6);
+    EXPECT_FALSE(player.reads("Fill your shelves"));
+}
+
 TEST_F(HudRules, FirstPersonAndBackGivesTheFirstCharacter) {
     open([] { setSelectedCharacter(2); });
     player.wait(1.1f);
