@@ -1,6 +1,11 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "game/hud/CharacterButton.h"
 #include "game/hud/ShowMsgHandler.h"
+#include "game/shop/ShopOpenClose.h"
 #include "game/shop/ShopTest.h"
+#include "game/state/GameReferance.h"
 
 namespace pantry {
 namespace {
@@ -60,6 +65,35 @@ TEST_F(HudRules, TheOutOfStockTipIsTakenDownOnceStockIsOnItsWayOrShelved) {
     EXPECT_FALSE(saysOutOfStock());
     player.wait(6);
     EXPECT_FALSE(player.reads("Fill your shelves"));
+}
+
+/// Whether the door sign's board lies behind the objective card on the screen.
+bool signIsBehindTheObjective() {
+    const Vec3 board = GameReferance::instance->shopOpenClose->object().get<BoxCollider>().bounds().center();
+    const std::optional<Vec2> pixel = Camera::main()->toScreen(board);
+    return pixel &&
+           objectives().InstructionPanel->get<Widget>().layout.bounds().contains(*pixel / interface().pixelsPerUnit());
+}
+
+TEST_F(HudRules, TheObjectiveLetsTheDoorSignShowThroughIt) {
+    open();
+    faceDoorSign(player);
+    ASSERT_TRUE(player.reads("Your shop is closed"));
+    const Widget& card = objectives().InstructionPanel->get<Widget>();
+    EXPECT_EQ(card.opacity, 1) << "the sign is in the middle of the view";
+
+    bool seen = false;
+    for (const Vec2& drag : {Vec2(30, 20), Vec2(-30, 20), Vec2(30, -20), Vec2(-30, -20)}) {
+        faceDoorSign(player);
+        for (int step = 0; step < 12 && !signIsBehindTheObjective(); ++step)
+            player.dragView(drag, 0.1f);
+        player.frame();
+        if (signIsBehindTheObjective()) {
+            seen = true;
+            EXPECT_LT(card.opacity, 0.5f);
+        }
+    }
+    EXPECT_TRUE(seen) << "the view never brought the sign behind the card";
 }
 
 TEST_F(HudRules, FirstPersonAndBackGivesTheFirstCharacter) {
