@@ -13,9 +13,15 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
     local root=()
-    ((EUID == 0)) || root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages, and no sudo to install them: as root, run apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${root[@]}" apt-get update -qq
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FallbackAds.h"
 #include "support/ServicesTest.h"
@@ -57,6 +58,19 @@ TEST_F(HouseAdsTest, OnlyATripAwayBringsAnAppOpenAdAndItDoesNotLoop) {
     runSeconds(5);
     EXPECT_FALSE(shows("FullScreenAd"));
     EXPECT_EQ(gameClock().holds, 0);
+}
+
+TEST_F(HouseAdsTest, BackToTheGameIsAButtonOnceTheAdMayBeClosed) {
+    launchAndLoad();
+    showInterstitial();
+    ASSERT_TRUE(shows("FullScreenAd"));
+    press("ContinueAd");
+    EXPECT_TRUE(shows("FullScreenAd")) << "it still counts down";
+    runSeconds(3.1f);
+    EXPECT_EQ(world().findNamed("FullScreenAd")->findBelow("Countdown")->get<Text>().text, "Back to the game");
+    press("ContinueAd");
+    runSeconds(1);
+    EXPECT_FALSE(shows("FullScreenAd"));
 }
 
 TEST_F(HouseAdsTest, TheFallbackPaysWhenMediationHasNoFillAndASpentAdDoesNot) {

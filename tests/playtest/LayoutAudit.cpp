@@ -26,6 +26,7 @@ struct Item {
     const Text* text = nullptr;
     Rect whole;
     Rect visible;
+    Rect drawn; ///< What a card lying over it would hide: for a stick, its pad rather than the whole region.
     const Object* coveredBy = nullptr; ///< A card that hides a part of it.
 
     const Object& object() const { return widget->object(); }
@@ -52,19 +53,25 @@ void collect(const Widget& widget, std::vector<Item>& items) {
         return;
     const Object& object = widget.object();
     const Rect cover = layout.bounds().overlap(layout.clip).grown(tolerance);
+    // A curtain over the whole screen hides all behind it, as a dialog's backdrop does.
+    const bool curtain = isOpaque(widget) && cover.contains(interface().safeArea());
     if (widget.blocksInput || isOpaque(widget))
         std::erase_if(items, [&](const Item& behind) {
-            return (widget.blocksInput || behind.text) && cover.contains(behind.visible) &&
+            return (widget.blocksInput || curtain || behind.text) && cover.contains(behind.visible) &&
                    !object.isAtOrBelow(behind.object());
         });
 
+    // A card that is not itself a control may lie over neither words nor a control that are not its own.
     if (isOpaque(widget) && !isTarget(object))
         for (Item& behind : items)
-            if (behind.text && intrudes(cover, behind.visible) && !object.isAtOrBelow(behind.object()))
+            if (intrudes(cover, behind.drawn) && !object.isAtOrBelow(behind.object()))
                 behind.coveredBy = &object;
 
     const auto add = [&](const Text* text, const Rect& whole) {
-        items.push_back({&widget, text, whole, whole.overlap(layout.clip)});
+        const Rect visible = whole.overlap(layout.clip);
+        const auto* stick = text ? nullptr : object.find<Stick>();
+        const Rect drawn = stick && stick->base ? stick->base->layout.bounds().overlap(visible) : visible;
+        items.push_back({&widget, text, whole, visible, drawn});
     };
     if (isTarget(object))
         add(nullptr, layout.bounds());

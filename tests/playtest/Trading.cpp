@@ -108,7 +108,8 @@ void scanGoods(Player& player) {
             declineCall(player);
         player.tapWorld(product->get<Collider>().bounds().center());
         player.wait(0.2f);
-        player.expect(!product->get<Collider>().isEnabled(), "a tapped product is scanned");
+        player.expect(!product || !product->get<Collider>().isEnabled(),
+                      "a tapped product is scanned"); // Or gone already.
     }
 }
 

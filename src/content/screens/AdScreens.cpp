@@ -73,7 +73,12 @@ void ServiceScreens::showAd(AdFormat format, int number, Action onClose) {
 
 void ServiceScreens::addAdControls(const Holder& frame, Action onClose) {
     const Panel corner = frame.row().height(theme::touch).at(anchors::topRight, {-theme::margin, theme::margin});
-    const Panel timer = corner.pill().height(30);
+    // Once it says "Back to the game", the pill does what it says, as the cross beside it does.
+    const Piece<Button> resume = corner.tileButton("ContinueAd", colors::clear).padding(0, 0);
+    resume->lockedColor = colors::clear;
+    resume->interactable = false;
+    continueButton = resume.bind(*this, onClose);
+    const Panel timer = resume.pill().height(30);
     timer.icon(rewarding ? Icon::Gift : Icon::Timer, 18, theme::gold);
     countdown = timer.label("", 14, theme::white).named("Countdown");
     closeButton = corner.iconButton("CloseAd", Icon::Close, theme::red, SoundClips::Back)
@@ -91,6 +96,7 @@ void ServiceScreens::showCountdown(int secondsLeft, float progress, bool canClos
         countdown->text = rewarding ? "Close to collect your reward" : "Back to the game";
     progressBar->setValue(progress);
     closeButton->setShown(canClose);
+    continueButton->interactable = canClose;
     rays->angle += 12 * gameClock().realFrameTime;
 }
 

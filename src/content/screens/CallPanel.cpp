@@ -1,6 +1,7 @@
 #include "content/screens/DeliveryScreens.h"
 #include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Motion.h"
 #include "game/delivery/DliveryController.h"
 
@@ -8,7 +9,7 @@ namespace pantry {
 
 void addCallPanel(DliveryController& delivery, const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryCall", "Incoming call", 280);
-    card.widget().offset.y = -12; // Leaves room for the information below.
+    card.widget().offset.y = -24; // Leaves room for the information below.
     delivery.DliveryCall_Panel = card;
     addJingle(card.object(), sounds::phoneRing()).loop = true;
 
@@ -25,6 +26,8 @@ void addCallPanel(DliveryController& delivery, const Panel& canvas) {
         .bind(delivery, &DliveryController::NoDelivery)
         .bind(delivery, &DliveryController::NodeliveyAd);
     choices.button("Accept", Icon::Phone).named("AcceptBtn").grow().bind(delivery, &DliveryController::OnCallAccept);
+    // It rings a moment before it can be answered: a tap meant for the till must not accept an order unseen.
+    choices.object().add<TakesTapsLate>();
 }
 
 } // namespace pantry

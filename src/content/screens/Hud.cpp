@@ -3,6 +3,7 @@
 #include "content/scenes/Gameplay.h"
 #include "engine/core/Watchers.h"
 #include "engine/core/World.h"
+#include "game/checkout/PaymentHandler.h"
 #include "game/hud/BannerRoom.h"
 #include "game/hud/ExpiringMessage.h"
 #include "game/hud/GameplayUI.h"
@@ -45,11 +46,17 @@ Label addToast(const Panel& canvas) {
 }
 
 void addInformation(Gameplay& scene, const Panel& canvas) {
+    // The keypad and the change take the foot of the screen: the information waits until the payment is over.
+    canvas.object().add<EveryFrame>([&messages = canvas.widget()] {
+        const Ref<PaymentHandler> payment = PaymentHandler::instance;
+        messages.opacity = payment && (payment->Card_Panel->isActive() || payment->Cash_Panel->isActive()) ? 0 : 1;
+    });
+
     // It fits between the stick and the sprint button, and lets presses through.
     const Panel banner = canvas.card("Information").blocking(false).padding(10, 7).hidden();
     banner.at(anchors::bottom, {0, -6}).appears({0, 24});
     banner->stretch.x = 0.6f;
-    banner->size.x = -56;
+    banner->size.x = -70;
     banner->leastSize.y = 40;
     banner.object().add<ExpiringMessage>();
     banner.badge(Icon::Idea, 22, theme::orange).at(anchors::topLeft, anchors::centre, {1, 1})->border = 1.5f;

@@ -22,7 +22,10 @@ void buildKeypad(const Panel& screen, PaymentHandler& payment) {
     const Panel digits = pad.grid(3, gap);
     for (const char symbol : std::string_view("123456789.0")) {
         const std::string words(1, symbol);
-        const auto key = digits.button(words, Icon::None, theme::blue, silent).width(keyWidth).key(symbol);
+        // Much of the world writes a comma for the decimal point.
+        const int alsoStruckBy = symbol == '.' ? ',' : keys::none;
+        const auto key =
+            digits.button(words, Icon::None, theme::blue, silent).width(keyWidth).key(symbol, alsoStruckBy);
         key.bind(payment, [&payment, words] { payment.Card_Buttons(words); });
         key.object().findBelow<Text>()->size = 22;
     }

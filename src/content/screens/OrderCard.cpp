@@ -39,7 +39,7 @@ void addCancelButton(Gameplay& scene, const Destinations& houses, const Panel& p
     DliveryController& delivery = scene.delivery;
     // A slim pill inside a button of full height: it must not shout while the player is busy.
     const Piece<Button> cancel = parent.tileButton("CancelOrder", colors::clear).padding(0, 0);
-    delivery.Cancelbtton = cancel.hidden().bind(delivery, &DliveryController::DeleteAllOrders);
+    delivery.Cancelbtton = cancel.hidden().bind(delivery, &DliveryController::OnOrderButton);
     const Panel face = cancel.pill().height(30).padding(3, 0);
     face.badge(Icon::Close, 22, theme::red);
     Text& words = *face.label("Cancel", 13, theme::white);

@@ -203,9 +203,10 @@ public:
     Piece hides(Ref<Object> target) const {
         return bind(*target, [target] { target->hide(); });
     }
-    /// Mirrors it with a key of the keyboard.
-    Piece key(int code) const {
+    /// Mirrors it with a key of the keyboard, or with either of two.
+    Piece key(int code, int other = 0) const {
         (*this)->key = code;
+        (*this)->otherKey = other;
         return *this;
     }
 

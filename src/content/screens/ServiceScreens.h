@@ -4,6 +4,7 @@
 
 namespace pantry {
 
+class Button;
 class Holder;
 class Slider;
 class Text;
@@ -29,6 +30,7 @@ private:
 
     Ref<Object> adCanvas, toastCanvas;
     Ref<Object> closeButton;
+    Ref<Button> continueButton;
     Ref<Text> countdown;
     Ref<Slider> progressBar;
     Ref<Widget> rays;

@@ -65,7 +65,7 @@ ProductCardController& addProductCard(Gameplay& scene, const Panel& grid, int in
 void addFurnitureCard(Gameplay& scene, const Panel& row, const tuning::CatalogueLine& line) {
     const Panel tile = row.tile().grow().tall().padding(6, 6);
     ProductCardController& card = makeCard(scene, tile, line);
-    card.img_ProductImage = tile.picture({}, 112);
+    card.img_ProductImage = tile.picture({}, 64); // Small enough to leave room for the information below.
     card.productNameText = tile.label("", theme::large);
     const Label about = tile.paragraph("", theme::small, theme::muted).grow();
     card.priceText = tile.label("").hidden();

@@ -49,7 +49,7 @@ Piece<Button> buildCart(Gameplay& scene, UIManager& store, const Panel& body) {
 
     const Panel list = cart.child("List").wide().grow();
     const Panel empty = list.column(2).named("EmptyCart").fill(8);
-    empty.icon(Icon::Cart, 40, theme::darker(theme::sand, 0.16f));
+    empty.icon(Icon::Cart, 30, theme::darker(theme::sand, 0.16f));
     empty.label("Your cart is empty", 13, theme::muted);
     empty.paragraph(
         fmt::format("Each box holds {},\nfor the price of {}", tuning::unitsPerBox, tuning::unitsPerBox - 1),

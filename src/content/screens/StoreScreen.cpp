@@ -73,6 +73,33 @@ Dialog addShortOfCash() {
 
 } // namespace
 
+namespace {
+
+/// The information comes up at the foot of the screen, and the window draws up its own foot to leave it clear. With
+/// no stick or jump beside it, the information takes the same width on every screen, and so the same height.
+void makeRoomForInformation(Widget& window, Object& information) {
+    constexpr float width = 440;
+    constexpr float clearance = 16; ///< Its lift off the foot of the screen, its badge and a gap, less the window's.
+    auto& banner = information.get<Widget>();
+    auto& whileOpen = window.object().add<Visibility>();
+    whileOpen.shown = {information, [&banner] {
+                           banner.stretch.x = 0;
+                           banner.size.x = width;
+                       }};
+    whileOpen.hidden = {information, [&banner, usual = banner.stretch.x, usualSize = banner.size.x] {
+                            banner.stretch.x = usual;
+                            banner.size.x = usualSize;
+                        }};
+    window.object().add<EveryFrame>([&window, &information, &banner, lifted = 0.0f]() mutable {
+        const float wanted = information.isActive() ? banner.layout.size.y + clearance : 0;
+        window.size.y += lifted - wanted;
+        window.offset.y += lifted - wanted;
+        lifted = wanted;
+    });
+}
+
+} // namespace
+
 void buildStoreScreen(Gameplay& scene, UIManager& store) {
     GameplayUI& hud = scene.hud;
     const Screen screen("StoreScreen", theme::order::stations + 2);
@@ -87,6 +114,7 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
 
     const Panel window = whole.card("Window").wide(3).tall(hudPlan::topBarHeight / 2).at(anchors::bottom, {0, -3});
     window.padding(0, 5).gap(2);
+    makeRoomForInformation(window.widget(), *hud.InformationPanel);
     addCashShortcut(window, addTabs(window, hud), hud);
 
     const Panel body = window.row(0).named("Body").wide().grow().padding(2, 0);
@@ -99,6 +127,10 @@ void buildStoreScreen(Gameplay& scene, UIManager& store) {
     hud.Shop_Panels[Furniture] = buildFurniturePage(scene, pages).hidden();
 
     hud.CashArrow = addCashArrow(hud);
+    // Under the purse lie the store's tabs. The store being open already, the tag only fades: the hint goes on.
+    auto& overTabs = window.object().add<Visibility>();
+    overTabs.shown = {*hud.CashArrow, [&tag = hud.CashArrow->get<Widget>()] { tag.opacity = 0; }};
+    overTabs.hidden = {*hud.CashArrow, [&tag = hud.CashArrow->get<Widget>()] { tag.opacity = 1; }};
     store.InsufficientcashPanel = addShortOfCash();
 }
 

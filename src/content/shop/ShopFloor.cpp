@@ -11,7 +11,12 @@
 #include "content/tuning/Catalogue.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Watchers.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Widget.h"
+#include "game/hud/ShowMsgHandler.h"
 #include "game/shop/ItemBox.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameManager.h"
@@ -82,6 +87,34 @@ ShopOpenClose& addDoorSign() {
     return sign;
 }
 
+/// Where the sign stands on the screen, in interface units; nothing while any of it is behind the eye.
+std::optional<Rect> onScreen(const Extent& box) {
+    const Camera* eye = Camera::main();
+    if (!eye)
+        return {};
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                         corner & 4 ? box.high.z : box.low.z};
+        const std::optional<Vec2> pixel = eye->toScreen(point);
+        if (!pixel)
+            return {};
+        area = {glm::min(area.min, *pixel / interface().pixelsPerUnit()),
+                glm::max(area.max, *pixel / interface().pixelsPerUnit())};
+    }
+    return area;
+}
+
+/// The objective card lies in the top left of the view, where the sign comes to stand as the player walks up to the
+/// door: it is told to open the shop, so the card lets the sign show through.
+void letTheSignShowThrough(const Object& sign, Object& objective) {
+    objective.add<EveryFrame>([&board = sign.get<BoxCollider>(), &card = objective.get<Widget>()] {
+        const std::optional<Rect> area = onScreen(board.bounds());
+        const bool inTheWay = area && !card.layout.bounds().overlap(*area).isEmpty();
+        card.opacity = inTheWay ? 0.25f : 1;
+    });
+}
+
 void addParcels(Gameplay& scene) {
     for (const auto& line : tuning::products)
         scene.manager.Products.push_back(parcelTemplate(scene.catalogue, line.kind));
@@ -98,6 +131,7 @@ void buildShopFloor(Gameplay& scene) {
     buildShelves(scene);
     addBin();
     scene.registry.shopOpenClose = addDoorSign();
+    letTheSignShowThrough(scene.registry.shopOpenClose->object(), *scene.objectives.InstructionPanel);
     addComputerDesk(scene, world().add("Computer", shopPlan::computerDesk.pose()));
     addParcels(scene);
 }

@@ -37,19 +37,9 @@ void withholdShortcuts(const Classroom& room) {
                             [room] { return room.leadsTo(TutorialProps::WarehouseComputer); });
 }
 
+/// The store's window and the information at the till make room for the lesson's words by themselves.
 void makeRoomForWords(const Classroom& room) {
-    constexpr float wordsHeight = 50;
-    const GameplayUI& hud = room.scene.hud;
-    room.prompter.follow([&hud] { return hud.InformationPanel->isShown(); }, hud.Computer_UI->child("Window"),
-                         [](Object& object, bool lifted) {
-                             auto& window = object.get<Widget>();
-                             window.size.y += lifted ? -wordsHeight : wordsHeight;
-                             window.offset.y += lifted ? -wordsHeight : wordsHeight;
-                         });
-
     const PaymentHandler& payment = *room.scene.manager.ShopCounter->findBelow<PaymentHandler>();
-    room.prompter.follow([&payment] { return payment.Card_Panel->isActive() || payment.Cash_Panel->isActive(); },
-                         *room.tutor.infopanal, fade);
     room.prompter.follow([room] { return room.props.CloseCashCounterArrow->isShown() || room.isWantedOutside(); },
                          *payment.CardExtraText, fade);
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/PathFollower.h"
 #include "engine/animation/Timeline.h"
 #include "engine/render/Camera.h"
+#include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
 
 // The flight over the town that ends before the shop.
@@ -65,6 +66,7 @@ void addIntro(const Classroom& room) {
     room.props.CutScene = cutScene;
     room.props.Director = timeline;
     room.prompter.hideWhile(*room.scene.manager.MainCanvas, [&cutScene] { return cutScene.isShown(); });
+    room.prompter.hideWhile(*room.scene.hud.InformationPanel->parent(), [&cutScene] { return cutScene.isShown(); });
 
     // Holds the last picture of the flight until the player has a camera again.
     const Pose lastView{flightPath.back(), facing(gazePath.back() - flightPath.back())};

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/GameClock.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 
 namespace pantry {
@@ -24,10 +26,36 @@ void Button::release(const Touch&, bool inside) {
 }
 
 void Button::update() {
-    const bool struck = key != keys::none && input().keyboard(key).down && isReachable() && interface().claimKey(key);
+    const auto strikes = [this](int code) {
+        return code != keys::none && input().keyboard(code).down && isReachable() && interface().claimKey(code);
+    };
+    const bool struck = strikes(key) || strikes(otherKey);
     sinkTowards(isHeld() || struck);
     if (struck)
         click();
+}
+
+void TakesTapsLate::onEnable() {
+    shownAt = gameClock().realNow;
+    for (Object* below : object().subtree())
+        if (auto* button = below->find<Button>(); button && button->interactable && !button->lockedColor) {
+            button->interactable = false;
+            button->lockedColor = below->find<Image>() ? below->get<Image>().color : Color{};
+            waiting.emplace_back(button);
+        }
+}
+
+void TakesTapsLate::onFrame() {
+    if (!waiting.empty() && gameClock().realNow - shownAt >= delay)
+        arm();
+}
+
+void TakesTapsLate::arm() {
+    for (const Ref<Button>& button : std::exchange(waiting, {}))
+        if (button) {
+            button->interactable = true;
+            button->lockedColor.reset();
+        }
 }
 
 } // namespace pantry

@@ -29,4 +29,21 @@ private:
     Event<> bindings;
 };
 
+/// Keeps the buttons below it from taking a press for a moment each time it is shown, so that a card that comes up
+/// under a finger on its way to something else is seen before it can be answered. They keep their colours meanwhile.
+class TakesTapsLate final : public Component {
+public:
+    float delay = 0.8f; ///< Real seconds.
+
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override { arm(); }
+
+private:
+    void arm();
+
+    std::vector<Ref<Button>> waiting;
+    double shownAt = 0;
+};
+
 } // namespace pantry

@@ -54,6 +54,8 @@ class Pressable : public Control {
 public:
     /// The key of the keyboard that mirrors it; 0 for none.
     int key = 0;
+    /// A second key that does the same, as the comma does the decimal point; 0 for none.
+    int otherKey = 0;
     /// If set, its card takes this colour while it is not interactable, and it does not turn grey.
     std::optional<Color> lockedColor;
 

@@ -6,13 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/checkout/PaymentHandler.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DeliverOrder.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/BoxHandler.h"
+#include "game/shop/OnScreenView.h"
 #include "game/state/Developer.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
@@ -37,7 +40,28 @@ void DliveryController::onCreate() {
         Instance = this;
 }
 
+/// A call comes up only when an order could be made of what is on the shelves. The lessons see to the stock themselves.
+bool DliveryController::couldFillAnOrder() {
+    return !tutorialDone() || !ShopController::Instace->isOutOfStock();
+}
+
+/// The keypad, the change or the store's screen: a card that came up now would take a press meant for one of them.
+bool DliveryController::isBusyAtStation() {
+    const Ref<OnScreenView> station = OnScreenView::inUse;
+    if (!station)
+        return false;
+    const Ref<PaymentHandler> payment = PaymentHandler::instance;
+    return station->isComputer || (payment && (payment->Card_Panel->isShown() || payment->Cash_Panel->isShown()));
+}
+
 void DliveryController::onFrame() {
+    if (callIsWaiting && !isBusyAtStation()) {
+        callIsWaiting = false;
+        showOrderPanel();
+    }
+    // The shelves can run bare while the phone rings: the caller then hangs up, so that no empty order is taken.
+    if (DliveryCall_Panel->isShown() && !couldFillAnOrder())
+        DliveryCall_Panel->hide();
     if (Direction) {
         Arrow->setRotation(facing(level(Direction->position() - Arrow->position())));
         Cycle->get<RouteLine>().destination = Direction;
@@ -47,10 +71,18 @@ void DliveryController::onFrame() {
 }
 
 void DliveryController::showOrderPanel() {
-    DliveryCall_Panel->setShown(!isOrderPlaced);
+    if (isOrderPlaced || !couldFillAnOrder())
+        return DliveryCall_Panel->hide();
+    if (isBusyAtStation()) {
+        callIsWaiting = true;
+        return;
+    }
+    DliveryCall_Panel->show();
 }
 
 void DliveryController::OnCallAccept() {
+    if (!couldFillAnOrder())
+        return DliveryCall_Panel->hide();
     if (std::exchange(isOrderPlaced, true))
         return;
     orderAccepted.raise();
@@ -61,6 +93,7 @@ void DliveryController::OnCallAccept() {
     BoxForDelivery->CanPickup = true;
     BoxForDelivery->setSolid(true);
     OnOrder();
+    Cancelbtton->show(); // Whether or not the countdown starts now, the order can be called off.
 
     Timer = CustomerSpawner::instance->waitingCustomer.empty();
     if (Timer) {
@@ -164,6 +197,20 @@ void DliveryController::onQueueEmptied() {
     Timer = true;
     WarnTime = secondsToSetOut;
     DeliveryTimer();
+}
+
+void DliveryController::OnOrderButton() {
+    if (OrderDelivering && *DeliverOrder::isOrderDeliver)
+        return endTrip();
+    DeleteAllOrders();
+}
+
+/// The goods have been handed over and paid for: the rider is put back at the shop, as at the bicycle's bay.
+void DliveryController::endTrip() {
+    VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
+    hud().OrderCompleted_Panel->hide();
+    spot.showRoute(false);
+    spot.OnVehicle(false);
 }
 
 void DliveryController::DeleteAllOrders() {

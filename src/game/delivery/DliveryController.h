@@ -68,6 +68,8 @@ public:
     void OrderUIUpdate();
     /// Cancels the order.
     void DeleteAllOrders();
+    /// The order's button: it cancels the order, or once the goods are handed over, ends the trip.
+    void OnOrderButton();
     void ResetOrder();
     void UpdateOrderUIAfterDeletion();
     void delay();
@@ -126,11 +128,15 @@ public:
 private:
     static constexpr int takenMark = 4; ///< Its place among the children of an order row.
 
+    static bool couldFillAnOrder();
+    static bool isBusyAtStation();
+    void endTrip();
     void onTimeUp();
     bool pack(Object& unit);
     Routine RemoveItem(ShopItem item, int packed);
 
-    bool LastWarning = false; ///< The extension has been used.
+    bool LastWarning = false;   ///< The extension has been used.
+    bool callIsWaiting = false; ///< It comes up once the player is done at the station.
     Job countdown;
 
     bool isActive = false; ///< The take buttons are set up for `itemSheft`.

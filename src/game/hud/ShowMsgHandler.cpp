@@ -1,9 +1,11 @@
 #include "game/hud/ShowMsgHandler.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
+#include "game/shop/ItemBox.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameEvents.h"
@@ -22,6 +24,32 @@ bool isOutOfStock() {
     return ShopController::Instace->isOutOfStock();
 }
 
+std::string outOfStockAdvice() {
+    return "Looks like we're out of stock already! " + highlighted("Use your computer") + "  to order more products.";
+}
+
+std::string fillShelvesAdvice() {
+    return highlighted("Fill your shelves") + " to bring in shoppers";
+}
+
+/// Boxes that have been paid for and are yet to be unpacked: there is nothing more to order.
+bool isStockOnItsWay() {
+    for (int number = 0; isProduct(shopItemFrom(number)); ++number)
+        if (prefs().getInt(parcelNameOf(shopItemFrom(number))) > 0)
+            return true;
+    return std::ranges::any_of(world().findAll<ItemBox>(),
+                               [](const ItemBox* box) { return box->object().isActive() && !box->isEmpty; });
+}
+
+/// While an order is being filled and taken round, bare shelves are the delivery's doing, and not news.
+bool isDelivering() {
+    return DliveryController::Instance && DliveryController::Instance->isOrderPlaced;
+}
+
+bool needsStock() {
+    return isOutOfStock() && !isDelivering();
+}
+
 } // namespace
 
 void refreshObjective() {
@@ -38,6 +66,23 @@ void ShowMsgHandler::onFirstFrame() {
     if (!instance)
         instance = this;
     start(remind());
+    start(retractStaleAdvice());
+}
+
+/// Advice that no longer holds is taken down at once, a lesson's too. Once stock is on its way, the shelves are what
+/// is left to see to; once they are stocked, or an order is being filled, there is nothing to say.
+Routine ShowMsgHandler::retractStaleAdvice() {
+    for (;;) {
+        co_await seconds(0.5f);
+        GameplayUI& heads = hud();
+        const std::string& says = heads.InformationPanel->isShown() ? heads.txt_infoPanel->text : "";
+        if ((says == outOfStockAdvice() || says == fillShelvesAdvice()) && !needsStock())
+            heads.InformationPanel->hide();
+        else if (says == outOfStockAdvice() && isStockOnItsWay())
+            heads.OnInformation(fillShelvesAdvice());
+        if (InstructionPanel->isShown() && MsgPanalTxt->text == fillShelvesAdvice() && !needsStock())
+            refreshObjective();
+    }
 }
 
 Routine ShowMsgHandler::remind() {
@@ -47,7 +92,7 @@ Routine ShowMsgHandler::remind() {
         refreshObjective();
     }
     for (;;) {
-        if (tutorialDone() && (!ShopOpenClose::isOpen || (isOutOfStock() && !DliveryController::isRiding())))
+        if (tutorialDone() && (!ShopOpenClose::isOpen || (needsStock() && !DliveryController::isRiding())))
             refreshObjective();
         co_await seconds(5);
     }
@@ -59,13 +104,14 @@ void ShowMsgHandler::SHowMsg() {
 
     if (!ShopOpenClose::isOpen) {
         Msg(closedAdvice());
-    } else if (isOutOfStock()) {
+    } else if (needsStock()) {
         Promotionpanel->hide();
         Tittle->text = objectiveTitle;
         // Advice about a box still holds, but a card that is blank or calls the shop closed would mislead.
         if (MsgPanalTxt->text.empty() || MsgPanalTxt->text == closedAdvice())
-            MsgPanalTxt->text = highlighted("Fill your shelves") + " to bring in shoppers";
-        OutofStock();
+            MsgPanalTxt->text = fillShelvesAdvice();
+        if (!isStockOnItsWay())
+            OutofStock();
         InstructionPanel->show();
     } else if (ShowPickUpBucket) {
         Msg(crateAdvice());
@@ -88,8 +134,7 @@ void ShowMsgHandler::Msg(const std::string& msg) {
 }
 
 void ShowMsgHandler::OutofStock() {
-    hud().OnInformation("Looks like we're out of stock already! " + highlighted("Use your computer") +
-                        "  to order more products.");
+    hud().OnInformation(outOfStockAdvice());
 }
 
 void PromotionHandler::onEnable() {

@@ -27,6 +27,7 @@ public:
 
 private:
     Routine remind();
+    Routine retractStaleAdvice();
 };
 
 /// Both do nothing while there is no `ShowMsgHandler`.

@@ -82,6 +82,7 @@ void BoxHandler::OnPickBox() {
     remember();
     GameManager::AdsFunction.raise();
 
+    retireBinAdvice();
     setSolid(false);
     object().get<Body>().isKinematic = true;
     start(ChangeWeight(carriedMass));
@@ -187,9 +188,16 @@ void BoxHandler::adviseAfterThrow() {
 void BoxHandler::CheckBoxDestoryied() {
     if (!object().isActive())
         return;
-    GameManager::Instance->PopmsgTXt->text = "Throw empty box in dustbin";
+    GameManager::Instance->PopmsgTXt->text = binAdvice;
     GameManager::Instance->PopmsgTXt->show();
     refreshObjective();
+    after(readingTime, &BoxHandler::retireBinAdvice);
+}
+
+/// A toast, not a sign: it goes once read, or once the box is in the hands again.
+void BoxHandler::retireBinAdvice() {
+    if (Text& toast = *GameManager::Instance->PopmsgTXt; toast.text == binAdvice)
+        toast.hide();
 }
 
 void BoxHandler::settle() {

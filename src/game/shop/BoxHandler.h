@@ -59,7 +59,10 @@ public:
 
 private:
     static inline Ref<BoxHandler> buttonOwner;
+    static constexpr const char* binAdvice = "Throw empty box in dustbin";
+    static constexpr float readingTime = 5; ///< Seconds.
 
+    void retireBinAdvice();
     void takeButtons();
     void onReachedHands();
     void adviseAfterThrow();

@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
 #include "game/player/BasicBehaviour.h"
@@ -66,6 +67,7 @@ void OnScreenView::OnBuyerScreen() {
     flyTo(*DestinationPoint, {*this, &OnScreenView::onArrived});
 
     MainCanvas->hide();
+    GameManager::Instance->PopmsgTXt->hide(); // Toasts are about the shop floor, and lie where a station has controls.
     logInfo("BuyScreen Active");
     ShowMsgShopOpen();
 }

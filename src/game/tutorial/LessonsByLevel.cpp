@@ -30,11 +30,13 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     logInfo("ResumeTutorialFromDiliveryComes");
     saveStep(TutorialStep::ResumeTutorialFromDiliveryComes, true);
     DeliverOrder::isOrderDeliver = false; // It outlasts a visit to the menu.
-    say(highlighted("It’s delivery time!") + " Deliver products to customers and maximize your earnings efficiently.");
+    const std::string welcome =
+        highlighted("It’s delivery time!") + " Deliver products to customers and maximize your earnings efficiently.";
+    say(welcome);
     co_await seconds(0); // On a resume the spawner has yet to start.
     CustomerSpawner::instance->CanShop = false;
     co_await seconds(3);
-    co_await waitForStock();
+    co_await waitForStock(welcome);
 
     DliveryController::Instance->showOrderPanel();
     CallArrow->show();
@@ -91,13 +93,15 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
 }
 
 /// An order is drawn from the shelves, so with bare ones there would be nothing to put in the crate.
-Routine TutorailMadeBykelm::waitForStock() {
+/// The advice about stock takes the place of the lesson's words, which come back once it no longer holds.
+Routine TutorailMadeBykelm::waitForStock(std::string lessonWords) {
     const auto hasStock = [] { return !ShopController::Instace->isOutOfStock(); };
     if (hasStock())
         co_return;
     OutofStock();
     co_await until([&] { return hasStock() && !GameEvents::isHoldingItem; });
     co_await until([] { return !hud().PriceSet_Panel->isShown(); });
+    say(lessonWords);
 }
 
 Routine TutorailMadeBykelm::DiliverySkiped() {

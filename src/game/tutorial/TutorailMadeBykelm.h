@@ -134,7 +134,7 @@ private:
     Routine placeOrder(std::string confirmation);
     Routine fillCartAndBuy();
     Routine unpackSecondBox();
-    Routine waitForStock();
+    Routine waitForStock(std::string lessonWords);
 
     /// The two halves of every ending: the rules go back to normal, and then the screen.
     void finishTeaching();

@@ -42,6 +42,35 @@ TEST_F(Delivery, ShoppersLeaveWhatHasBeenOrderedOnTheShelf) {
     EXPECT_TRUE(shelf.getItems());
 }
 
+TEST_F(Delivery, NoCallComesOrIsTakenForAnOrderOfNothing) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+    deliveries().showOrderPanel();
+    ASSERT_TRUE(phoneIsRinging());
+    ItemSheft& shelf = *shelfHolding(Flour);
+    while (shelf.getItems())
+        shelf.GetSpecificItem(Flour)->destroy();
+    player.frame();
+    EXPECT_FALSE(phoneIsRinging()) << "the caller hangs up";
+
+    deliveries().showOrderPanel();
+    EXPECT_FALSE(phoneIsRinging());
+    deliveries().OnCallAccept();
+    EXPECT_FALSE(deliveries().isOrderPlaced || player.sees("OrderCard"));
+    EXPECT_EQ(reported("beta_Delivery_accepted"), 0);
+}
+
+TEST_F(Delivery, ShelvesLeftBareDuringADeliveryAskForNoStock) {
+    launch([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+    setShopOpen(player, true);
+    takeOrder();
+    ItemSheft& shelf = *shelfHolding(Flour);
+    while (shelf.getItems())
+        shelf.GetSpecificItem(Flour)->destroy();
+    player.wait(6);
+    EXPECT_FALSE(player.reads("Fill your shelves") || player.reads("out of stock"));
+    EXPECT_TRUE(player.reads("Crate from bicycle"));
+}
+
 TEST_F(Delivery, ADeclineRestartsTheCountOfVisitorsAndAnOrderSilencesThePhone) {
     launch();
     GameEvents::ItemPick = 7;
@@ -112,6 +141,7 @@ TEST_F(Delivery, AnEmptiedQueueStartsTheCountdownThoughTheCrateWasPutDownMeanwhi
     });
     ASSERT_FALSE(CustomerSpawner::instance->waitingCustomer.empty());
     takeOrder();
+    EXPECT_TRUE(player.canTap("CancelOrder")) << "a queue holds the countdown back, not the cancel";
     fetchCrate(player);
     loadCrate(player);
     player.wait(2);

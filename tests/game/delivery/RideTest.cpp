@@ -34,7 +34,7 @@ TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
     EXPECT_EQ(unitsInCrate(), 0);
 
     collectReceipt(player, true);
-    EXPECT_EQ(house().txt_TotalPrice->text, toText(2 * total) + "$");
+    EXPECT_EQ(house().txt_TotalPrice->text, toFixed(2 * total));
     EXPECT_EQ(gameClock().scale, 1);
     EXPECT_TRUE(*DeliverOrder::isOrderDeliver);
     EXPECT_EQ(deliveries().Direction, house().ShopPoint);
@@ -75,6 +75,24 @@ TEST_F(Delivery, LeavingAtAnyMomentOfTheHandOverGivesItsPayPointsAndUnitsTogethe
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
     EXPECT_NEAR(prefs().getFloat("CurrentLevelPoint"), 3, 0.06f) << "the points were owed, and have been added";
     EXPECT_EQ(prefs().getInt("Delivery"), 1);
+}
+
+TEST_F(Delivery, AfterTheHandOverTheOrdersButtonEndsTheTripAndCancelsNothing) {
+    launch();
+    takeOrder();
+    setOut(player);
+    rideToHouse(player);
+    const float paid = collectReceipt(player);
+    player.wait(1);
+    ASSERT_TRUE(player.reads("End trip"));
+
+    player.tap("CancelOrder");
+    player.wait(1.5f);
+    EXPECT_TRUE(walker().isShown() && player.sees("MovementRegion"));
+    EXPECT_FALSE(bicycleSpot().onBike || deliveries().isOrderPlaced || player.sees("OrderCard"));
+    EXPECT_EQ(reported("beta_Delivery_cancel"), 0);
+    EXPECT_EQ(reported("beta_Delivery_Completed"), 1);
+    EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
 }
 
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {

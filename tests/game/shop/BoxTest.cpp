@@ -3,6 +3,7 @@
 #include "content/tuning/Catalogue.h"
 #include "game/player/Characters.h"
 #include "game/shop/ItemBox.h"
+#include "game/shop/OnScreenView.h"
 #include "game/shop/ShopTest.h"
 #include "game/state/GameEvents.h"
 
@@ -85,6 +86,29 @@ TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
     player.wait(1);
     EXPECT_FALSE(next.isPickup);
     EXPECT_EQ(parcelsOf(Flour).size(), 1u);
+}
+
+TEST_F(BoxTest, TheBinAdviceGoesOnceReadOrTheBoxIsTakenUpOrAStationEntered) {
+    open([] { prefs().setInt("Flour", 1); });
+    const Ref<BoxHandler> empty = pickUp(Flour);
+    unpackBox(player);
+    const auto advised = [&] { return player.reads("Throw empty box in dustbin"); };
+    for (const char* untilWhat : {"taken up", "read", "at the till"}) {
+        const std::string_view until = untilWhat;
+        hud().btn_Throw->click();
+        player.waitUntil("the advice", advised, 3);
+        if (until == "taken up")
+            empty->OnPickBox();
+        else if (until == "read")
+            player.wait(5.1f);
+        else
+            counterStation().OnBuyerScreen();
+        player.frame();
+        EXPECT_FALSE(advised()) << until;
+        if (until != "taken up")
+            empty->OnPickBox();
+        player.wait(0.5f);
+    }
 }
 
 TEST_F(BoxTest, ABoxThrownAtAWallStaysInTheShopAndLandsLevel) {

@@ -2,7 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Keys.h"
 #include "engine/render/Camera.h"
+#include "game/delivery/DliveryController.h"
+#include "playtest/Delivering.h"
+#include "playtest/Saves.h"
 
 namespace pantry {
 namespace {
@@ -49,6 +53,18 @@ TEST_F(Checkout, ACardIsAcceptedOnlyForTheBillAndOnlyOnce) {
     EXPECT_TRUE(shopper->isLeaving() && shopper->Bag->isShown());
     EXPECT_FALSE(shopper->CreditCard);
     EXPECT_TRUE(hud().CounterLeave->isShown());
+}
+
+TEST_F(Checkout, TheKeyboardTypesTheAmountAndItsCommaIsThePoint) {
+    const Ref<Customer> shopper = queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    player.wait(0.5f);
+    for (const int key : {'7', ',', '3', '5'})
+        player.pressKey(key);
+    EXPECT_EQ(payment().txt_CardAmmount->text, "7.35");
+    player.pressKey(keys::enter);
+    EXPECT_TRUE(shopper->isCustomerDeal);
 }
 
 TEST_F(Checkout, ChangeMayBeExactOrUpToATenthTooMuch) {
@@ -187,6 +203,34 @@ TEST_F(CounterWait, AShopperRingsUntilTheCashierComesAndThenLaysTheUnitsDownHalf
     EXPECT_NEAR(gameClock().now - first, 1, 0.1);
     player.waitUntil("all of them", [&] { return shopper->isOnCounter; });
     EXPECT_NEAR(gameClock().now - first, 1.5, 0.1);
+}
+
+/// At the till with something on a shelf, so that a call can be taken.
+class CallAtTheTill : public TradeTest {
+protected:
+    void SetUp() override {
+        begin([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+        standAtCounter();
+        player.wait(3.5f);
+    }
+};
+
+TEST_F(CallAtTheTill, ACallWaitsForThePaymentAndRingsBeforeItCanBeAnswered) {
+    queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    player.wait(0.5f);
+    DliveryController::Instance->showOrderPanel();
+    player.wait(1);
+    EXPECT_FALSE(phoneIsRinging()) << "the keypad is in use";
+
+    enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+    payment().OnBill();
+    player.waitUntil("the call", phoneIsRinging, 5);
+    player.wait(0.5f);
+    EXPECT_FALSE(player.canTap("AcceptBtn")) << "it rings a moment first";
+    player.wait(0.5f);
+    EXPECT_TRUE(player.canTap("AcceptBtn"));
 }
 
 } // namespace

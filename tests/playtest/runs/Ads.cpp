@@ -95,8 +95,12 @@ void reachSixthOccasion(Player& player, bool expectsAd) {
     player.expect(!player.sees("FullScreenAd"), "the notice gives fair warning");
     player.waitFor("FullScreenAd", 2);
     player.shot("interstitial");
-    player.sitThroughAd();
-    player.expect(!notice->isShown() && player.canSteer(), "the game goes on");
+    // Its words say what the pill does, so the pill does it.
+    player.waitUntil("the way back", [&] { return player.reads("Back to the game"); }, 10);
+    player.shot("interstitial-over");
+    player.tap("ContinueAd");
+    player.wait(0.5f);
+    player.expect(!player.sees("FullScreenAd") && !notice->isShown() && player.canSteer(), "the game goes on");
 }
 
 void doubleLevelReward(Player& player) {

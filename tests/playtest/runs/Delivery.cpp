@@ -1,11 +1,13 @@
 #include "content/scenes/TownPlan.h"
 #include "engine/ui/Button.h"
+#include "game/checkout/PaymentHandler.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemSheft.h"
+#include "game/shop/OnScreenView.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
@@ -31,14 +33,26 @@ bool dayIsOver() {
     return GameManager::Instance->EndDaybttn->isShown();
 }
 
+bool isPaying() {
+    const PaymentHandler& payment = *PaymentHandler::instance;
+    return payment.Card_Panel->isActive() || payment.Cash_Panel->isActive();
+}
+
+/// How many frames in a row each has held; a few of them are allowed their frame to catch up.
+struct Watch {
+    int overPayment = 0, onBareShelves = 0, withoutCancel = 0;
+};
+
 /// Keeps shop, because that is what makes the phone ring, and delivers what is ordered.
 class Courier {
 public:
     explicit Courier(Player& player) : player(player) {}
 
     void play() {
+        player.afterFrame = [this] { keepWatch(); };
         openAtLevelTen();
         declineACall();
+        takeACallMidPayment();
         letAnOrderRunOut();
         cancelWhileRiding();
         crashOnTheWay();
@@ -48,12 +62,29 @@ public:
         enterStation(player, counterStation());
         startTheNextDayIfDue();
         serveShopper(player);
+        sellOut();
         player.note("calls", calls);
         player.note("houses", double(served.size()));
         player.note("earned", earned);
     }
 
 private:
+    /// A call never comes up over the keypad or the change, nor for shelves that are bare, and an order taken can
+    /// always be called off on foot.
+    void keepWatch() {
+        if (!DliveryController::Instance || !PaymentHandler::instance)
+            return;
+        const auto holds = [this](bool now, int& frames, const char* fault) {
+            frames = now ? frames + 1 : 0;
+            player.expect(frames < 4, fault);
+        };
+        holds(phoneIsRinging() && isPaying(), watch.overPayment, "no call comes up over a payment");
+        holds(phoneIsRinging() && unitsInStock() == 0, watch.onBareShelves, "no call rings for bare shelves");
+        const bool onFoot = walker().isShown() && !OnScreenView::inUse && GameManager::Instance->MainCanvas->isShown();
+        holds(deliveries().isOrderPlaced && onFoot && !player.sees("CancelOrder"), watch.withoutCancel,
+              "an order taken can be cancelled on foot");
+    }
+
     void openAtLevelTen() {
         player.prepareSave([] {
             saveTutorialDone();
@@ -122,6 +153,76 @@ private:
             declineCall(player);
         });
         player.expect(!deliveries().isOrderPlaced, "no order is placed");
+    }
+
+    /// A slow cashier keeps the keypad or the change open through a poll for calls: the call waits for the payment.
+    void takeACallMidPayment() {
+        player.step("take a call that came due mid-payment");
+        const float usualFrame = std::exchange(player.frameSeconds, 1.0f / 20);
+        ++calls;
+        while (!deliveries().isOrderPlaced) {
+            if (unitsInStock() < 9) { // What the phone rings for.
+                if (OnScreenView::inUse)
+                    leaveStation(player);
+                refillShelves();
+            }
+            if (!OnScreenView::inUse)
+                enterStation(player, counterStation());
+            player.waitUntil("a shopper", [] { return isAnyoneQueueing() || dayIsOver(); }, 90);
+            if (!isAnyoneQueueing()) {
+                startTheNextDayIfDue();
+                continue;
+            }
+            if (*GameEvents::ItemPick < visitsPerCall) {
+                serveShopper(player);
+                continue;
+            }
+            scanGoods(player);
+            takeTender(player);
+            if (*GameEvents::ItemPick < visitsPerCall) { // A call came before the payment did, and was declined.
+                takePayment(player);
+                continue;
+            }
+            player.wait(31);
+            player.expect(!phoneIsRinging(), "the phone waits while the payment is taken");
+            player.shot("slow-payment");
+            onRing = [this] {
+                player.shot("call-after-payment");
+                acceptCall(player);
+            };
+            takePayment(player);
+            player.waitUntil("the call", [this] { return !onRing; }, 10);
+        }
+        player.frameSeconds = usualFrame;
+        leaveStation(player);
+        cancel();
+    }
+
+    /// A shop of a single row: a call comes only while something is left, and its caller hangs up as it sells out.
+    void sellOut() {
+        player.step("sell out");
+        player.prepareSave([] {
+            for (const char* shelf : {"Shelf_Grocery", "Shelf_Fridge", "Shelf_Household", "Shelf_Fruit",
+                                      "Shelf_Vegetables", "Shelf_BoughtShelf", "Shelf_BoughtRack"})
+                saveStockedShelf(shelf, {});
+            saveStockedShelf("Shelf_Pantry", {Flour});
+            prefs().setInt("SATISFIED_CUSTOMER", 0); // A new day, so that shoppers come.
+        });
+        launchIntoShop(player);
+        setShopOpen(player, true);
+        enterStation(player, counterStation());
+        const float usualFrame = std::exchange(player.frameSeconds, 1.0f / 20);
+        while (unitsInStock() > 0 || anyoneShopping() || isAnyoneQueueing()) {
+            player.waitUntil(
+                "a shopper at the counter, or the last one gone",
+                [] { return isAnyoneQueueing() || (unitsInStock() == 0 && !anyoneShopping()); }, 120);
+            if (isAnyoneQueueing())
+                serveShopper(player);
+            startTheNextDayIfDue();
+        }
+        player.wait(35);
+        player.frameSeconds = usualFrame;
+        player.expect(!deliveries().isOrderPlaced, "no order was taken for bare shelves");
     }
 
     void letAnOrderRunOut() {
@@ -227,7 +328,10 @@ private:
         rideHome(player);
     }
 
+    static constexpr int visitsPerCall = 5; ///< Shoppers who come in before the phone may ring.
+
     Player& player;
+    Watch watch;
     std::function<void()> onRing; ///< How the next call is to be answered; if not at all, it is declined.
     std::set<std::string> served;
     int calls = 0;
