@@ -13,13 +13,13 @@ void DayEndHandler::onEnable() {
     Fade->hide();
     const int day = prefs().getInt("DAY") + 1;
     const Cents income = Cents::of(prefs().getFloat("INCOME"));
-    const Cents supplies = income.share(35);
 
     Day->text = fmt::format("DAY {}", day);
     SatisfiedCustomer->text = fmt::format("{:02}", prefs().getInt("SATISFIED_CUSTOMER"));
     Income->text = "+$" + toFixed(income.dollars());
-    SupplyCosts->text = "-$" + toFixed(supplies.dollars());
-    TotalProfit->text = "+$" + toFixed((income - supplies).dollars());
+    // Each is its own share of the takings, rounded on its own, so the two may differ from them by a cent.
+    SupplyCosts->text = "-$" + toFixed(income.share(35).dollars());
+    TotalProfit->text = "+$" + toFixed(income.share(65).dollars());
     Balance->text = "$" + toFixed(SaveSystem::Cash());
 
     prefs().setInt("DAY", day);

@@ -57,12 +57,13 @@ TEST_F(Progress, ManySmallGainsStillReadAsWholeCents) {
     EXPECT_EQ(manager().CashPoop->text, "+8.84");
 }
 
-TEST_F(Progress, TheDayReportsCostsAndAProfitThatAddUpToTheTakings) {
+TEST_F(Progress, TheDayReportsCostsAndProfitAsSharesOfTheTakingsToTheCent) {
     begin();
     DayEndHandler& report = *world().findAll<DayEndHandler>().at(0);
-    for (const auto& [takings, costs, profit] : {std::tuple{10.1f, "-$3.54", "+$6.56"},
-                                                 {100.3f, "-$35.11", "+$65.19"},
-                                                 {110.9f, "-$38.82", "+$72.08"},
+    // A half cent rounds away from zero, though the takings were saved as a float a hair below it.
+    for (const auto& [takings, costs, profit] : {std::tuple{10.1f, "-$3.54", "+$6.57"},
+                                                 {100.3f, "-$35.11", "+$65.20"},
+                                                 {110.9f, "-$38.82", "+$72.09"},
                                                  {100.0f, "-$35.00", "+$65.00"}}) {
         prefs().setFloat("INCOME", takings);
         report.show();
