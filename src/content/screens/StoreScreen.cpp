@@ -71,10 +71,6 @@ Dialog addShortOfCash() {
     return notice;
 }
 
-} // namespace
-
-namespace {
-
 /// The information comes up at the foot of the screen, and the window draws up its own foot to leave it clear. With
 /// no stick or jump beside it, the information takes the same width on every screen, and so the same height.
 void makeRoomForInformation(Widget& window, Object& information) {
