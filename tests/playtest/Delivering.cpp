@@ -77,7 +77,10 @@ void workUntilAnOrderIsTaken(Player& player) {
 }
 
 void declineCall(Player& player) {
-    player.tap("DeclineBtn", 40);
+    // A caller may hang up first, as the shelves sell out.
+    player.waitUntil("the call's buttons", [&] { return player.canTap("DeclineBtn") || !phoneIsRinging(); }, 40);
+    if (phoneIsRinging())
+        player.tap("DeclineBtn");
 }
 
 void declineCallsAsTheyCome(Player& player) {
