@@ -83,6 +83,7 @@ void SimulatedBody::rebuild() {
     rigid.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     rigid.setCenterOfMassTransform(toBullet(current * Pose{body.centerOfMass}));
     rigid.forceActivationState(ACTIVE_TAG);
+    layer = body.object().layer;
     dynamics->addRigidBody(&rigid, body.isKinematic || parts.empty() ? Dynamics::immovable : Dynamics::movable, -1);
     moved = leapt = true;
 }

@@ -107,6 +107,22 @@ TEST_F(Bodies, FrictionlessWalkerSlidesAlongAWallAndStaysUpright) {
     EXPECT_TRUE(near(walker.up(), worldUp));
 }
 
+TEST_F(Bodies, ABarrierStopsOnlyTheLayersItBlocksAndNoCastSeesIt) {
+    const LayerMask riders = layerNamed("Riders");
+    block("Barrier", {0, 1, 3}, {40, 2, 0.3f}).blocks = riders;
+    std::vector<Body*> movers;
+    for (const LayerMask layer : {defaultLayer, riders}) {
+        Body& mover = crate("Mover", {layer == riders ? 2.f : -2.f, 0.5f, 0});
+        mover.object().layer = layer;
+        mover.object().add<EachStep>([&mover] { mover.velocity = {0, mover.velocity.y, 3}; });
+        movers.push_back(&mover);
+    }
+    runSeconds(2);
+    EXPECT_GT(movers[0]->position().z, 5);
+    EXPECT_LT(movers[1]->position().z, 2.4f);
+    EXPECT_FALSE(physics().raycast({{0, 1, 0}, worldForward}, 10, {.hitBodies = false}));
+}
+
 TEST_F(Bodies, TeleportTakesJointedBodiesAlongAtRest) {
     Body& frame = floating({0, 5, 0});
     Body& trailer = floating({0, 5, -2});
