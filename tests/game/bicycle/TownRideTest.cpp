@@ -34,15 +34,6 @@ protected:
         return player.secondsPlayed() - began;
     }
 
-    /// Pedals at a point, steering straight for it.
-    void rideAt(Vec3 point, float seconds) {
-        for (float time = 0; time < seconds; time += player.frameSeconds) {
-            const float bearing = angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
-            player.pushStick({glm::clamp(bearing / 30, -0.8f, 0.8f), 1});
-            player.frame();
-        }
-    }
-
     void mashTheControls(Random& random, int moves) {
         for (int move = 0; move < moves; ++move) {
             if (isThrownOff())
@@ -94,7 +85,7 @@ TEST_F(TownRide, WhateverTheBicycleIsRiddenAtItComesBackOutOf) {
     for (const Attempt& attempt : attempts) {
         SCOPED_TRACE(attempt.what);
         start(attempt.from);
-        rideAt(attempt.at, 5);
+        rideAt(player, attempt.at, 5);
         const Vec3 reached = bicycle().position();
         EXPECT_FALSE(shopFloor.contains(reached));
         for (const Home& home : homes)
@@ -107,7 +98,7 @@ TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
     for (const Vec3& furniture : {Vec3(13.7f, 0, -0.6f), {26.2f, 0, -0.6f}, {-27, 0, -13.3f}, {15, 0, -13.3f}}) {
         SCOPED_TRACE(furniture.x);
         start({{furniture.x, 0, -7}, furniture.z < -7 ? 180.f : 0.f});
-        rideAt(furniture, 2.5f);
+        rideAt(player, furniture, 2.5f);
         player.pushStick({0.8f, 1});
         player.wait(2);
         EXPECT_GT(glm::distance(bicycle().position(), furniture), 3);
