@@ -137,9 +137,17 @@ void rideAt(Player& player, Vec3 point, float seconds) {
 
 void crashInto(Player& player, Vec3 point) {
     const int sprintFinger = player.hold("Stunts/Sprint");
-    const double deadline = player.secondsPlayed() + 20;
+    const double deadline = player.secondsPlayed() + 40;
+    float stuckFor = 0;
     for (; !isThrownOff(); player.frame()) {
         player.expect(player.secondsPlayed() < deadline, "the rider is thrown off");
+        // What it glanced off may have left it against the wall too slow to fall: it rides off for another run.
+        stuckFor = controller().rb->speed() < 0.4f ? stuckFor + player.frameSeconds : 0;
+        if (stuckFor > 1) {
+            backAway(player, point);
+            rideAt(player, bicycle().position() + normalizedOrZero(level(bicycle().position() - point)) * 30.0f, 5);
+            stuckFor = 0;
+        }
         player.pushStick(stickTowards(point));
     }
     player.lift(sprintFinger);

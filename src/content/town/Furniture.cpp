@@ -20,6 +20,11 @@ void lantern(Site& site, ModelBuilder& model, Vec3 foot, float size) {
         .at(foot + worldUp * size * 0.45f);
 }
 
+/// A post that stands a little in front of a wall leaves a gap that the bicycle's nose could wedge into.
+void keepOutFromBehind(Site& site) {
+    site.keepRidersOut({}, {0, 0, 0.65f}, 1.5f);
+}
+
 } // namespace
 
 void streetLamp(Site& site) {
@@ -28,6 +33,7 @@ void streetLamp(Site& site) {
     site.pool({0, 0, -1.2f}, {5.5f, 5.5f}, 0.42f);
     site.roundShadow({}, 0.4f);
     site.post({}, 0.12f, 3.7f);
+    keepOutFromBehind(site);
 }
 
 void wallLantern(Site& site, Vec3 position) {
@@ -78,6 +84,7 @@ void hydrant(Site& site) {
     site.detail.lathe({{0.16f, 0}, {0.11f, 0.1f}, {0.11f, 0.52f}, {0.16f, 0.54f}, {0.1f, 0.68f}, {0, 0.76f}}, red, 7);
     site.detail.cylinder(0.06f, 0.38f, gold, 6).alongX().at(0, 0.4f, 0);
     site.post({}, 0.14f, 0.75f);
+    keepOutFromBehind(site);
 }
 
 void cafeTable(Site& site, Color parasol) {

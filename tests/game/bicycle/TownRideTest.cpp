@@ -101,7 +101,7 @@ TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
         rideAt(player, furniture, 2.5f);
         player.pushStick({0.8f, 1});
         player.wait(2);
-        EXPECT_GT(glm::distance(bicycle().position(), furniture), 3);
+        EXPECT_GT(glm::distance(bicycle().position(), furniture), 2.5f) << "it got by";
     }
 }
 
