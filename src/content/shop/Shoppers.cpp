@@ -96,6 +96,9 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     Object& figure = person.addChild("Figure");
     buildPerson(figure, look);
     figure.add<InTheWay>(0.3f);
+    // But the bicycle meets the figure wherever it has stepped, and its own body keeps that from the shopper's rules.
+    figure.add<Body>().isKinematic = true;
+    figure.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).blocks = townPlan::ridersLayer();
     person.add<Animator>(animations::shopper());
 
     auto& agent = person.add<Agent>();

@@ -39,8 +39,8 @@ public:
     Vec3 center{}; ///< In the object's own space.
     bool isTrigger = false;
     PhysicMaterial material;
-    /// As scenery, it stops only the bodies on these layers, and casts and walkers pass through it unless it stops
-    /// all of them. Set it before the collider is switched on.
+    /// It stops only the bodies on these layers, and casts and walkers pass through it unless it stops all of them.
+    /// The colliders of one body stop what any of them stops. Set it before the collider is switched on.
     LayerMask blocks = allLayers;
 
     /// Null for scenery.

@@ -1,4 +1,6 @@
 #include "content/scenes/TownPlan.h"
+#include "engine/physics/Collider.h"
+#include "game/customers/Customer.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/state/GameReferance.h"
@@ -50,6 +52,14 @@ std::vector<Attempt> attempts() {
                            {"the park", {{3, 0, -7}, 180}, {3, 0, -24}},
                            {"the south edge", {{0, 0, -7}, 180}, {0, 0, -40}}});
     return all;
+}
+
+/// Holds in every frame of the run.
+void checkNobodyIsRiddenThrough(const Player& player) {
+    const Collider& frame = bicycle().get<BoxCollider>();
+    for (const Customer* shopper : world().findAll<Customer>())
+        if (frame.contains(shopper->object().child("Figure").position() + worldUp * 0.55f))
+            player.fail("the bicycle goes through a shopper");
 }
 
 bool handOverHasBegun() {
@@ -117,7 +127,9 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                     player.pressKey('o');
                     acceptCall(player);
                     setOut(player);
+                    player.afterFrame = [&] { checkNobodyIsRiddenThrough(player); };
                     rideAtEverything(player);
+                    player.afterFrame = {};
                     player.expect(walker().isShown(), "the rider is back on foot at the shop");
                 }};
 
