@@ -34,5 +34,26 @@ TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     EXPECT_LT(glm::distance(other.position(), west), 0.02f);
 }
 
+TEST(MakesWay, SomethingLongAcrossTheWayIsPassedRoundOneEnd) {
+    Engine engine;
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    // Like a bicycle standing across a pavement, a little off the middle of it.
+    std::vector<const Object*> ends;
+    for (const float z : {-0.4f, 0.6f}) {
+        Object& end = world().add("End", {{0, 0, z}});
+        end.add<InTheWay>(0.38f);
+        ends.push_back(&end);
+    }
+    const Object& walker = addWalker({-4, 0, 0}, {4, 0, 0});
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        for (const Object* end : ends)
+            nearest = std::min(nearest, glm::distance(walker.position(), end->position()));
+    }
+    EXPECT_GT(nearest, 0.55f);
+}
+
 } // namespace
 } // namespace pantry
