@@ -57,8 +57,11 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     if (length < 0.02f)
         return wanted;
     const Ray aside{object().position() + worldUp * 0.5f, object().rotation() * wanted / length};
-    const auto wall = physics().sphereCast(aside, 0.2f, length, {.hitBodies = false});
-    return wall ? wanted * (wall->distance / length) : wanted;
+    // The path keeps the agent clear of walls. A wider sphere would set out in touch with them and miss them, so the
+    // step stops short of where this one meets a wall, by enough for shoulders and what is carried.
+    constexpr float probe = 0.2f, margin = 0.2f;
+    const auto wall = physics().sphereCast(aside, probe, length + margin, {.hitBodies = false});
+    return wall ? wanted * (std::max(wall->distance - margin, 0.0f) / length) : wanted;
 }
 
 /// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.

@@ -1,6 +1,7 @@
 #include "engine/navigation/MakesWay.h"
 #include "engine/Engine.h"
 #include "engine/navigation/Agent.h"
+#include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ TEST(MakesWay, SomethingLongAcrossTheWayIsPassedRoundOneEnd) {
             nearest = std::min(nearest, glm::distance(walker.position(), end->position()));
     }
     EXPECT_GT(nearest, 0.55f);
+}
+
+TEST(MakesWay, OneWhoStepsAsideTowardsAWallKeepsTheirShouldersOffIt) {
+    Engine engine;
+    world().add("Counter", {{0, 0.45f, 1}}).add<BoxCollider>(Vec3(3, 0.9f, 0.8f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    // Someone standing just on the other side of the way.
+    world().add("Standing", {{0, 0, -0.25f}}).add<InTheWay>(0.3f);
+    const Object& walker = addWalker({-4, 0, 0.2f}, {4, 0, 0.2f});
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, 0.6f - walker.position().z);
+    }
+    EXPECT_GT(nearest, 0.35f);
 }
 
 } // namespace
