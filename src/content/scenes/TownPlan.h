@@ -38,7 +38,7 @@ inline constexpr float toKerb = 3.5f, toInnerEdge = 7.5f, toOuterEdge = 6.5f;
 /// Nobody gets outside this.
 inline constexpr Area bounds{{-66, -38}, {66, 68}};
 
-/// The delivery bicycle's bodies are on it, and whatever stops only riders stops that layer alone.
+/// The delivery bicycle's bodies and the thrown rider's are on it, and what stops only riders stops this layer alone.
 inline LayerMask ridersLayer() {
     return layerNamed("Bicycle");
 }
