@@ -1,4 +1,5 @@
 #include "content/scenes/TownPlan.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/customers/Customer.h"
 #include "game/delivery/DeliverOrder.h"
@@ -54,12 +55,18 @@ std::vector<Attempt> attempts() {
     return all;
 }
 
-/// Holds in every frame of the run.
-void checkNobodyIsRiddenThrough(const Player& player) {
+/// Holds in every frame of the run. A bicycle that stands, perhaps fallen against a wall, may be brushed by someone
+/// who could not get round it, and one stood up again after a fall may for a moment stand in someone who was close.
+void checkNobodyIsRiddenThrough(const Player& player, double& lastFall) {
+    if (isThrownOff())
+        lastFall = player.secondsPlayed();
+    if (bicycle().get<Body>().speed() < 1 || player.secondsPlayed() < lastFall + 1)
+        return;
     const Collider& frame = bicycle().get<BoxCollider>();
     for (const Customer* shopper : world().findAll<Customer>())
         if (frame.contains(shopper->object().child("Figure").position() + worldUp * 0.55f))
-            player.fail("the bicycle goes through a shopper");
+            player.fail(fmt::format("the bicycle goes through {} at {:.1f} m/s", shopper->object().name,
+                                    bicycle().get<Body>().speed()));
 }
 
 bool handOverHasBegun() {
@@ -127,7 +134,8 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                     player.pressKey('o');
                     acceptCall(player);
                     setOut(player);
-                    player.afterFrame = [&] { checkNobodyIsRiddenThrough(player); };
+                    double lastFall = -1;
+                    player.afterFrame = [&] { checkNobodyIsRiddenThrough(player, lastFall); };
                     rideAtEverything(player);
                     player.afterFrame = {};
                     player.expect(walker().isShown(), "the rider is back on foot at the shop");
