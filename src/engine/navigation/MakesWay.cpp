@@ -58,10 +58,14 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
         return wanted;
     const Ray aside{object().position() + worldUp * 0.5f, object().rotation() * wanted / length};
     // The path keeps the agent clear of walls. A wider sphere would set out in touch with them and miss them, so the
-    // step stops short of where this one meets a wall, by enough for shoulders and what is carried.
-    constexpr float probe = 0.2f, margin = 0.2f;
-    const auto wall = physics().sphereCast(aside, probe, length + margin, {.hitBodies = false});
-    return wall ? wanted * (std::max(wall->distance - margin, 0.0f) / length) : wanted;
+    // step stops short of where this one meets a wall, by enough for shoulders and what is carried, measured square
+    // to the wall.
+    constexpr float probe = 0.2f, margin = 0.2f, longestCast = 4;
+    const auto wall = physics().sphereCast(aside, probe, longestCast, {.hitBodies = false});
+    if (!wall)
+        return wanted;
+    const float squareness = std::max(glm::dot(aside.direction, -wall->normal), 0.05f);
+    return wanted * std::clamp((wall->distance - margin / squareness) / length, 0.0f, 1.0f);
 }
 
 /// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.
