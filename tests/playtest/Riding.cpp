@@ -1,5 +1,6 @@
 #include "playtest/Riding.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/RouteLine.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/state/GameReferance.h"
@@ -65,15 +66,11 @@ void getBackOn(Player& player) {
     player.waitUntil("the rider to be back on", [] { return !isThrownOff(); }, 1);
 }
 
-void rideAlong(Player& player, const Ride& ride) {
-    const RouteLine& route = bicycle().get<RouteLine>();
-    const auto arrived = [&] {
-        if (ride.until)
-            return ride.until();
-        return !route.points().empty() &&
-               glm::distance(route.points().back(), level(bicycle().position())) < arrivedWithin;
-    };
+namespace {
 
+/// Follows a line, turning round, backing away from what it has run into, and getting back on, until `arrived`.
+void follow(Player& player, const std::function<std::vector<Vec3>()>& line, const Player::Condition& arrived,
+            const Ride& ride) {
     const double deadline = player.secondsPlayed() + ride.limit;
     int sprintFinger = -1;
     float stuckFor = 0;
@@ -81,11 +78,14 @@ void rideAlong(Player& player, const Ride& ride) {
         const Vec3 place = bicycle().position();
         if (player.secondsPlayed() > deadline)
             player.fail(fmt::format("the ride got no further than ({:.1f}, {:.1f})", place.x, place.z));
-        if (sinceLook < reactionTime || route.points().empty() || !player.canSteer())
+        if (sinceLook < reactionTime || !player.canSteer())
+            continue;
+        const std::vector<Vec3> points = line();
+        if (points.empty())
             continue;
         sinceLook = 0;
 
-        const Vec3 goal = pointAlong(route.points(), lookAhead);
+        const Vec3 goal = pointAlong(points, lookAhead);
         stuckFor = controller().rb->speed() < 0.4f ? stuckFor + reactionTime : 0;
         if (isThrownOff()) {
             player.lift(std::exchange(sprintFinger, -1));
@@ -102,11 +102,52 @@ void rideAlong(Player& player, const Ride& ride) {
     player.releaseStick();
 }
 
+} // namespace
+
+void rideAlong(Player& player, const Ride& ride) {
+    const RouteLine& route = bicycle().get<RouteLine>();
+    const auto arrived = [&] {
+        if (ride.until)
+            return ride.until();
+        return !route.points().empty() &&
+               glm::distance(route.points().back(), level(bicycle().position())) < arrivedWithin;
+    };
+    follow(player, [&] { return route.points(); }, arrived, ride);
+}
+
+void rideTo(Player& player, Vec3 place, const Ride& ride) {
+    const auto wayThere = [place] {
+        Route route = navigation().findPath(level(bicycle().position()), level(place), Travel::ByRoad);
+        navigation().skirtScenery(route);
+        return route.corners;
+    };
+    const auto arrived = [&] {
+        return glm::distance(level(bicycle().position()), level(place)) < 2 || (ride.until && ride.until());
+    };
+    follow(player, wayThere, arrived, ride);
+}
+
+void rideAt(Player& player, Vec3 point, float seconds) {
+    for (float time = 0; time < seconds; time += player.frameSeconds) {
+        player.pushStick({glm::clamp(bearingOf(point) / 30, -0.8f, 0.8f), 1});
+        player.frame();
+    }
+    player.releaseStick();
+}
+
 void crashInto(Player& player, Vec3 point) {
     const int sprintFinger = player.hold("Stunts/Sprint");
-    const double deadline = player.secondsPlayed() + 20;
+    const double deadline = player.secondsPlayed() + 40;
+    float stuckFor = 0;
     for (; !isThrownOff(); player.frame()) {
         player.expect(player.secondsPlayed() < deadline, "the rider is thrown off");
+        // What it glanced off may have left it against the wall too slow to fall: it rides off for another run.
+        stuckFor = controller().rb->speed() < 0.4f ? stuckFor + player.frameSeconds : 0;
+        if (stuckFor > 1) {
+            backAway(player, point);
+            rideAt(player, bicycle().position() + normalizedOrZero(level(bicycle().position() - point)) * 30.0f, 5);
+            stuckFor = 0;
+        }
         player.pushStick(stickTowards(point));
     }
     player.lift(sprintFinger);

@@ -17,6 +17,10 @@ Object& bicycle();
 
 /// Follows the route line. On the way it turns round, backs away from what it has run into, and gets back on.
 void rideAlong(Player& player, const Ride& ride = {});
+/// Finds its own way by road to a place, as one who knows the town would, and rides there in the same way.
+void rideTo(Player& player, Vec3 place, const Ride& ride = {});
+/// Pedals straight at a point for a while, whatever is in the way, steering as it goes.
+void rideAt(Player& player, Vec3 point, float seconds);
 /// Sprints straight at a point, which should lie behind something solid 15 m or more away, until thrown off.
 void crashInto(Player& player, Vec3 point);
 void getBackOn(Player& player);

@@ -46,6 +46,22 @@ constexpr Look shopperLooks[] = {
     {.name = "Lotte", .female = true, .skin = skins[1], .hair = Hair::Bunches, .hairColor = blondHair,
      .top = Top::Hoodie, .topColor = pink, .trimColor = teal, .longSleeves = true, .bottom = Bottom::Shorts,
      .bottomColor = denim, .shoeColor = teal, .girth = 0.92f},
+    {.name = "Dmitri", .skin = skins[0], .hair = Hair::Short, .hairColor = greyHair, .whiskers = Whiskers::Beard,
+     .hat = Hat::FlatCap, .hatColor = slate, .top = Top::Jacket, .topColor = navy, .trimColor = white,
+     .longSleeves = true, .bottomColor = sand, .shoeColor = darkWood, .girth = 1.2f},
+    {.name = "Priya", .female = true, .skin = skins[3], .hair = Hair::Ponytail, .hairColor = blackHair,
+     .topColor = teal, .bottomColor = denim, .shoeColor = white},
+    {.name = "Olu", .skin = skins[4], .hair = Hair::Bald, .hairColor = blackHair, .glasses = true, .top = Top::Stripes,
+     .topColor = lime, .trimColor = white, .bottom = Bottom::Shorts, .bottomColor = navy, .shoeColor = red},
+    {.name = "Greta", .female = true, .skin = skins[1], .hair = Hair::Bob, .hairColor = gingerHair, .hat = Hat::Beanie,
+     .hatColor = red, .top = Top::Hoodie, .topColor = sky, .longSleeves = true, .bottomColor = charcoal,
+     .shoeColor = yellow},
+    {.name = "Hiro", .skin = skins[2], .hair = Hair::Quiff, .hairColor = brownHair, .top = Top::Jacket,
+     .topColor = wine, .trimColor = cream, .longSleeves = true, .bottomColor = slate, .shoeColor = white,
+     .girth = 0.95f},
+    {.name = "Nell", .female = true, .skin = skins[2], .hair = Hair::Bunches, .hairColor = chestnutHair,
+     .glasses = true, .topColor = butter, .bottom = Bottom::Skirt, .bottomColor = forest, .shoeColor = purple,
+     .girth = 1.1f},
 };
 
 constexpr Look recipientLooks[] = {

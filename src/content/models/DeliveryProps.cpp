@@ -44,11 +44,10 @@ MeshPtr crate() {
 
 MeshPtr groceries() {
     ModelBuilder m;
-    m.box({0.3f, 0.3f, 0.2f}, cardboard, 0.012f).tapered(1.08f, 1.08f).shaded();
+    m.box({0.3f, 0.3f, 0.2f}, cardboard, 0.012f).shaded();
+    m.box({0.06f, 0.012f, 0.21f}, cream).at(0, 0.15f, 0);
+    m.box({0.06f, 0.12f, 0.012f}, cream).at(0, 0.095f, 0.1f).mirroredZ();
     m.disc(0.075f, brand, 14).at(0, -0.01f, -0.108f).mirroredZ();
-    m.capsule(0.036f, 0.36f, mustard, 6).turned(0, 0, 16).at(-0.11f, 0.17f, 0.02f);
-    m.sphere(0.075f, leaf, 7).roughened(0.012f).at(0.075f, 0.18f, 0.02f);
-    m.sphere(0.05f, red, 8).at(-0.01f, 0.17f, -0.045f);
     return m.build();
 }
 

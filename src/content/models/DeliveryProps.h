@@ -7,7 +7,7 @@ namespace pantry::models {
 inline constexpr Vec3 crateSize{0.58f, 0.24f, 0.44f};
 /// Slatted and open, centred on its origin.
 MeshPtr crate();
-/// A bag of groceries, held between two hands at its origin.
+/// A taped carton of groceries, held between two hands at its origin. Shut, it shows no goods that the order lacks.
 MeshPtr groceries();
 
 /// Road paint for a bicycle that stands along z.

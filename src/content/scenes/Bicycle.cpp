@@ -2,6 +2,7 @@
 
 #include "content/models/BicycleModel.h"
 #include "content/scenes/Rider.h"
+#include "content/scenes/TownPlan.h"
 #include "content/screens/RidingControls.h"
 #include "content/sounds/Sounds.h"
 #include "content/tuning/BicycleTuning.h"
@@ -38,8 +39,11 @@ Object& addPart(Object& parent, std::string name, MeshPtr mesh, Vec3 place = {})
 
 Body& addFrameBody(Object& frame) {
     // It reaches past the front wheel, to feel a crash, and stays clear of the ground in a wheelie. Having no
-    // friction, it glances off walls.
-    frame.add<BoxCollider>(Vec3(0.36f, 0.5f, 1.78f), Vec3(0, 0.2f, 0.11f)).material = {0, 0};
+    // friction, and a round nose, it glances off walls and slides round posts rather than stopping dead at them.
+    frame.add<BoxCollider>(Vec3(0.36f, 0.5f, 1.68f), Vec3(0, 0.2f, 0.06f)).material = {0, 0};
+    Object& nose = frame.addChild("Nose", {0, 0.15f, 0.8f});
+    nose.add<SphereCollider>(0.22f).material = {0, 0};
+    frame.layer = nose.layer = townPlan::ridersLayer();
     Body& body = frame.add<Body>();
     body.mass = bicycleTuning::frameMass;
     body.inertiaScale = bicycleTuning::frameInertia;
@@ -50,6 +54,7 @@ Body& addFrameBody(Object& frame) {
 
 Object& addPhysicsWheel(Body& frame, std::string name, Vec3 axle) {
     Object& wheel = frame.object().addChild(std::move(name), axle + toGround);
+    wheel.layer = townPlan::ridersLayer();
     wheel.add<SphereCollider>(wheelRadius);
     Body& body = wheel.add<Body>();
     body.mass = bicycleTuning::wheelMass;
@@ -98,6 +103,7 @@ BicycleController& addController(Body& frame, Object& model) {
 BicycleStatus& addStatus(Object& frame, Object& model) {
     // Round and off-centre, the tyres give it nothing to balance on.
     Object& fallen = model.addChild("FallenShape");
+    fallen.layer = townPlan::ridersLayer();
     for (const Vec3& axle : {frontAxle, rearAxle})
         fallen.add<CapsuleCollider>(0.04f, 2 * wheelRadius, axle - worldRight * 0.05f);
     fallen.add<CapsuleCollider>(0.04f, 0.6f, stemFoot + worldUp * rightGrip.y).direction = 0;

@@ -64,7 +64,7 @@ Viewpoint overTheShoulder(Object& character, int index) {
     orbit.camOffset = orbitOffset;
     orbit.angleV = -startingPitch;
     orbit.horizontalAimingSpeed = orbit.verticalAimingSpeed = 10;
-    orbit.blockingLayers = defaultLayer;
+    orbit.blockingLayers = defaultLayer | townPlan::ridersLayer();
     camera.add<CameraChanger>();
     camera.add<InTheWay>(0.3f, 2.1f); // Or a passer-by would show the inside of their head.
     auto& shot = camera.add<KeepsCharacterInShot>();

@@ -2,7 +2,9 @@
 
 #include "content/animations/RiderAnimations.h"
 #include "content/models/Person.h"
+#include "content/scenes/TownPlan.h"
 #include "engine/animation/Rig.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshView.h"
@@ -119,6 +121,7 @@ void addLimb(Object& ragdoll, Object& copy, const Limb& limb) {
     Object& bone = boneOf(ragdoll, limb.bone);
     boneOf(copy, limb.bone).tag = "TrackedLimb";
     bone.add<CapsuleCollider>(limb.radius, std::abs(limb.reach), worldUp * (limb.reach / 2));
+    bone.layer = townPlan::ridersLayer(); // A thrown rider lands against shoppers, and stays out of gardens.
     Body& body = bone.add<Body>();
     body.drag = 0.4f;
     body.angularDrag = 1.5f;
@@ -154,6 +157,7 @@ void buildRagdoll(Object& ragdoll) {
         addLimb(ragdoll, copy, mirrored(limb));
     }
     boneOf(ragdoll, Hips).add<BlobShadow>(0.55f);
+    boneOf(ragdoll, Hips).add<InTheWay>(0.7f); // Passers-by step round a fallen rider.
 
     auto& imitation = ragdoll.add<RagdollJointImitation>();
     imitation.bodyPartMass = 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 
 #include <array>
@@ -36,6 +37,11 @@ inline constexpr float cornerRadius = 14;
 inline constexpr float toKerb = 3.5f, toInnerEdge = 7.5f, toOuterEdge = 6.5f;
 /// Nobody gets outside this.
 inline constexpr Area bounds{{-66, -38}, {66, 68}};
+
+/// The delivery bicycle's bodies and the thrown rider's are on it, and what stops only riders stops this layer alone.
+inline LayerMask ridersLayer() {
+    return layerNamed("Bicycle");
+}
 
 // The shop
 

@@ -30,7 +30,11 @@ OnScreenView& addCounterView(Gameplay& scene, Object& counter) {
     Object& furniture = station.addChild("Furniture");
     furniture.add<MeshView>(models::checkoutCounter());
     addFloorShade(counter, {(leftEnd + rightEnd) / 2, 0, 0}, {rightEnd - leftEnd - 0.06f, depth - 0.14f});
-    station.add<BoxCollider>(Vec3(rightEnd - leftEnd, top, depth), Vec3((leftEnd + rightEnd) / 2, top / 2, 0));
+    // It reaches a little past the end that shoppers pass on their way to the queue, so that their baskets clear the
+    // till and the sweets there.
+    constexpr float pastEnd = 0.2f;
+    station.add<BoxCollider>(Vec3(rightEnd + pastEnd - leftEnd, top, depth),
+                             Vec3((leftEnd + rightEnd + pastEnd) / 2, top / 2, 0));
     station.add<BoxCollider>(Vec3(0.5f, 0.6f, 0.4f), Vec3(tillScreen.position.x, top + 0.3f, 0.15f));
 
     // The shopper stands left of the middle, since the payment panels take the right of the screen.

@@ -87,6 +87,25 @@ void addLookAhead(Customer& shopper) {
     ahead.add<NextCustomerDetector>().customer = shopper;
 }
 
+/// Who a shopper is dressed as.
+struct Wearing final : Component {
+    explicit Wearing(const Look& look) : look(&look) {}
+    const Look* look;
+};
+
+/// A template's own look, or, while someone wearing it is still about, the next look that nobody is wearing: the
+/// same person is never seen in two places at once.
+const Look& lookFor(std::size_t own) {
+    const std::span<const Look> looks = cast::shoppers();
+    const std::vector<Wearing*> about = world().findAll<Wearing>();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const Look& look = looks[(own + i) % looks.size()];
+        if (std::ranges::none_of(about, [&](const Wearing* each) { return each->look == &look; }))
+            return look;
+    }
+    return looks[own];
+}
+
 void buildShopper(Object& person, const Look& look, const Props& props) {
     person.tag = "Customer";
     person.layer = layerNamed("Ignore");
@@ -95,7 +114,11 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     person.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).isTrigger = true;
     Object& figure = person.addChild("Figure");
     buildPerson(figure, look);
+    person.add<Wearing>(look);
     figure.add<InTheWay>(0.3f);
+    // But the bicycle meets the figure wherever it has stepped, and its own body keeps that from the shopper's rules.
+    figure.add<Body>().isKinematic = true;
+    figure.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).blocks = townPlan::ridersLayer();
     person.add<Animator>(animations::shopper());
 
     auto& agent = person.add<Agent>();
@@ -157,9 +180,10 @@ void addQueue(CustomerSpawner& spawner) {
 void buildShopperFlow() {
     auto& spawner = world().add("Shoppers").add<CustomerSpawner>();
     const Props props;
-    for (const Look& look : cast::shoppers())
+    const std::span<const Look> looks = cast::shoppers();
+    for (std::size_t i = 0; i < looks.size(); ++i)
         spawner.Customers.push_back(
-            {std::string(look.name), [&look, props](Object& person) { buildShopper(person, look, props); }});
+            {std::string(looks[i].name), [i, props](Object& person) { buildShopper(person, lookFor(i), props); }});
     addStreet(spawner);
     addQueue(spawner);
 }

@@ -20,6 +20,11 @@ void lantern(Site& site, ModelBuilder& model, Vec3 foot, float size) {
         .at(foot + worldUp * size * 0.45f);
 }
 
+/// A post that stands a little in front of a wall leaves a gap that the bicycle's nose could wedge into.
+void keepOutFromBehind(Site& site) {
+    site.keepRidersOut({}, {0, 0, 0.65f}, 1.5f);
+}
+
 } // namespace
 
 void streetLamp(Site& site) {
@@ -27,7 +32,8 @@ void streetLamp(Site& site) {
     lantern(site, site.body, {0, 3.75f, 0}, 0.55f);
     site.pool({0, 0, -1.2f}, {5.5f, 5.5f}, 0.42f);
     site.roundShadow({}, 0.4f);
-    site.block({-0.1f, 0, -0.1f}, {0.1f, 3.7f, 0.1f});
+    site.post({}, 0.12f, 3.7f);
+    keepOutFromBehind(site);
 }
 
 void wallLantern(Site& site, Vec3 position) {
@@ -62,7 +68,7 @@ void litterBin(Site& site) {
     site.detail.lathe({{0.2f, 0}, {0.26f, 0.72f}}, brand, 8).shaded();
     site.detail.lathe({{0.29f, 0.68f}, {0.29f, 0.76f}, {0.16f, 0.88f}, {0, 0.9f}}, ironwork, 8);
     site.roundShadow({}, 0.45f);
-    site.block({-0.22f, 0, -0.22f}, {0.22f, 0.9f, 0.22f});
+    site.post({}, 0.26f, 0.9f);
 }
 
 void postBox(Site& site) {
@@ -71,13 +77,14 @@ void postBox(Site& site) {
     site.detail.box({0.26f, 0.05f, 0.06f}, ink).at(0, 1, -0.24f);
     site.detail.box({0.16f, 0.2f, 0.06f}, cream).at(0, 0.72f, -0.24f);
     site.roundShadow({}, 0.55f);
-    site.block({-0.27f, 0, -0.27f}, {0.27f, 1.4f, 0.27f});
+    site.post({}, 0.31f, 1.4f);
 }
 
 void hydrant(Site& site) {
     site.detail.lathe({{0.16f, 0}, {0.11f, 0.1f}, {0.11f, 0.52f}, {0.16f, 0.54f}, {0.1f, 0.68f}, {0, 0.76f}}, red, 7);
     site.detail.cylinder(0.06f, 0.38f, gold, 6).alongX().at(0, 0.4f, 0);
-    site.block({-0.12f, 0, -0.12f}, {0.12f, 0.75f, 0.12f});
+    site.post({}, 0.14f, 0.75f);
+    keepOutFromBehind(site);
 }
 
 void cafeTable(Site& site, Color parasol) {

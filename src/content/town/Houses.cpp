@@ -180,7 +180,10 @@ void frontBoundary(Site& site, const Plot& plot, bool gateOpen) {
         case Boundary::Hedge: plantHedge(site, left + Vec3{0, 0, 0.2f}, right + Vec3{0, 0, 0.2f}, 1); break;
         }
     }
-    if (!gateOpen)
+    // A garden is too small to turn a bicycle round in.
+    if (gateOpen)
+        site.keepRidersOut({-halfGate - 0.1f, 0, 0.3f}, {halfGate + 0.1f, 0, 0.3f}, 7);
+    else
         picketFence(site, {-halfGate, 0, 0.3f}, {halfGate, 0, 0.3f}, house.paint);
 }
 
@@ -204,7 +207,7 @@ void garden(Site& site, const Plot& plot) {
 
     const Vec3 foot{1.9f - std::min(half, 9.f) + 0.6f, 0, 3};
     plantTree(site, house.tree, foot, site.random.between(0.9f, 1.1f));
-    site.block(foot - Vec3{0.2f, 0, 0.2f}, foot + Vec3{0.2f, 3, 0.2f});
+    site.post(foot, 0.2f, 3);
     if (house.car) {
         site.pave({4.9f, 0.6f}, {7.1f, gardenDepth + 0.6f}, stone);
         site.at({6, 0, 3.6f}, [&] { parkedCar(site, *house.car); });

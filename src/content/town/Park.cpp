@@ -70,7 +70,7 @@ void paths(Site& site) {
 void planting(Site& site) {
     const auto tree = [&](Tree kind, float x, float z, float scale) {
         plantTree(site, kind, {x, 0, z}, scale);
-        site.block({x - 0.22f, 0, z - 0.22f}, {x + 0.22f, 3, z + 0.22f});
+        site.post({x, 0, z}, 0.22f, 3);
     };
     for (float side : {-1.f, 1.f}) {
         plantHedge(site, {side * (halfEntrance + 0.5f), 0, 0.6f}, {side * (half - 0.4f), 0, 0.6f}, 0.8f);

@@ -153,7 +153,7 @@ void placeTopiary(Site& site, Vec3 foot) {
         site.detail.lathe({{0.035f, 0.4f}, {0.03f, 1}}, darkWood, 4);
         foliage(site.detail, site.random, 0.38f, leaf, 8).at(0, 1.2f, 0);
         site.roundShadow({}, 0.5f);
-        site.block({-0.25f, 0, -0.25f}, {0.25f, 1.5f, 0.25f});
+        site.post({}, 0.29f, 1.5f);
     });
 }
 

@@ -25,6 +25,8 @@ void blockShell(Site& site) {
     site.block({-halfWidth, shopCeiling, 0}, {halfWidth, eaves, depth});
     site.block({-halfWidth, awningTop - awningSize.y - 0.1f, -awningSize.z}, {halfWidth, awningTop, 0});
     site.block({-halfWidth, awningTop, -0.3f}, {halfWidth, fasciaTop, 0});
+    // The shop floor is for walking.
+    site.keepRidersOut({doorwayWest, 0, 0.1f}, {doorwayEast, 0, 0.1f}, lintel);
 }
 
 void displayWindow(Site& site, float west, float east, int panes) {

@@ -34,6 +34,19 @@ void Site::block(Vec3 corner, Vec3 opposite) {
     solids.push_back({{(corner + opposite) / 2.f}, glm::abs(opposite - corner)});
 }
 
+void Site::keepRidersOut(Vec3 from, Vec3 to, float height) {
+    const Spot foot{level(from + to) / 2.f, yawOf(to - from)};
+    solids.push_back({.middle = foot.offset(worldUp * height / 2.f),
+                      .size = {0.3f, height, glm::distance(from, to)},
+                      .isUnseen = true,
+                      .stopsOnlyRiders = true});
+}
+
+void Site::post(Vec3 foot, float radius, float height) {
+    solids.push_back(
+        {.middle = {foot + worldUp * height / 2.f}, .size = {2 * radius, height, 2 * radius}, .isRound = true});
+}
+
 void Site::bar(Vec3 from, Vec3 to, float height, float thickness) {
     constexpr float unseenHeight = 7;
     const Spot foot{level(from + to) / 2.f, yawOf(to - from)};

@@ -15,7 +15,9 @@ using townPlan::Spot;
 struct Solid {
     Spot middle;
     Vec3 size;
-    bool isUnseen = false; ///< Cameras do pass through what cannot be seen.
+    bool isUnseen = false;        ///< Cameras do pass through what cannot be seen.
+    bool isRound = false;         ///< Upright and round, as wide as `size.x`, so that whatever meets it glances off.
+    bool stopsOnlyRiders = false; ///< People walk through it, and no cast sees it.
 };
 
 /// A part that never rests. It runs through its frames or, if it has only one, turns about its z.
@@ -53,6 +55,10 @@ struct Site {
     void at(Vec3 position, const std::function<void()>& describe) { at(Spot{position}, describe); }
 
     void block(Vec3 corner, Vec3 opposite);
+    /// A round block standing on the ground, such as a lamp post or a pot.
+    void post(Vec3 foot, float radius, float height);
+    /// An opening that people go through and the bicycle does not: one too narrow to turn round in, say.
+    void keepRidersOut(Vec3 from, Vec3 to, float height);
     /// A wall along a fence or a hedge of that height. It goes on unseen, too high to jump.
     void bar(Vec3 from, Vec3 to, float height, float thickness = 0.5f);
     /// Darkens the ground round a rectangle centred on `middle`, fading out over `spread` metres.

@@ -83,7 +83,10 @@ void placePiece(Object& town, const TownModel::Piece& piece) {
     for (const Solid& solid : piece.solids) {
         Object& block = object.addChild(piece.name, solid.middle.position, solid.middle.pose().rotation);
         block.layer = solid.isUnseen ? layerNamed("Ignore") : defaultLayer;
-        block.add<BoxCollider>(solid.size);
+        if (solid.isRound)
+            block.add<CapsuleCollider>(solid.size.x / 2, solid.size.y);
+        else
+            block.add<BoxCollider>(solid.size).blocks = solid.stopsOnlyRiders ? townPlan::ridersLayer() : allLayers;
     }
     for (const Mover& mover : piece.movers) {
         Object& part = object.addChild("Mover", mover.spot.position, mover.spot.pose().rotation);

@@ -7,15 +7,19 @@ namespace pantry {
 namespace {
 
 constexpr float shoulders = 0.3f;
-constexpr float widestStep = 0.85f;
+constexpr float widestStep = 1.1f;
 /// A walker begins to step aside this far before something, and is back in line as far behind it.
 constexpr float notice = 2;
 
-/// How far to the right a walker goes to pass something at `place`. It keeps to the side that it has begun on.
-float stepToPass(Vec3 place, float room, float stepSoFar) {
-    const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
-    const bool onTheRight = place.x < stepSoFar + 0.03f;
-    return urgency * (onTheRight ? std::max(place.x + room, 0.0f) : std::min(place.x - room, 0.0f));
+/// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
+/// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
+float stepToPass(float left, float right, float stepSoFar) {
+    bool onTheRight = right < -left;
+    if (stepSoFar > 0.03f)
+        onTheRight = right <= widestStep || right <= -left;
+    else if (stepSoFar < -0.03f)
+        onTheRight = -left > widestStep && right < -left;
+    return glm::clamp(onTheRight ? right : left, -widestStep, widestStep);
 }
 
 } // namespace
@@ -28,7 +32,7 @@ Vec3 MakesWay::wantedOffset() const {
     const Quat toOwnSpace = glm::inverse(object().rotation());
     const float wayLeft = agent->remainingDistance();
     const bool isOnItsWay = agent->speed > 0.1f && wayLeft > 0;
-    float left = 0, right = 0;
+    float left = 0, right = 0; // The steps that would pass everything ahead, to the left and to the right.
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - here;
@@ -39,12 +43,13 @@ Vec3 MakesWay::wantedOffset() const {
         if (!isOnItsWay) {
             nudge -= normalizedOrZero(place) * std::max(room - glm::length(place), 0.0f);
         } else if (place.z < wayLeft + room / 2) {
-            const float step = stepToPass(place, room, offset.x);
-            left = std::min(left, step);
-            right = std::max(right, step);
+            // Something long across the way, such as a bicycle, is passed round one end, not between its ends.
+            const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
+            right = std::max(right, urgency * std::max(place.x + room, 0.0f));
+            left = std::min(left, urgency * std::min(place.x - room, 0.0f));
         }
     }
-    return nudge + worldRight * glm::clamp(left + right, -widestStep, widestStep);
+    return nudge + worldRight * (left < 0 || right > 0 ? stepToPass(left, right, offset.x) : 0.0f);
 }
 
 Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
@@ -52,8 +57,15 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     if (length < 0.02f)
         return wanted;
     const Ray aside{object().position() + worldUp * 0.5f, object().rotation() * wanted / length};
-    const auto wall = physics().sphereCast(aside, 0.2f, length, {.hitBodies = false});
-    return wall ? wanted * (wall->distance / length) : wanted;
+    // The path keeps the agent clear of walls. A wider sphere would set out in touch with them and miss them, so the
+    // step stops short of where this one meets a wall, by enough for shoulders and what is carried, measured square
+    // to the wall.
+    constexpr float probe = 0.2f, margin = 0.2f, longestCast = 4;
+    const auto wall = physics().sphereCast(aside, probe, longestCast, {.hitBodies = false});
+    if (!wall)
+        return wanted;
+    const float squareness = std::max(glm::dot(aside.direction, -wall->normal), 0.05f);
+    return wanted * std::clamp((wall->distance - margin / squareness) / length, 0.0f, 1.0f);
 }
 
 /// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.

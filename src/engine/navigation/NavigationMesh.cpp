@@ -46,6 +46,8 @@ std::vector<Footprint> NavigationMesh::findObstacles() const {
         return found;
     const Extent region{{bounds.low.x, stepHeight, bounds.low.y}, {bounds.high.x, headHeight, bounds.high.y}};
     for (const Collider* collider : physics().sceneryIn(region)) {
+        if (collider->blocks != allLayers) // Such as what keeps the bicycle out of gardens.
+            continue;
         const Extent extent = collider->bounds();
         // What starts well above the floor stands on something else, like goods on a counter, or hangs overhead.
         const bool grounded = extent.low.y < headHeight / 3 && extent.high.y > stepHeight;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Layer.h"
 
 namespace pantry {
 
@@ -38,6 +39,9 @@ public:
     Vec3 center{}; ///< In the object's own space.
     bool isTrigger = false;
     PhysicMaterial material;
+    /// It stops only the bodies on these layers, and casts and walkers pass through it unless it stops all of them.
+    /// The colliders of one body stop what any of them stops. Set it before the collider is switched on.
+    LayerMask blocks = allLayers;
 
     /// Null for scenery.
     Body* body() const;

@@ -8,8 +8,9 @@ constexpr float treeSlack = 0.2f;
 
 bool accepts(const CastFilter& filter, const Collider& collider) {
     const Object& object = collider.object();
-    return (object.layer & filter.layers) && (filter.hitTriggers || !collider.isTrigger) &&
-           (filter.hitBodies || !collider.body()) && !(filter.ignore && object.isAtOrBelow(*filter.ignore));
+    return (object.layer & filter.layers) && collider.blocks == allLayers &&
+           (filter.hitTriggers || !collider.isTrigger) && (filter.hitBodies || !collider.body()) &&
+           !(filter.ignore && object.isAtOrBelow(*filter.ignore));
 }
 
 } // namespace
@@ -66,8 +67,8 @@ void ColliderIndex::settle(ColliderEntry& entry) {
 
     entry.scenery.reset();
     if (isScenery)
-        entry.scenery =
-            std::make_unique<Scenery>(dynamics, entry.solid, entry.collider.material.dynamicFriction, entry.serial);
+        entry.scenery = std::make_unique<Scenery>(dynamics, entry.solid, entry.collider.material.dynamicFriction,
+                                                  entry.serial, entry.collider.blocks);
     ++sceneryChanges;
 }
 

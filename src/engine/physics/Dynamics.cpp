@@ -43,14 +43,17 @@ Dynamics::Dynamics() : configuration(smallPools()) {
 }
 
 bool Dynamics::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const auto familyOf = [](const btBroadphaseProxy* proxy) {
-        return Participant::of(*static_cast<const btCollisionObject*>(proxy->m_clientObject)).family;
+    const auto participant = [](const btBroadphaseProxy* proxy) -> const Participant& {
+        return Participant::of(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     };
-    return ((a->m_collisionFilterGroup | b->m_collisionFilterGroup) & movable) && familyOf(a) != familyOf(b);
+    const Participant &first = participant(a), &second = participant(b);
+    return ((a->m_collisionFilterGroup | b->m_collisionFilterGroup) & movable) && first.family != second.family &&
+           (first.blocks & second.layer) && (second.blocks & first.layer);
 }
 
-Scenery::Scenery(Dynamics& dynamics, const Solid& solid, float friction, std::uint64_t collider)
+Scenery::Scenery(Dynamics& dynamics, const Solid& solid, float friction, std::uint64_t collider, LayerMask blocks)
     : dynamics(dynamics), collider(collider) {
+    this->blocks = blocks;
     // Against a box the size of a town, single precision gives normals rough enough to shake a wheel.
     if (isGround(solid))
         shape = std::make_unique<btStaticPlaneShape>(toBullet(worldUp), solid.shape.halfCore.y);

@@ -42,6 +42,9 @@ public:
 
     /// Those of one family pass through each other.
     const Participant* family = this;
+    /// Two meet only if each blocks the other's layer.
+    LayerMask layer = allLayers;
+    LayerMask blocks = allLayers;
 
 protected:
     ~Participant() = default;
@@ -74,7 +77,7 @@ private:
 /// A solid collider with no body, in the simulation for as long as this lives.
 class Scenery final : public Participant {
 public:
-    Scenery(Dynamics& dynamics, const Solid& solid, float friction, std::uint64_t collider);
+    Scenery(Dynamics& dynamics, const Solid& solid, float friction, std::uint64_t collider, LayerMask blocks);
     Scenery(const Scenery&) = delete;
     ~Scenery();
 

@@ -83,6 +83,10 @@ void SimulatedBody::rebuild() {
     rigid.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     rigid.setCenterOfMassTransform(toBullet(current * Pose{body.centerOfMass}));
     rigid.forceActivationState(ACTIVE_TAG);
+    layer = body.object().layer;
+    blocks = parts.empty() ? allLayers : 0;
+    for (const ColliderEntry* entry : solids)
+        blocks |= entry->collider.blocks;
     dynamics->addRigidBody(&rigid, body.isKinematic || parts.empty() ? Dynamics::immovable : Dynamics::movable, -1);
     moved = leapt = true;
 }

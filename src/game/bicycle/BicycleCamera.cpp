@@ -10,22 +10,52 @@ namespace pantry::TarvoScripts {
 namespace {
 
 constexpr float clearance = 0.35f;
-/// Anything narrower than twice this flits past without the camera dodging it.
+/// Anything narrower than twice this may stand between the camera and the rider without the camera dodging it.
 constexpr float postRadius = 0.5f;
+constexpr CastFilter walls{.layers = defaultLayer, .hitBodies = false};
 
-/// How far the camera can back away before a wall would hide the view.
+/// How far a point lies outside a box; 0 inside it.
+float gapTo(const Extent& box, Vec3 point) {
+    return glm::distance(point, glm::clamp(point, box.low, box.high));
+}
+
+/// How far the camera can back away and still stand clear of walls, posts and glass, with none of them hiding the
+/// rider but a post.
 float roomAlong(Ray ray, float wanted) {
+    const auto isPost = [](const RayHit& hit) {
+        const Vec3 half = hit.collider->bounds().halfSize();
+        return std::max(half.x, half.z) <= postRadius;
+    };
+
+    // A sphere that sets out already in touch with a wall would pass through it, so a thin ray looks first.
+    float room = wanted;
+    const float reach = wanted + clearance;
+    for (Ray thin = ray;
+         const auto hit = physics().raycast(thin, reach - glm::distance(thin.origin, ray.origin), walls);
+         thin.origin = hit->point + thin.direction * 0.01f)
+        if (!isPost(*hit)) {
+            room = std::clamp(glm::distance(hit->point, ray.origin) - clearance, 0.0f, wanted);
+            break;
+        }
+
+    const Vec3 spot = ray.origin + ray.direction * room;
     float travelled = 0;
-    while (const auto hit =
-               physics().sphereCast(ray, clearance, wanted - travelled, {.layers = defaultLayer, .hitBodies = false})) {
-        const Vec3 half = hit->collider->bounds().halfSize();
-        if (std::max(half.x, half.z) > postRadius)
-            return std::max(travelled + hit->distance, clearance);
+    while (const auto hit = physics().sphereCast(ray, clearance, room - travelled, walls)) {
+        if (!isPost(*hit) || gapTo(hit->collider->bounds(), spot) < clearance)
+            return travelled + hit->distance;
         const float intoPost = hit->distance + 0.05f;
         ray.origin += ray.direction * intoPost;
         travelled += intoPost;
     }
-    return wanted;
+    return room;
+}
+
+/// Under an awning or a balcony, the camera keeps below it.
+float heightBelowCover(Vec3 subject, float wanted) {
+    if (wanted <= subject.y)
+        return wanted;
+    const auto cover = physics().raycast({subject, worldUp}, wanted - subject.y + clearance, walls);
+    return cover ? std::max(subject.y, std::min(wanted, cover->point.y - clearance)) : wanted;
 }
 
 /// A fallen bicycle points anywhere, often away from the wall that it hit: behind it is no place for the camera.
@@ -68,7 +98,7 @@ void BicycleCamera::onLateFrame() {
     const float currentHeight = blend(object().position().y, wantedHeight, heightDamping * GameClock::physicsStep);
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
-    const Vec3 wantedPosition{subject.x, currentHeight, subject.z};
+    const Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
     const Vec3 backwards = euler(0, currentRotationAngle, 0) * -worldForward;
     if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
         usedDistance = room;

@@ -1,6 +1,7 @@
 #include "engine/navigation/MakesWay.h"
 #include "engine/Engine.h"
 #include "engine/navigation/Agent.h"
+#include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,43 @@ TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     EXPECT_GT(nearest, 0.5f);
     EXPECT_LT(glm::distance(one.position(), east), 0.02f);
     EXPECT_LT(glm::distance(other.position(), west), 0.02f);
+}
+
+TEST(MakesWay, SomethingLongAcrossTheWayIsPassedRoundOneEnd) {
+    Engine engine;
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    // Like a bicycle standing across a pavement, a little off the middle of it.
+    std::vector<const Object*> ends;
+    for (const float z : {-0.4f, 0.6f}) {
+        Object& end = world().add("End", {{0, 0, z}});
+        end.add<InTheWay>(0.38f);
+        ends.push_back(&end);
+    }
+    const Object& walker = addWalker({-4, 0, 0}, {4, 0, 0});
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        for (const Object* end : ends)
+            nearest = std::min(nearest, glm::distance(walker.position(), end->position()));
+    }
+    EXPECT_GT(nearest, 0.55f);
+}
+
+TEST(MakesWay, OneWhoStepsAsideTowardsAWallKeepsTheirShouldersOffIt) {
+    Engine engine;
+    world().add("Counter", {{0, 0.45f, 1}}).add<BoxCollider>(Vec3(3, 0.9f, 0.8f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    // Someone standing just on the other side of the way.
+    world().add("Standing", {{0, 0, -0.25f}}).add<InTheWay>(0.3f);
+    const Object& walker = addWalker({-4, 0, 0.2f}, {4, 0, 0.2f});
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, 0.6f - walker.position().z);
+    }
+    EXPECT_GT(nearest, 0.35f);
 }
 
 } // namespace

@@ -107,6 +107,32 @@ TEST_F(Bodies, FrictionlessWalkerSlidesAlongAWallAndStaysUpright) {
     EXPECT_TRUE(near(walker.up(), worldUp));
 }
 
+TEST_F(Bodies, ABarrierStopsOnlyTheLayersItBlocksAndNoCastSeesIt) {
+    const LayerMask riders = layerNamed("Riders");
+    for (const bool onABody : {false, true}) {
+        SCOPED_TRACE(onABody);
+        Object& barrier = stage.add("Barrier", {{0, 1, 3}});
+        barrier.add<BoxCollider>(Vec3(40, 2, 0.3f)).blocks = riders;
+        if (onABody)
+            barrier.add<Body>().isKinematic = true;
+        std::vector<Body*> movers;
+        for (const LayerMask layer : {defaultLayer, riders}) {
+            Body& mover = crate("Mover", {layer == riders ? 2.f : -2.f, 0.5f, 0});
+            mover.object().layer = layer;
+            mover.object().add<EachStep>([&mover] { mover.velocity = {0, mover.velocity.y, 3}; });
+            movers.push_back(&mover);
+        }
+        runSeconds(2);
+        EXPECT_GT(movers[0]->position().z, 5);
+        EXPECT_LT(movers[1]->position().z, 2.4f);
+        EXPECT_FALSE(physics().raycast({{0, 1, 0}, worldForward}, 10));
+        barrier.destroy();
+        for (Body* mover : movers)
+            mover->object().destroy();
+        runFrames(1);
+    }
+}
+
 TEST_F(Bodies, TeleportTakesJointedBodiesAlongAtRest) {
     Body& frame = floating({0, 5, 0});
     Body& trailer = floating({0, 5, -2});

@@ -180,6 +180,25 @@ TEST_F(Rider, CameraIsDraggedRoundSwingsBackAndStaysOutOfWalls) {
     EXPECT_NEAR(cameraOffset().z, -2.65f, 0.05f);
 }
 
+TEST_F(Rider, CameraNeverStandsInAPostOrBehindAWallThatTheBicycleLeansOn) {
+    world().add("Post", {{0, 2, -chase.distance}}).add<CapsuleCollider>(0.1f, 4.0f);
+    ride({}, 1);
+    EXPECT_GT(cameraOffset().z, -chase.distance + 0.4f);
+
+    // A shop window close beside the rider, and the view dragged round towards it.
+    world().add("Window", {{-0.8f, 3, 0}}).add<BoxCollider>(Vec3(1, 6, 40));
+    float farthestIn = 0;
+    ride({}, 0.5f, [&] {
+        input().addLook({0.02f, 0});
+        farthestIn = std::min(farthestIn, bicycle.camera.position().x);
+    });
+    EXPECT_GT(farthestIn, -0.3f);
+
+    world().add("Awning", {{0, 2.2f, 0}}).add<BoxCollider>(Vec3(40, 0.2f, 40));
+    ride({}, 1);
+    EXPECT_LT(bicycle.camera.position().y, 2.1f);
+}
+
 TEST_F(Rider, SoundsFollowThePedalsAndKnockOnlyOnALanding) {
     const auto& mix = bicycle.rider.get<BicycleSounds>();
     ride({}, 1);

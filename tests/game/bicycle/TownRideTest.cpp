@@ -11,11 +11,11 @@ namespace {
 /// A rider in the real town, who has only the on-screen controls.
 class TownRide : public testing::Test {
 protected:
-    void start() {
-        player.launchOptions.scene = [] {
+    void start(const townPlan::Spot& from = townPlan::bicycleSpot) {
+        player.launchOptions.scene = [from] {
             world().add("Registry").add<GameReferance>();
             buildTown();
-            const Bicycle built = buildBicycle(townPlan::bicycleSpot.pose());
+            const Bicycle built = buildBicycle(from.pose());
             mount(built);
             built.controls.show();
             built.frame.get<LineView>().setEnabled(true);
@@ -25,11 +25,12 @@ protected:
     }
 
     /// Returns the seconds it took.
-    double rideTo(Vec3 place, bool sprint = false) {
+    double rideTo(Vec3 place, float limit = 90, bool sprint = false) {
         const double began = player.secondsPlayed();
         bicycle().get<RouteLine>().destination = world().add("Goal", {place});
-        rideAlong(player,
-                  {.until = [=] { return glm::distance(level(bicycle().position()), place) < 2; }, .sprint = sprint});
+        rideAlong(player, {.until = [=] { return glm::distance(level(bicycle().position()), place) < 2; },
+                           .sprint = sprint,
+                           .limit = limit});
         return player.secondsPlayed() - began;
     }
 
@@ -56,9 +57,51 @@ TEST_F(TownRide, EveryHouseIsAShortRideThereAndBackWithoutAFall) {
         SCOPED_TRACE(home.name);
         start();
         player.afterFrame = [] { ASSERT_FALSE(isThrownOff()); };
-        EXPECT_LT(rideTo(home.arrival().position, true), home.rideLength / 8 + 3); // Some lie behind it.
+        EXPECT_LT(rideTo(home.arrival().position, 90, true), home.rideLength / 8 + 3); // Some lie behind it.
         EXPECT_LT(rideTo(townPlan::bicycleSpot.position), home.rideLength / 6 + 8);
         player.afterFrame = {};
+    }
+}
+
+TEST_F(TownRide, WhateverTheBicycleIsRiddenAtItComesBackOutOf) {
+    using namespace townPlan;
+    struct Attempt {
+        std::string what;
+        Spot from;
+        Vec3 at;
+    };
+    std::vector<Attempt> attempts{
+        {"the shop door", {{-2, 0, -7}}, {-2, 0, 5}},         {"a shop window", {{3, 0, -7}}, {3, 0, 3}},
+        {"a lamp post", {{13.7f, 0, -7}}, {13.7f, 0, -0.6f}}, {"a potted tree", {{6.3f, 0, -7}}, {6.3f, 0, -0.45f}},
+        {"a bench", {{-12.6f, 0, -7}}, {-12.6f, 0, -0.65f}},  {"the flower pots", {{-18, 0, -7}}, {-18, 0, -0.55f}},
+        {"a cafe table", {{8.9f, 0, -7}}, {8.9f, 0, -0.95f}}, {"an alley", {{-28, 0, -7}}, {-28, 0, 5}},
+        {"the warehouse", {{26, 0, -7}, 180}, {26, 0, -24}},  {"the park", {{3, 0, -7}, 180}, {3, 0, -24}},
+        {"the south edge", {{0, 0, -7}, 180}, {0, 0, -40}},   {"the east edge", {{50, 0, 20}, 90}, {70, 0, 20}},
+        {"the west edge", {{-50, 0, 20}, 270}, {-70, 0, 20}}, {"the north edge", {{0, 0, 52.5f}}, {0, 0, 70}}};
+    for (const Home& home : homes)
+        for (const float aside : {0.f, 7.f, -7.f})
+            attempts.push_back({std::string(home.name), home.arrival(), home.gate.offset({aside, 0, 3}).position});
+
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        start(attempt.from);
+        rideAt(player, attempt.at, 5);
+        const Vec3 reached = bicycle().position();
+        EXPECT_FALSE(shopFloor.contains(reached));
+        for (const Home& home : homes)
+            EXPECT_LT((glm::inverse(home.gate.pose().rotation) * (reached - home.gate.position)).z, 0.3f) << home.name;
+        EXPECT_NO_THROW(rideTo(attempt.from.position, 40)) << "from " << reached.x << ", " << reached.z;
+    }
+}
+
+TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
+    for (const Vec3& furniture : {Vec3(13.7f, 0, -0.6f), {26.2f, 0, -0.6f}, {-27, 0, -13.3f}, {15, 0, -13.3f}}) {
+        SCOPED_TRACE(furniture.x);
+        start({{furniture.x, 0, -7}, furniture.z < -7 ? 180.f : 0.f});
+        rideAt(player, furniture, 2.5f);
+        player.pushStick({0.8f, 1});
+        player.wait(2);
+        EXPECT_GT(glm::distance(bicycle().position(), furniture), 2.5f) << "it got by";
     }
 }
 

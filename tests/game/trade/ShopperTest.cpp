@@ -3,6 +3,7 @@
 #include "content/scenes/TownPlan.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshView.h"
 #include "game/customers/CustomerPickProduct.h"
 #include "game/delivery/DliveryController.h"
 #include "game/shop/ItemSheft.h"
@@ -78,6 +79,22 @@ TEST_F(Shoppers, TheyComeFromBothSidesInTurnAndNobodyIsLeftInTheStreet) {
     player.wait(150);
     EXPECT_LE(spawner().SpawnCounter, 10);
     EXPECT_EQ(*GameEvents::ItemPick, 0);
+}
+
+TEST_F(Shoppers, NobodyIsSeenInTwoPlacesAtOnce) {
+    begin();
+    queueUp({{Flour}, {Flour}, {Flour}}); // Made from the first template each time, and kept waiting at the counter.
+    std::size_t most = 0;
+    for (int second = 0; second < 120; ++second) {
+        player.wait(1);
+        std::set<const Mesh*> faces;
+        const std::vector<Customer*> about = world().findAll<Customer>();
+        for (const Customer* shopper : about)
+            faces.insert(shopper->object().child("Figure").get<SkinnedMeshView>().mesh.get());
+        most = std::max(most, about.size());
+        ASSERT_EQ(faces.size(), about.size()) << "after " << second << " s";
+    }
+    EXPECT_GT(most, 5u);
 }
 
 TEST_F(Shoppers, EachReasonToTurnThemAwayKeepsThemOut) {

@@ -36,7 +36,10 @@ bool isOffTheMap(Vec3 place) {
 }
 
 bool isInsideScenery(Vec3 place) {
-    const auto encloses = [place](const Collider* scenery) { return scenery->contains(place); };
+    // What stops only the bicycle, such as the barrier in the shop door, is no scenery to a walker or a box.
+    const auto encloses = [place](const Collider* scenery) {
+        return scenery->blocks == allLayers && scenery->contains(place);
+    };
     return std::ranges::any_of(physics().sceneryIn({place, place}), encloses);
 }
 

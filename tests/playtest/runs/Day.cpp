@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
@@ -26,6 +27,19 @@ struct Books {
     int sales() const { return byCard + inCash; }
     double balance() const { return openingCash + bills + rewards - purchases; }
 };
+
+/// Holds in every frame: nobody walks through the counter, or puts their basket in the till or the sweets on it.
+void checkTheCounterIsWalkedRound(const Player& player) {
+    if (!GameManager::Instance)
+        return;
+    const Extent counter = GameManager::Instance->ShopCounter->child("Counter").get<BoxCollider>().bounds();
+    for (const Customer* shopper : world().findAll<Customer>()) {
+        const Vec3 figure = shopper->object().child("Figure").position();
+        if (glm::distance(level(figure), level(glm::clamp(figure, counter.low, counter.high))) < 0.24f)
+            player.fail(fmt::format("{} walks through the counter at ({:.2f}, {:.2f})", shopper->object().name,
+                                    figure.x, figure.z));
+    }
+}
 
 int queueLength() {
     return int(CustomerSpawner::instance->waitingCustomer.size());
@@ -94,6 +108,7 @@ void playDay(Player& player) {
     });
     launchIntoShop(player);
     claimLevelsAsTheyCome(player, &books.rewards);
+    player.afterFrame = [&] { checkTheCounterIsWalkedRound(player); };
     stockUp(player, books);
 
     player.step("open the shop");

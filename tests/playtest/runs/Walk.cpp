@@ -19,7 +19,7 @@ Object& view() {
 
 void expectClearOfScenery(const Player& player, std::string_view who, Vec3 point, LayerMask layers = allLayers) {
     for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
-        if (solid->contains(point) && (solid->object().layer & layers))
+        if (solid->contains(point) && (solid->object().layer & layers) && solid->blocks == allLayers)
             player.fail(
                 fmt::format("{} is inside {} at ({:.1f}, {:.1f})", who, solid->object().name, point.x, point.z));
 }
