@@ -63,6 +63,8 @@ void exterior(Site& site) {
     site.block({-outside, 0, room.z}, {outside, room.y, room.z + wallThickness});
     site.block({-halfDoor, doorHeight, -0.5f}, {halfDoor, room.y, 0});
     site.block({-outside, room.y, -wallThickness}, {outside, room.y + 1, room.z});
+    // Its floor is for walking: among the racks a bicycle could not be turned round.
+    site.keepRidersOut({-halfDoor, 0, -wallThickness / 2}, {halfDoor, 0, -wallThickness / 2}, doorHeight);
 }
 
 void drum(ModelBuilder& m, Vec3 foot, Color paint) {

@@ -98,6 +98,7 @@ void rideAtEverything(Player& player) {
         rideAt(player, attempt.at, 5);
         const Vec3 reached = bicycle().position();
         player.expect(!shopFloor.contains(reached), "the bicycle stays out of the shop");
+        player.expect(!warehouseFloor.contains(reached), "the bicycle stays out of the warehouse");
         for (const Home& home : homes)
             player.expect((glm::inverse(home.gate.pose().rotation) * (reached - home.gate.position)).z < 0.3f,
                           "the bicycle stays out of " + std::string(home.name) + "'s garden");
