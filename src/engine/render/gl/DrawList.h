@@ -55,6 +55,7 @@ struct Draw {
     int indexCount = 0;
     int firstInstance = 0;
     int instanceCount = 1;
+    int place = 0; ///< In the list, before it was sorted.
 };
 
 /// The meshes of one pass. Instance 0 leaves its geometry as it is.

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float groundHeight = 0.2f;
 constexpr float blockSide = 4;
+/// For a graphics card, blocks lie in the index buffer by squares of this side, so that those in view make long runs.
+constexpr float districtSide = 16;
 /// A triangle counts as a wall from this many square metres, and while it fills this much of the view at one metre.
 constexpr float smallestWall = 0.6f;
 constexpr float smallestWallSeen = 0.002f;
@@ -29,6 +31,7 @@ bool Scenery::Piece::matches(const MeshView& current) const {
 }
 
 void Scenery::update() {
+    const std::size_t sentBefore = Geometry::cost.bytesSent;
     std::erase_if(pieces, [](const auto& entry) { return !entry.second.view; });
 
     std::size_t needed = 0;
@@ -56,6 +59,42 @@ void Scenery::update() {
     for (const auto& [view, piece] : shown)
         if (!piece->matches(*view))
             merge(*view, *piece);
+    if (!everyTriangle)
+        layOutIndices();
+    Geometry::cost.sceneryBytesSent += Geometry::cost.bytesSent - sentBefore;
+}
+
+void Scenery::layOutIndices() {
+    struct Placed {
+        Finish finish;
+        glm::ivec2 district;
+        std::uint64_t serial;
+        int number;
+        Block* block;
+    };
+    std::vector<Placed> order;
+    std::size_t count = 0;
+    for (auto& [view, piece] : pieces)
+        for (int number = 0; Block & block : piece.blocks) {
+            const Vec3 middle = block.bounds.center() / districtSide;
+            order.push_back(
+                {Finish::of(*piece.view), glm::floor(Vec2(middle.x, middle.z)), piece.serial, number++, &block});
+            count += 3 * block.triangles.size();
+        }
+    std::ranges::sort(order, {}, [](const Placed& each) {
+        return std::tuple(each.finish, each.district.x, each.district.y, each.serial, each.number);
+    });
+
+    indices.resize(count);
+    std::uint32_t* next = indices.data();
+    for (const Placed& each : order) {
+        each.block->firstIndex = int(next - indices.data());
+        for (const Triangle& triangle : each.block->triangles)
+            next = std::ranges::copy(triangle.corners, next).out;
+    }
+    geometry.setIndices(indices, GL_STATIC_DRAW);
+    // The driver keeps its own copy.
+    indices = {};
 }
 
 void Scenery::merge(const MeshView& view, Piece& piece) {
@@ -64,6 +103,7 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(matrix)));
     const bool mirrored = glm::determinant(turn) < 0;
     piece = {&view, view.mesh, view.object().poseVersion(), view.tint, mesh.bounds.transformed(matrix)};
+    piece.serial = merges++;
 
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
@@ -127,7 +167,9 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
                 const float order = block.bounds.high.y < groundHeight ? 1000 - block.bounds.high.y : *distance;
                 const float threshold =
                     viewpoint.facingThreshold(*distance) * coarseness(*distance / (drawDistance * viewpoint.detail));
-                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, threshold, &block});
+                // A graphics card sorts what is solid by depth itself, and draws longer runs in the lasting order.
+                const float solidOrder = everyTriangle ? order : float(block.firstIndex);
+                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : solidOrder, threshold, &block});
             }
     }
     std::ranges::sort(sightings, {},
@@ -135,7 +177,13 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
 }
 
 void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
+    const std::size_t sentBefore = Geometry::cost.bytesSent;
     findSightings(viewpoint);
+    everyTriangle ? listTriangles(viewpoint, list) : listRanges(viewpoint, list);
+    Geometry::cost.sceneryBytesSent += Geometry::cost.bytesSent - sentBefore;
+}
+
+void Scenery::listTriangles(const Viewpoint& viewpoint, DrawList& list) {
     std::size_t most = 0;
     for (const Sighting& sighting : sightings)
         most += 3 * sighting.block->triangles.size();
@@ -157,6 +205,21 @@ void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
         previous = &sighting;
     }
     geometry.setIndices({indices.data(), next});
+}
+
+void Scenery::listRanges(const Viewpoint& viewpoint, DrawList& list) const {
+    for (const Sighting* previous = nullptr; const Sighting& sighting : sightings) {
+        const Block& block = *sighting.block;
+        const bool continues = previous && previous->finish == sighting.finish &&
+                               list.draws.back().firstIndex + list.draws.back().indexCount == block.firstIndex;
+        if (!continues)
+            list.draws.push_back({.geometry = &geometry,
+                                  .finish = sighting.finish,
+                                  .distance = sighting.finish.seeThrough ? 0 : viewpoint.range,
+                                  .firstIndex = block.firstIndex});
+        list.draws.back().indexCount += int(3 * block.triangles.size());
+        previous = &sighting;
+    }
 }
 
 } // namespace pantry::gl

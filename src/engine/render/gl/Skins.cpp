@@ -56,8 +56,11 @@ void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {
     const std::vector<std::uint32_t>& source = view.mesh->indices;
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
         const std::uint32_t a = first + source[i], b = first + source[i + 1], c = first + source[i + 2];
-        const Vec4 plane = planeThrough(vertices[a].position, vertices[b].position, vertices[c].position);
-        if (glm::dot(plane, watcher) > threshold)
+        const auto faces = [&] {
+            const Vec4 plane = planeThrough(vertices[a].position, vertices[b].position, vertices[c].position);
+            return glm::dot(plane, watcher) > threshold;
+        };
+        if (!everyTriangle || faces())
             for (const std::uint32_t index : {a, b, c})
                 indices.push_back(index);
     }
