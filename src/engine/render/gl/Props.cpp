@@ -16,7 +16,7 @@ Props::Model::Model(const Mesh& mesh, bool everyTriangle) {
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
-        vertices.emplace_back(vertex.position, vertex.normal, vertex.color, vertex);
+        vertices.emplace_back(vertex);
     geometry.setVertices(vertices, GL_STATIC_DRAW);
     if (!everyTriangle) {
         geometry.setIndices(mesh.indices, GL_STATIC_DRAW);

@@ -19,6 +19,12 @@ float coarseness(float shareOfDrawDistance) {
     return 1 + 40 * fade * fade;
 }
 
+/// A large triangle above the ground, which hides what is behind it.
+bool isWall(const Vec4& plane, const std::array<Vec3, 3>& points) {
+    return glm::length(Vec3(plane)) > 2 * smallestWall &&
+           std::max({points[0].y, points[1].y, points[2].y}) > groundHeight;
+}
+
 bool isScenery(const MeshView& view) {
     return view.isStatic && view.mesh;
 }
@@ -108,11 +114,20 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
-        vertices.emplace_back(matrix * Vec4(vertex.position, 1), normalizedOrZero(turn * vertex.normal),
-                              vertex.color * view.tint, vertex);
+        vertices.emplace_back(matrix * Vec4(vertex.position, 1), normalizedOrZero(turn * vertex.normal.unpacked()),
+                              vertex.color.unpacked() * view.tint, vertex);
     geometry.writeVertices(used * sizeof(SurfaceVertex), std::as_bytes(std::span(vertices)));
 
-    std::map<std::tuple<int, int, bool>, Block> blocks;
+    // Each triangle goes into the block of its cell. Sorting them by cell, in the mesh's order within each, lets a
+    // piece hold them all in one allocation of the right size.
+    struct Sorted {
+        std::tuple<int, int, bool> cell;
+        std::uint32_t number;
+        Triangle triangle;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(mesh.indices.size() / 3);
+    std::size_t wallCount = 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
         const std::array points{vertices[a].position, vertices[b].position, vertices[c].position};
@@ -121,18 +136,32 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
         const auto first = std::uint32_t(used);
         // Long triangles are kept apart, or they would stretch the bounds of all the small ones around them.
         const bool isLong = glm::distance(points[0], points[1]) + glm::distance(points[0], points[2]) > blockSide;
-
-        Block& block = blocks[{cell.x, cell.z, isLong}];
-        block.triangles.push_back({plane, {first + a, first + b, first + c}});
-        for (const Vec3& point : points)
-            block.bounds.include(point);
-        if (glm::length(Vec3(plane)) > 2 * smallestWall &&
-            std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
-            piece.walls.push_back({plane, points});
+        sorted.push_back({{cell.x, cell.z, isLong}, std::uint32_t(i / 3), {plane, {first + a, first + b, first + c}}});
+        wallCount += isWall(plane, points);
     }
-    for (auto& [cell, block] : blocks) {
-        block.triangles.shrink_to_fit();
-        piece.blocks.push_back(std::move(block));
+    std::ranges::sort(sorted, {}, [](const Sorted& each) { return std::tie(each.cell, each.number); });
+
+    piece.triangles.reserve(sorted.size());
+    piece.walls.reserve(wallCount);
+    for (const Sorted& each : sorted) {
+        const Triangle& triangle = each.triangle;
+        const auto corner = [&](int n) { return vertices[triangle.corners[n] - used].position; };
+        const std::array points{corner(0), corner(1), corner(2)};
+        if (piece.triangles.empty() || sorted[piece.triangles.size() - 1].cell != each.cell)
+            piece.blocks.push_back({});
+        piece.triangles.push_back(triangle);
+        for (const Vec3& point : points)
+            piece.blocks.back().bounds.include(point);
+        if (isWall(triangle.plane, points))
+            piece.walls.push_back({triangle.plane, points});
+    }
+    piece.blocks.shrink_to_fit();
+    for (std::size_t first = 0; Block & block : piece.blocks) {
+        std::size_t end = first + 1;
+        while (end < sorted.size() && sorted[end].cell == sorted[first].cell)
+            ++end;
+        block.triangles = std::span(piece.triangles).subspan(first, end - first);
+        first = end;
     }
     used += vertices.size();
 }

@@ -32,7 +32,7 @@ private:
 
     struct Block {
         Bounds bounds;
-        std::vector<Triangle> triangles;
+        std::span<const Triangle> triangles; ///< Of its piece.
         int firstIndex = 0; ///< Where its triangles start in the lasting index buffer of a graphics card.
     };
 
@@ -48,6 +48,7 @@ private:
         std::uint32_t poseVersion = 0;
         Color tint{};
         Bounds bounds;
+        std::vector<Triangle> triangles; ///< Block after block.
         std::vector<Block> blocks;
         std::vector<Wall> walls;
         std::uint64_t serial = 0; ///< Counts the merges, so that the lasting indices are laid out the same each run.

@@ -46,10 +46,10 @@ void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {
     const auto first = std::uint32_t(vertices.size());
     const std::uint32_t light = packColor({0, LampGlow::at(view.object().position()), 0, 0});
     for (const Vertex& vertex : view.mesh->vertices) {
-        const Vec3 normal = pose.apply(vertex, {vertex.normal, 0});
+        const Vec3 normal = pose.apply(vertex, {vertex.normal.unpacked(), 0});
         vertices
             .emplace_back(pose.apply(vertex, {vertex.position, 1}), normal / (glm::length(normal) + 1e-9f),
-                          vertex.color * view.tint, vertex)
+                          vertex.color.unpacked() * view.tint, vertex)
             .light = light;
     }
 
