@@ -36,7 +36,8 @@ struct PackedColor {
 
 /// From 0 to 1 in a byte.
 struct PackedShare {
-    PackedShare(float share) : byte(std::uint8_t(glm::clamp(share, 0.0f, 1.0f) * 255.0f + 0.5f)) {} // NOLINT
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    PackedShare(float share) : byte(std::uint8_t(glm::clamp(share, 0.0f, 1.0f) * 255.0f + 0.5f)) {}
     float unpacked() const { return float(byte) / 255.0f; }
 
     std::uint8_t byte;
@@ -47,8 +48,8 @@ struct PackedShare {
 struct Vertex {
     Vec3 position{};
     PackedNormal normal = worldUp;
-    PackedColor color =
-        colors::white;      ///< With any ambient occlusion baked in. Alpha counts only in a see-through view.
+    /// With any ambient occlusion baked in. Alpha counts only in a see-through view.
+    PackedColor color = colors::white;
     PackedShare glow = 0;   ///< At 1 it takes the material's emission colour: a window or a lamp at night.
     PackedShare indoor = 0; ///< At 1 it is evenly lit by day and night, as everything inside a `LitRoom` is.
     std::array<std::uint8_t, 2> bones{}; ///< Indices into `SkinnedMeshView::bones`.
