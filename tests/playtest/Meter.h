@@ -28,6 +28,8 @@ public:
         double median = 0; ///< Milliseconds.
         double p99 = 0;
         DrawCost worst;
+        double kibSent = 0; ///< Into the driver, in the median drawn frame.
+        double sceneryKibSent = 0;
     };
     Readings readings() const;
 
@@ -39,6 +41,7 @@ private:
     Player& player;
     Stopwatch frame;
     std::vector<double> times;
+    std::vector<double> kibSent, sceneryKibSent;
     DrawCost worst;
 };
 

@@ -44,9 +44,10 @@ int play(const Run& run, const Request& request) {
         fmt::print(stderr, "layout: {}\n", fault);
     if (failure.empty() && request.strict && !player.layoutFaults().empty())
         failure = "the layout has faults";
-    if (failure.empty() && !player.lastLine.empty())
+    // Figures that a run measured are shown even when a budget then failed it, ahead of the failure.
+    if (!player.lastLine.empty())
         fmt::print("{}\n", player.lastLine);
-    else
+    if (!failure.empty() || player.lastLine.empty())
         fmt::print("{}: {}\n", request.run, failure.empty() ? "ok " + player.figures() : failure);
     return failure.empty() ? 0 : 1;
 }

@@ -47,19 +47,40 @@ Shape ModelBuilder::add(const ModelBuilder& other) {
 MeshPtr ModelBuilder::build() const {
     constexpr std::uint32_t unused = ~0u;
     std::vector<std::uint32_t> placeOf(points.size(), unused);
-    Mesh mesh;
-    mesh.vertices.reserve(points.size());
-    mesh.indices.reserve(triangles.size() * 3);
+    // Counted first, so that a town's worth of corners is allocated once, at its size.
+    const auto areaOf = [&](const Triangle& triangle) {
+        const Vec3 a = points[triangle.a].position;
+        return glm::cross(points[triangle.b].position - a, points[triangle.c].position - a);
+    };
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Triangle& triangle : triangles) {
+        if (areaOf(triangle) == Vec3{})
+            continue;
+        indexCount += 3;
+        for (std::uint32_t corner : {triangle.a, triangle.b, triangle.c})
+            if (triangle.flat || placeOf[corner] == unused) {
+                vertexCount += 1;
+                placeOf[corner] = 0;
+            }
+    }
+    std::ranges::fill(placeOf, unused);
 
-    for (const auto& [a, b, c, flat] : triangles) {
-        const Vec3 area = glm::cross(points[b].position - points[a].position, points[c].position - points[a].position);
+    Mesh mesh;
+    mesh.vertices.reserve(vertexCount);
+    mesh.indices.reserve(indexCount);
+
+    for (const Triangle& triangle : triangles) {
+        const auto& [a, b, c, flat] = triangle;
+        const Vec3 area = areaOf(triangle);
         if (area == Vec3{})
             continue;
         for (std::uint32_t corner : {a, b, c}) {
             if (flat || placeOf[corner] == unused) {
                 placeOf[corner] = std::uint32_t(mesh.vertices.size());
-                Vertex& vertex = mesh.vertices.emplace_back(points[corner]);
-                vertex.normal = glm::normalize(flat || vertex.normal == Vec3{} ? area : vertex.normal);
+                const Point& point = points[corner];
+                const Vec3 normal = glm::normalize(flat || point.normal == Vec3{} ? area : point.normal);
+                mesh.vertices.push_back(
+                    {point.position, normal, point.color, point.glow, point.indoor, point.bones, point.weight});
             }
             mesh.indices.push_back(placeOf[corner]);
         }

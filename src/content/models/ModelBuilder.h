@@ -181,6 +181,17 @@ private:
         bool flat = false;
     };
 
+    /// A `Vertex` at full precision, for as long as the model is being shaped and shaded.
+    struct Point {
+        Vec3 position{};
+        Vec3 normal = worldUp;
+        Color color = colors::white;
+        float glow = 0;
+        float indoor = 0;
+        std::array<std::uint8_t, 2> bones{};
+        float weight = 1;
+    };
+
     Shape::Mark mark() const { return {std::uint32_t(points.size()), std::uint32_t(triangles.size())}; }
     std::uint32_t addPoint(Vec3 position, Vec3 normal, Color color);
     /// Winds it to agree with its points' normals, and drops it if it has no area.
@@ -192,7 +203,7 @@ private:
     /// The same outline running anticlockwise, without repeated points.
     static Outline2D anticlockwise(Outline2D outline);
 
-    std::vector<Vertex> points;
+    std::vector<Point> points;
     std::vector<Triangle> triangles;
 };
 

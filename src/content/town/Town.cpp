@@ -47,9 +47,11 @@ TownModel modelTown() {
     for (Site& site : sites.list) {
         model.lamplight.shineOn(site);
         model.pieces.push_back({site.name, site.ground.build(), site.body.build(), site.detail.build(),
-                                site.shade.build(), site.solids, site.movers});
+                                site.shade.build(), std::move(site.solids), std::move(site.movers)});
         glints.add(site.glints);
         lightPools.add(site.lightPools);
+        // A site's points take twice the room of its finished meshes, so each goes as soon as it is built.
+        site.ground = site.body = site.detail = site.glints = site.lightPools = site.shade = {};
     }
     model.glints = glints.build();
     model.lightPools = lightPools.build();

@@ -33,8 +33,9 @@ std::vector<Corner> project(const Mesh& mesh, const Portrait& portrait, int side
     std::vector<Corner> corners;
     for (const Vertex& vertex : mesh.vertices) {
         const Vec3 offset = (toView * vertex.position - seen.center()) * scale;
-        corners.push_back({{float(side) / 2 + offset.x, float(side) / 2 - offset.y, offset.z},
-                           glm::min(Vec3(vertex.color) * studioLight(toView * vertex.normal), 1.0f)});
+        corners.push_back(
+            {{float(side) / 2 + offset.x, float(side) / 2 - offset.y, offset.z},
+             glm::min(Vec3(vertex.color.unpacked()) * studioLight(toView * vertex.normal.unpacked()), 1.0f)});
     }
     return corners;
 }

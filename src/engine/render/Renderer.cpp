@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,18 @@ bool isSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+DrawPath chosen(DrawPath asked, bool software) {
+    if (asked != DrawPath::Automatic)
+        return asked;
+    const char* named = std::getenv("PANTRY_DRAW_PATH");
+    const std::string_view name = named ? named : "";
+    if (name == "software" || name == "hardware")
+        return name == "software" ? DrawPath::Software : DrawPath::Hardware;
+    if (!name.empty())
+        logWarning("PANTRY_DRAW_PATH is \"{}\", not software or hardware, so the driver chooses", name);
+    return software ? DrawPath::Software : DrawPath::Hardware;
+}
+
 glm::ivec2 screenSize() {
     return device().screenSize;
 }
@@ -53,6 +66,8 @@ void clearTo(Color color) {
 } // namespace
 
 struct Renderer::Passes {
+    explicit Passes(DrawPath asked) : path(chosen(asked, software)), surfaces(path == DrawPath::Software) {}
+
     void prepareTargets(const QualityLevel& level);
     void drawWorld(const Camera& camera, const Overlay& overlay);
 
@@ -62,6 +77,8 @@ struct Renderer::Passes {
     const bool software = isSoftwareRenderer();
     /// Multisampling triples the cost of a frame in software, so there only the highest quality has it.
     bool thrifty = software;
+    /// Only decides how triangles are sent: the flushes and the multisampling above follow the driver.
+    const DrawPath path;
     gl::SurfacePass surfaces;
     gl::FlatPainter flat;
     gl::SkyPass sky;
@@ -122,9 +139,13 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     }
 }
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(DrawPath path) : passes(std::make_unique<Passes>(path)) {}
 
 Renderer::~Renderer() = default;
+
+DrawPath Renderer::path() const {
+    return passes->path;
+}
 
 DrawCost Renderer::draw(const Overlay& overlay) {
     gl::Geometry::cost = {};

@@ -24,8 +24,8 @@ bool looksLike(Color seen, Color wanted) {
     return glm::distance(Vec3(seen), Vec3(wanted)) < 0.08f;
 }
 
-/// A camera ten metres before the origin, against a plain blue sky.
-struct RendererTest : WorldTest {
+/// A camera ten metres before the origin, against a plain blue sky. Each test runs on both paths.
+struct RendererTest : WorldTest, testing::WithParamInterface<DrawPath> {
     RendererTest() { air.sky = {blue, blue, colors::clear, 0, colors::clear}; }
 
     MeshView& place(MeshPtr mesh, Vec3 position, bool isStatic = false) {
@@ -42,12 +42,12 @@ struct RendererTest : WorldTest {
     Device machine;
     Atmosphere air;
     Window window{{.size = {640, 360}, .offscreen = true}};
-    Renderer renderer;
+    Renderer renderer{GetParam()};
     Overlay overlay;
     Camera& camera = stage.add("camera", {{0, 0, -10}}).add<Camera>();
 };
 
-TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
+TEST_P(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
     place(square(colors::red), {4, 2, 0});
     place(square(colors::green), {-4, -2, 0}, true);
     place(square(colors::white), {-4, 2, 0}, true).object().setRotation(euler(0, 180, 0));
@@ -59,7 +59,7 @@ TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
     }
 }
 
-TEST_F(RendererTest, SceneryFollowsEveryChange) {
+TEST_P(RendererTest, SceneryFollowsEveryChange) {
     place(square(colors::green), {-4, 0, 0}, true);
     MeshView& wall = place(square(colors::white), {}, true);
     EXPECT_PRED2(looksLike, colorAt({}), colors::white);
@@ -81,7 +81,7 @@ TEST_F(RendererTest, SceneryFollowsEveryChange) {
     EXPECT_PRED2(looksLike, colorAt({-4, 0, 0}), colors::green);
 }
 
-TEST_F(RendererTest, CopiesAndSceneryShareDrawCallsAndTheUnseenCostsNothing) {
+TEST_P(RendererTest, CopiesAndSceneryShareDrawCallsAndTheUnseenCostsNothing) {
     const DrawCost empty = cost();
     const MeshPtr shared = square(colors::red);
     for (int i = 0; i < 20; ++i) {
@@ -90,11 +90,13 @@ TEST_F(RendererTest, CopiesAndSceneryShareDrawCallsAndTheUnseenCostsNothing) {
         place(shared, {0, 0, -20 - i}, i % 2);
         place(shared, {0, 0, 20 + i}, i % 2).drawDistance = 25;
     }
-    EXPECT_EQ(cost().drawCalls, empty.drawCalls + 2);
+    // On a graphics card the scenery's runs break where unseen blocks lie among those in view.
+    const int sceneryCalls = GetParam() == DrawPath::Software ? 1 : 2;
+    EXPECT_EQ(cost().drawCalls, empty.drawCalls + 1 + sceneryCalls);
     EXPECT_EQ(cost().triangles, empty.triangles + 80);
 }
 
-TEST_F(RendererTest, AWallSparesWhatIsBehindItButNotWhatPeepsOut) {
+TEST_P(RendererTest, AWallSparesWhatIsBehindItButNotWhatPeepsOut) {
     MeshView& wall = place(square(colors::white), {}, true);
     wall.object().setLocalScale(3);
     const int bare = cost().triangles;
@@ -108,7 +110,7 @@ TEST_F(RendererTest, AWallSparesWhatIsBehindItButNotWhatPeepsOut) {
     EXPECT_PRED2(looksLike, colorAt({0, 0, 10}), colors::green);
 }
 
-TEST_F(RendererTest, ASkinFollowsItsBoneAndAnOutlineSurroundsItWithoutCoveringIt) {
+TEST_P(RendererTest, ASkinFollowsItsBoneAndAnOutlineSurroundsItWithoutCoveringIt) {
     Object& body = stage.add("body");
     Object& bone = body.addChild("bone", {0, 1, 0});
     Mesh mesh = *square(colors::red);
@@ -125,7 +127,7 @@ TEST_F(RendererTest, ASkinFollowsItsBoneAndAnOutlineSurroundsItWithoutCoveringIt
     EXPECT_PRED2(looksLike, colorAt({4, 1.12f, 0}), colors::green);
 }
 
-TEST_F(RendererTest, NightDarkensTheStreetLightsItsWindowsAndLeavesTheRoom) {
+TEST_P(RendererTest, NightDarkensTheStreetLightsItsWindowsAndLeavesTheRoom) {
     place(square(colors::white), {-4, 0, 0}).unlit = false;
     place(square(colors::white), {4, 0, 0}).unlit = false;
     place(square(colors::black, 1), {}).unlit = false;
@@ -141,7 +143,7 @@ TEST_F(RendererTest, NightDarkensTheStreetLightsItsWindowsAndLeavesTheRoom) {
     EXPECT_EQ(colorAt({4, 0, 0}), roomByDay);
 }
 
-TEST_F(RendererTest, TheSunCastsShadowsOnlyOnceTheyAreSwitchedOn) {
+TEST_P(RendererTest, TheSunCastsShadowsOnlyOnceTheyAreSwitchedOn) {
     auto& sun = stage.add("sun", poseAt({}, 45)).add<Sun>();
     MeshView& wall = place(square(colors::white), {}, true);
     wall.unlit = false;
@@ -155,7 +157,7 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyOnceTheyAreSwitchedOn) {
     EXPECT_PRED2(looksLike, colorAt({3, 0, 0}), sunlit);
 }
 
-TEST_F(RendererTest, AQuadIsRoundedBorderedAndClipped) {
+TEST_P(RendererTest, AQuadIsRoundedBorderedAndClipped) {
     overlay.quads.push_back({.center = {300, 180},
                              .size = {400, 300},
                              .color = colors::red,
@@ -169,7 +171,7 @@ TEST_F(RendererTest, AQuadIsRoundedBorderedAndClipped) {
     EXPECT_PRED2(looksLike, pixel({405, 180}), blue);
 }
 
-TEST_F(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
+TEST_P(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
     for (int i = 0; i < 6; ++i) {
         const auto paint = [i] { return Pixels(500, 500, {float(i) / 5, 0, 0, 1}); };
         overlay.quads.push_back(
@@ -177,6 +179,30 @@ TEST_F(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
     }
     for (int i = 0; i < 6; ++i)
         EXPECT_PRED2(looksLike, pixel({50 + 100 * i, 50}), Color(float(i) / 5, 0, 0, 1));
+}
+
+TEST_P(RendererTest, OnlyTheSoftwarePathSendsTheSceneryAgainEachFrame) {
+    place(square(colors::green), {-4, 0, 0}, true);
+    place(square(colors::red), {4, 0, 0});
+    EXPECT_GT(cost().sceneryBytesSent, 0u) << "taking it in";
+    const DrawCost again = cost();
+    EXPECT_EQ(again.sceneryBytesSent == 0, GetParam() == DrawPath::Hardware);
+    EXPECT_GT(again.bytesSent, again.sceneryBytesSent) << "the props' places";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, RendererTest, testing::Values(DrawPath::Software, DrawPath::Hardware),
+                         [](const auto& path) { return path.param == DrawPath::Software ? "Software" : "Hardware"; });
+
+TEST(DrawPath, TheEnvironmentChoosesOneUnlessTheGameAsks) {
+    Device machine;
+    Window window{{.size = {64, 64}, .offscreen = true}};
+    for (const auto& [named, path, other] : {std::tuple("software", DrawPath::Software, DrawPath::Hardware),
+                                             {"hardware", DrawPath::Hardware, DrawPath::Software}}) {
+        setenv("PANTRY_DRAW_PATH", named, 1);
+        EXPECT_EQ(Renderer().path(), path) << named;
+        EXPECT_EQ(Renderer(other).path(), other) << named;
+    }
+    unsetenv("PANTRY_DRAW_PATH");
 }
 
 TEST(Portrait, ShowsTheModelUprightOnATransparentGround) {

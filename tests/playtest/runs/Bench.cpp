@@ -85,6 +85,9 @@ Meter::Readings play(Player& player) {
     return meter.readings();
 }
 
+/// Mebibytes at the peak, software OpenGL included.
+constexpr int memoryBudget = 158;
+
 double peakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -99,20 +102,30 @@ Meter::Readings timeTheLogic(std::uint64_t seed) {
     return play(player);
 }
 
+std::string_view nameOf(DrawPath path) {
+    return path == DrawPath::Software ? "software" : "hardware";
+}
+
 void measure(Player& player) {
     prepare(player);
     player.launchOptions.display = Display::Offscreen;
     const double start = timeTheStart(player);
+    const DrawPath path = player.application().renderer().path();
     player.wait(7);
     const Meter::Readings drawn = play(player);
     const double memory = peakMebibytes();
     player.quit();
 
     const Meter::Readings logic = timeTheLogic(player.options().seed);
-    player.lastLine = fmt::format(
-        R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
-        R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "rss_mib": {:.0f}}})",
-        start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls, drawn.worst.triangles, memory);
+    player.lastLine =
+        fmt::format(R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
+                    R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "path": "{}", "sent_kib": {:.0f}, )"
+                    R"("scenery_sent_kib": {:.0f}, "rss_mib": {:.0f}}})",
+                    start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls,
+                    drawn.worst.triangles, nameOf(path), drawn.kibSent, drawn.sceneryKibSent, memory);
+    // Screenshots are drawn with multisampling, which needs memory of its own.
+    if (player.options().shotsFolder.empty())
+        player.expect(memory <= memoryBudget, fmt::format("a peak of {:.0f} MiB, within {} MiB", memory, memoryBudget));
 }
 
 const Run bench{"bench", "Measures a stocked shop with a full queue, then a ride, and prints JSON", measure};

@@ -7,16 +7,22 @@ namespace pantry::gl {
 
 /// A `Vertex` as the graphics card holds it.
 struct SurfaceVertex {
+    /// As it is in the mesh.
+    explicit SurfaceVertex(const Vertex& source)
+        : position(source.position), normal(source.normal.bytes), color(source.color.bits), light(lightOf(source)) {}
+    /// Moved, turned or tinted.
     SurfaceVertex(Vec3 position, Vec3 unitNormal, Color color, const Vertex& source)
-        : position(position),
-          normal(Vec4(unitNormal * 127.0f, 0)),
-          color(packColor(color)),
-          light(packColor({source.glow, source.indoor, 0, 0})) {}
+        : position(position), normal(PackedNormal(unitNormal).bytes), color(packColor(color)), light(lightOf(source)) {}
 
     Vec3 position;
     glm::i8vec4 normal;
     std::uint32_t color;
     std::uint32_t light;
+
+private:
+    static std::uint32_t lightOf(const Vertex& source) {
+        return source.glow.byte | std::uint32_t(source.indoor.byte) << 8;
+    }
 };
 
 struct SurfaceGeometry : Geometry {
@@ -55,6 +61,7 @@ struct Draw {
     int indexCount = 0;
     int firstInstance = 0;
     int instanceCount = 1;
+    int place = 0; ///< In the list, before it was sorted.
 };
 
 /// The meshes of one pass. Instance 0 leaves its geometry as it is.

@@ -56,16 +56,19 @@ Geometry::Geometry(std::span<const Attribute> layout, int stride) {
 void Geometry::allocateVertices(std::size_t bytes, const void* data, GLenum usage) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, usage);
+    cost.bytesSent += data ? bytes : 0;
 }
 
 void Geometry::writeVertices(std::size_t offset, std::span<const std::byte> bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), std::ssize(bytes), bytes.data());
+    cost.bytesSent += bytes.size();
 }
 
 void Geometry::setIndices(std::span<const std::uint32_t> indices, GLenum usage) {
     bind();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+    cost.bytesSent += indices.size_bytes();
 }
 
 void Geometry::draw(int firstIndex, int indexCount, int instances) const {
@@ -93,6 +96,7 @@ void allocateTexture(const Texture& texture, GLenum internalFormat, GLenum forma
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), size.x, size.y, 0, format, type, data);
+    Geometry::cost.bytesSent += data ? std::size_t(size.x) * size.y * (format == GL_RGBA ? 4 : 1) : 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

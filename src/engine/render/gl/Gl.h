@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
@@ -103,11 +104,6 @@ void allocateTexture(const Texture& texture, GLenum internalFormat, GLenum forma
 /// A place in a bound buffer, in the pointer that GL takes for it.
 inline const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's own convention.
-}
-
-inline std::uint32_t packColor(Color color) {
-    const glm::uvec4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
-    return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
 }
 
 } // namespace pantry::gl

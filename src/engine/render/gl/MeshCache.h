@@ -6,11 +6,16 @@
 
 namespace pantry::gl {
 
-/// Something worked out from each mesh, kept for as long as the mesh is. `T` is constructed from the mesh.
+/// Something worked out from each mesh, kept for as long as the mesh is. `T` is constructed from the mesh and
+/// whatever else is given.
 template <class T>
 class MeshCache {
 public:
-    T& operator[](const MeshPtr& mesh) { return entries.try_emplace(mesh, *mesh).first->second; }
+    template <class... Extra>
+    T& get(const MeshPtr& mesh, const Extra&... extra) {
+        return entries.try_emplace(mesh, *mesh, extra...).first->second;
+    }
+    T& operator[](const MeshPtr& mesh) { return get(mesh); }
 
     void dropUnused() {
         std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });

@@ -27,7 +27,7 @@ OutlinePass::Swelling::Swelling(const Mesh& mesh) {
     };
     std::map<std::array<int, 3>, Vec3> sums;
     for (const Vertex& vertex : mesh.vertices)
-        sums[placeOf(vertex)] += vertex.normal;
+        sums[placeOf(vertex)] += vertex.normal.unpacked();
     for (const Vertex& vertex : mesh.vertices)
         push_back(normalizedOrZero(sums[placeOf(vertex)]));
 }

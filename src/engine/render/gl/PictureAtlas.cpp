@@ -36,6 +36,7 @@ Pixels halved(const Pixels& large) {
 void upload(const Pixels& pixels, glm::ivec2 corner, int level) {
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.bytes.data());
+    Geometry::cost.bytesSent += pixels.bytes.size();
     if (level + 1 < levels)
         upload(halved(pixels), corner / 2, level + 1);
 }

@@ -12,12 +12,16 @@ constexpr float rounding = 0.12f;
 
 } // namespace
 
-Props::Model::Model(const Mesh& mesh) {
+Props::Model::Model(const Mesh& mesh, bool everyTriangle) {
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
-        vertices.emplace_back(vertex.position, vertex.normal, vertex.color, vertex);
+        vertices.emplace_back(vertex);
     geometry.setVertices(vertices, GL_STATIC_DRAW);
+    if (!everyTriangle) {
+        geometry.setIndices(mesh.indices, GL_STATIC_DRAW);
+        return;
+    }
 
     const auto corner = [&](int index) { return mesh.vertices[mesh.indices[index]].position; };
     for (int triangle = 0; triangle < mesh.triangleCount(); ++triangle)
@@ -51,9 +55,13 @@ void Props::findSightings(const Viewpoint& viewpoint) {
 }
 
 void Props::addCopies(std::span<const Sighting> copies, const Viewpoint& viewpoint, DrawList& list) {
-    Model& model = models[copies.front().view->mesh];
-    chooseTriangles(model, copies, viewpoint);
-    model.geometry.setIndices(indices);
+    const Mesh& mesh = *copies.front().view->mesh;
+    Model& model = models.get(copies.front().view->mesh, everyTriangle);
+    if (everyTriangle) {
+        chooseTriangles(model, copies, viewpoint);
+        model.geometry.setIndices(indices);
+    }
+    const int indexCount = everyTriangle ? int(indices.size()) : int(mesh.indices.size());
 
     std::optional<Finish> finish;
     for (const auto& [view, distance, matrix] : copies) {
@@ -61,7 +69,7 @@ void Props::addCopies(std::span<const Sighting> copies, const Viewpoint& viewpoi
             list.draws.push_back({.geometry = &model.geometry,
                                   .finish = finish.emplace(Finish::of(*view)),
                                   .distance = distance,
-                                  .indexCount = int(indices.size()),
+                                  .indexCount = indexCount,
                                   .firstInstance = int(list.instances.size()),
                                   .instanceCount = 0});
         list.instances.push_back({glm::mat3x4(glm::transpose(matrix)), view->tint, LampGlow::at(matrix[3]), rounding});

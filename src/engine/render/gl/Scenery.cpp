@@ -7,6 +7,8 @@ namespace {
 
 constexpr float groundHeight = 0.2f;
 constexpr float blockSide = 4;
+/// For a graphics card, blocks lie in the index buffer by squares of this side, so that those in view make long runs.
+constexpr float districtSide = 16;
 /// A triangle counts as a wall from this many square metres, and while it fills this much of the view at one metre.
 constexpr float smallestWall = 0.6f;
 constexpr float smallestWallSeen = 0.002f;
@@ -15,6 +17,12 @@ constexpr float smallestWallSeen = 0.002f;
 float coarseness(float shareOfDrawDistance) {
     const float fade = glm::smoothstep(0.5f, 1.0f, shareOfDrawDistance);
     return 1 + 40 * fade * fade;
+}
+
+/// A large triangle above the ground, which hides what is behind it.
+bool isWall(const Vec4& plane, const std::array<Vec3, 3>& points) {
+    return glm::length(Vec3(plane)) > 2 * smallestWall &&
+           std::max({points[0].y, points[1].y, points[2].y}) > groundHeight;
 }
 
 bool isScenery(const MeshView& view) {
@@ -29,6 +37,7 @@ bool Scenery::Piece::matches(const MeshView& current) const {
 }
 
 void Scenery::update() {
+    const std::size_t sentBefore = Geometry::cost.bytesSent;
     std::erase_if(pieces, [](const auto& entry) { return !entry.second.view; });
 
     std::size_t needed = 0;
@@ -56,6 +65,42 @@ void Scenery::update() {
     for (const auto& [view, piece] : shown)
         if (!piece->matches(*view))
             merge(*view, *piece);
+    if (!everyTriangle)
+        layOutIndices();
+    Geometry::cost.sceneryBytesSent += Geometry::cost.bytesSent - sentBefore;
+}
+
+void Scenery::layOutIndices() {
+    struct Placed {
+        Finish finish;
+        glm::ivec2 district;
+        std::uint64_t serial;
+        int number;
+        Block* block;
+    };
+    std::vector<Placed> order;
+    std::size_t count = 0;
+    for (auto& [view, piece] : pieces)
+        for (int number = 0; Block & block : piece.blocks) {
+            const Vec3 middle = block.bounds.center() / districtSide;
+            order.push_back(
+                {Finish::of(*piece.view), glm::floor(Vec2(middle.x, middle.z)), piece.serial, number++, &block});
+            count += 3 * block.triangles.size();
+        }
+    std::ranges::sort(order, {}, [](const Placed& each) {
+        return std::tuple(each.finish, each.district.x, each.district.y, each.serial, each.number);
+    });
+
+    indices.resize(count);
+    std::uint32_t* next = indices.data();
+    for (const Placed& each : order) {
+        each.block->firstIndex = int(next - indices.data());
+        for (const Triangle& triangle : each.block->triangles)
+            next = std::ranges::copy(triangle.corners, next).out;
+    }
+    geometry.setIndices(indices, GL_STATIC_DRAW);
+    // The driver keeps its own copy.
+    indices = {};
 }
 
 void Scenery::merge(const MeshView& view, Piece& piece) {
@@ -64,15 +109,25 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(matrix)));
     const bool mirrored = glm::determinant(turn) < 0;
     piece = {&view, view.mesh, view.object().poseVersion(), view.tint, mesh.bounds.transformed(matrix)};
+    piece.serial = merges++;
 
     std::vector<SurfaceVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
-        vertices.emplace_back(matrix * Vec4(vertex.position, 1), normalizedOrZero(turn * vertex.normal),
-                              vertex.color * view.tint, vertex);
+        vertices.emplace_back(matrix * Vec4(vertex.position, 1), normalizedOrZero(turn * vertex.normal.unpacked()),
+                              vertex.color.unpacked() * view.tint, vertex);
     geometry.writeVertices(used * sizeof(SurfaceVertex), std::as_bytes(std::span(vertices)));
 
-    std::map<std::tuple<int, int, bool>, Block> blocks;
+    // Each triangle goes into the block of its cell. Sorting them by cell, in the mesh's order within each, lets a
+    // piece hold them all in one allocation of the right size.
+    struct Sorted {
+        std::tuple<int, int, bool> cell;
+        std::uint32_t number;
+        Triangle triangle;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(mesh.indices.size() / 3);
+    std::size_t wallCount = 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
         const std::array points{vertices[a].position, vertices[b].position, vertices[c].position};
@@ -81,18 +136,32 @@ void Scenery::merge(const MeshView& view, Piece& piece) {
         const auto first = std::uint32_t(used);
         // Long triangles are kept apart, or they would stretch the bounds of all the small ones around them.
         const bool isLong = glm::distance(points[0], points[1]) + glm::distance(points[0], points[2]) > blockSide;
-
-        Block& block = blocks[{cell.x, cell.z, isLong}];
-        block.triangles.push_back({plane, {first + a, first + b, first + c}});
-        for (const Vec3& point : points)
-            block.bounds.include(point);
-        if (glm::length(Vec3(plane)) > 2 * smallestWall &&
-            std::max({points[0].y, points[1].y, points[2].y}) > groundHeight)
-            piece.walls.push_back({plane, points});
+        sorted.push_back({{cell.x, cell.z, isLong}, std::uint32_t(i / 3), {plane, {first + a, first + b, first + c}}});
+        wallCount += isWall(plane, points);
     }
-    for (auto& [cell, block] : blocks) {
-        block.triangles.shrink_to_fit();
-        piece.blocks.push_back(std::move(block));
+    std::ranges::sort(sorted, {}, [](const Sorted& each) { return std::tie(each.cell, each.number); });
+
+    piece.triangles.reserve(sorted.size());
+    piece.walls.reserve(wallCount);
+    for (const Sorted& each : sorted) {
+        const Triangle& triangle = each.triangle;
+        const auto corner = [&](int n) { return vertices[triangle.corners[n] - used].position; };
+        const std::array points{corner(0), corner(1), corner(2)};
+        if (piece.triangles.empty() || sorted[piece.triangles.size() - 1].cell != each.cell)
+            piece.blocks.push_back({});
+        piece.triangles.push_back(triangle);
+        for (const Vec3& point : points)
+            piece.blocks.back().bounds.include(point);
+        if (isWall(triangle.plane, points))
+            piece.walls.push_back({triangle.plane, points});
+    }
+    piece.blocks.shrink_to_fit();
+    for (std::size_t first = 0; Block & block : piece.blocks) {
+        std::size_t end = first + 1;
+        while (end < sorted.size() && sorted[end].cell == sorted[first].cell)
+            ++end;
+        block.triangles = std::span(piece.triangles).subspan(first, end - first);
+        first = end;
     }
     used += vertices.size();
 }
@@ -127,7 +196,9 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
                 const float order = block.bounds.high.y < groundHeight ? 1000 - block.bounds.high.y : *distance;
                 const float threshold =
                     viewpoint.facingThreshold(*distance) * coarseness(*distance / (drawDistance * viewpoint.detail));
-                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : order, threshold, &block});
+                // A graphics card sorts what is solid by depth itself, and draws longer runs in the lasting order.
+                const float solidOrder = everyTriangle ? order : float(block.firstIndex);
+                sightings.push_back({Finish::of(*view), view->seeThrough ? -order : solidOrder, threshold, &block});
             }
     }
     std::ranges::sort(sightings, {},
@@ -135,7 +206,13 @@ void Scenery::findSightings(const Viewpoint& viewpoint) {
 }
 
 void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
+    const std::size_t sentBefore = Geometry::cost.bytesSent;
     findSightings(viewpoint);
+    everyTriangle ? listTriangles(viewpoint, list) : listRanges(viewpoint, list);
+    Geometry::cost.sceneryBytesSent += Geometry::cost.bytesSent - sentBefore;
+}
+
+void Scenery::listTriangles(const Viewpoint& viewpoint, DrawList& list) {
     std::size_t most = 0;
     for (const Sighting& sighting : sightings)
         most += 3 * sighting.block->triangles.size();
@@ -157,6 +234,21 @@ void Scenery::collect(const Viewpoint& viewpoint, DrawList& list) {
         previous = &sighting;
     }
     geometry.setIndices({indices.data(), next});
+}
+
+void Scenery::listRanges(const Viewpoint& viewpoint, DrawList& list) const {
+    for (const Sighting* previous = nullptr; const Sighting& sighting : sightings) {
+        const Block& block = *sighting.block;
+        const bool continues = previous && previous->finish == sighting.finish &&
+                               list.draws.back().firstIndex + list.draws.back().indexCount == block.firstIndex;
+        if (!continues)
+            list.draws.push_back({.geometry = &geometry,
+                                  .finish = sighting.finish,
+                                  .distance = sighting.finish.seeThrough ? 0 : viewpoint.range,
+                                  .firstIndex = block.firstIndex});
+        list.draws.back().indexCount += int(3 * block.triangles.size());
+        previous = &sighting;
+    }
 }
 
 } // namespace pantry::gl

@@ -7,11 +7,16 @@
 
 namespace pantry::gl {
 
-/// Every static view, merged into one buffer of world-space vertices and cut into blocks. Each pass lists the
-/// triangles that face it from the blocks that it sees, so a whole town is one draw call for each finish, and
-/// showing or hiding a part of it costs nothing.
+/// Every static view, merged into one buffer of world-space vertices and cut into blocks, so that showing or
+/// hiding a part of it costs nothing. Each pass leaves out the blocks that it cannot see.
+///
+/// For a software renderer each pass lists the triangles that face it from the blocks that it sees, so a whole
+/// town is one draw call for each finish. For a graphics card the triangles are sent once, block after block and
+/// finish after finish, and a pass draws the runs of blocks that it sees.
 class Scenery {
 public:
+    explicit Scenery(bool everyTriangle) : everyTriangle(everyTriangle) {}
+
     /// Takes in the static views that are new or have changed.
     void update();
     /// Draws the large, solid triangles in view into `occlusion`.
@@ -27,7 +32,8 @@ private:
 
     struct Block {
         Bounds bounds;
-        std::vector<Triangle> triangles;
+        std::span<const Triangle> triangles; ///< Of its piece.
+        int firstIndex = 0; ///< Where its triangles start in the lasting index buffer of a graphics card.
     };
 
     struct Wall {
@@ -42,8 +48,10 @@ private:
         std::uint32_t poseVersion = 0;
         Color tint{};
         Bounds bounds;
+        std::vector<Triangle> triangles; ///< Block after block.
         std::vector<Block> blocks;
         std::vector<Wall> walls;
+        std::uint64_t serial = 0; ///< Counts the merges, so that the lasting indices are laid out the same each run.
 
         bool matches(const MeshView& current) const;
     };
@@ -56,11 +64,18 @@ private:
     };
 
     void merge(const MeshView& view, Piece& piece);
+    /// Sends every piece's triangles, in blocks, grouped by finish.
+    void layOutIndices();
     void findSightings(const Viewpoint& viewpoint);
+    void listTriangles(const Viewpoint& viewpoint, DrawList& list);
+    void listRanges(const Viewpoint& viewpoint, DrawList& list) const;
+
+    const bool everyTriangle;
 
     SurfaceGeometry geometry;
     std::size_t capacity = 0;
     std::size_t used = 0;
+    std::uint64_t merges = 0;
     std::unordered_map<const MeshView*, Piece> pieces;
     std::vector<std::pair<const MeshView*, Piece*>> shown;
     std::vector<Sighting> sightings;

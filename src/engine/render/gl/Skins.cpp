@@ -46,18 +46,21 @@ void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {
     const auto first = std::uint32_t(vertices.size());
     const std::uint32_t light = packColor({0, LampGlow::at(view.object().position()), 0, 0});
     for (const Vertex& vertex : view.mesh->vertices) {
-        const Vec3 normal = pose.apply(vertex, {vertex.normal, 0});
+        const Vec3 normal = pose.apply(vertex, {vertex.normal.unpacked(), 0});
         vertices
             .emplace_back(pose.apply(vertex, {vertex.position, 1}), normal / (glm::length(normal) + 1e-9f),
-                          vertex.color * view.tint, vertex)
+                          vertex.color.unpacked() * view.tint, vertex)
             .light = light;
     }
 
     const std::vector<std::uint32_t>& source = view.mesh->indices;
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
         const std::uint32_t a = first + source[i], b = first + source[i + 1], c = first + source[i + 2];
-        const Vec4 plane = planeThrough(vertices[a].position, vertices[b].position, vertices[c].position);
-        if (glm::dot(plane, watcher) > threshold)
+        const auto faces = [&] {
+            const Vec4 plane = planeThrough(vertices[a].position, vertices[b].position, vertices[c].position);
+            return glm::dot(plane, watcher) > threshold;
+        };
+        if (!everyTriangle || faces())
             for (const std::uint32_t index : {a, b, c})
                 indices.push_back(index);
     }

@@ -23,11 +23,15 @@ private:
 /// Bends the skinned meshes on the processor, which makes a whole crowd one draw call.
 class Skins {
 public:
+    /// With `everyTriangle`, it sends only those that face the pass.
+    explicit Skins(bool everyTriangle) : everyTriangle(everyTriangle) {}
+
     void collect(const Viewpoint& viewpoint, DrawList& list);
 
 private:
     void add(const SkinnedMeshView& view, Vec4 watcher, float threshold);
 
+    const bool everyTriangle;
     SurfaceGeometry geometry;
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -29,11 +29,14 @@ void setFinish(const Program& program, const Finish& finish) {
 
 } // namespace
 
-SurfacePass::SurfacePass()
+SurfacePass::SurfacePass(bool everyTriangle)
     : plain(variant("")),
       shadowed(variant("#define SHADOWED")),
       blended(variant("#define SEE_THROUGH")),
-      depthOnly(variant("#define DEPTH_ONLY")) {}
+      depthOnly(variant("#define DEPTH_ONLY")),
+      scenery(everyTriangle),
+      props(everyTriangle),
+      skins(everyTriangle) {}
 
 void SurfacePass::occlude(Viewpoint& viewpoint) {
     scenery.findWalls(viewpoint, occlusion);
@@ -46,12 +49,17 @@ void SurfacePass::look(const Viewpoint& viewpoint) {
     skins.collect(viewpoint, list);
     props.collect(viewpoint, list);
     scenery.collect(viewpoint, list);
-    std::ranges::sort(list.draws, {},
-                      [](const Draw& draw) { return draw.finish.seeThrough ? -draw.distance : draw.distance; });
+    // Ties keep the order of the list, so that the scenery's see-through ranges stay from back to front.
+    for (int place = 0; Draw & draw : list.draws)
+        draw.place = place++;
+    std::ranges::sort(list.draws, {}, [](const Draw& draw) {
+        return std::pair(draw.finish.seeThrough ? -draw.distance : draw.distance, draw.place);
+    });
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(Instance)), list.instances.data(),
-                 GL_STREAM_DRAW);
+    const auto bytes = std::as_bytes(std::span(list.instances));
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
+    Geometry::cost.bytesSent += bytes.size();
 }
 
 void SurfacePass::drawDepth() {

@@ -11,7 +11,8 @@ namespace pantry::gl {
 /// Draws the meshes of the scene.
 class SurfacePass {
 public:
-    SurfacePass();
+    /// With `everyTriangle`, each pass chooses the triangles that it sends, for a software renderer.
+    explicit SurfacePass(bool everyTriangle);
 
     /// Once a frame, before anything else.
     void update() { scenery.update(); }
