@@ -18,6 +18,7 @@
 #include "game/bicycle/BicycleSounds.h"
 #include "game/bicycle/KickStand.h"
 #include "game/bicycle/PerfectMouseLook.h"
+#include "game/bicycle/SlidesOffFaces.h"
 #include "game/bicycle/SuspensionManager.h"
 #include "game/bicycle/TPSCamSwitch.h"
 
@@ -176,6 +177,7 @@ Bicycle buildBicycle(const Pose& onGround) {
     for (const float z : {-0.5f, 0.5f})
         model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f);
     const BicycleController& controller = addController(addFrameBody(frame), model);
+    frame.add<SlidesOffFaces>();
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);
     BicycleStatus& status = addStatus(frame, model);
     addRoute(frame);

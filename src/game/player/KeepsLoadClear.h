@@ -11,29 +11,20 @@ public:
     /// `reach` is from the body's axis to the far side of the load.
     KeepsLoadClear(Object& holdPoint, float reach) : holdPoint(holdPoint), reach(reach) {}
 
-    void onFrame() override {
-        constexpr float metresPerSecond = 4;
-        const float wanted = holdPoint->children().empty() ? 0 : overlap();
-        if (wanted == drawnBack)
-            return;
-        drawnBack = moveTowards(drawnBack, wanted, metresPerSecond * frameTime());
-        object().setLocalPosition(-worldForward * drawnBack);
-    }
+    void onFrame() override;
 
 private:
-    float overlap() const {
-        constexpr float radius = 0.24f;
-        const Object& carrier = *object().parent();
-        const Ray ahead{level(carrier.position()) + worldUp * std::max(holdPoint->position().y, 2 * radius),
-                        normalizedOrZero(level(carrier.forward()))};
-        const auto wall =
-            physics().sphereCast(ahead, radius, reach - radius, {.layers = defaultLayer, .hitBodies = false});
-        return wall ? reach - radius - wall->distance : 0;
-    }
+    /// In the space of the object's parent.
+    Vec3 wantedShift() const;
+    /// A boxed load is drawn back, or back and aside, until none of its corners, edges and faces lies inside scenery: a
+    /// corner that meets a shelf at a slant is missed by a cast straight ahead, and would need too long a step back.
+    Vec3 shiftOutOfScenery(const Object& load, const BoxCollider& box) const;
+    /// As much as a round load at the height of the hands would reach into what lies straight ahead.
+    Vec3 shiftAhead() const;
 
     Ref<Object> holdPoint;
     float reach;
-    float drawnBack = 0;
+    Vec3 shift{};
 };
 
 } // namespace pantry

@@ -39,9 +39,12 @@ void setHandsFull(bool full) {
 /// to a side where there is room, or it could end up where nobody can get at it.
 Pose clearOfWalls(const Object& box) {
     constexpr float halfWidth = 0.25f;
+    /// A box drawn back to the chest, against a wall, is let go at least this far out, to a side where there is room.
+    constexpr float nearest = 0.5f;
     const Object& carrier = GameManager::Instance->character();
-    const Vec3 reach = level(box.position() - carrier.position());
-    const Vec3 chest = box.position() - reach;
+    const Vec3 held = level(box.position() - carrier.position());
+    const Vec3 chest = box.position() - held;
+    const Vec3 reach = glm::length(held) < nearest ? normalizedOrZero(level(box.forward())) * nearest : held;
     const float heading = yawOf(box.forward());
     for (const float turn : {0, 60, -60, 120, -120, 180}) {
         const Vec3 way = euler(0, turn, 0) * reach;

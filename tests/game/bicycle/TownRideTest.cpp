@@ -105,6 +105,19 @@ TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
     }
 }
 
+TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnIsSlidOffByTheStickAlone) {
+    for (const Vec3& face : {Vec3(3, 0, 0.2f), Vec3(-12.6f, 0, -0.65f)}) // A shop window, the middle of a bench.
+        for (const float steer : {0.8f, -0.8f}) {
+            SCOPED_TRACE(testing::Message() << face.x << (steer > 0 ? ", steered right" : ", steered left"));
+            start({{face.x, 0, -7}});
+            rideAt(player, face, 3);
+            const Vec3 stopped = bicycle().position();
+            player.pushStick({steer, 1});
+            player.wait(3);
+            EXPECT_GT(glm::distance(bicycle().position(), stopped), 2.5f) << "it got off";
+        }
+}
+
 TEST_F(TownRide, AThumbThatWandersALittleStillRidesStraight) {
     start();
     rideTo({-25, 0, -7.5f});

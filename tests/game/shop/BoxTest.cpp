@@ -1,6 +1,7 @@
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "content/tuning/Catalogue.h"
+#include "engine/physics/Collider.h"
 #include "game/player/Characters.h"
 #include "game/shop/ItemBox.h"
 #include "game/shop/OnScreenView.h"
@@ -130,6 +131,50 @@ TEST_F(BoxTest, ABoxThrownAtAWallStaysInTheShopAndLandsLevel) {
         EXPECT_LT(box.object().position().y, 0.25f) << character;
         EXPECT_GT(box.object().up().y, 0.999f) << character;
     }
+}
+
+/// How deep the deepest corner of a box lies inside the solid part of a shelf.
+float depthInShelves(const Object& box) {
+    float deepest = 0;
+    const Vec3 half = box.get<BoxCollider>().size / 2.0f;
+    for (const ItemSheft* shelf : world().findAll<ItemSheft>())
+        for (const auto& part : shelf->object().components()) {
+            const auto* solid = dynamic_cast<const BoxCollider*>(part.get());
+            if (!solid || solid->isTrigger || !solid->isRunning())
+                continue;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 toCorner{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                    corner & 4 ? half.z : -half.z};
+                const Vec3 point = solid->object().toLocal(box.toWorld(toCorner)) - solid->center;
+                const Vec3 inside = solid->size / 2.0f - glm::abs(point);
+                deepest = std::max(deepest, std::min({inside.x, inside.y, inside.z}));
+            }
+        }
+    return deepest;
+}
+
+TEST_F(BoxTest, ABoxCarriedIntoAShelfOrAlongItStaysOutOfIt) {
+    for (const int character : {0, firstPersonCharacter})
+        for (const Vec3& along : {worldRight, -worldRight}) {
+            SCOPED_TRACE(testing::Message()
+                         << "character " << character << (along.x > 0 ? ", then right" : ", then left"));
+            open([&] {
+                setSelectedCharacter(character);
+                prefs().setInt("Flour", 1);
+            });
+            const BoxHandler& box = pickUp(Flour);
+            walkTo(player, shopPlan::pantryShelf.inFront(1.7f));
+            turnView(player, shopPlan::pantryShelf.yaw);
+            float deepest = 0;
+            for (const Vec3& way : {worldForward, normalizedOrZero(worldForward + along)}) {
+                steer(player, way);
+                for (float time = 0; time < 1.2f; time += player.frameSeconds) {
+                    player.frame();
+                    deepest = std::max(deepest, depthInShelves(box.object()));
+                }
+            }
+            EXPECT_LT(deepest, 0.05f);
+        }
 }
 
 TEST_F(BoxTest, TheCharacterChangesInPlaceButNotWithFullHands) {

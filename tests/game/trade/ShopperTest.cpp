@@ -1,5 +1,6 @@
 #include "game/trade/TradeTest.h"
 
+#include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +11,7 @@
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameEvents.h"
 #include "playtest/Shopkeeping.h"
+#include "playtest/Walking.h"
 
 #include <nlohmann/json.hpp>
 
@@ -300,6 +302,67 @@ TEST_F(Shoppers, NobodyIsHeldForGoodByTheOneAhead) {
     blocker->object().destroy();
     player.wait(8);
     EXPECT_TRUE(one->hasArrived());
+}
+
+TEST_F(Shoppers, NobodyWalksThroughThePlayerNorThePlayerThroughThem) {
+    struct Meeting {
+        const char* what;
+        float shopperFrom, shopperTo; ///< Along the footway; level means standing.
+        float playerFrom;
+        bool sprints;
+    };
+    const Meeting meetings[] = {{"run into one who stands", 16, 16, 10, true},
+                                {"run into one who comes", 20, 8, 12, true},
+                                {"catch up with one who walks", 13, 24, 9, true},
+                                {"stand in the way of one who comes", 20, 8, 14, false}};
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(meeting.what);
+        begin();
+        const Vec3 along = worldRight, start{0, 0, townPlan::footwayZ};
+        walkTo(player, start + along * meeting.playerFrom);
+        Customer& shopper =
+            spawner().Customers[1].spawn(poseAt(start + along * meeting.shopperFrom, 270)).get<Customer>();
+        shopper.Finaldestination = spawner().FinalDestination;
+        Object& goal = world().add("Goal", poseAt(start + along * meeting.shopperTo));
+        shopper.SetDestination(goal);
+        if (meeting.shopperTo != meeting.shopperFrom)
+            shopper.OnAnimationStates("Walking");
+        const Ref<Object> figure = shopper.object().child("Figure");
+
+        const int finger = meeting.sprints ? player.hold("Sprint") : -1;
+        float nearest = 10;
+        for (float time = 0; time < 8 && figure; time += player.frameSeconds) {
+            if (meeting.sprints)
+                steer(player, normalizedOrZero(level(figure->position() - walker().position())));
+            player.frame();
+            if (figure)
+                nearest = std::min(nearest, glm::length(level(figure->position() - walker().position())));
+        }
+        player.lift(finger);
+        player.releaseStick();
+        // Closer than this, one would be inside the other.
+        EXPECT_GT(nearest, 0.35f);
+    }
+}
+
+TEST_F(Shoppers, APlayerWhoStandsInTheQueuesPlaceIsNeitherPushedIntoTheCounterNorKeptThere) {
+    begin();
+    const Vec3 lane = shopPlan::lanes[0].position;
+    walkTo(player, lane);
+    const Ref<Customer> shopper = queueShopper();
+    float nearest = 10;
+    for (float time = 0; time < 12; time += player.frameSeconds) {
+        player.frame();
+        const Vec3 feet = walker().position();
+        nearest = std::min(nearest, glm::length(level(shopper->object().child("Figure").position() - feet)));
+        for (const Collider* scenery : physics().sceneryIn({feet + worldUp * 0.5f, feet + worldUp * 0.5f}))
+            ASSERT_FALSE(scenery->contains(feet + worldUp * 0.5f)) << scenery->object().name;
+    }
+    EXPECT_GT(nearest, 0.35f);
+    walkTo(player, {0, 0, 3});
+    player.wait(8);
+    EXPECT_TRUE(shopper->hasArrived());
+    EXPECT_LT(glm::distance(shopper->object().position(), lane), 0.1f);
 }
 
 TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
