@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Tween.h"
 #include "engine/render/Atmosphere.h"
 #include "game/state/ShopItem.h"
 #include "game/state/ShopLevel.h"
@@ -97,6 +98,8 @@ public:
     void LoadSavedProducts();
     void ActiveShalf();
     int GetProductIndex(std::string_view productName) const;
+    /// The number of the drop point that the next parcel slides to.
+    std::size_t dropPoint();
 
     // Stock that no parcel counter holds any more: boxes that have been picked up, and units that have left the
     // shelves for a basket or the delivery crate. Both are saved as they change, and come back at the next start.
@@ -187,7 +190,8 @@ private:
 
     int adCounter = 0;
     std::vector<Ref<BoxHandler>> keptBoxes;
-    std::vector<Ref<Customer>> shoppersCarrying; ///< Who may hold units that nothing else saves.
+    std::vector<std::pair<Tween, std::size_t>> parcelsOnTheirWay; ///< With the drop point each slides to.
+    std::vector<Ref<Customer>> shoppersCarrying;                  ///< Who may hold units that nothing else saves.
     bool unitsRestored = false; ///< Until then the saved units are still to be put back, and must not be overwritten.
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/shop/BoxHandler.h"
 #include "game/state/SaveSystem.h"
 
 namespace pantry {
@@ -13,13 +15,45 @@ constexpr std::size_t firstFurniture = 15;
 
 } // namespace
 
+/// A drop point drawn at random, from among those with the fewest parcels lying at them or on their way there: a pile
+/// grows no taller than it must, or its middle boxes would be out of everyone's reach.
+std::size_t GameManager::dropPoint() {
+    constexpr float pileRadius = 0.5f;
+    std::vector<int> parcels(dliveryPOs.size(), 0);
+    const auto nearest = [this](Vec3 place) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < dliveryPOs.size(); ++i)
+            if (glm::distance(level(place), level(dliveryPOs[i]->position())) <
+                glm::distance(level(place), level(dliveryPOs[best]->position())))
+                best = i;
+        return best;
+    };
+    std::erase_if(parcelsOnTheirWay, [](const auto& sent) { return !sent.first.running(); });
+    for (const auto& [slide, point] : parcelsOnTheirWay)
+        ++parcels[point];
+    for (const BoxHandler* box : world().findAll<BoxHandler>())
+        if (const Object& lying = box->object(); lying.isActive() && !box->isPickup)
+            if (const std::size_t point = nearest(lying.position());
+                glm::distance(level(lying.position()), level(dliveryPOs[point]->position())) < pileRadius)
+                ++parcels[point];
+
+    const int fewest = *std::ranges::min_element(parcels);
+    std::vector<std::size_t> emptiest;
+    for (std::size_t i = 0; i < parcels.size(); ++i)
+        if (parcels[i] == fewest)
+            emptiest.push_back(i);
+    return dice().pick(emptiest);
+}
+
 void GameManager::SpawnProduct(std::string_view productName) {
     const auto index = std::size_t(std::ranges::find(ItemsThatSaveInPP, productName) - ItemsThatSaveInPP.begin());
     if (index < firstFurniture) {
         const Vec3 from = ShipPos->position();
-        const Vec3 to = dice().pick(dliveryPOs)->position();
+        const std::size_t point = dropPoint();
+        const Vec3 to = dliveryPOs[point]->position();
         LastParcel = Products.at(index).spawn({from});
-        tween::move(*LastParcel, to, glm::distance(from, to) / Speed).ease(Ease::Linear);
+        parcelsOnTheirWay.emplace_back(tween::move(*LastParcel, to, glm::distance(from, to) / Speed).ease(Ease::Linear),
+                                       point);
     } else if (index < ItemsThatSaveInPP.size()) {
         prefs().setInt(productName, 1);
         ActiveShalf();

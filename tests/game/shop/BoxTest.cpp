@@ -34,6 +34,17 @@ TEST_F(BoxTest, EveryProductIsCountedUnderOneNameAndABoxLowersTheCountOnce) {
     }
 }
 
+TEST_F(BoxTest, ParcelsSpreadOverTheDropPointsSoNoPileOutgrowsAReach) {
+    open([] { prefs().setInt("Flour", 20); });
+    const auto& points = manager().dliveryPOs;
+    for (const Ref<Object>& point : points) {
+        const auto pile = std::ranges::count_if(parcelsOf(Flour), [&](const BoxHandler* box) {
+            return glm::distance(level(box->object().position()), level(point->position())) < 0.5f;
+        });
+        EXPECT_LE(pile, int(20 + points.size() - 1) / int(points.size())) << "the piles differ by one at most";
+    }
+}
+
 TEST_F(BoxTest, OneBoxIsCarriedAtATimeAndAShutOneGivesNothing) {
     open([] { prefs().setInt("Flour", 2); });
     BoxHandler& box = pickUp(Flour);

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/BoxHandler.h"
-#include "game/shop/ItemBox.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
 #include "game/shop/OutlineHandler.h"
@@ -175,7 +174,7 @@ void goHomeWithABox(Player& player) {
     player.step("stock every unit that was paid for");
     const int stocked = unitsInStock();
     while (!parcelsOf().empty())
-        restock(player, parcelsOf().front()->object().get<ItemBox>().product.product);
+        restock(player); // The top of a pile first.
     player.expect(unitsInStock() == owned && unitsInStock() > stocked, "all of it is on the shelves");
 }
 

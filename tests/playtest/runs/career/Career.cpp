@@ -12,6 +12,8 @@
 #include "playtest/runs/career/Gauge.h"
 #include "playtest/runs/career/Investor.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pantry {
 namespace {
 
@@ -118,6 +120,9 @@ private:
             for (const auto& line : tuning::products)
                 prefs().remove(line.name);
             prefs().remove("CounterCustomer");
+            // Nor any box picked up before, nor units on their way between places.
+            saveFile().saveJson("LooseBoxes", Json::array());
+            saveFile().saveJson("UnitsAway", Json::array());
         });
         launchIntoShop(player);
         player.expect(unitsInStock() == 0 && parcelsOf().empty(), "there is nothing to sell");
