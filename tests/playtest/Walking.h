@@ -22,6 +22,8 @@ void walkTo(Player& player, Vec3 point, const Stride& stride = {});
 /// Where a thing is drawn on the screen just now: points of the meshes at and below it that lie in view, in front of
 /// whatever else is drawn there and clear of the controls. In units; empty if none can be seen.
 std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing);
+/// Taps the middle of the thing's drawn shape, which must be in view.
+void tapThing(Player& player, const Object& thing);
 /// Drags the view towards the thing's drawn shape, a drag at a time and each from what the screen then shows, until
 /// `found` holds. Returns the drags made while the thing was in view; after `limit` of them it fails, or returns -1
 /// for a caller who will try from elsewhere.
