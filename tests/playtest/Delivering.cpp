@@ -77,7 +77,10 @@ void workUntilAnOrderIsTaken(Player& player) {
 }
 
 void declineCall(Player& player) {
-    player.tap("DeclineBtn", 40);
+    // Whoever else is listening for the phone may answer it first.
+    player.waitUntil("the phone's buttons", [&] { return !phoneIsRinging() || player.canTap("DeclineBtn"); }, 40);
+    if (phoneIsRinging())
+        player.tap("DeclineBtn");
 }
 
 void declineCallsAsTheyCome(Player& player) {
