@@ -12,6 +12,8 @@
 #include "playtest/runs/career/Gauge.h"
 #include "playtest/runs/career/Investor.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pantry {
 namespace {
 
@@ -118,6 +120,9 @@ private:
             for (const auto& line : tuning::products)
                 prefs().remove(line.name);
             prefs().remove("CounterCustomer");
+            // Nor anything in a shopper's basket or a box lying about, which would come back on to the shelves.
+            for (const char* key : {"UnitsAway", "LooseBoxes"})
+                saveFile().saveJson(key, Json::array());
         });
         launchIntoShop(player);
         player.expect(unitsInStock() == 0 && parcelsOf().empty(), "there is nothing to sell");
