@@ -117,15 +117,21 @@ private:
         const Ref<Object> thing = thingAt(*place);
         if (approaches > 2) // Something is in the way from this side.
             walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted});
+        const OnScreenView* station = thing ? thing->find<OnScreenView>() : nullptr;
         if (const Object* spot = markedSpotBy(*place))
             walkTo(player, spot->position(), {.within = 0.3f, .sprint = true, .until = isDistracted});
+        else if (station)
+            walkTo(player, placeToUse(*station), {.within = 0.3f, .sprint = true, .until = isDistracted});
         else
             walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
         if (!isDistracted() && thing) {
-            const int drags =
-                lookAt(player, *thing, [&] { return isDistracted() || dotIsLit() || pointedButton(player); }, 4, false);
-            if (pupil.looked && drags >= 0)
-                pupil.looked(*thing, drags);
+            // A station offers its own button; anything else lights the dot or rims a button.
+            const auto offered = [&] {
+                return station ? station->btn->isShown() : dotIsLit() || pointedButton(player);
+            };
+            const int drags = lookAt(player, *thing, [&] { return isDistracted() || offered(); }, 4, false);
+            if (pupil.looked && (offered() || (drags < 0 && !isDistracted())))
+                pupil.looked(*thing, offered() ? drags : -1);
         }
         return true;
     }

@@ -15,7 +15,8 @@ std::string lessonWords();
 struct Pupil {
     /// Takes a shot, named with this prefix, of each new situation. Left empty, none.
     std::string shots;
-    /// Told of each thing looked at where the pointer led, with the drags that it took once it was in view.
+    /// Told of each thing looked at where the pointer led, with the drags that it took from where it stood, or -1 if
+    /// they did not bring it under the crosshair.
     std::function<void(const Object& thing, int drags)> looked;
 };
 

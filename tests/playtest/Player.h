@@ -89,8 +89,6 @@ public:
 
     void tap(const Target& target, float limit = 5);
     void tapAt(Vec2 point);
-    /// Taps where a point of the world appears, provided that no control is in the way.
-    void tapWorld(Vec3 point);
     void scrollTo(const Target& target);
     /// Drags the handle as near to the value as a finger can.
     void slide(const Target& slider, float value);

@@ -152,15 +152,6 @@ void Player::pressAt(Vec2 point, const std::function<void()>& beforeLifting) {
     frame();
 }
 
-void Player::tapWorld(Vec3 point) {
-    const std::optional<Vec2> pixel = Camera::main() ? Camera::main()->toScreen(point) : std::nullopt;
-    const Vec2 place = pixel.value_or(Vec2(-1)) / interface().pixelsPerUnit();
-    expect(interface().screen().contains(place), "the place to tap is in view");
-    if (const Widget* hit = interface().widgetAt(place); hit && !hit->object().find<LookArea>())
-        fail("the place to tap lies behind " + pathOf(hit->object()));
-    tapAt(place);
-}
-
 void Player::swipe(Vec2 from, Vec2 to, int frames) {
     const int finger = touch(from);
     for (int i = 1; i <= frames; ++i) {

@@ -187,12 +187,13 @@ void faceDoorSign(Player& player) {
              [] { return hud().btn_DoorOpenClose->isShown(); });
 }
 
+Vec3 placeToUse(const OnScreenView& station) {
+    return station.PlayerDes ? station.PlayerDes->position() : station.object().toWorld({0, 0, -0.9f});
+}
+
 int faceStation(Player& player, const OnScreenView& station) {
-    const Object& place = station.object();
-    // On the marked spot, or else where its user stands.
-    walkTo(player, station.PlayerDes ? station.PlayerDes->position() : place.toWorld({0, 0, -0.9f}),
-           {.within = 0.3f, .sprint = true});
-    return lookAt(player, place, [&] { return station.btn->isShown(); });
+    walkTo(player, placeToUse(station), {.within = 0.3f, .sprint = true});
+    return lookAt(player, station.object(), [&] { return station.btn->isShown(); });
 }
 
 void pickUpBox(Player& player, BoxHandler& box) {

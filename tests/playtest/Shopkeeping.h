@@ -43,6 +43,8 @@ void faceShelf(Player& player, const ItemSheft& shelf);
 void facePriceTag(Player& player, const PriceTagController& tag);
 void faceBin(Player& player);
 void faceDoorSign(Player& player);
+/// Where its user stands: its marked spot, or else within arm's reach in front of it.
+Vec3 placeToUse(const OnScreenView& station);
 /// Stands where the station is used and looks at it. Returns the drags that took.
 int faceStation(Player& player, const OnScreenView& station);
 

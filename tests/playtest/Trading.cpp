@@ -106,7 +106,7 @@ void scanGoods(Player& player) {
         // A call that rings now lies over the counter: it is turned down, to get on with the sale.
         if (callIsInTheWay(player) && player.sees("DeclineBtn"))
             declineCall(player);
-        player.tapWorld(product->get<Collider>().bounds().center());
+        tapThing(player, *product);
         player.wait(0.2f);
         player.expect(!product || !product->get<Collider>().isEnabled(),
                       "a tapped product is scanned"); // Or gone already.
@@ -118,7 +118,7 @@ bool takeTender(Player& player) {
     player.waitUntil("a card or cash", [&] { return shopper.CreditCard->isShown() || shopper.Cash->isShown(); });
     player.wait(0.6f);
     const bool byCard = shopper.CreditCard->isShown();
-    player.tapWorld((byCard ? shopper.CreditCard : shopper.Cash)->position());
+    tapThing(player, *(byCard ? shopper.CreditCard : shopper.Cash));
     player.waitFor(byCard ? "Keypad" : "Change", 2);
     return byCard;
 }

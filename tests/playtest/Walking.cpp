@@ -4,11 +4,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/TouchControls.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
 #include "game/player/CharacterView.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/state/GameManager.h"
+#include "game/tutorial/OffScreenIndicator.h"
 
 namespace pantry {
 namespace {
@@ -158,6 +160,27 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
     player.wait(0.35f);
 }
 
+namespace {
+
+/// A control lies over the point. The look area takes the drags, and the world shows through it.
+bool isCovered(const Player& player, Vec2 point) {
+    const Widget* hit = player.widgetAt(point);
+    return hit && !hit->object().find<LookArea>();
+}
+
+/// The pointer that the lessons put up for the thing, if they point at it just now.
+const IndicatorTarget* pointerTo(const Object& thing) {
+    for (const IndicatorTarget* target : world().findAll<IndicatorTarget>())
+        if (const std::optional<Vec3> place = target->isRunning() ? target->place() : std::nullopt;
+            place && (target->marker->isShown() || target->edgeBadge->isShown()) &&
+            std::ranges::any_of(const_cast<Object&>(thing).subtree(),
+                                [&](const Object* part) { return glm::distance(part->position(), *place) < 1.5f; }))
+            return target;
+    return nullptr;
+}
+
+} // namespace
+
 std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing) {
     const Camera* lens = Camera::main();
     if (!lens)
@@ -177,7 +200,7 @@ std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing) {
         for (std::size_t i = 0; i < vertices.size(); i += stride) {
             const Vec3 point = Vec3(place * Vec4(vertices[i].position, 1));
             const std::optional<Vec2> pixel = lens->toScreen(point);
-            if (!pixel || !screen.contains(*pixel / pixelsPerUnit) || player.widgetAt(*pixel / pixelsPerUnit))
+            if (!pixel || !screen.contains(*pixel / pixelsPerUnit) || isCovered(player, *pixel / pixelsPerUnit))
                 continue;
             // Another thing drawn in front hides it. A point on the thing's own surface lies just beyond it.
             const float distance = glm::distance(eye, point);
@@ -214,36 +237,54 @@ void dragToward(Player& player, Vec2 point) {
     player.wait(0.25f); // The first-person view eases in after the finger.
 }
 
+/// Turns the view by this many degrees, right and down, in one drag.
+void turnBy(Player& player, Vec2 degrees) {
+    player.dragView(degrees / degreesPerUnitDragged(), 0.4f);
+    player.wait(0.25f);
+}
+
+/// Out of sight: turns the way the lesson's pointer shows, or else looks round, a fixed turn at a time.
+void lookFor(Player& player, const Object& thing, int turns) {
+    if (const IndicatorTarget* pointer = pointerTo(thing)) {
+        if (pointer->marker->isShown())
+            return dragToward(player, pointer->marker->visibleRect().centre());
+        const float way = pointer->edgeArrow->angle;
+        return turnBy(player, Vec2(cosDegrees(way), sinDegrees(way)) * 45.0f);
+    }
+    turnBy(player, {45, turns % 2 == 0 ? 8.0f : -8.0f});
+}
+
 int look(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
     waitForControls(player);
     player.wait(0.2f);
-    int drags = 0;
+    int aims = 0;
     int turns = 0;
     // What the crosshair finds while the view is still settling may slip away before a finger gets to it.
     const auto stays = [&] { return found() && (player.wait(0.3f), found()); };
     while (!stays()) {
-        if (drags == limit || turns == 8) {
+        if (aims == limit || turns == 8) {
             if (!mustFind)
                 return -1;
-            player.fail(fmt::format("{} drags toward {} do not bring it under the crosshair", limit, thing.name));
+            player.fail(
+                fmt::format("{} drags toward {} do not bring it under the crosshair", aims + turns, thing.name));
         }
         waitForControls(player);
         const std::vector<Vec2> shape = shapeOnScreen(player, thing);
-        if (shape.empty()) {
-            // Out of sight: look round, the way someone turns who knows which side it is on, until it shows.
-            const Vec2 miss =
-                turnNeeded(anglesOf(camera().forward()), anglesOf(thing.position() - camera().position()));
-            const Vec2 step{glm::clamp(miss.y, -50.0f, 50.0f), glm::clamp(miss.x, -15.0f, 15.0f)};
-            player.dragView(step / degreesPerUnitDragged(), 0.4f);
-            ++turns;
-            continue;
-        }
-        dragToward(player, aimingPoint(shape, drags++));
+        if (shape.empty())
+            lookFor(player, thing, turns++);
+        else
+            dragToward(player, aimingPoint(shape, aims++));
     }
-    return drags;
+    return aims + turns;
 }
 
 } // namespace
+
+void tapThing(Player& player, const Object& thing) {
+    const std::vector<Vec2> shape = shapeOnScreen(player, thing);
+    player.expect(!shape.empty(), fmt::format("{} is in view to be tapped", thing.name));
+    player.tapAt(aimingPoint(shape, 0));
+}
 
 int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
     return look(player, thing, found, limit, mustFind);

@@ -22,9 +22,12 @@ void walkTo(Player& player, Vec3 point, const Stride& stride = {});
 /// Where a thing is drawn on the screen just now: points of the meshes at and below it that lie in view, in front of
 /// whatever else is drawn there and clear of the controls. In units; empty if none can be seen.
 std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing);
+/// Taps the middle of the thing's drawn shape, which must be in view.
+void tapThing(Player& player, const Object& thing);
 /// Drags the view towards the thing's drawn shape, a drag at a time and each from what the screen then shows, until
-/// `found` holds. Returns the drags made while the thing was in view; after `limit` of them it fails, or returns -1
-/// for a caller who will try from elsewhere.
+/// `found` holds. Out of sight, it turns the way the lesson's pointer shows, or else looks round. Returns every drag
+/// made; after `limit` drags toward the shape, or a whole turn round, it fails, or returns -1 for a caller who will
+/// try from elsewhere.
 int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 6, bool mustFind = true);
 /// The same, true if it was found.
 bool tryToLookAt(Player& player, const Object& thing, const Player::Condition& found, int limit = 4);

@@ -133,7 +133,7 @@ private:
     void endTrip();
     void onTimeUp();
     bool pack(Object& unit);
-    Routine RemoveItem(ShopItem item, int packed);
+    Routine RemoveItem(ShopItem item);
 
     bool LastWarning = false;   ///< The extension has been used.
     bool callIsWaiting = false; ///< It comes up once the player is done at the station.

@@ -55,8 +55,10 @@ void DliveryController::GetItems(int index) {
     for (int i = 0; i < line->OrderQuantity; ++i)
         if (const Ref<Object> unit = itemSheft->GetSpecificItem(kind))
             packed += int(pack(*unit));
+    // At once: a shelf saved before the crate, by a shopper at it, say, would leave these units in neither.
+    unitsInCrate.insert(unitsInCrate.end(), packed, kind);
     Orders.at(line - activeOrders.begin())->child(takenMark).show();
-    start(RemoveItem(kind, packed));
+    start(RemoveItem(kind));
 }
 
 bool DliveryController::pack(Object& unit) {
@@ -76,16 +78,14 @@ void DliveryController::crateEmptied() {
     GameManager::Instance->unitsAwayChanged();
 }
 
-Routine DliveryController::RemoveItem(ShopItem item, int packed) {
+Routine DliveryController::RemoveItem(ShopItem item) {
     const Ref<ItemSheft> shelf = itemSheft;
     logInfo("{} Available Item For Create", nameOf(item));
     logInfo("{} Available Index For Create", toText(marketProducts->entry(item).Actual_Price));
     co_await seconds(0.1f);
 
-    // The order may have been cancelled meanwhile, but the units have left the shelf all the same. Otherwise the
-    // crate holds them, and is saved with the shelf.
-    if (isOrderPlaced)
-        unitsInCrate.insert(unitsInCrate.end(), packed, item);
+    // The order may have been cancelled meanwhile, and the units thrown away with the crate, but they have left the
+    // shelf all the same. Otherwise the crate holds them, and is saved with the shelf.
     shelf->SaveShelfData();
     const auto line = std::ranges::find(DliveryOrder, item, &AvailableItems::shopItem);
     if (line == DliveryOrder.end())

@@ -86,6 +86,20 @@ Object* RaycastController::cast(const Ray& ray, float length) const {
     return hit ? &hit->object() : nullptr;
 }
 
+Object* RaycastController::castAround(const Object& eye, float behind) const {
+    constexpr float rings[] = {3, 6, 9}; ///< Degrees from the crosshair.
+    constexpr int spokes = 8;
+    for (const float ring : rings)
+        for (int spoke = 0; spoke < spokes; ++spoke) {
+            const float round = 360.0f * float(spoke) / spokes;
+            const Vec3 way =
+                eye.rotation() * euler(ring * sinDegrees(round), ring * cosDegrees(round), 0) * worldForward;
+            if (Object* found = cast({eye.position() + way * behind, way}, maxDistance - behind); isLookTarget(found))
+                return found;
+        }
+    return nullptr;
+}
+
 void RaycastController::PerformRaycast() {
     const Object& eye = playerCamera->object();
     // A camera behind the character looks past whatever it has been pulled in beside, and nobody means to point at
@@ -95,9 +109,14 @@ void RaycastController::PerformRaycast() {
     Object* target = cast({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
     // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
     // the wall. Where the crosshair offers nothing, the character's own eyes find it, looking the same way.
-    if (!isLookTarget(target) && object().get<BasicBehaviour>().switchControl == SwitchControl::Tps)
+    const bool isBehind = object().get<BasicBehaviour>().switchControl == SwitchControl::Tps;
+    if (!isLookTarget(target) && isBehind)
         if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isLookTarget(ahead))
             target = ahead;
+    // A view that swings round the character moves what is near it less than the thumb expects, so the dot comes
+    // near a thing more easily than on to it: there, what lies just beside the crosshair counts too, the nearest first.
+    if (!isLookTarget(target) && isBehind)
+        target = castAround(eye, behind);
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();

@@ -58,6 +58,8 @@ private:
     };
 
     Object* cast(const Ray& ray, float length) const;
+    /// The look target nearest the crosshair, within a few degrees of it; null if there is none.
+    Object* castAround(const Object& eye, float behind) const;
 
     bool stands(const Button& button, const Component& owner) const;
     /// Shows the button and binds it to an action of `owner`, unless that offer stands already.

@@ -179,6 +179,21 @@ TEST_F(Delivery, EachShelfOffersItsOwnLinesAndADoublePressTakesOnce) {
     EXPECT_EQ(unitsInStock(), 12) << "an order that was never handed over gives its units back to the shelves";
 }
 
+// A shopper at the same shelf may save it in the moment after a line is taken: the units are then in the crate's save.
+TEST_F(Delivery, UnitsTakenForTheCrateAreSavedWithItWhenTheShelfIsSavedAtOnce) {
+    launch();
+    takeOrder();
+    fetchCrate(player);
+    ItemSheft& shelf = *shelfHolding(Flour);
+    faceShelf(player, shelf);
+    deliveries().GetItems(0);
+    shelf.SaveShelfData();
+    player.frame();
+    ASSERT_LT(unitsInStock(Flour), 6);
+    launchIntoShop(player);
+    EXPECT_EQ(unitsInStock(), 12);
+}
+
 TEST_F(Delivery, ACancelLeavesNothingToTake) {
     launch([] { saveStockedShelf("Shelf_Pantry", {Flour, Cookies}); });
     takeOrder();

@@ -1,4 +1,6 @@
+#include "content/scenes/ShopPlan.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,40 @@ TEST_F(StationTest, StandingAtAStationAndFacingItIsEnough) {
                         << place.name << " in view " << character << ", " << yaw << " right and " << pitch << " down";
                 }
         }
+    }
+}
+
+// Behind the character the view swings round it, and so moves what is near less than the thumb: there, what lies a few
+// degrees beside the crosshair is offered too, but no further.
+TEST_F(StationTest, BehindTheCharacterTheCrosshairReachesAFewDegreesAside) {
+    open();
+    const OnScreenView& computer = computerStation();
+    const Object& thing = computer.object();
+    // From further than arm's reach, so that only the crosshair finds it.
+    walkTo(player, standingPlaceNear(thing.toWorld({0, 0, -2.6f})), {.within = 0.15f});
+    const auto crosshairMeets = [&] {
+        const Object& lens = Camera::main()->object();
+        const auto hit = physics().raycast({lens.position(), lens.forward()}, 9,
+                                           {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
+        return hit && hit->object().isAtOrBelow(thing);
+    };
+    const float ahead = yawOf(thing.position() - walker().position());
+    turnView(player, ahead, 10);
+    const Vec3 sight = thing.position() - Camera::main()->object().position();
+    const float down = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
+    // Turning off either side: as far as the crosshair meets it, and as far as it is offered.
+    for (const float way : {-1.0f, 1.0f}) {
+        std::optional<float> met, offered;
+        for (float aside = 0; aside <= 45 && !offered; aside += 1) {
+            turnView(player, ahead + way * aside, down);
+            if (!met && !crosshairMeets())
+                met = aside;
+            if (!offered && !computer.btn->isShown())
+                offered = aside;
+        }
+        ASSERT_TRUE(met && offered) << way;
+        EXPECT_GT(*offered, *met + 2) << way;
+        EXPECT_LT(*offered, *met + 25) << way;
     }
 }
 

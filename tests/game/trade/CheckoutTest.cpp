@@ -139,7 +139,7 @@ TEST_F(Checkout, ALessonServesByItselfAndCreditsWhatWasScannedWhateverIsTyped) {
 TEST_F(Checkout, ItFinishesWhenALessonBeginsOrEndsHalfWay) {
     Ref<Customer> shopper = queueShopper({Flour, Flour, Flour});
     awaitGoods();
-    player.tapWorld(checkout().CounterObject[1]->toWorld({0, 0.2f, 0}));
+    tapThing(player, *checkout().CounterObject[1]);
     player.wait(5);
     EXPECT_EQ(till().ProductCounter, 1);
     prefs().remove("Tutorial");
@@ -150,7 +150,7 @@ TEST_F(Checkout, ItFinishesWhenALessonBeginsOrEndsHalfWay) {
     player.waitUntil("the first scan", [] { return till().ProductCounter == 1; });
     prefs().setInt("Tutorial", 1);
     player.wait(3);
-    player.tapWorld(checkout().CounterObject[1]->toWorld({0, 0.2f, 0}));
+    tapThing(player, *checkout().CounterObject[1]);
     player.wait(2);
     EXPECT_EQ(payment().txt_PayableAmmount->text, "14.70$");
     EXPECT_TRUE(shopper->CreditCard->isShown() || shopper->Cash->isShown());

@@ -167,7 +167,10 @@ void climb(Monkey& monkey) {
 
 void hurlBox(Monkey& monkey) {
     const Vec3 place = anyObstacle(monkey);
-    turnView(monkey.player, yawOf(place - walker().position()), monkey.luck.between(-25, 20));
+    // A flick of the view, up or down and to either side, and then a run at something.
+    monkey.player.dragView({monkey.luck.between(-interface().screen().size().y, interface().screen().size().y),
+                            monkey.luck.between(-60, 60)},
+                           0.3f);
     leapAt(monkey, place);
     monkey.player.wait(monkey.luck.between(0, 0.6f));
     monkey.player.tap(hud().btn_Throw, 0.5f);

@@ -18,7 +18,9 @@ public:
         if (!thing.find<OnScreenView>())
             return;
         ++visits;
+        player.expect(drags >= 0, fmt::format("{} offers itself to someone who stands at it", thing.name));
         most = std::max(most, drags);
+        mostAt[thing.name] = std::max(mostAt[thing.name], drags);
         player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", thing.name, drags));
     }
 
@@ -27,12 +29,15 @@ public:
     void note() const {
         player.note("station_visits", visits);
         player.note("most_station_drags", most);
+        for (const auto& [name, drags] : mostAt)
+            player.note(fmt::format("most_drags_at_{}", name), drags);
     }
 
 private:
     Player& player;
     int visits = 0;
     int most = 0;
+    std::map<std::string, int> mostAt;
 };
 
 const Run firstplay{

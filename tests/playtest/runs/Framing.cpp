@@ -1,5 +1,6 @@
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
@@ -59,6 +60,12 @@ void checkFraming(const Player& player, Framing& seen) {
     player.expect(figure->isEnabled() && pixel && interface().screen().contains(*pixel / interface().pixelsPerUnit()),
                   fmt::format("the character's head is in the picture, not at ({:.0f}, {:.0f}) from {:.2f} m",
                               pixel.value_or(Vec2(-1)).x, pixel.value_or(Vec2(-1)).y, distance));
+
+    // Nor does any scenery stand between the lens and the head.
+    const Vec3 toHead = (top - lens) / distance;
+    const auto wall = physics().raycast({lens, toHead}, distance, {.ignore = &character, .hitBodies = false});
+    player.expect(!wall, fmt::format("no scenery hides the character's head, unlike {} {:.2f} m from the lens",
+                                     wall ? wall->object().name : "", wall ? wall->distance : 0.0f));
 
     // Past the character too, as far as the other side of its body.
     const Vec3 sight = lens + camera->object().forward() * distance;

@@ -4,9 +4,12 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
+#include "game/shop/BoxHandler.h"
+#include "game/shop/ItemBox.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
+#include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
 #include "playtest/Run.h"
@@ -123,10 +126,13 @@ void order(Player& player) {
     orderBoxes(player, tuning::products[player.options().seed % 3].kind, 2);
 }
 
+/// Stocks a box and prices what was in it, so that a kill may come while the prices are saved.
 void shelve(Player& player) {
-    restock(player);
-    if (const ShopItem kind = ShopItem::Flour; priceTagOf(kind))
-        setPrice(player, kind, 3 + float(player.options().seed % 20) / 10);
+    const ShopItem kind = fetchBox(player).object().get<ItemBox>().product.product;
+    unpackBox(player);
+    binBox(player);
+    const float market = GameManager::Instance->marketItems->entry(kind).Price;
+    setPrice(player, kind, market * (1 + float(player.options().seed % 20) / 40));
 }
 
 void trade(Player& player) {

@@ -104,12 +104,12 @@ void priceByButtonAndByTap(Player& player, ShopItem first, ShopItem second, cons
 
     player.step("set a greedy price by tapping a tag");
     facePriceTag(player, *priceTagOf(second));
-    player.tapWorld(priceTagOf(second)->object().position());
+    tapThing(player, priceTagOf(second)->object());
     player.waitFor(hud().PriceSet_Panel, 1);
     player.expect(!player.canSteer() && !player.canLook(), "the panel has the walking and looking controls");
     player.tap("PricePanel/Close");
     player.expect(player.canSteer() && player.canLook(), "closing the panel gives them back");
-    player.tapWorld(priceTagOf(second)->object().position());
+    tapThing(player, priceTagOf(second)->object());
     player.waitFor(hud().PriceSet_Panel, 1);
     player.shot(mode + "-price");
     const float energy = prefs().getFloat("Energy");
@@ -132,7 +132,7 @@ void flipSignAndVisitStations(Player& player, const std::string& mode) {
     setShopOpen(player, true);
     player.expect(GameReferance::instance->shopOpenClose->Open->isShown(), "the sign says OPEN");
     player.shot(mode + "-sign");
-    player.tapWorld(shopPlan::doorSign.position + Vec3(0, 1.2f, 0));
+    tapThing(player, GameReferance::instance->shopOpenClose->object());
     player.wait(0.5f);
     player.expect(!ShopOpenClose::isOpen, "one tap closes the shop");
 }

@@ -120,9 +120,9 @@ private:
             for (const auto& line : tuning::products)
                 prefs().remove(line.name);
             prefs().remove("CounterCustomer");
-            // Nor any box picked up before, nor units on their way between places.
-            saveFile().saveJson("LooseBoxes", Json::array());
-            saveFile().saveJson("UnitsAway", Json::array());
+            // Nor anything in a shopper's basket or a box lying about, which would come back on to the shelves.
+            for (const char* key : {"UnitsAway", "LooseBoxes"})
+                saveFile().saveJson(key, Json::array());
         });
         launchIntoShop(player);
         player.expect(unitsInStock() == 0 && parcelsOf().empty(), "there is nothing to sell");
