@@ -57,6 +57,15 @@ const Run firstplay{
         setShopOpen(player, true);
 
         for (int shopper = 1; shopper <= 3; ++shopper) {
+            if (unitsInStock() == 0 && !isAnyoneQueueing()) { // Shoppers take up to three each.
+                player.step("restock the bare shelves");
+                reach.enter(computerStation());
+                player.waitFor(hud().Computer_UI);
+                addToCart(player, ShopItem::Flour);
+                player.expect(buyCart(player) > 0, "the stock is paid for");
+                awaitDeliveries(player, true);
+                restock(player, ShopItem::Flour);
+            }
             player.step(fmt::format("serve shopper {}", shopper));
             reach.enter(counterStation());
             if (shopper == 1)
