@@ -17,6 +17,8 @@ int keyCodeOf(const SDL_Keysym& key) {
     switch (key.sym) {
     case SDLK_KP_0: return '0';
     case SDLK_KP_PERIOD: return '.';
+    case SDLK_KP_COMMA:
+    case SDLK_KP_DECIMAL: return ',';
     case SDLK_KP_ENTER: return keys::enter;
     case SDLK_AC_BACK: return keys::escape;
     case SDLK_UP: return keys::up;

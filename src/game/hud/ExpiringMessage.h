@@ -12,6 +12,7 @@ public:
     void onEnable() override;
 
 private:
+    bool canBeRead() const;
     Routine expire();
 };
 
