@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/delivery/VehicleEnterExit.h"
@@ -94,7 +95,7 @@ Object* RaycastController::castAround(const Object& eye, float behind) const {
             const float round = 360.0f * float(spoke) / spokes;
             const Vec3 way =
                 eye.rotation() * euler(ring * sinDegrees(round), ring * cosDegrees(round), 0) * worldForward;
-            if (Object* found = cast({eye.position() + way * behind, way}, maxDistance - behind); isLookTarget(found))
+            if (Object* found = cast({eye.position() + way * behind, way}, maxDistance - behind); isOffered(found))
                 return found;
         }
     return nullptr;
@@ -110,12 +111,14 @@ void RaycastController::PerformRaycast() {
     // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
     // the wall. Where the crosshair offers nothing, the character's own eyes find it, looking the same way.
     const bool isBehind = object().get<BasicBehaviour>().switchControl == SwitchControl::Tps;
-    if (!isLookTarget(target) && isBehind)
-        if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isLookTarget(ahead))
+    if (!isOffered(target))
+        target = nullptr;
+    if (!target && isBehind)
+        if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isOffered(ahead))
             target = ahead;
     // A view that swings round the character moves what is near it less than the thumb expects, so the dot comes
     // near a thing more easily than on to it: there, what lies just beside the crosshair counts too, the nearest first.
-    if (!isLookTarget(target) && isBehind)
+    if (!target && isBehind)
         target = castAround(eye, behind);
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
@@ -140,6 +143,31 @@ void RaycastController::PerformRaycast() {
         offerStation(componentOf<OnScreenView>(*target));
     else if (tag == "BiCycleEnterExit")
         offerBicycle();
+}
+
+bool RaycastController::isOffered(const Object* target) const {
+    if (!isLookTarget(target))
+        return false;
+    if (target->tag != "cashCounter" && target->tag != "Computer")
+        return true;
+    const OnScreenView* station = target->findAbove<OnScreenView>();
+    return !station || station == OnScreenView::inUse || isWithinReach(*station);
+}
+
+// Measured from the character, since the camera may stand well behind it, and across the floor to the station's
+// nearest solid edge, since the counter is long and its till may be at either end of what is in view.
+bool RaycastController::isWithinReach(const OnScreenView& station) const {
+    const Vec2 feet{object().position().x, object().position().z};
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& part : station.object().components()) {
+        const auto* solid = dynamic_cast<const Collider*>(part.get());
+        if (!solid || solid->isTrigger || !solid->isRunning())
+            continue;
+        const Extent box = solid->bounds();
+        const Vec2 low{box.low.x, box.low.z}, high{box.high.x, box.high.z};
+        nearest = std::min(nearest, glm::distance(feet, glm::clamp(feet, low, high)));
+    }
+    return nearest <= stationReach;
 }
 
 void RaycastController::TaptoPick(Vec2 screenPosition) {

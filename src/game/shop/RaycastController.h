@@ -21,6 +21,9 @@ class ShopOpenClose;
 class RaycastController : public Component {
 public:
     float maxDistance = 6; ///< From the camera.
+    /// Metres from the character's feet to the nearest edge of a station, across the floor, within which it is
+    /// offered: at its marked spot or within arm's reach of it, but not from across the shop.
+    float stationReach = 2.6f;
     std::vector<std::string> layersToIgnore{"Ignore"};
 
     Ref<BoxHandler> boxHandler; ///< The box picked up last.
@@ -58,6 +61,9 @@ private:
     };
 
     Object* cast(const Ray& ray, float length) const;
+    /// A look target that may be offered from where the character stands.
+    bool isOffered(const Object* target) const;
+    bool isWithinReach(const OnScreenView& station) const;
     /// The look target nearest the crosshair, within a few degrees of it; null if there is none.
     Object* castAround(const Object& eye, float behind) const;
 

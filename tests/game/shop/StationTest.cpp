@@ -89,6 +89,45 @@ TEST_F(StationTest, BehindTheCharacterTheCrosshairReachesAFewDegreesAside) {
     }
 }
 
+// The crosshair may rest on a station's top from across the shop, but the till is offered only to someone who stands
+// at it, however far behind the camera is. Near the station, its reach holds for the look ray's fallbacks too.
+TEST_F(StationTest, AStationIsOfferedAtItsSpotButNotFromAcrossTheShop) {
+    open();
+    for (const int character : {0, firstPersonCharacter}) {
+        if (character != selectedCharacter())
+            player.tap("ViewButton");
+        for (const OnScreenView* station : {&counterStation(), &computerStation()}) {
+            const Object& place = station->object();
+            const auto crosshairMeets = [&] {
+                const Object& lens = Camera::main()->object();
+                const auto hit = physics().raycast({lens.position(), lens.forward()}, 9,
+                                                   {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
+                return hit && hit->object().isAtOrBelow(place);
+            };
+            const struct {
+                float out; ///< Metres in front of the station's middle.
+                bool offered;
+            } stands[] = {{1.1f, true}, {2.2f, true}, {4.4f, false}};
+            for (const auto& stand : stands) {
+                const Vec3 spot = standingPlaceNear(place.toWorld({0.3f, 0, -stand.out}));
+                walkTo(player, spot, {.within = 0.15f});
+                int aimed = 0;
+                for (float pitch = 0; pitch <= 45; pitch += 5) {
+                    turnView(player, yawOf(place.position() - walker().position()), pitch);
+                    if (!crosshairMeets())
+                        continue;
+                    ++aimed;
+                    EXPECT_EQ(station->btn->isShown(), stand.offered)
+                        << place.name << " from " << stand.out << " m in view " << character << ", " << pitch
+                        << " down";
+                }
+                EXPECT_GT(aimed, 0) << place.name << " under the crosshair from " << stand.out << " m";
+            }
+            walkTo(player, placeToUse(*station), {.within = 0.15f});
+        }
+    }
+}
+
 TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     open();
     ShopOpenClose& sign = *GameReferance::instance->shopOpenClose;
