@@ -3,6 +3,7 @@
 #include "content/scenes/Bicycle.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/Players.h"
+#include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "content/screens/Screen.h"
 #include "content/shop/Goods.h"
@@ -23,17 +24,21 @@ namespace {
 using Opening = Developer::Opening;
 using Step = TutorailMadeBykelm::TutorialStep;
 
+/// Where a lesson puts the player, near enough to reach what it turns to next, and that thing's middle.
 struct Preset {
     const char* name;
     Vec3 feet;
-    float angleH, angleV; ///< Those that `Cam_Focus` gives the camera there.
+    Vec3 focus;
 };
 
-constexpr Preset presets[] = {
-    {"By the door", {-3.9f, 0, 2.2f}, -495, -27},
-    {"At the price tags", {-0.9f, 0, 3.9f}, -388, -8},
-    {"Before the counter", {2.1f, 0, 2.7f}, -352, -14},
-    {"Before the shelf", {-3.55f, 0, 3.9f}, 19.9f, -5.9f},
+// In the order of the lessons' next tasks: the shelf, the bin, the price tag, the door sign and the counter.
+constexpr Vec3 shelfFront = shopPlan::pantryShelf.position + Vec3(-0.25f, 1.25f, -0.55f);
+const Preset presets[] = {
+    {"Before the shelf", {-3.2f, 0, 4.5f}, shelfFront},
+    {"Before the bin", shopPlan::bin.inFront(1.7f), shopPlan::bin.position + Vec3(0, 0.75f, 0)},
+    {"At the price tags", {-1.1f, 0, 4.5f}, shopPlan::pantryShelf.position + Vec3(-0.5f, 1.0f, -0.75f)},
+    {"By the door", shopPlan::doorSign.inFront(1.6f), shopPlan::doorSign.position + Vec3(0, 1.2f, 0)},
+    {"Before the counter", {2.1f, 0, 2.7f}, shopPlan::counter.position + Vec3(-0.75f, 0.95f, 0)},
 };
 
 /// Up the street from the shop, in the near lane.
@@ -42,11 +47,13 @@ constexpr townPlan::Spot rideStart{{26, 0, -5.8f}, 270};
 void addPresets(TutorailMadeBykelm& tutor) {
     Object& places = world().add("Presets");
     for (const Preset& preset : presets) {
-        const Quat heading = euler(0, preset.angleH, 0);
-        const Pose camera = orbitCameraPose(preset.feet, preset.angleH, preset.angleV);
+        const float yaw = yawOf(preset.focus - preset.feet);
+        const Quat heading = euler(0, yaw, 0);
+        const Pose camera = orbitCameraPose(preset.feet, yaw, 0);
         tutor.PlayerPos.emplace_back(places.addChild(preset.name, preset.feet, heading));
         tutor.CamPos.emplace_back(places.addChild("Camera", camera.position, camera.rotation));
         tutor.PlayerDirection.push_back(heading * worldForward);
+        tutor.PlayerFocus.push_back(preset.focus);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     void SetMaxVerticalAngle(float degrees) { targetMaxVerticalAngle = degrees; }
     void ResetMaxVerticalAngle() { targetMaxVerticalAngle = maxVerticalAngle; }
     float GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const;
+    /// Turns the view at once so that the crosshair's line, from where the camera then stands, passes through a
+    /// point of the world: it comes to lie beside the character, over its shoulder.
+    void aimThrough(Vec3 point);
 
     /// Whether the way is clear from a point to the pivot, from the pivot to it, and both.
     bool ViewingPosCheck(Vec3 checkPos) const;

@@ -22,16 +22,6 @@ namespace {
 constexpr std::string_view stepFile = "tutorial_data";
 constexpr std::string_view stepKey = "TutorialStep";
 
-struct Preset {
-    int place;
-    float angleH;
-    float angleV;
-};
-
-/// In the order of `NextTask`.
-constexpr std::array<Preset, 5> presets{
-    {{3, 19.9f, -5.9f}, {0, -495, -27}, {1, -388, -8}, {0, -495, -27}, {2, -352, -14}}};
-
 } // namespace
 
 std::string_view nameOf(TutorailMadeBykelm::TutorialStep step) {
@@ -156,24 +146,27 @@ void TutorailMadeBykelm::RemoveHudIndicator() {
         GameReferance::instance->offScreenIndicator->hide();
 }
 
-void TutorailMadeBykelm::Cam_Focus(NextTask Task) {
-    if (std::size_t(Task) >= presets.size())
+void TutorailMadeBykelm::Cam_Focus(NextTask Task, std::optional<Vec3> focus) {
+    const std::size_t place = std::size_t(Task);
+    if (place >= PlayerPos.size())
         return;
-    const Preset& preset = presets[std::size_t(Task)];
+    const Vec3 point = focus.value_or(PlayerFocus.at(place));
     Object& character = GameManager::Instance->character();
-    character.placeAt(*PlayerPos.at(preset.place));
-    character.get<BasicBehaviour>().SetLastDirection(PlayerDirection.at(preset.place));
+    character.placeAt(*PlayerPos.at(place));
+    character.get<BasicBehaviour>().SetLastDirection(PlayerDirection.at(place));
 
+    // What the lesson points at next comes to lie on the crosshair, beside the character rather than behind it.
     Object& camera = *GameManager::Instance->Cameras.at(selectedCharacter());
     if (auto* orbit = camera.find<ThirdPersonOrbitCamBasic>()) {
-        camera.placeAt(*CamPos.at(preset.place));
-        orbit->angleH = preset.angleH;
-        orbit->angleV = preset.angleV;
+        camera.placeAt(*CamPos.at(place));
+        orbit->aimThrough(point);
     } else {
-        auto& eyes = camera.get<CameraScript>();
-        eyes.h = wrapDegrees(preset.angleH);
-        eyes.v = -preset.angleV;
-        eyes.newRotation = eyes.smoothRotation = euler(eyes.v, eyes.h, 0);
+        constexpr Vec3 eyes{0, 1.6f, 0};
+        const Vec3 sight = point - (character.position() + eyes);
+        auto& view = camera.get<CameraScript>();
+        view.h = wrapDegrees(yawOf(sight));
+        view.v = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
+        view.newRotation = view.smoothRotation = euler(view.v, view.h, 0);
     }
     refocused.raise();
 }

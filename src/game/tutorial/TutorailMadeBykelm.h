@@ -46,9 +46,10 @@ public:
 
     Ref<Object> shopReadyPanel; ///< Congratulates the player on the first play.
 
-    // The four presets of `Cam_Focus`.
+    // The presets of `Cam_Focus`, in the order of `NextTask`: where the player stands, and what they face.
     std::vector<Ref<Object>> PlayerPos, CamPos;
     std::vector<Vec3> PlayerDirection;
+    std::vector<Vec3> PlayerFocus;
     /// A preset has been applied: the view has jumped.
     Event<> refocused;
 
@@ -83,8 +84,9 @@ public:
     void SpawnBoxAfterresume();
     void Indicator(int index, bool Enable);
     void RemoveHudIndicator();
-    /// Puts the player where the next task is in view.
-    void Cam_Focus(NextTask Task);
+    /// Puts the player where the next task is in reach, with what it is about on the crosshair: the preset's, or
+    /// `focus` if given.
+    void Cam_Focus(NextTask Task, std::optional<Vec3> focus = {});
     void OutofStock();
 
     // The first play, in order.
