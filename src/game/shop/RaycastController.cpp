@@ -1,6 +1,7 @@
 #include "game/shop/RaycastController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -34,6 +35,27 @@ bool isLookTarget(const Object* target) {
     constexpr std::string_view tags[] = {"itemBox",  "Shelf",       "PriceTag", "Dustbin",
                                          "ShopOpen", "cashCounter", "Computer", "BiCycleEnterExit"};
     return target && std::ranges::find(tags, target->tag) != std::end(tags);
+}
+
+/// How far along a ray it enters a box of the world, if it does within `length`.
+std::optional<float> entryInto(const Extent& box, const Ray& ray, float length) {
+    float enter = 0, leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float from = ray.origin[axis], way = ray.direction[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (from < box.low[axis] || from > box.high[axis])
+                return std::nullopt;
+            continue;
+        }
+        float near = (box.low[axis] - from) / way, far = (box.high[axis] - from) / way;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return enter;
 }
 
 /// The room over the bin or a station, where a box may come to rest.
@@ -87,6 +109,34 @@ Object* RaycastController::cast(const Ray& ray, float length) const {
     return hit ? &hit->object() : nullptr;
 }
 
+Object* RaycastController::boxBelow(const Ray& ray, float length) const {
+    constexpr float reach = 2.6f;  ///< From the character's feet, across the floor.
+    constexpr float margin = 0.15f; ///< Round its sides.
+    constexpr float sweep = 1.1f;   ///< Of the room over it, from its bottom.
+    constexpr float atFeetReach = 1.3f;
+    const float facingCosine = cosDegrees(35);
+    const auto ground = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
+    const float open = ground ? ground->distance + 0.3f : length;
+    Object* found = nullptr;
+    for (const BoxHandler* box : world().findAll<BoxHandler>()) {
+        const Object& thing = box->object();
+        const auto* solid = thing.find<BoxCollider>();
+        if (box->isPickup || !thing.isActive() || !solid || !solid->isRunning() ||
+            glm::length(level(thing.position() - object().position())) > reach)
+            continue;
+        Extent shape = solid->bounds();
+        shape.low -= Vec3(margin, 0, margin);
+        shape.high = Vec3(shape.high.x + margin, std::max(shape.high.y, shape.low.y + sweep), shape.high.z + margin);
+        // One at the feet hides behind the head, but someone who stands over it and faces it means it.
+        const Vec3 toBox = level(thing.position() - object().position());
+        const bool atFeet = glm::length(toBox) < atFeetReach &&
+                            glm::dot(normalizedOrZero(toBox), normalizedOrZero(level(ray.direction))) > facingCosine;
+        if ((atFeet || entryInto(shape, ray, open)) && (!found || thing.position().y > found->position().y))
+            found = &const_cast<Object&>(thing);
+    }
+    return found;
+}
+
 Object* RaycastController::castAround(const Object& eye, float behind) const {
     constexpr float rings[] = {3, 6, 9}; ///< Degrees from the crosshair.
     constexpr int spokes = 8;
@@ -120,6 +170,10 @@ void RaycastController::PerformRaycast() {
     // near a thing more easily than on to it: there, what lies just beside the crosshair counts too, the nearest first.
     if (!target && isBehind)
         target = castAround(eye, behind);
+    // A box on the floor is small and low, and the view that swings down to it moves it up the screen more slowly
+    // than the thumb expects: the room over a loose box within reach counts as the box.
+    if (!target && isBehind && !GameEvents::isHoldingItem)
+        target = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();
