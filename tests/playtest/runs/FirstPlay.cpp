@@ -2,6 +2,7 @@
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
 #include "playtest/Run.h"
 #include "playtest/Trading.h"
@@ -9,34 +10,61 @@
 namespace pantry {
 namespace {
 
-/// Once the player stands at a station, one drag toward it must be all it takes.
-class StationReach {
+/// Once the player stands at what a lesson points at, or a lesson has put them before it, one drag toward it must be
+/// all it takes: the box, the shelf, the tag, the bin, the door sign and the stations alike.
+class Reach {
 public:
-    explicit StationReach(Player& player) : player(player) {}
+    explicit Reach(Player& player) : player(player) {}
 
     void judge(const Object& thing, int drags) {
-        if (!thing.find<OnScreenView>())
+        const std::string name = nameOf(thing);
+        // The pointer may hang over the pavement, where the nearest thing to look at is only near it: the follower
+        // then goes closer. A station is where it points, and must offer itself.
+        if (drags < 0 && !thing.find<OnScreenView>())
             return;
         ++visits;
-        player.expect(drags >= 0, fmt::format("{} offers itself to someone who stands at it", thing.name));
+        player.expect(drags >= 0, fmt::format("{} offers itself to someone who stands at it", name));
         most = std::max(most, drags);
-        mostAt[thing.name] = std::max(mostAt[thing.name], drags);
-        player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", thing.name, drags));
+        mostAt[name] = std::max(mostAt[name], drags);
+        if (std::exchange(refocused, false))
+            mostAfterPreset = std::max(mostAfterPreset, drags);
+        // The truck's boxes land where they fall, often out of view of where the pointer led: counted, not judged.
+        if (name != "DeliveredBox")
+            player.expect(drags <= 1,
+                          fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
     }
 
     void enter(const OnScreenView& station) { judge(station.object(), enterStation(player, station)); }
 
+    /// The next thing looked at is the first after a lesson has moved the player and the view.
+    void listenForPresets() {
+        tutor().refocused.listen(tutor(), [this] { refocused = true; });
+    }
+
     void note() const {
-        player.note("station_visits", visits);
-        player.note("most_station_drags", most);
+        player.note("targets_looked_at", visits);
+        player.note("most_drags", most);
+        player.note("most_drags_after_preset", mostAfterPreset);
         for (const auto& [name, drags] : mostAt)
             player.note(fmt::format("most_drags_at_{}", name), drags);
     }
 
 private:
+    /// Boxes and tags are many, and named by what they hold.
+    std::string nameOf(const Object& thing) {
+        if (thing.tag == "itemBox")
+            return firstBox.value_or(&thing) == &thing ? (firstBox = &thing, "Box") : "DeliveredBox";
+        if (thing.tag == "PriceTag")
+            return "Tag";
+        return thing.name;
+    }
+
     Player& player;
     int visits = 0;
     int most = 0;
+    int mostAfterPreset = 0;
+    bool refocused = false;
+    std::optional<const Object*> firstBox;
     std::map<std::string, int> mostAt;
 };
 
@@ -47,7 +75,8 @@ const Run firstplay{
     [](Player& player) {
         player.launch();
         player.expect(selectedCharacter() != firstPersonCharacter, "the first play is in third person");
-        StationReach reach(player);
+        Reach reach(player);
+        reach.listenForPresets();
         playFirstLessons(
             player, {.shots = "first", .looked = [&](const Object& thing, int drags) { reach.judge(thing, drags); }});
         player.note("lesson_seconds", player.secondsPlayed());
