@@ -110,7 +110,7 @@ Object* RaycastController::cast(const Ray& ray, float length) const {
 }
 
 Object* RaycastController::boxBelow(const Ray& ray, float length) const {
-    constexpr float reach = 2.6f;  ///< From the character's feet, across the floor.
+    constexpr float reach = 2.6f;   ///< From the character's feet, across the floor.
     constexpr float margin = 0.15f; ///< Round its sides.
     constexpr float sweep = 1.1f;   ///< Of the room over it, from its bottom.
     constexpr float atFeetReach = 1.3f;

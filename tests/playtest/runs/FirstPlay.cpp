@@ -30,8 +30,7 @@ public:
             mostAfterPreset = std::max(mostAfterPreset, drags);
         // The truck's boxes land where they fall, often out of view of where the pointer led: counted, not judged.
         if (name != "DeliveredBox")
-            player.expect(drags <= 1,
-                          fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
+            player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
     }
 
     void enter(const OnScreenView& station) { judge(station.object(), enterStation(player, station)); }
