@@ -54,9 +54,27 @@ PicturePtr Picture::grading(std::string name, Color tint, Color glow) {
 }
 
 const Pixels& Picture::pixels() const {
-    if (paint)
-        image = std::exchange(paint, nullptr)();
+    if (!isPainted) {
+        image = paint();
+        isPainted = true;
+        paintedSize = {image.width, image.height};
+    }
     return image;
+}
+
+glm::ivec2 Picture::size() const {
+    if (paintedSize.x < 0)
+        pixels();
+    return paintedSize;
+}
+
+void Picture::forget() const {
+    // Small ones, such as a material's colour ramp, are read every frame and cost nothing to keep.
+    constexpr std::size_t worthPaintingAgain = 16 << 10;
+    if (image.bytes.size() < worthPaintingAgain)
+        return;
+    image = {};
+    isPainted = false;
 }
 
 } // namespace pantry

@@ -48,11 +48,18 @@ public:
 
     const std::string& name() const { return label; }
     const Pixels& pixels() const;
+    /// Of its pixels, painting them only the first time.
+    glm::ivec2 size() const;
+    /// Drops the pixels of a large picture, to be painted again if they are looked at again. Once a picture has
+    /// gone to the graphics driver only its size is wanted, and a shelf of product pictures takes megabytes.
+    void forget() const;
 
 private:
     std::string label;
-    mutable std::function<Pixels()> paint;
+    std::function<Pixels()> paint;
     mutable Pixels image;
+    mutable bool isPainted = false;
+    mutable glm::ivec2 paintedSize{-1};
 };
 
 } // namespace pantry

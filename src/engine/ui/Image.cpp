@@ -11,8 +11,7 @@ constexpr Color shadowColor = rgb(0x1E1008, 0.3f);
 constexpr Color lipShade{0.76f, 0.69f, 0.6f, 1};
 
 void paintPicture(const Image& image, const Painter& painter, const Rect& box) {
-    const Pixels& pixels = image.picture->pixels();
-    const Vec2 natural = glm::max(Vec2(pixels.width, pixels.height), Vec2(1));
+    const Vec2 natural = glm::max(Vec2(image.picture->size()), Vec2(1));
     const Vec2 ratio = box.size() / natural;
     painter.shape(Rect::around(box.centre(), natural * std::min(ratio.x, ratio.y)),
                   {.color = image.color, .radius = image.radius, .picture = image.picture});

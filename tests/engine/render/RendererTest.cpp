@@ -213,5 +213,18 @@ TEST(Portrait, ShowsTheModelUprightOnATransparentGround) {
     EXPECT_EQ(pixels.at(26, 26).a, 0);
 }
 
+TEST(Picture, ALargeOneForgottenIsPaintedAgainOnlyWhenLookedAtAndASmallOneIsKept) {
+    for (const auto& [side, paintsAfter] : {std::pair(100, 2), std::pair(4, 1)}) {
+        int paints = 0;
+        const auto picture = Picture::painted("", [&, side] { return ++paints, Pixels(side, side, colors::red); });
+        picture->pixels();
+        picture->forget();
+        EXPECT_EQ(picture->size(), glm::ivec2(side)) << side;
+        EXPECT_EQ(paints, 1) << side;
+        EXPECT_PRED2(looksLike, picture->pixels().at(side - 1, side - 1), colors::red);
+        EXPECT_EQ(paints, paintsAfter) << side;
+    }
+}
+
 } // namespace
 } // namespace pantry

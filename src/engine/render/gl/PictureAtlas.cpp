@@ -71,8 +71,9 @@ bool PictureAtlas::add(const PicturePtr& picture) {
 
     glBindTexture(GL_TEXTURE_2D, texture);
     const Vec2 corner = cursor + margin;
-    places[picture] = Vec4(corner, corner + Vec2(picture->pixels().width, picture->pixels().height)) / float(side);
+    places[picture] = Vec4(corner, corner + Vec2(picture->size())) / float(side);
     upload(pixels, cursor, 0);
+    picture->forget();
     cursor.x += pixels.width;
     rowHeight = std::max(rowHeight, pixels.height);
     return true;

@@ -56,7 +56,7 @@ void Scenery::update() {
 
     // The buffer only fills up. When it is full it starts over, which also drops what has gone.
     if (used + missing > capacity) {
-        capacity = needed + needed / 4;
+        capacity = needed + needed / 16;
         used = 0;
         geometry.allocateVertices(capacity * sizeof(SurfaceVertex), nullptr, GL_STATIC_DRAW);
         for (auto& [view, piece] : pieces)
