@@ -20,6 +20,30 @@ constexpr float tolerance = 0.5f;
 /// Corners are round and lines of text have air above and below, so boxes may touch this much.
 constexpr float allowedOverlap = 4;
 
+/// The layout being judged: the one the interface has just made, or one it supposes.
+struct Judged {
+    const Supposition* supposed = nullptr;
+    Layouts layouts;
+
+    const Widget::Layout& of(const Widget& widget) const {
+        const auto found = layouts.find(&widget);
+        return found == layouts.end() ? widget.layout : found->second;
+    }
+    const Widget* shown(const Object& child) const {
+        if (!supposed)
+            return shownWidget(child);
+        const auto* widget = child.find<Widget>();
+        return widget && !child.find<Canvas>() && layouts.contains(widget) ? widget : nullptr;
+    }
+    Text::Fit fit(const Text& text) const {
+        const std::string words(supposed ? supposed->says : "");
+        return text.fitIn(of(text.object().get<Widget>()).size, supposed && &text == supposed->text ? &words : nullptr);
+    }
+    std::string words(const Text& text) const {
+        return supposed && &text == supposed->text ? std::string(supposed->says) : text.plainText();
+    }
+};
+
 /// A text or a touch target.
 struct Item {
     const Widget* widget = nullptr;
@@ -42,27 +66,33 @@ bool isTarget(const Object& object) {
     return control && control->isRunning() && !object.find<LookArea>() && !object.find<ScrollView>();
 }
 
-bool isOpaque(const Widget& widget) {
+bool isOpaque(const Widget& widget, const Judged& judged) {
     const auto* image = widget.object().find<Image>();
-    return image && image->isEnabled() && !image->pictureOnly && image->color.a * widget.layout.opacity > 0.8f;
+    return image && image->isEnabled() && !image->pictureOnly && image->color.a * judged.of(widget).opacity > 0.8f;
 }
 
-void collect(const Widget& widget, std::vector<Item>& items) {
-    const Widget::Layout& layout = widget.layout;
+bool hasWords(const Text& text, const Judged& judged) {
+    return text.isEnabled() &&
+           !(judged.supposed && &text == judged.supposed->text ? judged.supposed->says.empty() : text.text.empty());
+}
+
+void collect(const Widget& widget, std::vector<Item>& items, const Judged& judged) {
+    const Widget::Layout& layout = judged.of(widget);
     if (layout.opacity <= 0)
         return;
     const Object& object = widget.object();
     const Rect cover = layout.bounds().overlap(layout.clip).grown(tolerance);
     // A curtain over the whole screen hides all behind it, as a dialog's backdrop does.
-    const bool curtain = isOpaque(widget) && cover.contains(interface().safeArea());
-    if (widget.blocksInput || isOpaque(widget))
+    const bool opaque = isOpaque(widget, judged);
+    const bool curtain = opaque && cover.contains(interface().safeArea());
+    if (widget.blocksInput || opaque)
         std::erase_if(items, [&](const Item& behind) {
             return (widget.blocksInput || curtain || behind.text) && cover.contains(behind.visible) &&
                    !object.isAtOrBelow(behind.object());
         });
 
     // A card that is not itself a control may lie over neither words nor a control that are not its own.
-    if (isOpaque(widget) && !isTarget(object))
+    if (opaque && !isTarget(object))
         for (Item& behind : items)
             if (intrudes(cover, behind.drawn) && !object.isAtOrBelow(behind.object()))
                 behind.coveredBy = &object;
@@ -70,29 +100,29 @@ void collect(const Widget& widget, std::vector<Item>& items) {
     const auto add = [&](const Text* text, const Rect& whole) {
         const Rect visible = whole.overlap(layout.clip);
         const auto* stick = text ? nullptr : object.find<Stick>();
-        const Rect drawn = stick && stick->base ? stick->base->layout.bounds().overlap(visible) : visible;
+        const Rect drawn = stick && stick->base ? judged.of(*stick->base).bounds().overlap(visible) : visible;
         items.push_back({&widget, text, whole, visible, drawn});
     };
     if (isTarget(object))
         add(nullptr, layout.bounds());
-    if (const auto* text = object.find<Text>(); text && text->isEnabled() && !text->text.empty())
-        add(text, layout.placement.bounds(text->inkBox()));
+    if (const auto* text = object.find<Text>(); text && hasWords(*text, judged))
+        add(text, layout.placement.bounds(judged.fit(*text).ink));
 
     for (const Object* child : object.children())
-        if (const Widget* inner = shownWidget(*child))
-            collect(*inner, items);
+        if (const Widget* inner = judged.shown(*child))
+            collect(*inner, items, judged);
 }
 
-std::string label(const Item& item) {
-    return item.text ? fmt::format("{} (\"{:.24}\")", pathOf(item.object()), item.text->plainText())
+std::string label(const Item& item, const Judged& judged) {
+    return item.text ? fmt::format("{} (\"{:.24}\")", pathOf(item.object()), judged.words(*item.text))
                      : pathOf(item.object());
 }
 
-std::string faultOf(const Item& item) {
-    const Vec2 size = item.widget->layout.size;
-    if (item.text && item.text->overflows())
+std::string faultOf(const Item& item, const Judged& judged) {
+    const Vec2 size = judged.of(*item.widget).size;
+    if (item.text && judged.fit(*item.text).overflows)
         return "overflows its box";
-    if (item.text && item.text->fittedSize() < theme::small)
+    if (item.text && judged.fit(*item.text).size < theme::small)
         return "is too small to read";
     if (!item.text && std::min(size.x, size.y) < theme::touch - tolerance)
         return "is too small to touch";
@@ -112,31 +142,43 @@ bool collide(const Item& a, const Item& b) {
     return intrudes(a.visible, b.visible) && !b.object().isAtOrBelow(a.object()) && !wordsByStick;
 }
 
-std::vector<std::string> faultsOnThisScreen() {
+std::vector<std::string> faultsOnThisScreen(const Supposition* supposed) {
+    Judged judged{supposed};
     std::vector<Item> items;
-    for (const Canvas* canvas : interface().layOut())
-        collect(canvas->object().get<Widget>(), items);
+    if (supposed) {
+        judged.layouts = interface().layOutSupposing(*supposed);
+        std::vector<const Canvas*> canvases;
+        for (const auto& [widget, layout] : judged.layouts)
+            if (const auto* canvas = widget->object().find<Canvas>())
+                canvases.push_back(canvas);
+        std::ranges::sort(canvases, {}, [](const Canvas* each) { return std::pair(each->order, each->birthOrder); });
+        for (const Canvas* canvas : canvases)
+            collect(canvas->object().get<Widget>(), items, judged);
+    } else {
+        for (const Canvas* canvas : interface().layOut())
+            collect(canvas->object().get<Widget>(), items, judged);
+    }
 
     std::vector<std::string> faults;
     for (auto item = items.begin(); item != items.end(); ++item) {
-        if (const std::string fault = faultOf(*item); !fault.empty())
-            faults.push_back(label(*item) + " " + fault);
+        if (const std::string fault = faultOf(*item, judged); !fault.empty())
+            faults.push_back(label(*item, judged) + " " + fault);
         for (auto behind = items.begin(); behind != item; ++behind)
             if (collide(*behind, *item))
-                faults.push_back(label(*item) + " overlaps " + label(*behind));
+                faults.push_back(label(*item, judged) + " overlaps " + label(*behind, judged));
     }
     return faults;
 }
 
 } // namespace
 
-std::vector<std::string> auditLayout() {
+std::vector<std::string> auditLayout(const Supposition* supposed) {
     const Vec2 actual = device().screenSize;
     std::map<std::string, std::string> screensByFault;
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2340, 1080)}) {
         device().screenSize = size;
         const std::string screen = fmt::format(" {}x{}", size.x, size.y);
-        for (const std::string& fault : faultsOnThisScreen())
+        for (const std::string& fault : faultsOnThisScreen(supposed))
             if (!screensByFault[fault].ends_with(screen))
                 screensByFault[fault] += screen;
     }

@@ -86,12 +86,8 @@ void makeRoomForInformation(Widget& window, Object& information) {
                             banner.stretch.x = usual;
                             banner.size.x = usualSize;
                         }};
-    window.object().add<EveryFrame>([&window, &information, &banner, lifted = 0.0f]() mutable {
-        const float wanted = information.isActive() ? banner.layout.size.y + clearance : 0;
-        window.size.y += lifted - wanted;
-        window.offset.y += lifted - wanted;
-        lifted = wanted;
-    });
+    window.makesRoomFor = banner;
+    window.roomGap = clearance;
 }
 
 } // namespace

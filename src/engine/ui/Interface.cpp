@@ -65,6 +65,19 @@ std::vector<Canvas*> Interface::layOut() {
     return canvases;
 }
 
+Layouts Interface::layOutSupposing(const Supposition& supposed) const {
+    std::vector<const Canvas*> ordered(canvases.begin(), canvases.end());
+    std::ranges::sort(ordered, {}, [](const Canvas* canvas) { return std::pair(canvas->order, canvas->birthOrder); });
+    Layouts layouts;
+    // Whatever makes room for the supposed widget needs its height first.
+    if (const Canvas* own = supposed.shown ? supposed.shown->findAbove<Canvas>() : nullptr;
+        own && std::ranges::count(ordered, own) > 0)
+        layOutOnScreen(own->object().get<Widget>(), safeArea(), screen(), supposed, layouts);
+    for (const Canvas* canvas : ordered)
+        layOutOnScreen(canvas->object().get<Widget>(), safeArea(), screen(), supposed, layouts);
+    return layouts;
+}
+
 Widget* Interface::widgetAt(Vec2 point) {
     layOut();
     return widgetAsLaidOut(point);

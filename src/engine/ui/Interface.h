@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/System.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Layout.h"
 
 namespace pantry {
 
@@ -26,6 +27,9 @@ public:
 
     /// The active canvases from the back to the front, each freshly laid out.
     std::vector<Canvas*> layOut();
+    /// Lays them out as that does, into a table, as if what `supposed` says held; nothing is changed to do so. This
+    /// tells where a hidden widget would come up, and what would move to make room for it.
+    Layouts layOutSupposing(const Supposition& supposed) const;
     /// The widget that a press at a point would land on; null for the world.
     Widget* widgetAt(Vec2 point);
     /// The same, by the last layout: for asking many times while nothing changes.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -14,24 +15,47 @@ enum Axis { X, Y };
 
 constexpr Rect everywhere{Vec2(-1e5f), Vec2(1e5f)};
 
+/// Where a layout's findings go: into the widgets, or, for one that is only supposed, into a table of its own.
+struct Findings {
+    const Supposition* supposed = nullptr;
+    Layouts* layouts = nullptr;
+
+    bool isShown(const Object& child) const { return (supposed && &child == supposed->shown) || child.isShown(); }
+    const Widget* shownWidget(const Object& child) const {
+        return isShown(child) && !child.find<Canvas>() ? child.find<Widget>() : nullptr;
+    }
+    float heightOf(const Widget& widget) const {
+        const Object& object = widget.object();
+        const bool supposedActive =
+            supposed && &object == supposed->shown && object.parent() && object.parent()->isActive();
+        if (!object.isActive() && !supposedActive)
+            return 0;
+        if (layouts)
+            if (const auto found = layouts->find(&widget); found != layouts->end())
+                return found->second.size.y;
+        return widget.layout.size.y;
+    }
+};
+
 struct Node {
-    explicit Node(Widget& widget) : widget(&widget) {
+    Node(const Widget& widget, const Findings& findings) : widget(&widget), offset(widget.offset) {
         // `arranged` points into `children`, so a node must never be copied by a growing vector.
         children.reserve(widget.object().children().size());
-        for (Object* child : widget.object().children())
-            if (Widget* inner = shownWidget(*child))
-                children.emplace_back(*inner);
+        for (const Object* child : widget.object().children())
+            if (const Widget* inner = findings.shownWidget(*child))
+                children.emplace_back(*inner, findings);
         for (Node& child : children)
             if (!child.widget->floats && !child.widget->coversScreen)
                 arranged.push_back(&child);
     }
 
-    Widget* widget;
+    const Widget* widget;
     std::vector<Node> children;
     std::vector<Node*> arranged;
     Vec2 wanted{};
     Vec2 size{};
     Vec2 corner{}; ///< Within the parent.
+    Vec2 offset;   ///< The widget's own, or where a supposed scroll would put it.
     int columns = 1;
 };
 
@@ -95,9 +119,15 @@ float contentSize(Node& node, Axis axis) {
     return span(cellsAlong(node, axis), largestWish(node, axis), widget.gap);
 }
 
-void measure(Node& node, Axis axis) {
+Vec2 naturalSize(const Graphic& graphic, float width, const Findings& findings) {
+    if (findings.supposed && &graphic == findings.supposed->text)
+        return findings.supposed->text->naturalSizeOf(findings.supposed->says, width);
+    return graphic.naturalSize(width);
+}
+
+void measure(Node& node, Axis axis, const Findings& findings) {
     for (Node& child : node.children)
-        measure(child, axis);
+        measure(child, axis, findings);
 
     const Widget& widget = *node.widget;
     if (hasOwnSize(widget, axis)) {
@@ -107,7 +137,8 @@ void measure(Node& node, Axis axis) {
     node.wanted[axis] = std::max(widget.leastSize[axis], contentSize(node, axis) + 2 * widget.padding[axis]);
     for (const auto& component : widget.object().components())
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
-            node.wanted[axis] = std::max(node.wanted[axis], graphic->naturalSize(axis == X ? 0 : node.size.x)[axis]);
+            node.wanted[axis] =
+                std::max(node.wanted[axis], naturalSize(*graphic, axis == X ? 0 : node.size.x, findings)[axis]);
 }
 
 float sizeIn(const Node& node, Axis axis, float room) {
@@ -157,14 +188,28 @@ void arrangeGrid(Node& node, Axis axis, float start, float room) {
     }
 }
 
-void arrange(Node& node, Axis axis, const Rect& screen) {
+void scroll(Node& node, const Findings& findings) {
+    auto* view = node.widget->object().find<ScrollView>();
+    if (!view)
+        return;
+    const auto content = std::ranges::find(node.children, view->content.get(), &Node::widget);
+    const float height = content == node.children.end() ? 0 : content->wanted.y;
+    if (findings.layouts) {
+        if (content != node.children.end())
+            content->offset.y = view->contentOffset(node.size.y, height);
+        return;
+    }
+    view->arrange(node.size.y, height);
+    if (content != node.children.end())
+        content->offset = content->widget->offset;
+}
+
+void arrange(Node& node, Axis axis, const Rect& screen, const Findings& findings) {
     const Widget& widget = *node.widget;
     const float start = widget.padding[axis];
     const float room = std::max(0.0f, node.size[axis] - 2 * start);
-    if (auto* view = axis == Y ? widget.object().find<ScrollView>() : nullptr) {
-        const auto content = std::ranges::find(node.children, view->content.get(), &Node::widget);
-        view->arrange(node.size.y, content == node.children.end() ? 0 : content->wanted.y);
-    }
+    if (axis == Y)
+        scroll(node, findings);
 
     if (runsAlong(widget, axis)) {
         arrangeLine(node, axis, start, room);
@@ -183,23 +228,41 @@ void arrange(Node& node, Axis axis, const Rect& screen) {
             child.size[axis] = screen.size()[axis];
         else if (child.widget->floats)
             hang(child, axis, 0, node.size[axis]);
-        arrange(child, axis, screen);
+        if (const Widget* over = child.widget->makesRoomFor.get(); over && axis == Y)
+            if (const float height = findings.heightOf(*over); height > 0)
+                child.size.y = std::max(0.0f, child.size.y - height - child.widget->roomGap);
+        arrange(child, axis, screen, findings);
     }
 }
 
-void place(const Node& node, const Widget::Layout& parent, const Rect& screen, Vec2 scale) {
-    Widget& widget = *node.widget;
+void place(const Node& node, const Widget::Layout& parent, const Rect& screen, Vec2 scale, const Findings& findings) {
+    const Widget& widget = *node.widget;
     const Vec2 across = widget.angle == 0 ? Vec2(1, 0) : Vec2(cosDegrees(widget.angle), sinDegrees(widget.angle));
     Placement own{{}, across * scale.x, Vec2(-across.y, across.x) * scale.y};
-    own.origin = node.corner + widget.offset + node.size / 2.0f - own.direction(node.size / 2.0f);
+    own.origin = node.corner + node.offset + node.size / 2.0f - own.direction(node.size / 2.0f);
 
-    widget.layout = {node.size, widget.coversScreen ? Placement{screen.min} : parent.placement * own, parent.clip,
-                     parent.opacity * widget.opacity};
-    Widget::Layout inner = widget.layout;
+    // A supposed widget is taken as it stands once it has come in.
+    const bool supposed = findings.supposed && &widget.object() == findings.supposed->shown;
+    Widget::Layout inner{node.size, widget.coversScreen ? Placement{screen.min} : parent.placement * own, parent.clip,
+                         parent.opacity * (supposed ? 1 : widget.opacity)};
+    if (findings.layouts)
+        (*findings.layouts)[&widget] = inner;
+    else // The tree was handed over to be changed, from its root down.
+        const_cast<Widget&>(widget).layout = inner;
     if (widget.clips)
         inner.clip = inner.clip.overlap(inner.bounds());
     for (const Node& child : node.children)
-        place(child, inner, screen, Vec2(child.widget->object().localScale()));
+        place(child, inner, screen, Vec2(child.widget->object().localScale()), findings);
+}
+
+void layOut(Node& tree, const Rect& safeArea, const Rect& screen, const Findings& findings) {
+    tree.size = safeArea.size();
+    tree.corner = safeArea.min;
+    for (const Axis axis : {X, Y}) {
+        measure(tree, axis, findings);
+        arrange(tree, axis, screen, findings);
+    }
+    place(tree, {.clip = screen}, screen, Vec2(1), findings);
 }
 
 } // namespace
@@ -209,25 +272,28 @@ Widget* shownWidget(const Object& child) {
 }
 
 void layOutOnScreen(Widget& root, const Rect& safeArea, const Rect& screen) {
-    Node tree(root);
-    tree.size = safeArea.size();
-    tree.corner = safeArea.min;
-    for (const Axis axis : {X, Y}) {
-        measure(tree, axis);
-        arrange(tree, axis, screen);
-    }
-    place(tree, {.clip = screen}, screen, Vec2(1));
+    const Findings findings;
+    Node tree(root, findings);
+    layOut(tree, safeArea, screen, findings);
+}
+
+void layOutOnScreen(const Widget& root, const Rect& safeArea, const Rect& screen, const Supposition& supposed,
+                    Layouts& layouts) {
+    const Findings findings{&supposed, &layouts};
+    Node tree(root, findings);
+    layOut(tree, safeArea, screen, findings);
 }
 
 void layOutInWorld(Widget& root) {
-    Node tree(root);
+    const Findings findings;
+    Node tree(root, findings);
     for (const Axis axis : {X, Y}) {
-        measure(tree, axis);
+        measure(tree, axis, findings);
         tree.size[axis] = tree.wanted[axis];
-        arrange(tree, axis, everywhere);
+        arrange(tree, axis, everywhere, findings);
     }
     tree.corner = -tree.size / 2.0f;
-    place(tree, {.clip = everywhere}, everywhere, Vec2(1));
+    place(tree, {.clip = everywhere}, everywhere, Vec2(1), findings);
 }
 
 } // namespace pantry

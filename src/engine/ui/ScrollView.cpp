@@ -21,10 +21,14 @@ void ScrollView::scrollBy(float units) {
         position = clamp01(position - units / travel);
 }
 
+float ScrollView::contentOffset(float viewHeight, float contentHeight) const {
+    return -std::max(0.0f, contentHeight - viewHeight) * (1 - position);
+}
+
 void ScrollView::arrange(float viewHeight, float contentHeight) {
     travel = std::max(0.0f, contentHeight - viewHeight);
     if (content)
-        content->offset.y = -travel * (1 - position);
+        content->offset.y = contentOffset(viewHeight, contentHeight);
     if (thumb) {
         thumb->opacity = travel > 0 ? 1 : 0;
         thumb->stretch.y = travel > 0 ? viewHeight / contentHeight : 1;

@@ -20,6 +20,8 @@ public:
 
     /// For the layout: places the content and the thumb.
     void arrange(float viewHeight, float contentHeight);
+    /// Where `arrange` would put the content, changing nothing.
+    float contentOffset(float viewHeight, float contentHeight) const;
 
 private:
     void press(const Touch& touch) override;

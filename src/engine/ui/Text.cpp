@@ -42,6 +42,19 @@ Rect Text::inkBox() const {
     return {corner, corner + extent};
 }
 
+Text::Fit Text::fitIn(Vec2 box, const std::string* words) const {
+    const TextBlock block({words ? *words : text, literal, wraps, size, smallestSize, glm::max(box, Vec2(0.01f))});
+    const Vec2 extent = block.extent();
+    const Vec2 corner = (box - extent) * align;
+    return {block.size, !(words ? *words : text).empty() && !block.fits(), {corner, corner + extent}};
+}
+
+Vec2 Text::naturalSizeOf(std::string_view words, float width) const {
+    if (wraps && width <= 0)
+        return {};
+    return TextBlock({std::string(words), literal, wraps, size, size, {wraps ? width : 0, 0}}).extent();
+}
+
 Vec2 Text::naturalSize(float width) const {
     // Wrapped text takes whatever width it is given, so it asks for none.
     if (wraps && width <= 0)

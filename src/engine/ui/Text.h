@@ -31,6 +31,15 @@ public:
     bool overflows() const;
     /// Where the letters are inside the widget, in its own units.
     Rect inkBox() const;
+    /// The three of those for a box of this size and, if given, other words, without touching what is drawn.
+    struct Fit {
+        float size = 0;
+        bool overflows = false;
+        Rect ink;
+    };
+    Fit fitIn(Vec2 box, const std::string* words = nullptr) const;
+    /// What `naturalSize` would be if it said these words.
+    Vec2 naturalSizeOf(std::string_view words, float width) const;
 
     void paint(Painter& painter, Vec2 box) const override;
     Vec2 naturalSize(float width) const override;

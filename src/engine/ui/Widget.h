@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 
 namespace pantry {
@@ -51,6 +52,10 @@ public:
     bool blocksInput = false;
     /// Nothing below it shows or can be pressed outside it.
     bool clips = false;
+    /// While that widget is active, as something that comes up over this one at the foot of the screen, this one
+    /// keeps its top and draws up its foot by that one's latest height and `roomGap`.
+    Ref<Widget> makesRoomFor;
+    float roomGap = 0;
 
     /// Where it is on the screen, in units. This lays its canvas out; it is empty while the widget is not active.
     Rect rect();

@@ -283,5 +283,49 @@ TEST_F(InterfaceTest, TextWrapsOrShrinksAndOwnsUpWhenNeitherHelps) {
     EXPECT_FALSE(text.overflows());
 }
 
+TEST_F(InterfaceTest, AHiddenWidgetIsLaidOutAsSupposedWithoutChangingAnything) {
+    Widget& window = box(canvas, {600, 300}, {20, 40});
+    Object& messages = stage.add("Messages");
+    messages.add<Widget>();
+    messages.add<Canvas>(1);
+    Widget& banner = box(messages, {200, 0});
+    banner.anchor = banner.pivot = anchors::bottom;
+    auto& words = banner.object().add<Text>();
+    words.wraps = true;
+    words.text = "Hi";
+    banner.object().hide();
+    window.makesRoomFor = banner;
+    window.roomGap = 10;
+
+    widgets.layOut();
+    const Rect windowBefore = window.layout.bounds();
+    const std::string longWords = "A tip long enough to take three lines or more in a box this narrow";
+    const auto suppose = [&](std::string_view says) {
+        return std::as_const(widgets).layOutSupposing({.shown = &banner.object(), .text = &words, .says = says});
+    };
+    const Layouts supposed = suppose(longWords);
+    const Rect up = supposed.at(&banner).bounds();
+    EXPECT_FLOAT_EQ(up.max.x, 420);
+    EXPECT_FLOAT_EQ(up.max.y, 360);
+    EXPECT_FLOAT_EQ(up.size().x, 200);
+    EXPECT_GT(up.size().y, suppose("Hi").at(&banner).size.y * 2) << "the supposed words decide its height";
+    EXPECT_EQ(supposed.at(&window).bounds().min, windowBefore.min) << "the window keeps its top";
+    EXPECT_FLOAT_EQ(supposed.at(&window).bounds().max.y, windowBefore.max.y - up.size().y - 10)
+        << "and draws up its foot";
+
+    EXPECT_FALSE(banner.object().isShown());
+    EXPECT_EQ(words.text, "Hi");
+    EXPECT_EQ(window.layout.bounds().max, windowBefore.max);
+    EXPECT_EQ(banner.layout.size, Vec2()) << "a hidden widget's own layout is left alone";
+
+    // Shown for real, it comes up where it was supposed to, and the window makes the same room.
+    words.text = longWords;
+    banner.object().show();
+    widgets.layOut();
+    widgets.layOut();
+    EXPECT_EQ(banner.layout.bounds().min, up.min);
+    EXPECT_EQ(window.layout.bounds().max, supposed.at(&window).bounds().max);
+}
+
 } // namespace
 } // namespace pantry

@@ -1,6 +1,5 @@
-#include "engine/core/Watchers.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Motion.h"
 #include "engine/ui/Text.h"
@@ -71,41 +70,17 @@ private:
         auditUnderTheBanner();
     }
 
-    /// The information banner can come up at any moment, so each screen is judged with it up too. It is put up
-    /// for the audit only, without its entrance or its timer, and taken down again before the frame goes on.
+    /// The information banner can come up at any moment, so each screen is judged as it would be with the banner up
+    /// and saying the longest tip. The interface supposes it, and nothing is shown or changed.
     void auditUnderTheBanner() {
         if (!GameplayUI::instance || !hud().InformationPanel)
             return;
-        Object& banner = *hud().InformationPanel;
+        const Object& banner = *hud().InformationPanel;
         if (banner.isShown() || !banner.parent()->isActive())
             return;
-        Text& words = *hud().txt_infoPanel;
-        const std::string said = std::exchange(words.text, longestTip);
-        std::vector<Component*> quiet;
-        for (const auto& part : banner.components())
-            if (part->isEnabled() && !dynamic_cast<Widget*>(part.get()) && !dynamic_cast<Image*>(part.get())) {
-                part->setEnabled(false);
-                quiet.push_back(part.get());
-            }
-        const float opacity = std::exchange(banner.get<Widget>().opacity, 1.0f);
-        banner.show();
-        settleTheInterface();
-        for (const std::string& fault : auditLayout())
+        const Supposition up{.shown = &banner, .text = hud().txt_infoPanel.get(), .says = longestTip};
+        for (const std::string& fault : auditLayout(&up))
             faults.insert(fault + " (with the information banner up)");
-        banner.hide();
-        settleTheInterface();
-        banner.get<Widget>().opacity = opacity;
-        for (Component* part : quiet)
-            part->setEnabled(true);
-        words.text = said;
-    }
-
-    /// What follows the banner in every frame does so now: the interface is laid out, and its watchers look.
-    static void settleTheInterface() {
-        interface().layOut();
-        for (EveryFrame* watcher : world().findAll<EveryFrame>())
-            if (watcher->isRunning())
-                watcher->onLateFrame();
     }
 
     static constexpr const char* longestTip =
