@@ -1,7 +1,7 @@
+#include "game/player/KeepsCharacterInShot.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/player/KeepsCharacterInShot.h"
 
 #include <gtest/gtest.h>
 

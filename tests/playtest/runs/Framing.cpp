@@ -85,9 +85,9 @@ void checkSmoothness(const Player& player, const Object& view, const ThirdPerson
         } else {
             seen.largestMove = std::max(seen.largestMove, moved);
             seen.largestTurn = std::max(seen.largestTurn, std::min(turned, 360 - turned));
-            player.expect(moved <= jumpMetres,
-                          fmt::format("the camera slides, not jumps {:.2f} m in a frame, where nothing bars the way",
-                                      moved));
+            player.expect(
+                moved <= jumpMetres,
+                fmt::format("the camera slides, not jumps {:.2f} m in a frame, where nothing bars the way", moved));
             player.expect(std::min(turned, 360 - turned) <= jumpDegrees,
                           fmt::format("the view turns only as dragged, not {:.1f} degrees more in a frame", turned));
         }
