@@ -22,7 +22,8 @@
 namespace pantry {
 namespace {
 
-constexpr float patience = 120; ///< Seconds.
+constexpr float patience = 120;  ///< Seconds.
+constexpr float boxReach = 1.0f; ///< Metres across the floor from a box on it, within arm's reach.
 
 /// The button with a golden rim round it, if a finger can reach one.
 Object* pointedButton(const Player& player) {
@@ -122,6 +123,8 @@ private:
             walkTo(player, spot->position(), {.within = 0.3f, .sprint = true, .until = isDistracted});
         else if (station)
             walkTo(player, placeToUse(*station), {.within = 0.3f, .sprint = true, .until = isDistracted});
+        else if (thing && thing->tag == "itemBox") // Walked right up to, to be picked up.
+            walkTo(player, *place, {.within = boxReach, .sprint = true, .until = isDistracted});
         else
             walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
         if (!isDistracted() && thing) {

@@ -37,13 +37,58 @@ void moveTo(Object& camera, Vec3 point) {
 void KeepsCharacterInShot::onLateFrame() {
     keepOutOfHead();
     clearCrosshair();
+    slideFrom(character->position() + head);
     leaveOutPassersBy();
+}
+
+// Measured from the head in the view's own axes, the lens stays put while the view turns round the head and the
+// character walks: only a change of shoulder, a step aside or a pull in or out moves it there, and those slide. A
+// slide that would take the lens into the head goes round it; one that would take it into scenery, or put scenery
+// between it and the head, gives way to a cut.
+void KeepsCharacterInShot::slideFrom(Vec3 top) {
+    const Quat aim = object().rotation();
+    const Vec3 wanted = glm::inverse(aim) * (object().position() - top);
+    sliding = false;
+    if (!std::exchange(hasShown, true)) {
+        shown = wanted;
+        return;
+    }
+    const Vec3 gap = wanted - shown;
+    const float length = glm::length(gap);
+    if (length < 1e-4f) {
+        shown = wanted;
+        return;
+    }
+    const float speed = std::min(slideSpeed, length / slideSettle);
+    const Vec3 next = shown + gap * (std::min(length, speed * frameTime()) / length);
+    Vec3 lens = top + aim * next;
+    if (const float fromHead = glm::distance(lens, top); fromHead < nearest && fromHead > 1e-3f)
+        lens = top + (lens - top) * (nearest / fromHead);
+    if (!canStandAt(lens, top)) {
+        // A cut of a few centimetres is nothing to see.
+        cuts += length > 0.1f;
+        shown = wanted;
+        return;
+    }
+    object().setPosition(lens);
+    shown = glm::inverse(aim) * (lens - top);
+    sliding = glm::distance(shown, wanted) > 0.01f;
+}
+
+bool KeepsCharacterInShot::canStandAt(Vec3 lens, Vec3 top) const {
+    constexpr float lensRadius = 0.1f;
+    const float distance = glm::distance(lens, top);
+    if (distance < 1e-3f || isInsideScenery(lens))
+        return false;
+    const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
+    const auto wall = physics().sphereCast({top, (lens - top) / distance}, lensRadius, distance, filter);
+    return !wall || wall->distance >= distance - 0.02f;
 }
 
 // A camera pulled in by a wall or a shelf comes in behind the head, and the character then stands on the crosshair
 // and on whatever it rests on. Stepping aside, as far as the scenery lets it, takes the crosshair past the shoulder
 // again: the crosshair's line passes the character's upright middle as far to the side as the camera stands. It
-// keeps to the side it shows, and changes sides at once, since on the way across the body would hide everything.
+// keeps to the side it shows; a change of side slides across, behind the head.
 void KeepsCharacterInShot::clearCrosshair() {
     const Vec3 lens = object().position();
     const Vec3 right = object().right();
@@ -78,6 +123,8 @@ void KeepsCharacterInShot::clearCrosshair() {
 }
 
 void KeepsCharacterInShot::onDisable() {
+    hasShown = false;
+    sliding = false;
     for (const Ref<SkinnedMeshView>& person : leftOut)
         if (person)
             person->setEnabled(true);

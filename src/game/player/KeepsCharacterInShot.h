@@ -8,7 +8,8 @@ class SkinnedMeshView;
 
 /// Keeps a third-person camera's picture on its character, late in each frame after the camera has moved: it steps
 /// aside until the character's body leaves the crosshair clear, stays out of the head, and leaves out other people
-/// while they pass close by or come between.
+/// while they pass close by or come between. Where it would put the lens changes from frame to frame, and the lens
+/// slides there, as the view turns and the character walks, unless scenery or the head lies on the way.
 class KeepsCharacterInShot final : public Component {
 public:
     Ref<Object> character;
@@ -17,6 +18,14 @@ public:
     float nearest = 0.8f;        ///< Metres from the head that the camera keeps at the least.
     float personRadius = 0.45f;  ///< Metres round a person's middle that are kept out of the way.
     float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
+    float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
+    float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
+    int cuts = 0;                ///< Slides cut short by scenery or the head: the lens went straight there.
+
+    /// Whether the lens is on its way to where it should be.
+    bool isSliding() const { return sliding; }
+    /// The next frame puts the lens where it should be, without sliding.
+    void cut() { hasShown = false; }
 
     void onLateFrame() override;
     void onDisable() override;
@@ -28,10 +37,15 @@ private:
     void clearCrosshair();
     void keepOutOfHead();
     void leaveOutPassersBy();
+    void slideFrom(Vec3 top);
+    bool canStandAt(Vec3 lens, Vec3 top) const;
     bool isInTheWay(const SkinnedMeshView& person) const;
 
     std::vector<Ref<SkinnedMeshView>> leftOut;
     float sidestep = 0; ///< Metres to the right of where the camera has put itself.
+    Vec3 shown{};       ///< Where the lens stood in the last frame, from the head, in the view's own axes.
+    bool hasShown = false;
+    bool sliding = false;
 };
 
 } // namespace pantry

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "game/player/KeepsCharacterInShot.h"
 
 namespace pantry {
 namespace {
@@ -134,6 +135,9 @@ void ThirdPersonOrbitCamBasic::aimThrough(Vec3 point) {
     const Vec3 base = player->position() + yaw * smoothPivotOffset;
     smoothCamOffset = clearOffset(base, aim);
     object().setPose({base + aim * smoothCamOffset, aim});
+    // A new view is shown at once, not slid into.
+    if (auto* shot = object().find<KeepsCharacterInShot>())
+        shot->cut();
 }
 
 float ThirdPersonOrbitCamBasic::GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const {

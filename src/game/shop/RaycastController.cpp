@@ -109,12 +109,13 @@ Object* RaycastController::cast(const Ray& ray, float length) const {
     return hit ? &hit->object() : nullptr;
 }
 
-Object* RaycastController::boxBelow(const Ray& ray, float length) const {
+Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& eye) const {
     constexpr float reach = 2.6f;   ///< From the character's feet, across the floor.
     constexpr float margin = 0.15f; ///< Round its sides.
     constexpr float sweep = 1.1f;   ///< Of the room over it, from its bottom.
     constexpr float atFeetReach = 1.3f;
-    const float facingCosine = cosDegrees(35);
+    const float facingCosine = cosDegrees(50);
+    constexpr float underCrosshair = 0.75f; ///< Metres to the side of the crosshair's upright, as far as the shoulder.
     const auto ground = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
     const float open = ground ? ground->distance + 0.3f : length;
     Object* found = nullptr;
@@ -129,8 +130,13 @@ Object* RaycastController::boxBelow(const Ray& ray, float length) const {
         shape.high = Vec3(shape.high.x + margin, std::max(shape.high.y, shape.low.y + sweep), shape.high.z + margin);
         // One at the feet hides behind the head, but someone who stands over it and faces it means it.
         const Vec3 toBox = level(thing.position() - object().position());
+        // So does one beside or behind them that the view shows straight below the crosshair, as it does a box that
+        // the lens looks down on past the character's back: the view can turn no lower to put the crosshair on it.
+        const Vec3 inView = glm::inverse(eye.rotation()) * (thing.position() - eye.position());
+        const bool belowCrosshair = inView.z > 0 && inView.y < 0 && std::abs(inView.x) < underCrosshair;
         const bool atFeet = glm::length(toBox) < atFeetReach &&
-                            glm::dot(normalizedOrZero(toBox), normalizedOrZero(level(ray.direction))) > facingCosine;
+                            (belowCrosshair ||
+                             glm::dot(normalizedOrZero(toBox), normalizedOrZero(level(ray.direction))) > facingCosine);
         if ((atFeet || entryInto(shape, ray, open)) && (!found || thing.position().y > found->position().y))
             found = &const_cast<Object&>(thing);
     }
@@ -173,7 +179,7 @@ void RaycastController::PerformRaycast() {
     // A box on the floor is small and low, and the view that swings down to it moves it up the screen more slowly
     // than the thumb expects: the room over a loose box within reach counts as the box.
     if (!target && isBehind && !GameEvents::isHoldingItem)
-        target = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
+        target = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind, eye);
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();

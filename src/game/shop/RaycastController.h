@@ -66,7 +66,7 @@ private:
     bool isWithinReach(const OnScreenView& station) const;
     /// A box lying within reach whose look shape the ray passes through: the room over it that a glance sweeps across
     /// on the way down to it. Of a pile, the top one.
-    Object* boxBelow(const Ray& ray, float length) const;
+    Object* boxBelow(const Ray& ray, float length, const Object& eye) const;
     /// The look target nearest the crosshair, within a few degrees of it; null if there is none.
     Object* castAround(const Object& eye, float behind) const;
 

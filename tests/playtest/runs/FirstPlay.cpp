@@ -11,7 +11,7 @@ namespace pantry {
 namespace {
 
 /// Once the player stands at what a lesson points at, or a lesson has put them before it, one drag toward it must be
-/// all it takes: the box, the shelf, the tag, the bin, the door sign and the stations alike.
+/// all it takes: the box, the truck's boxes, the shelf, the tag, the bin, the door sign and the stations alike.
 class Reach {
 public:
     explicit Reach(Player& player) : player(player) {}
@@ -28,9 +28,7 @@ public:
         mostAt[name] = std::max(mostAt[name], drags);
         if (std::exchange(refocused, false))
             mostAfterPreset = std::max(mostAfterPreset, drags);
-        // The truck's boxes land where they fall, often out of view of where the pointer led: counted, not judged.
-        if (name != "DeliveredBox")
-            player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
+        player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
     }
 
     void enter(const OnScreenView& station) { judge(station.object(), enterStation(player, station)); }

@@ -5,6 +5,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
 #include "game/player/CharacterView.h"
+#include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
@@ -34,22 +35,79 @@ float nearness(Vec3 feet, Vec3 from, Vec3 to) {
     return least;
 }
 
+/// More than this from one frame to the next, beyond what walking and the player's own drags explain, is a jump.
+constexpr float jumpMetres = 0.1f;
+constexpr float jumpDegrees = 3;
+constexpr int slideFrames = 36;
+
 struct Framing {
     int frames = 0;
+    float largestMove = 0; ///< Of the lens in a frame, in metres, beyond what walking and looking explain.
+    float largestTurn = 0; ///< Of the view in a frame, in degrees, likewise.
+    int cuts = 0;          ///< Jumps that scenery or the head left no way round.
+    int slidingOnBody = 0; ///< Frames with the crosshair on the character as the lens slides to the other shoulder.
+    int onBodyInARow = 0;
+    int longestOnBody = 0; ///< Frames in a row.
+    /// The last frame's lens from the head in the view's axes, and the view's aim and angles then.
+    std::optional<std::tuple<Vec3, Quat, Quat>> last;
     float closest = 100;  ///< Of the camera to the head.
     float tightest = 100; ///< Of the crosshair to the character's middle.
     int peoplePassed = 0; ///< Frames with someone within two metres of the line of sight.
 };
 
+/// Whether scenery, or the head itself, stands in the way of a lens there.
+bool isBarred(Vec3 lens, Vec3 top, const Object& character) {
+    const float distance = glm::distance(lens, top);
+    if (distance < 0.78f)
+        return true;
+    const auto wall = physics().sphereCast({top, (lens - top) / distance}, 0.1f, distance,
+                                           {.layers = defaultLayer, .ignore = &character, .hitBodies = false});
+    return wall && wall->distance < distance - 0.03f;
+}
+
+/// The lens moves with the character and turns round its head as the player drags; anything more in one frame is a
+/// jump, unless the way there was barred.
+void checkSmoothness(const Player& player, const Object& view, const ThirdPersonOrbitCamBasic& orbit, Vec3 top,
+                     Framing& seen) {
+    const Object& character = walker();
+    const Quat rotation = view.rotation();
+    const Quat aim = euler(-orbit.angleV, orbit.angleH, 0);
+    const Vec3 local = glm::inverse(rotation) * (view.position() - top);
+    if (seen.last) {
+        const auto& [lastLocal, lastRotation, lastAim] = *seen.last;
+        const float moved = glm::distance(local, lastLocal);
+        const Quat unexplained = (rotation * glm::inverse(lastRotation)) * glm::inverse(aim * glm::inverse(lastAim));
+        const float turned = glm::degrees(glm::angle(unexplained));
+        const Vec3 carried = top + rotation * lastLocal;
+        const Vec3 toward = carried + normalizedOrZero(view.position() - carried) * std::min(moved, jumpMetres);
+        if (moved > jumpMetres && (isBarred(carried, top, character) || isBarred(toward, top, character))) {
+            ++seen.cuts;
+        } else {
+            seen.largestMove = std::max(seen.largestMove, moved);
+            seen.largestTurn = std::max(seen.largestTurn, std::min(turned, 360 - turned));
+            player.expect(
+                moved <= jumpMetres,
+                fmt::format("the camera slides, not jumps {:.2f} m in a frame, where nothing bars the way", moved));
+            player.expect(std::min(turned, 360 - turned) <= jumpDegrees,
+                          fmt::format("the view turns only as dragged, not {:.1f} degrees more in a frame", turned));
+        }
+    }
+    seen.last = {local, rotation, aim};
+}
+
 /// Holds in every frame that the third-person view is on the screen.
 void checkFraming(const Player& player, Framing& seen) {
     const Camera* camera = Camera::main();
     const Object& character = walker();
-    if (!camera || !character.isActive() || !camera->object().find<ThirdPersonOrbitCamBasic>() || OnScreenView::inUse)
+    const ThirdPersonOrbitCamBasic* orbit = camera ? camera->object().find<ThirdPersonOrbitCamBasic>() : nullptr;
+    if (!camera || !character.isActive() || !orbit || OnScreenView::inUse) {
+        seen.last.reset();
         return;
+    }
     ++seen.frames;
     const Vec3 lens = camera->object().position();
     const Vec3 top = character.position() + head;
+    checkSmoothness(player, camera->object(), *orbit, top, seen);
     const float distance = glm::distance(lens, top);
     seen.closest = std::min(seen.closest, distance);
     player.expect(distance > headWidth,
@@ -70,9 +128,19 @@ void checkFraming(const Player& player, Framing& seen) {
     // Past the character too, as far as the other side of its body.
     const Vec3 sight = lens + camera->object().forward() * distance;
     const float clearance = nearness(character.position(), lens, sight + camera->object().forward() * 0.5f);
-    seen.tightest = std::min(seen.tightest, clearance);
-    player.expect(clearance > bodyRadius,
-                  fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
+    // On its way to the other shoulder the lens passes behind the character, briefly.
+    const auto* shot = camera->object().find<KeepsCharacterInShot>();
+    if (shot && shot->isSliding() && clearance <= bodyRadius) {
+        ++seen.slidingOnBody;
+        seen.longestOnBody = std::max(seen.longestOnBody, ++seen.onBodyInARow);
+        player.expect(seen.onBodyInARow <= slideFrames,
+                      "the lens is past the character's back within 0.6 s of sliding behind it");
+    } else {
+        seen.onBodyInARow = 0;
+        seen.tightest = std::min(seen.tightest, clearance);
+        player.expect(clearance > bodyRadius,
+                      fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
+    }
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         if (person == figure.get())
             continue;
@@ -146,6 +214,11 @@ const Run framing{
         player.note("closest", seen.closest);
         player.note("crosshair_clearance", seen.tightest);
         player.note("people_near", seen.peoplePassed);
+        player.note("largest_move", seen.largestMove);
+        player.note("largest_turn", seen.largestTurn);
+        player.note("cuts", seen.cuts);
+        player.note("sliding_on_body", seen.slidingOnBody);
+        player.note("longest_on_body", seen.longestOnBody);
     }};
 
 } // namespace

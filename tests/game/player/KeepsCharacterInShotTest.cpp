@@ -1,0 +1,110 @@
+#include "game/player/KeepsCharacterInShot.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+namespace pantry {
+namespace {
+
+constexpr float frame = 1.0f / 60;
+constexpr Vec3 head{0, 1.6f, 0};
+
+/// Stands in for the orbiting camera: it puts the lens in the same place each frame, before the framing corrects it.
+struct HeldThere : Component {
+    Pose pose;
+    void onLateFrame() override { object().setPose(pose); }
+};
+
+/// A character on open ground, with the camera straight behind its head, so that the framing steps aside to the
+/// right; a wall can then close that side.
+class KeepsCharacterInShotTest : public testing::Test {
+protected:
+    KeepsCharacterInShotTest() {
+        world().build([&] {
+            world().add("Ground").add<BoxCollider>(Vec3(40, 2, 40), Vec3(0, -1, 0));
+            character = world().add("Hero");
+            character->add<CapsuleCollider>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+            lens = world().add("Camera");
+            lens->add<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+            shot = lens->add<KeepsCharacterInShot>();
+            shot->character = character;
+            shot->head = head;
+        });
+        run(0.3f);
+    }
+
+    void run(float duration, const std::function<void()>& each = {}) {
+        for (float time = 0; time < duration; time += frame) {
+            world().runFrame(frame);
+            if (each)
+                each();
+        }
+    }
+
+    void closeTheRight(Vec3 pillar = {}) {
+        world().add("Wall").add<BoxCollider>(Vec3(1, 3, 2), Vec3(1.05f, 1.5f, -2.5f));
+        if (pillar != Vec3())
+            world().add("Pillar").add<BoxCollider>(Vec3(0.1f, 3, 0.1f), pillar);
+    }
+
+    bool canSeeHead() const {
+        const Vec3 from = lens->position(), to = head;
+        return !physics().raycast({from, glm::normalize(to - from)}, glm::distance(from, to),
+                                  {.ignore = character.get(), .hitBodies = false});
+    }
+
+    Engine engine;
+    Ref<Object> character;
+    Ref<Object> lens;
+    Ref<KeepsCharacterInShot> shot;
+};
+
+TEST_F(KeepsCharacterInShotTest, SlidesToTheOtherShoulderInUnderHalfASecondWithoutEverJumping) {
+    ASSERT_NEAR(lens->position().x, shot->crosshairRoom, 0.01f);
+    closeTheRight();
+    float largestStep = 0;
+    float timeToArrive = 0;
+    float time = 0;
+    Vec3 last = lens->position();
+    run(0.8f, [&] {
+        time += frame;
+        largestStep = std::max(largestStep, glm::distance(last, lens->position()));
+        last = lens->position();
+        if (timeToArrive == 0 && std::abs(lens->position().x + shot->crosshairRoom) < 0.01f)
+            timeToArrive = time;
+        EXPECT_GE(glm::distance(lens->position(), head), shot->nearest - 1e-3f);
+        EXPECT_TRUE(canSeeHead());
+    });
+    EXPECT_LE(largestStep, shot->slideSpeed * frame + 1e-3f);
+    EXPECT_GT(timeToArrive, 0.2f);
+    EXPECT_LT(timeToArrive, 0.5f);
+    EXPECT_EQ(shot->cuts, 0);
+}
+
+TEST_F(KeepsCharacterInShotTest, CutsAtOnceWhereScenerySlidingAcrossWouldHideTheHead) {
+    closeTheRight({0, 1.5f, -1.25f});
+    float time = 0;
+    float timeToArrive = 0;
+    run(0.5f, [&] {
+        time += frame;
+        if (timeToArrive == 0 && std::abs(lens->position().x + shot->crosshairRoom) < 0.01f)
+            timeToArrive = time;
+        EXPECT_TRUE(canSeeHead()) << "at " << lens->position().x;
+    });
+    EXPECT_GT(timeToArrive, 0);
+    EXPECT_LT(timeToArrive, 0.15f);
+    EXPECT_EQ(shot->cuts, 1);
+}
+
+TEST_F(KeepsCharacterInShotTest, PutsANewViewInPlaceAtOnce) {
+    closeTheRight();
+    shot->cut();
+    run(frame);
+    EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
+    EXPECT_EQ(shot->cuts, 0);
+}
+
+} // namespace
+} // namespace pantry
