@@ -14,6 +14,8 @@ constexpr float notice = 2;
 /// It is slowed over this much of the way before something that it cannot pass, and stops this far short of it.
 constexpr float slowing = 0.8f, stopShort = 0.12f;
 constexpr float brush = 0.1f;
+/// Seconds that one who has waited long enough walks on regardless.
+constexpr float edgingTime = 1.5f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
@@ -94,8 +96,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
     std::pair<float, const InTheWay*> nearest{notice, nullptr};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
-        if (&other->object() == figure.get() || &other->object() == edgingPast.get() || away.y > other->highest ||
-            glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
         // Passing, shoulders may brush.
@@ -115,32 +116,34 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
 }
 
 void MakesWay::holdBack(Vec3 step) {
-    if (edgingPast) {
-        const Vec3 away = toOwnSpace(edgingPast->position());
-        if (away.z < -notice / 2 || glm::length(away) > notice)
-            edgingPast = {};
+    if (edging > 0) {
+        edging -= frameTime();
+        agent->allowedShare = 1;
+        return;
     }
     const auto [reach, blocker] = clearWayAhead(step);
     agent->allowedShare = clamp01((reach - stopShort) / slowing);
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     if (!blocker || !isOnItsWay || agent->allowedShare > 0.05f) {
         waited = 0;
-        if (!blocker)
-            waitingFor = {};
+        waitingFor = {};
         return;
     }
-    if (waitingFor.get() != &blocker->object()) {
+    // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way: the wait is
+    // counted from when what holds it up last moved. In a crowd, that may be one and then another.
+    const bool moved = glm::distance(level(waitingForWas), level(blocker->object().position())) > 0.3f;
+    if (waitingFor.get() != &blocker->object() || moved) {
         waitingFor = blocker->object();
         waitingForWas = blocker->object().position();
-        waited = 0;
+        if (moved)
+            waited = 0;
     }
     waited += frameTime();
-    // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way.
-    if (waited > patience && glm::distance(level(waitingForWas), level(blocker->object().position())) < 0.3f) {
-        edgingPast = waitingFor;
+    if (waited > patience) {
+        edging = edgingTime;
         waitingFor = {};
         waited = 0;
-        agent->allowedShare = clamp01((clearWayAhead(step).first - stopShort) / slowing);
+        agent->allowedShare = 1;
     }
 }
 

@@ -46,9 +46,9 @@ private:
     float veer = 0; ///< Degrees.
     float lastYaw;
     Ref<Object> waitingFor; ///< Whatever it has been held up by.
-    Vec3 waitingForWas{};   ///< Where that stood when it began to wait.
-    float waited = 0;       ///< Seconds at a standstill.
-    Ref<Object> edgingPast; ///< Given up on, while it is still ahead.
+    Vec3 waitingForWas{};   ///< Where that stood when it last moved.
+    float waited = 0;       ///< Seconds at a standstill since then.
+    float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
 };
 
 } // namespace pantry
