@@ -129,8 +129,8 @@ void Player::note(std::string name, double value) {
 }
 
 std::string Player::figures() const {
-    std::string line =
-        fmt::format("steps={} seconds={:.1f} taps={} layout_faults={}", steps, played, taps, faults.size());
+    std::string line = fmt::format("steps={} seconds={:.1f} taps={} layout_faults={} crash_retries={}", steps, played,
+                                   taps, faults.size(), crashRetries);
     for (const auto& [name, value] : notes)
         line += fmt::format(" {}={:.6g}", name, value);
     return line;

@@ -62,6 +62,8 @@ public:
     void shot(const std::string& name);
     /// Adds a figure to the run's last line.
     void note(std::string name, double value);
+    /// A crash that did not throw the rider, and was ridden again.
+    void countCrashRetry() { ++crashRetries; }
 
     // Time. Limits are real seconds, which pass while the game stands still too.
 
@@ -171,6 +173,7 @@ private:
     int shots = 0;
     int taps = 0;
     int ads = 0;
+    int crashRetries = 0;
     double played = 0;
     std::vector<std::pair<std::string, double>> notes;
     std::set<std::string> faults;

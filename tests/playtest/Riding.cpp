@@ -144,6 +144,7 @@ void crashInto(Player& player, Vec3 point) {
         // What it glanced off may have left it against the wall too slow to fall: it rides off for another run.
         stuckFor = controller().rb->speed() < 0.4f ? stuckFor + player.frameSeconds : 0;
         if (stuckFor > 1) {
+            player.countCrashRetry();
             backAway(player, point);
             rideAt(player, bicycle().position() + normalizedOrZero(level(bicycle().position() - point)) * 30.0f, 5);
             stuckFor = 0;

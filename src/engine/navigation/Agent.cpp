@@ -72,7 +72,7 @@ void Agent::advance(float dt, std::uint32_t mapVersion) {
         return;
     }
 
-    pace = std::min(speed, pace + acceleration * dt);
+    pace = std::min(speed * clamp01(allowedShare), pace + acceleration * dt);
     const auto [sighted, beyond] = along(here, ahead, lookAhead);
     const auto [reached, left] = along(here, ahead, pace * dt);
     ahead.resize(left);

@@ -15,6 +15,9 @@ public:
     float speed = 1.8f;
     float acceleration = 8;
     float turnSpeed = 420; ///< Degrees per second.
+    /// The share of its speed that it may walk at, for something that holds it back, such as `MakesWay`. It keeps
+    /// turning when held at 0.
+    float allowedShare = 1;
 
     void setDestination(Vec3 point);
     std::optional<Vec3> destination() const { return goal; }

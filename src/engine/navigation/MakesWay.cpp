@@ -11,6 +11,14 @@ constexpr float widestStep = 1.1f;
 /// A walker begins to step aside this far before something, and is back in line as far behind it.
 constexpr float notice = 2;
 
+/// It is slowed over this much of the way before something that it cannot pass, and stops this far short of it.
+constexpr float slowing = 0.8f, stopShort = 0.12f;
+constexpr float brush = 0.1f;
+/// Seconds that one who has waited long enough walks on regardless.
+constexpr float edgingTime = 1.5f;
+/// A step that a wall cuts shorter than this by does not pass.
+constexpr float cutShort = 0.05f;
+
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
 float stepToPass(float left, float right, float stepSoFar) {
@@ -27,7 +35,7 @@ float stepToPass(float left, float right, float stepSoFar) {
 MakesWay::MakesWay(Agent& agent, Object& figure)
     : agent(agent), figure(figure), lastYaw(yawOf(agent.object().forward())) {}
 
-Vec3 MakesWay::wantedOffset() const {
+Vec3 MakesWay::chooseStep() const {
     const Vec3 here = object().position();
     const Quat toOwnSpace = glm::inverse(object().rotation());
     const float wayLeft = agent->remainingDistance();
@@ -41,7 +49,9 @@ Vec3 MakesWay::wantedOffset() const {
         const Vec3 place = toOwnSpace * level(away);
         const float room = shoulders + other->radius;
         if (!isOnItsWay) {
-            nudge -= normalizedOrZero(place) * std::max(room - glm::length(place), 0.0f);
+            // It stands aside on whichever side its figure already is, rather than back through what has come.
+            const Vec3 away = normalizedOrZero(level(offset) - place);
+            nudge += (away == Vec3{} ? -normalizedOrZero(place) : away) * std::max(room - glm::length(place), 0.0f);
         } else if (place.z < wayLeft + room / 2) {
             // Something long across the way, such as a bicycle, is passed round one end, not between its ends.
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
@@ -49,7 +59,16 @@ Vec3 MakesWay::wantedOffset() const {
             left = std::min(left, urgency * std::min(place.x - room, 0.0f));
         }
     }
-    return nudge + worldRight * (left < 0 || right > 0 ? stepToPass(left, right, offset.x) : 0.0f);
+    if (left == 0 && right == 0)
+        return shortOfWalls(nudge);
+    const float wanted = stepToPass(left, right, offset.x);
+    const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
+    if (std::abs(step.x) > std::abs(wanted) - cutShort)
+        return step;
+    // A wall leaves too little room on this hand, perhaps because someone coming the other way stepped to it too.
+    const float otherWanted = glm::clamp(wanted > 0 ? left : right, -widestStep, widestStep);
+    const Vec3 otherStep = shortOfWalls(nudge + worldRight * otherWanted);
+    return otherWanted != 0 && std::abs(otherStep.x) > std::abs(otherWanted) - cutShort ? otherStep : step;
 }
 
 Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
@@ -68,6 +87,66 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wanted * std::clamp((wall->distance - margin / squareness) / length, 0.0f, 1.0f);
 }
 
+Vec3 MakesWay::toOwnSpace(Vec3 point) const {
+    return glm::inverse(object().rotation()) * level(point - object().position());
+}
+
+std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
+    const float wayLeft = agent->remainingDistance();
+    std::pair<float, const InTheWay*> nearest{notice, nullptr};
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        const Vec3 away = other->object().position() - object().position();
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+            continue;
+        const Vec3 place = toOwnSpace(other->object().position());
+        // Passing, shoulders may brush.
+        const float room = shoulders + other->radius - brush;
+        if (place.z <= 0 || place.z > wayLeft + room / 2)
+            continue;
+        // Far off, the figure has time to finish its step; close by, only where it stands now counts.
+        const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
+        const float across = std::abs(place.x - side);
+        if (across >= room)
+            continue;
+        const float reach = place.z - offset.z - std::sqrt(room * room - across * across);
+        if (reach < nearest.first)
+            nearest = {reach, other};
+    }
+    return nearest;
+}
+
+void MakesWay::holdBack(Vec3 step) {
+    if (edging > 0) {
+        edging -= frameTime();
+        agent->allowedShare = 1;
+        return;
+    }
+    const auto [reach, blocker] = clearWayAhead(step);
+    agent->allowedShare = clamp01((reach - stopShort) / slowing);
+    const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
+    if (!blocker || !isOnItsWay || agent->allowedShare > 0.05f) {
+        waited = 0;
+        waitingFor = {};
+        return;
+    }
+    // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way: the wait is
+    // counted from when what holds it up last moved. In a crowd, that may be one and then another.
+    const bool moved = glm::distance(level(waitingForWas), level(blocker->object().position())) > 0.3f;
+    if (waitingFor.get() != &blocker->object() || moved) {
+        waitingFor = blocker->object();
+        waitingForWas = blocker->object().position();
+        if (moved)
+            waited = 0;
+    }
+    waited += frameTime();
+    if (waited > patience) {
+        edging = edgingTime;
+        waitingFor = {};
+        waited = 0;
+        agent->allowedShare = 1;
+    }
+}
+
 /// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.
 void MakesWay::absorbSuddenTurn() {
     const float yaw = yawOf(object().forward());
@@ -81,7 +160,9 @@ void MakesWay::absorbSuddenTurn() {
 void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     absorbSuddenTurn();
-    const Vec3 gap = shortOfWalls(wantedOffset()) - offset;
+    const Vec3 step = chooseStep();
+    holdBack(step);
+    const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;
     const float share = clamp01(briskness * frameTime());

@@ -16,17 +16,27 @@ public:
     float highest; ///< Higher off the ground it is in nobody's way: a box that is being carried, say.
 };
 
-/// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, so nobody ever jams.
+/// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
+/// too little room to pass, it slows and waits until the way is clear. What stands still for longer than it will
+/// wait, such as a box left on the floor or another who waits too, it edges past after all, so nobody ever jams.
 class MakesWay final : public Component {
 public:
     MakesWay(Agent& agent, Object& figure);
 
+    /// Seconds that a walker stands waiting for something that does not move before it edges past.
+    static constexpr float patience = 3;
+
     void onLateFrame() override;
 
 private:
-    /// Both in the agent's space.
-    Vec3 wantedOffset() const;
+    /// In the agent's space: the step aside that passes whatever is ahead, on whichever hand the walls leave room.
+    Vec3 chooseStep() const;
     Vec3 shortOfWalls(Vec3 wanted) const;
+    /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
+    /// the step does not take it clear of; and what that is.
+    std::pair<float, const InTheWay*> clearWayAhead(Vec3 step) const;
+    Vec3 toOwnSpace(Vec3 point) const;
+    void holdBack(Vec3 step);
 
     void absorbSuddenTurn();
 
@@ -35,6 +45,10 @@ private:
     Vec3 offset{};
     float veer = 0; ///< Degrees.
     float lastYaw;
+    Ref<Object> waitingFor; ///< Whatever it has been held up by.
+    Vec3 waitingForWas{};   ///< Where that stood when it last moved.
+    float waited = 0;       ///< Seconds at a standstill since then.
+    float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
 };
 
 } // namespace pantry

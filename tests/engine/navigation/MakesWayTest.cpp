@@ -72,5 +72,32 @@ TEST(MakesWay, OneWhoStepsAsideTowardsAWallKeepsTheirShouldersOffIt) {
     EXPECT_GT(nearest, 0.35f);
 }
 
+TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearOrItHasWaitedLongEnough) {
+    // A footway just wide enough for one, with something standing in the middle of it, such as a bicycle.
+    for (const bool goesAway : {true, false}) {
+        SCOPED_TRACE(goesAway ? "it goes away" : "it stays");
+        Engine engine;
+        for (const float z : {-0.9f, 0.9f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+        Object& standing = world().add("Standing", {{0, 0, 0.05f}});
+        standing.add<InTheWay>(0.38f);
+        const Vec3 goal{4, 0, 0};
+        const Object& walker = addWalker({-3, 0, 0}, goal);
+
+        float nearest = 8;
+        int frame = 0;
+        for (; frame < 15 * 60 && glm::distance(walker.position(), goal) > 0.02f; ++frame) {
+            if (goesAway && frame == 4 * 60)
+                standing.hide();
+            world().runFrame(1.0f / 60);
+            if (standing.isShown() && frame < MakesWay::patience * 60)
+                nearest = std::min(nearest, glm::distance(walker.position(), standing.position()));
+        }
+        EXPECT_GT(nearest, 0.45f) << "it held back";
+        EXPECT_LT(frame, (goesAway ? 8 : 12) * 60) << "it got there";
+    }
+}
+
 } // namespace
 } // namespace pantry

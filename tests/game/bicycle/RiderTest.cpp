@@ -56,13 +56,16 @@ TEST_F(Rider, KeepsHandsOnTheBarAndFeetOnThePedalsAndPutsAFootDownToWait) {
     EXPECT_EQ(rider.leftFootIdleIK->get<Constraint>().weight(), 1);
 }
 
-TEST_F(Rider, StaysOnWhenMeetingAWallAtCruisingSpeed) {
+TEST_F(Rider, StaysOnWhenMeetingAWallAtCruisingSpeedAndGlancesOffItHeldStraight) {
     wallAt(40);
-    ride(pedal, 9);
+    float nearest = 0;
+    ride(pedal, 12, [&] { nearest = std::max(nearest, frame.position().z); });
     EXPECT_FALSE(status.dislodged);
-    EXPECT_NEAR(frame.position().z, 38.5f, 0.1f);
+    EXPECT_LT(nearest, 39.2f);
+    EXPECT_GT(std::abs(frame.position().x), 6) << "it rode on along the wall";
+    const Vec3 along = frame.position();
     ride(brake, 2);
-    EXPECT_LT(frame.position().z, 37);
+    EXPECT_GT(glm::distance(frame.position(), along), 1.5f) << "and backs away from it";
 }
 
 TEST_F(Rider, IsThrownByASprintIntoAWallAndRidesOnAfterGettingBackOn) {

@@ -118,6 +118,26 @@ TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnIsSlidOffByTheStickAlone) {
         }
 }
 
+TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnWithTheStickHeldStraightIsGlancedOff) {
+    struct Face {
+        const char* what;
+        townPlan::Spot from;
+        Vec3 at;
+    };
+    for (const Face& face :
+         {Face{"a shop window", {{3, 0, -7}}, {3, 0, 0.2f}}, Face{"a bench", {{-12.6f, 0, -7}}, {-12.6f, 0, -0.65f}},
+          Face{"the warehouse", {{26, 0, -7}, 180}, {26, 0, -24}}}) {
+        SCOPED_TRACE(face.what);
+        start(face.from);
+        player.pushStick({0, 1});
+        player.wait(8);
+        EXPECT_FALSE(isThrownOff());
+        const Vec3 along = glm::inverse(face.from.pose().rotation) * (bicycle().position() - face.at);
+        EXPECT_GT(std::abs(along.x), 2.5f) << "it glanced off along the face";
+        EXPECT_NO_THROW(rideTo(face.from.position, 40));
+    }
+}
+
 TEST_F(TownRide, AThumbThatWandersALittleStillRidesStraight) {
     start();
     rideTo({-25, 0, -7.5f});

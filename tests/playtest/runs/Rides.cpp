@@ -20,15 +20,18 @@ struct Attempt {
     std::string what;
     Spot from;
     Vec3 at;
+    bool heldStraight = false; ///< Pedals with the stick pushed straight ahead, not steering at all.
 };
 
 std::vector<Attempt> attempts() {
     std::vector<Attempt> all{{"the shop door", {{-2, 0, -7}}, {-2, 0, 5}},
                              {"a shop window", {{3, 0, -7}}, {3, 0, 3}},
+                             {"a shop window, held straight", {{3, 0, -7}}, {3, 0, 3}, true},
                              {"a potted tree", {{6.3f, 0, -7}}, {6.3f, 0, -0.45f}},
                              {"a cafe table", {{8.9f, 0, -7}}, {8.9f, 0, -0.95f}},
                              {"a lamp post", {{13.7f, 0, -7}}, {13.7f, 0, -0.6f}},
                              {"the warehouse", {{26, 0, -7}, 180}, {26, 0, -24}},
+                             {"the warehouse, held straight", {{26, 0, -7}, 180}, {26, 0, -24}, true},
                              {"an alley", {{28, 0, -7}}, {28, 0, 5}},
                              {"the east edge", {{50, 0, 20}, 90}, {70, 0, 20}}};
     for (const Home& home : homes) {
@@ -95,7 +98,13 @@ void rideAtEverything(Player& player) {
             if (!handOver())
                 break;
         }
-        rideAt(player, attempt.at, 5);
+        if (attempt.heldStraight) {
+            player.pushStick({0, 1});
+            player.wait(5);
+            player.releaseStick();
+        } else {
+            rideAt(player, attempt.at, 5);
+        }
         const Vec3 reached = bicycle().position();
         player.expect(!shopFloor.contains(reached), "the bicycle stays out of the shop");
         player.expect(!warehouseFloor.contains(reached), "the bicycle stays out of the warehouse");
@@ -135,6 +144,10 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                     player.pressKey('o');
                     acceptCall(player);
                     setOut(player);
+                    player.step("crash into a wall");
+                    crashInto(player, {-32, 0, -20});
+                    player.wait(1.5f);
+                    getBackOn(player);
                     double lastFall = -1;
                     player.afterFrame = [&] { checkNobodyIsRiddenThrough(player, lastFall); };
                     rideAtEverything(player);
