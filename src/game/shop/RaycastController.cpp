@@ -174,9 +174,9 @@ void RaycastController::PerformRaycast() {
     // Nor does it move the dot off a shelf, or a bare tag, on to the product's tag just beside it: where what the
     // crosshair lies on offers nothing, a tag beside it that does comes first.
     if (target && isBehind && !hasOffer(*target))
-        if (Object* tag = castAround(
-                eye, behind,
-                [this](const Object* found) { return found && found->tag == "PriceTag" && hasOffer(*found); }))
+        if (Object* tag = castAround(eye, behind, [this](const Object* found) {
+                return found && found->tag == "PriceTag" && hasOffer(*found);
+            }))
             target = tag;
     // A box on the floor is small and low, and the view that swings down to it moves it up the screen more slowly
     // than the thumb expects: the room over a loose box within reach counts as the box.

@@ -1,4 +1,6 @@
 #include "content/scenes/Gameplay.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
@@ -7,15 +9,13 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/hud/GameplayUI.h"
 #include "game/player/CharacterView.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/ShopOpenClose.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
-#include "game/shop/ShopOpenClose.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
@@ -126,7 +126,8 @@ TEST_F(Lesson, EachPresetOffersWhatItIsAboutFromWhereItsCameraSettles) {
     player.waitFor("TopBar");
     const auto underCrosshair = [] {
         const Object& eye = Camera::main()->object();
-        const auto hit = physics().raycast({eye.position(), eye.forward()}, 8, {.hitTriggers = true, .ignore = &walker()});
+        const auto hit =
+            physics().raycast({eye.position(), eye.forward()}, 8, {.hitTriggers = true, .ignore = &walker()});
         return hit ? hit->object().tag : std::string();
     };
     const auto settleAt = [&](Task task) {
