@@ -194,4 +194,54 @@ Pose orbitCameraPose(Vec3 feet, float angleH, float angleV) {
     return {feet + orbitPivot + aim * orbitOffset, aim};
 }
 
+namespace {
+
+/// The camera's offset from the pivot once it has pulled in by this many steps.
+Vec3 pulledIn(int steps) {
+    return orbitOffset - glm::normalize(orbitOffset) * (ThirdPersonOrbitCamBasic::pullInStep * float(steps));
+}
+
+int mostSteps() {
+    return int(glm::length(orbitOffset) / ThirdPersonOrbitCamBasic::pullInStep);
+}
+
+/// Whether the camera's probe, here, keeps clear of the room's walls, floor and ceiling.
+bool isClear(Vec3 lens, const Room& room) {
+    constexpr float margin = ThirdPersonOrbitCamBasic::probeRadius;
+    const townPlan::Area& floor = room.floor;
+    return lens.x >= floor.low.x + margin && lens.x <= floor.high.x - margin && lens.z >= floor.low.y + margin &&
+           lens.z <= floor.high.y - margin && lens.y >= margin && lens.y <= room.ceiling - margin;
+}
+
+/// The steps by which the camera pulls in over these feet: it tries its offset, then shorter ones, until one clears.
+int stepsIn(Vec3 feet, Quat aim, const Room& room) {
+    int steps = 0;
+    while (steps < mostSteps() && !isClear(feet + orbitPivot + aim * pulledIn(steps), room))
+        ++steps;
+    return steps;
+}
+
+} // namespace
+
+Pose orbitCameraPose(Vec3 feet, float angleH, float angleV, const Room& room) {
+    const Quat aim = euler(-angleV, angleH, 0);
+    return {feet + orbitPivot + aim * pulledIn(stepsIn(feet, aim, room)), aim};
+}
+
+// The lens lies on the crosshair's line, which comes down to the point from the lens's height: so for each length
+// of the offset there is one place for the feet. The right one is where the camera pulls in to that length.
+Vec3 orbitFeetFor(Vec3 point, float angleH, float angleV, const Room& room) {
+    const Quat aim = euler(-angleV, angleH, 0);
+    const Vec3 sight = aim * worldForward;
+    const auto feetFor = [&](int steps) {
+        const Vec3 offset = aim * pulledIn(steps);
+        const float along = (point.y - orbitPivot.y - offset.y) / sight.y;
+        return level(point - orbitPivot - offset - sight * along);
+    };
+    for (int steps = 0; steps < mostSteps(); ++steps)
+        if (const Vec3 feet = feetFor(steps); stepsIn(feet, aim, room) == steps)
+            return feet;
+    return feetFor(0);
+}
+
 } // namespace pantry

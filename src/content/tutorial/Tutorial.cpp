@@ -1,5 +1,8 @@
 #include "content/tutorial/Tutorial.h"
 
+#include "content/models/Checkout.h"
+#include "content/models/Shelving.h"
+#include "content/models/ShopProps.h"
 #include "content/scenes/Bicycle.h"
 #include "content/scenes/Gameplay.h"
 #include "content/scenes/Players.h"
@@ -24,37 +27,82 @@ namespace {
 using Opening = Developer::Opening;
 using Step = TutorailMadeBykelm::TutorialStep;
 
-/// Where a lesson puts the player, near enough to reach what it turns to next, and that thing's middle.
+using Task = TutorailMadeBykelm::NextTask;
+
+// What the lessons turn the player to, from the shop's plan and the fixtures' models.
+
+/// The middle of its top, where a box goes in.
+constexpr Vec3 binMouth = shopPlan::bin.position + worldUp * models::binSize.y;
+constexpr Vec3 signBoard = shopPlan::doorSign.position + worldUp * models::signBoardHeight;
+
+Vec3 onFixture(const shopPlan::Spot& spot, Vec3 local) {
+    return spot.position + euler(0, spot.yaw, 0) * local;
+}
+
+/// The front of one of the pantry shelf's boards, in the middle, where its price tag hangs.
+Vec3 tagOfBoard(std::size_t board) {
+    const models::ShelfLevel level = models::shelving(models::ShelfStyle::Pantry).levels.at(board);
+    return onFixture(shopPlan::pantryShelf, {0, level.height - models::priceTagSize.y / 2, -level.depth});
+}
+/// The middle board fills first, so the first product's tag is there.
+Vec3 firstTag() {
+    return tagOfBoard(1);
+}
+
+Vec3 tillScreen() {
+    return onFixture(shopPlan::counter, models::checkout::tillScreen.position);
+}
+
+/// A place for `Cam_Focus`, placed for the angles that its task gives the camera.
 struct Preset {
     const char* name;
-    Vec3 feet;
-    Vec3 focus;
+    Task placedFor;
+    Vec3 sighted; ///< What those angles put on the crosshair, from there.
 };
 
-// In the order of the lessons' next tasks: the shelf, the bin, the price tag, the door sign and the counter.
-constexpr Vec3 shelfFront = shopPlan::pantryShelf.position + Vec3(-0.25f, 1.25f, -0.55f);
-const Preset presets[] = {
-    {"Before the shelf", {-3.2f, 0, 4.5f}, shelfFront},
-    {"Before the bin", shopPlan::bin.inFront(1.7f), shopPlan::bin.position + Vec3(0, 0.75f, 0)},
-    {"At the price tags", {-1.1f, 0, 4.5f}, shopPlan::pantryShelf.position + Vec3(-0.5f, 1.0f, -0.75f)},
-    {"By the door", shopPlan::doorSign.inFront(1.6f), shopPlan::doorSign.position + Vec3(0, 1.2f, 0)},
-    {"Before the counter", {2.1f, 0, 2.7f}, shopPlan::counter.position + Vec3(-0.75f, 0.95f, 0)},
-};
+// The angles are fixed, so each place follows from what is to lie on the crosshair: the character stands where the
+// orbit camera's line, over its right shoulder, passes through that. How far off the feet are follows from how far
+// the line has come down from the pivot's height, so each thing is sighted at a height that leaves it in reach.
+std::vector<Preset> presets() {
+    return {
+        // The view looks well down, so the bin comes near. The door sign stands beside the feet, a short drag to the
+        // left, for the lesson that opens the shop from here: sighting the bin's top, not lower, keeps the sign
+        // clear of the character's head.
+        {"Before the bin", Task::ThrowDustbin, binMouth},
+        // The view is nearly level, and at arm's length it meets the shelf at its top board: the products, and
+        // their first tag, are a short drag below.
+        {"At the price tags", Task::SetPrice, tagOfBoard(2)},
+        // The till, with the camera pulled in against the shop's front wall: the counter is close at hand.
+        {"Before the counter", Task::CashCounter, tillScreen()},
+        {"Before the shelf", Task::FocusShelf, tagOfBoard(2)},
+    };
+}
+
+/// What the first-person view turns to for each task, in their order: with a full box a tag counts as its shelf.
+std::vector<Vec3> firstPersonSights() {
+    return {firstTag(), binMouth, firstTag(), signBoard, tillScreen()};
+}
 
 /// Up the street from the shop, in the near lane.
 constexpr townPlan::Spot rideStart{{26, 0, -5.8f}, 270};
 
 void addPresets(TutorailMadeBykelm& tutor) {
+    constexpr Room shop{townPlan::shopFloor, townPlan::shopCeiling};
     Object& places = world().add("Presets");
-    for (const Preset& preset : presets) {
-        const float yaw = yawOf(preset.focus - preset.feet);
-        const Quat heading = euler(0, yaw, 0);
-        const Pose camera = orbitCameraPose(preset.feet, yaw, 0);
-        tutor.PlayerPos.emplace_back(places.addChild(preset.name, preset.feet, heading));
-        tutor.CamPos.emplace_back(places.addChild("Camera", camera.position, camera.rotation));
-        tutor.PlayerDirection.push_back(heading * worldForward);
-        tutor.PlayerFocus.push_back(preset.focus);
+    const std::vector<Preset> all = presets();
+    tutor.PlayerPos.resize(all.size());
+    tutor.CamPos.resize(all.size());
+    tutor.PlayerDirection.resize(all.size());
+    for (const Preset& preset : all) {
+        const auto focus = TutorailMadeBykelm::focusOf(preset.placedFor).value();
+        const Vec3 feet = orbitFeetFor(preset.sighted, focus.angleH, focus.angleV, shop);
+        const Quat heading = euler(0, focus.angleH, 0);
+        const Pose camera = orbitCameraPose(feet, focus.angleH, focus.angleV, shop);
+        tutor.PlayerPos.at(focus.place) = places.addChild(preset.name, feet, heading);
+        tutor.CamPos.at(focus.place) = places.addChild("Camera", camera.position, camera.rotation);
+        tutor.PlayerDirection.at(focus.place) = heading * worldForward;
     }
+    tutor.PlayerFocus = firstPersonSights();
 }
 
 /// Softens the jump to a preset: the new view clears out of a warm haze.

@@ -11,9 +11,6 @@ namespace pantry {
 namespace {
 
 constexpr std::string_view speedKey = "TPS_Cam_Speed";
-constexpr float probeRadius = 0.2f;
-constexpr float pullInStep = 0.2f;
-
 float lookAxis(std::string_view name) {
     return glm::clamp(input().axis(name), -1.0f, 1.0f);
 }
@@ -113,31 +110,6 @@ void ThirdPersonOrbitCamBasic::ResetTargetOffsets() {
     targetPivotOffset = pivotOffset;
     targetCamOffset = camOffset;
     isCustomOffset = false;
-}
-
-// The camera stands off the line from the pivot, so the angles that aim it depend on where it then stands: a few
-// rounds of aiming from the last place settle them, since the offset is short beside the distance to the point.
-void ThirdPersonOrbitCamBasic::aimThrough(Vec3 point) {
-    for (int round = 0; round < 8; ++round) {
-        const Vec3 base = player->position() + euler(0, angleH, 0) * targetPivotOffset;
-        const Quat aim = euler(-angleV, angleH, 0);
-        const Vec3 lens = round == 0 ? base : base + aim * clearOffset(base, aim);
-        const Vec3 sight = point - lens;
-        if (glm::length(sight) < 0.3f)
-            break;
-        angleH += angleBetween(angleH, yawOf(sight));
-        angleV = glm::clamp(glm::degrees(std::atan2(sight.y, glm::length(level(sight)))), minVerticalAngle,
-                            targetMaxVerticalAngle);
-    }
-    const Quat yaw = euler(0, angleH, 0);
-    const Quat aim = euler(-angleV, angleH, 0);
-    smoothPivotOffset = targetPivotOffset;
-    const Vec3 base = player->position() + yaw * smoothPivotOffset;
-    smoothCamOffset = clearOffset(base, aim);
-    object().setPose({base + aim * smoothCamOffset, aim});
-    // A new view is shown at once, not slid into.
-    if (auto* shot = object().find<KeepsCharacterInShot>())
-        shot->cut();
 }
 
 float ThirdPersonOrbitCamBasic::GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const {

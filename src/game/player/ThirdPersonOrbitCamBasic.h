@@ -10,6 +10,10 @@ class Camera;
 /// Circles a character as the player drags, and pulls in where scenery would come between them.
 class ThirdPersonOrbitCamBasic final : public Component {
 public:
+    /// The camera keeps this far from scenery, and pulls in along its offset by steps of this length.
+    static constexpr float probeRadius = 0.2f;
+    static constexpr float pullInStep = 0.2f;
+
     Ref<Object> player;
     Vec3 pivotOffset{0, 1.7f, 0}; ///< From the character, turned with the view's yaw.
     Vec3 camOffset{0, 0, -3};     ///< From the pivot, turned with the view.
@@ -36,9 +40,6 @@ public:
     void SetMaxVerticalAngle(float degrees) { targetMaxVerticalAngle = degrees; }
     void ResetMaxVerticalAngle() { targetMaxVerticalAngle = maxVerticalAngle; }
     float GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const;
-    /// Turns the view at once so that the crosshair's line, from where the camera then stands, passes through a
-    /// point of the world: it comes to lie beside the character, over its shoulder.
-    void aimThrough(Vec3 point);
 
     /// Whether the way is clear from a point to the pivot, from the pivot to it, and both.
     bool ViewingPosCheck(Vec3 checkPos) const;

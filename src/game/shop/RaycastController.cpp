@@ -143,7 +143,8 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
     return found;
 }
 
-Object* RaycastController::castAround(const Object& eye, float behind) const {
+Object* RaycastController::castAround(const Object& eye, float behind,
+                                      const std::function<bool(const Object*)>& wanted) const {
     constexpr float rings[] = {3, 6, 9}; ///< Degrees from the crosshair.
     constexpr int spokes = 8;
     for (const float ring : rings)
@@ -151,7 +152,7 @@ Object* RaycastController::castAround(const Object& eye, float behind) const {
             const float round = 360.0f * float(spoke) / spokes;
             const Vec3 way =
                 eye.rotation() * euler(ring * sinDegrees(round), ring * cosDegrees(round), 0) * worldForward;
-            if (Object* found = cast({eye.position() + way * behind, way}, maxDistance - behind); isOffered(found))
+            if (Object* found = cast({eye.position() + way * behind, way}, maxDistance - behind); wanted(found))
                 return found;
         }
     return nullptr;
@@ -175,7 +176,14 @@ void RaycastController::PerformRaycast() {
     // A view that swings round the character moves what is near it less than the thumb expects, so the dot comes
     // near a thing more easily than on to it: there, what lies just beside the crosshair counts too, the nearest first.
     if (!target && isBehind)
-        target = castAround(eye, behind);
+        target = castAround(eye, behind, [this](const Object* found) { return isOffered(found); });
+    // Nor does it move the dot off a shelf, or a bare tag, on to the product's tag just beside it: where what the
+    // crosshair lies on offers nothing, a tag beside it that does comes first.
+    if (target && isBehind && !hasOffer(*target))
+        if (Object* tag = castAround(eye, behind, [this](const Object* found) {
+                return found && found->tag == "PriceTag" && hasOffer(*found);
+            }))
+            target = tag;
     // A box on the floor is small and low, and the view that swings down to it moves it up the screen more slowly
     // than the thumb expects: the room over a loose box within reach counts as the box.
     if (!target && isBehind && !GameEvents::isHoldingItem)
@@ -203,6 +211,14 @@ void RaycastController::PerformRaycast() {
         offerStation(componentOf<OnScreenView>(*target));
     else if (tag == "BiCycleEnterExit")
         offerBicycle();
+}
+
+bool RaycastController::hasOffer(const Object& target) const {
+    if (target.tag == "Shelf")
+        return boxHandler && boxHandler->isPickup;
+    if (target.tag == "PriceTag")
+        return !GameEvents::isHoldingItem && componentOf<PriceTagController>(target).Product != ShopItem::None;
+    return true;
 }
 
 bool RaycastController::isOffered(const Object* target) const {

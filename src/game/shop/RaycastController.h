@@ -67,8 +67,11 @@ private:
     /// A box lying within reach whose look shape the ray passes through: the room over it that a glance sweeps across
     /// on the way down to it. Of a pile, the top one.
     Object* boxBelow(const Ray& ray, float length, const Object& eye) const;
-    /// The look target nearest the crosshair, within a few degrees of it; null if there is none.
-    Object* castAround(const Object& eye, float behind) const;
+    /// Whether looking at a target offers a button now: a shelf offers one only to full hands, a tag only to empty
+    /// ones and for a product.
+    bool hasOffer(const Object& target) const;
+    /// The look target nearest the crosshair, within a few degrees of it, that passes `wanted`; null if there is none.
+    Object* castAround(const Object& eye, float behind, const std::function<bool(const Object*)>& wanted) const;
 
     bool stands(const Button& button, const Component& owner) const;
     /// Shows the button and binds it to an action of `owner`, unless that offer stands already.

@@ -10,7 +10,6 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/SaveSystem.h"
-#include "game/tutorial/Places.h"
 #include "game/tutorial/Teaching.h"
 
 // The first half of the first play: from the intro to the first price.
@@ -148,7 +147,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromPickBox() {
     pointAt(Bin, *ArrowDusbin, false);
     co_await seconds(1);
 
-    Cam_Focus(NextTask::SetPrice, places::priceTagOn(*ShopController::Instace->Shelfs.at(0)));
+    Cam_Focus(NextTask::FocusShelf);
     reportEvent("beta_tutorial_Box_destroyed");
     co_await seconds(1);
     start(ResumeTutorialFromSetPrice());

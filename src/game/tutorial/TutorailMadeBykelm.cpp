@@ -7,6 +7,7 @@
 #include "game/hud/ShowMsgHandler.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
+#include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -146,26 +147,43 @@ void TutorailMadeBykelm::RemoveHudIndicator() {
         GameReferance::instance->offScreenIndicator->hide();
 }
 
-void TutorailMadeBykelm::Cam_Focus(NextTask Task, std::optional<Vec3> focus) {
-    const std::size_t place = std::size_t(Task);
-    if (place >= PlayerPos.size())
-        return;
-    const Vec3 point = focus.value_or(PlayerFocus.at(place));
-    Object& character = GameManager::Instance->character();
-    character.placeAt(*PlayerPos.at(place));
-    character.get<BasicBehaviour>().SetLastDirection(PlayerDirection.at(place));
+std::optional<TutorailMadeBykelm::Focus> TutorailMadeBykelm::focusOf(NextTask task) {
+    // The bin and the door sign share a preset: the sign stands beside the bin.
+    constexpr std::array<Focus, 5> focuses{
+        {{3, 19.9f, -5.9f}, {0, -495, -27}, {1, -388, -8}, {0, -495, -27}, {2, -352, -14}}};
+    if (std::size_t(task) >= focuses.size())
+        return std::nullopt;
+    return focuses[std::size_t(task)];
+}
 
-    // What the lesson points at next comes to lie on the crosshair, beside the character rather than behind it.
+void TutorailMadeBykelm::Cam_Focus(NextTask Task) {
+    const std::optional<Focus> focus = focusOf(Task);
+    if (!focus)
+        return;
+    Object& character = GameManager::Instance->character();
+    character.placeAt(*PlayerPos.at(focus->place));
+    character.get<BasicBehaviour>().SetLastDirection(PlayerDirection.at(focus->place));
+
     Object& camera = *GameManager::Instance->Cameras.at(selectedCharacter());
     if (auto* orbit = camera.find<ThirdPersonOrbitCamBasic>()) {
-        camera.placeAt(*CamPos.at(place));
-        orbit->aimThrough(point);
+        camera.placeAt(*CamPos.at(focus->place));
+        orbit->angleH = focus->angleH;
+        orbit->angleV = focus->angleV;
+        // A preset's view is shown at once, not slid into.
+        if (auto* shot = camera.find<KeepsCharacterInShot>())
+            shot->cut();
     } else {
+        // The eyes stand over the feet, not behind them, so they look straight at the thing that the task is about.
         constexpr Vec3 eyes{0, 1.6f, 0};
-        const Vec3 sight = point - (character.position() + eyes);
         auto& view = camera.get<CameraScript>();
-        view.h = wrapDegrees(yawOf(sight));
-        view.v = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
+        if (std::size_t(Task) < PlayerFocus.size()) {
+            const Vec3 sight = PlayerFocus[std::size_t(Task)] - (character.position() + eyes);
+            view.h = wrapDegrees(yawOf(sight));
+            view.v = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
+        } else {
+            view.h = wrapDegrees(focus->angleH);
+            view.v = -focus->angleV;
+        }
         view.newRotation = view.smoothRotation = euler(view.v, view.h, 0);
     }
     refocused.raise();

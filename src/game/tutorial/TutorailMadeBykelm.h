@@ -26,6 +26,13 @@ public:
         ResumeTutorialFromDiliveryComes,
     };
     enum class NextTask { FocusShelf, ThrowDustbin, SetPrice, OpenShop, CashCounter };
+    /// Where `Cam_Focus` puts the player for a task: the index of the preset, and the orbit camera's angles there.
+    struct Focus {
+        std::size_t place;
+        float angleH, angleV;
+    };
+    /// Nothing for a task past the last.
+    static std::optional<Focus> focusOf(NextTask task);
 
     /// Empty until its object has first been shown.
     static inline Ref<TutorailMadeBykelm> instace;
@@ -46,9 +53,10 @@ public:
 
     Ref<Object> shopReadyPanel; ///< Congratulates the player on the first play.
 
-    // The presets of `Cam_Focus`, in the order of `NextTask`: where the player stands, and what they face.
+    // The four presets of `Cam_Focus`, by `Focus::place`.
     std::vector<Ref<Object>> PlayerPos, CamPos;
     std::vector<Vec3> PlayerDirection;
+    /// In the order of `NextTask`, what the first-person view turns to: the thing that each task is about.
     std::vector<Vec3> PlayerFocus;
     /// A preset has been applied: the view has jumped.
     Event<> refocused;
@@ -84,9 +92,8 @@ public:
     void SpawnBoxAfterresume();
     void Indicator(int index, bool Enable);
     void RemoveHudIndicator();
-    /// Puts the player where the next task is in reach, with what it is about on the crosshair: the preset's, or
-    /// `focus` if given.
-    void Cam_Focus(NextTask Task, std::optional<Vec3> focus = {});
+    /// Puts the player at the task's preset, where what it is about lies within reach and in view.
+    void Cam_Focus(NextTask Task);
     void OutofStock();
 
     // The first play, in order.

@@ -1,4 +1,6 @@
 #include "content/scenes/Gameplay.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
@@ -9,12 +11,17 @@
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
 #include "game/player/CharacterView.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/shop/OnScreenView.h"
 #include "game/shop/ShopOpenClose.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 #include "playtest/Learning.h"
 #include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
+#include "playtest/Walking.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +29,7 @@ namespace pantry {
 namespace {
 
 using Step = TutorailMadeBykelm::TutorialStep;
+using Task = TutorailMadeBykelm::NextTask;
 
 /// For players who do not do as they are told, and saves that were left at awkward moments.
 class Lesson : public testing::Test {
@@ -78,6 +86,73 @@ TEST_F(Lesson, TheLookLessonPassesOnALookOfMoreThanTenDegreesAnyWay) {
         player.releaseView();
         player.wait(0.5f);
         EXPECT_EQ(tutor().LookArrow_Obj->isShown(), !each.passes);
+    }
+}
+
+TEST_F(Lesson, EachTaskTakesItsPresetAndAnglesAndATaskPastTheLastMovesNothing) {
+    struct Case {
+        Task task;
+        std::size_t place;
+        float angleH, angleV;
+    };
+    resumeAt(Step::ResumeTutorialFromSetPrice, saveFlour);
+    player.waitFor("TopBar");
+    Object& camera = *GameManager::Instance->Cameras.at(selectedCharacter());
+    auto& orbit = camera.get<ThirdPersonOrbitCamBasic>();
+    for (const Case& each : {Case{Task::FocusShelf, 3, 19.9f, -5.9f}, Case{Task::ThrowDustbin, 0, -495, -27},
+                             Case{Task::SetPrice, 1, -388, -8}, Case{Task::OpenShop, 0, -495, -27},
+                             Case{Task::CashCounter, 2, -352, -14}}) {
+        SCOPED_TRACE(int(each.task));
+        tutor().Cam_Focus(each.task);
+        EXPECT_EQ(walker().position(), tutor().PlayerPos.at(each.place)->position());
+        EXPECT_EQ(camera.position(), tutor().CamPos.at(each.place)->position());
+        EXPECT_EQ(orbit.angleH, each.angleH);
+        EXPECT_EQ(orbit.angleV, each.angleV);
+    }
+
+    player.wait(0.5f);
+    const Vec3 feet = walker().position(), lens = camera.position();
+    const Vec2 gaze = walker().get<CharacterView>().gaze();
+    tutor().Cam_Focus(Task(5));
+    EXPECT_EQ(walker().position(), feet);
+    EXPECT_EQ(camera.position(), lens);
+    EXPECT_EQ(walker().get<CharacterView>().gaze(), gaze);
+}
+
+// Over the shoulder, what each preset is about lies under the crosshair, or on the screen beside it for a short drag,
+// from where the camera really comes to rest there, walls and all.
+TEST_F(Lesson, EachPresetOffersWhatItIsAboutFromWhereItsCameraSettles) {
+    resumeAt(Step::ResumeTutorialFromSetPrice, saveFlour);
+    player.waitFor("TopBar");
+    const auto underCrosshair = [] {
+        const Object& eye = Camera::main()->object();
+        const auto hit =
+            physics().raycast({eye.position(), eye.forward()}, 8, {.hitTriggers = true, .ignore = &walker()});
+        return hit ? hit->object().tag : std::string();
+    };
+    const auto settleAt = [&](Task task) {
+        tutor().Cam_Focus(task);
+        player.wait(1.5f);
+        const std::size_t place = TutorailMadeBykelm::focusOf(task)->place;
+        // Less than a step of pulling in: the character may be nudged off a fixture that it brushes.
+        EXPECT_LT(glm::distance(Camera::main()->object().position(), tutor().CamPos.at(place)->position()),
+                  ThirdPersonOrbitCamBasic::pullInStep / 2)
+            << "the camera pulls in further than its preset";
+    };
+
+    settleAt(Task::ThrowDustbin);
+    EXPECT_EQ(underCrosshair(), "Dustbin");
+    settleAt(Task::OpenShop);
+    EXPECT_FALSE(shapeOnScreen(player, GameReferance::instance->shopOpenClose->object()).empty())
+        << "the door sign is in view, clear of the character";
+    settleAt(Task::CashCounter);
+    EXPECT_EQ(underCrosshair(), "cashCounter");
+    EXPECT_TRUE(player.sees(*tutor().CashCounterView->btn)) << "Serve is offered at once";
+    for (const Task task : {Task::FocusShelf, Task::SetPrice}) {
+        SCOPED_TRACE(int(task));
+        settleAt(task);
+        EXPECT_EQ(underCrosshair(), "PriceTag") << "the top board's, over the first product's";
+        EXPECT_TRUE(player.sees(hud().btn_PriceChange)) << "the first product's tag, just below, is offered";
     }
 }
 
