@@ -114,6 +114,7 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
     constexpr float margin = 0.15f; ///< Round its sides.
     constexpr float sweep = 1.1f;   ///< Of the room over it, from its bottom.
     constexpr float atFeetReach = 1.3f;
+    constexpr float touching = 0.9f; ///< From the feet: a box this near is meant whichever way the view turns.
     const float facingCosine = cosDegrees(50);
     constexpr float underCrosshair = 0.75f; ///< Metres to the side of the crosshair's upright, as far as the shoulder.
     const auto ground = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
@@ -134,9 +135,10 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
         // the lens looks down on past the character's back: the view can turn no lower to put the crosshair on it.
         const Vec3 inView = glm::inverse(eye.rotation()) * (thing.position() - eye.position());
         const bool belowCrosshair = inView.z > 0 && inView.y < 0 && std::abs(inView.x) < underCrosshair;
-        const bool atFeet = glm::length(toBox) < atFeetReach &&
-                            (belowCrosshair ||
-                             glm::dot(normalizedOrZero(toBox), normalizedOrZero(level(ray.direction))) > facingCosine);
+        const bool atFeet = glm::length(toBox) < touching ||
+                            (glm::length(toBox) < atFeetReach &&
+                             (belowCrosshair || glm::dot(normalizedOrZero(toBox),
+                                                         normalizedOrZero(level(ray.direction))) > facingCosine));
         if ((atFeet || entryInto(shape, ray, open)) && (!found || thing.position().y > found->position().y))
             found = &const_cast<Object&>(thing);
     }
@@ -185,9 +187,11 @@ void RaycastController::PerformRaycast() {
             }))
             target = tag;
     // A box on the floor is small and low, and the view that swings down to it moves it up the screen more slowly
-    // than the thumb expects: the room over a loose box within reach counts as the box.
-    if (!target && isBehind && !GameEvents::isHoldingItem)
-        target = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind, eye);
+    // than the thumb expects: the room over a loose box within reach counts as the box, before anything that the
+    // crosshair lies on and that offers nothing.
+    if ((!target || !hasOffer(*target)) && isBehind && !GameEvents::isHoldingItem)
+        if (Object* box = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind, eye))
+            target = box;
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();

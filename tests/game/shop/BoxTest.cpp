@@ -75,6 +75,28 @@ TEST_F(BoxTest, ABoxThatLandsOnTheBinOrIsSqueezedIntoAWallCanBePickedUp) {
     }
 }
 
+TEST_F(BoxTest, ALooseBoxIsOfferedToSomeoneWhoStandsAtItWhicheverWayTheyLook) {
+    open([] { prefs().setInt("Flour", 1); });
+    BoxHandler& box = *parcelsOf(Flour).at(0);
+    const Vec3 lying{-2, 0, 3};
+    box.object().setPose(poseAt(lying + worldUp * 0.3f, 0));
+    box.object().get<Body>().stop();
+    player.wait(1);
+    const struct {
+        float away; ///< Metres from the box, on the side nearer the door.
+        float turn; ///< Degrees the view turns from facing the box.
+        bool offered;
+    } stands[] = {{0.7f, 0, true}, {0.7f, 90, true}, {0.7f, 180, true}, {1.2f, 0, true}, {3.5f, 90, false}};
+    for (const auto& stand : stands) {
+        walkTo(player, standingPlaceNear(lying - worldForward * stand.away), {.within = 0.12f});
+        turnView(player, yawOf(level(lying - walker().position())) + stand.turn, 10);
+        player.wait(0.3f);
+        EXPECT_EQ(hud().btn_Pick->isShown(), stand.offered)
+            << stand.away << " m away, looking " << stand.turn << " degrees aside; at "
+            << glm::length(level(box.object().position() - walker().position()));
+    }
+}
+
 TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
     open([] { prefs().setInt("Flour", 2); });
     const Ref<BoxHandler> empty = pickUp(Flour);
