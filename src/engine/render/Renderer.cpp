@@ -139,7 +139,9 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     }
 }
 
-Renderer::Renderer(DrawPath path) : passes(std::make_unique<Passes>(path)) {}
+Renderer::Renderer(DrawPath path) : passes(std::make_unique<Passes>(path)) {
+    gl::releaseCompiler();
+}
 
 Renderer::~Renderer() = default;
 

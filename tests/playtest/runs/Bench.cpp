@@ -86,7 +86,7 @@ Meter::Readings play(Player& player) {
 }
 
 /// Mebibytes at the peak, software OpenGL included.
-constexpr int memoryBudget = 155;
+constexpr int memoryBudget = 150;
 
 double peakMebibytes() {
     rusage usage{};

@@ -54,6 +54,12 @@ private:
     GLuint id;
 };
 
+/// Lets the driver free what it keeps for compiling shaders, which is several megabytes on software OpenGL.
+/// A later program is still compiled, only a little more slowly.
+inline void releaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 /// One field of a vertex. Whole-number types are read as fractions of their range.
 struct Attribute {
     GLint count;

@@ -31,9 +31,7 @@ void setFinish(const Program& program, const Finish& finish) {
 
 SurfacePass::SurfacePass(bool everyTriangle)
     : plain(variant("")),
-      shadowed(variant("#define SHADOWED")),
       blended(variant("#define SEE_THROUGH")),
-      depthOnly(variant("#define DEPTH_ONLY")),
       scenery(everyTriangle),
       props(everyTriangle),
       skins(everyTriangle) {}
@@ -62,18 +60,27 @@ void SurfacePass::look(const Viewpoint& viewpoint) {
     Geometry::cost.bytesSent += bytes.size();
 }
 
+const Program& SurfacePass::whenNeeded(std::optional<Program>& program, std::string_view defines) {
+    if (!program) {
+        program.emplace(shaders::surfaceVertex, shaders::surfaceFragment, defines);
+        releaseCompiler();
+    }
+    return *program;
+}
+
 void SurfacePass::drawDepth() {
+    const Program& program = whenNeeded(depthOnly, "#define DEPTH_ONLY");
     State{.cullBackFaces = true}.apply();
-    depthOnly.use();
-    depthOnly.set("worldToClip", worldToClip);
+    program.use();
+    program.set("worldToClip", worldToClip);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 6);
-    drawAll(depthOnly, false);
+    drawAll(program, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows, bool flushFirst) {
-    const Program& program = shadows ? shadowed : plain;
+    const Program& program = shadows ? whenNeeded(shadowed, "#define SHADOWED") : plain;
     State{.cullBackFaces = true}.apply();
     useLit(program, lighting);
     if (shadows) {

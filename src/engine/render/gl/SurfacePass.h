@@ -6,6 +6,8 @@
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Skins.h"
 
+#include <optional>
+
 namespace pantry::gl {
 
 /// Draws the meshes of the scene.
@@ -30,7 +32,12 @@ private:
     void useLit(const Program& program, const Lighting& lighting) const;
     void drawAll(const Program& program, bool seeThrough, bool flushFirst = false);
 
-    Program plain, shadowed, blended, depthOnly;
+    /// Compiles a shadows-only program the first time that it is needed.
+    static const Program& whenNeeded(std::optional<Program>& program, std::string_view defines);
+
+    Program plain, blended;
+    /// Shadows are off by default, and each program holds memory in the driver for as long as it lives.
+    std::optional<Program> shadowed, depthOnly;
     Scenery scenery;
     Occlusion occlusion;
     Props props;
