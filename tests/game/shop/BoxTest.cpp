@@ -192,9 +192,9 @@ TEST_F(BoxTest, ABoxCarriedIntoAShelfOrAlongItStaysOutOfIt) {
 std::array<Vec3, 8> cornersOf(const Object& owner, const BoxCollider& box) {
     std::array<Vec3, 8> corners;
     for (int corner = 0; corner < 8; ++corner)
-        corners[corner] = owner.toWorld(box.center + box.size * Vec3(corner & 1 ? 0.5f : -0.5f,
-                                                                     corner & 2 ? 0.5f : -0.5f,
-                                                                     corner & 4 ? 0.5f : -0.5f));
+        corners[corner] =
+            owner.toWorld(box.center + box.size * Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                                       corner & 4 ? 0.5f : -0.5f));
     return corners;
 }
 
