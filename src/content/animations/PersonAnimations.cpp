@@ -96,11 +96,14 @@ AnimationSetPtr makeWalker() {
 
 AnimationSetPtr makeShopper() {
     auto set = forPeople();
-    const auto add = [&](const Clip& clip) {
-        set->addBlend(clip.name, emptyHanded, {{0, with(clip, carryBasket)}, {1, clip}}).fade = 0.25f;
+    const auto add = [&](const Clip& clip) -> AnimationState& {
+        AnimationState& state = set->addBlend(clip.name, emptyHanded, {{0, with(clip, carryBasket)}, {1, clip}});
+        state.fade = 0.25f;
+        return state;
     };
     add(loop("idle", breathe));
-    add(gaits::walk.clip("Walking"));
+    add(gaits::walk.clip("Walking")).rateParameter = pace;
+    add(loop("Waiting", breathe));
     add(once("pick", takeFromShelf, 1.5f));
     add(once("pick 0", layOnCounter, 1.4f));
     add(loop("card", offer));
@@ -114,8 +117,16 @@ AnimationSetPtr makeShopper() {
     add(once("Angry1", stamp, 2.5f));
     add(once("Angry2", wagFinger, 2.5f));
     // A shopper who was short-changed is still waiting to pay.
-    set->transitions = {
-        {"pick", "idle"}, {"pick 0", "idle"}, {"Angry", "idle"}, {"Angry1", "idle"}, {"Angry2", "idle"}};
+    // Below a shuffle, feet that keep step would hardly move: it stands instead, a little slow to set off again.
+    const auto standsStill = [](const Animator& a) { return a.getFloat(pace) < 0.06f; };
+    const auto goesOn = [](const Animator& a) { return a.getFloat(pace) > 0.12f; };
+    set->transitions = {{"pick", "idle"},
+                        {"pick 0", "idle"},
+                        {"Angry", "idle"},
+                        {"Angry1", "idle"},
+                        {"Angry2", "idle"},
+                        {"Walking", "Waiting", standsStill, 0.3f},
+                        {"Waiting", "Walking", goesOn, 0.25f}};
     return set;
 }
 

@@ -12,6 +12,9 @@ AnimationSetPtr walker();
 AnimationSetPtr shopper();
 /// A float parameter of `shopper`: at 1 the left arm swings free.
 inline constexpr const char* emptyHanded = "EmptyHanded";
+/// A float parameter of `shopper`: how fast it really goes, where 1 is `walkingPace`. "Walking" keeps step with it, and
+/// gives way to standing, "Waiting", for as long as it is held up.
+inline constexpr const char* pace = "Pace";
 
 /// Either party at a doorstep: "Idle", "Pick" (both hands held out) and "Walking" (at 1.9 m/s, a parcel in the hands).
 AnimationSetPtr handOver();

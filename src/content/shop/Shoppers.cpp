@@ -1,4 +1,5 @@
 #include "content/animations/FreeArm.h"
+#include "content/animations/KeepsPace.h"
 #include "content/models/Checkout.h"
 #include "content/models/MoodBubbles.h"
 #include "content/models/Person.h"
@@ -120,10 +121,11 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     // it has stepped, and its own body keeps that from the shopper's rules.
     figure.add<Body>().isKinematic = true;
     figure.add<CapsuleCollider>(0.3f, 1.6f, Vec3(0, 0.8f, 0)).blocks = townPlan::ridersLayer() | layerNamed("Ignore");
-    person.add<Animator>(animations::shopper());
+    auto& animator = person.add<Animator>(animations::shopper());
 
     auto& agent = person.add<Agent>();
     person.add<MakesWay>(agent, figure);
+    person.add<KeepsPace>(animator, agent);
     auto& shopper = person.add<Customer>();
     shopper.agent = agent;
     shopper.idleStateTime = 6; // One who finds a shelf busy keeps the gate shut for this long.

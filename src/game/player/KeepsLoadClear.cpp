@@ -1,6 +1,7 @@
 #include "game/player/KeepsLoadClear.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Solid.h"
 
 #include <optional>
 
@@ -34,64 +35,72 @@ void KeepsLoadClear::onFrame() {
 Vec3 KeepsLoadClear::wantedShift() const {
     const Object& load = *holdPoint->children().front();
     if (const BoxCollider* box = load.find<BoxCollider>())
-        return shiftOutOfScenery(load, *box);
+        return shiftOutOfScenery(*box);
     return shiftAhead();
 }
 
 Vec3 KeepsLoadClear::shiftAhead() const {
     const Object& carrier = *object().parent();
-    const Ray ahead{level(carrier.position()) + worldUp * std::max(holdPoint->position().y, 2 * castRadius),
-                    normalizedOrZero(level(carrier.forward()))};
+    const Vec3 ahead = normalizedOrZero(level(carrier.forward()));
+    const Ray cast{level(carrier.position()) + worldUp * std::max(holdPoint->position().y, 2 * castRadius), ahead};
     const auto wall =
-        physics().sphereCast(ahead, castRadius, reach - castRadius, {.layers = defaultLayer, .hitBodies = false});
-    return -worldForward * (wall ? reach - castRadius - wall->distance : 0);
+        physics().sphereCast(cast, castRadius, reach - castRadius, {.layers = defaultLayer, .hitBodies = false});
+    // Level, whichever way the carrier is tilted: drawn back along a view that looks up, it would sink below the cast.
+    return glm::inverse(carrier.rotation()) * -ahead * (wall ? reach - castRadius - wall->distance : 0);
 }
 
-Vec3 KeepsLoadClear::shiftOutOfScenery(const Object& load, const BoxCollider& box) const {
+Vec3 KeepsLoadClear::shiftOutOfScenery(const BoxCollider& box) const {
     const float furthest = reach - castRadius;
     const Quat parentRotation = object().parent()->rotation();
-    // The points of the load as they would lie were it not drawn back at all.
-    std::vector<Vec3> points;
-    Extent region{Vec3(1e9f), Vec3(-1e9f)};
-    for (const float x : {-0.5f, 0.0f, 0.5f})
-        for (const float y : {-0.5f, 0.0f, 0.5f})
-            for (const float z : {-0.5f, 0.0f, 0.5f}) {
-                if (x == 0 && y == 0 && z == 0)
-                    continue;
-                const Vec3 point = load.toWorld(box.center + box.size * Vec3(x, y, z)) - parentRotation * shift;
-                points.push_back(point);
-                region.low = glm::min(region.low, point - furthest);
-                region.high = glm::max(region.high, point + furthest);
-            }
-    std::vector<const Collider*> solids;
-    for (const Collider* each : physics().sceneryIn(region))
+    // The load as it would lie were it not drawn back at all.
+    Solid undrawn = Solid::of(box);
+    undrawn.pose.position -= parentRotation * shift;
+    const Extent reached = undrawn.extent();
+    std::vector<Solid> solids;
+    for (const Collider* each : physics().sceneryIn({reached.low - furthest, reached.high + furthest}))
         if (standsInTheWay(*each))
-            solids.push_back(each);
+            solids.push_back(Solid::of(*each));
     if (solids.empty())
         return {};
 
+    // The whole box is tested, not points of it: the front edge of a shelf can reach into the middle of a face.
     const auto isClear = [&](Vec3 by) {
-        return std::ranges::none_of(points, [&](Vec3 point) {
-            return std::ranges::any_of(solids, [&](const Collider* solid) { return solid->contains(point + by); });
-        });
+        Solid moved = undrawn;
+        moved.pose.position += by;
+        return std::ranges::none_of(solids, [&](const Solid& solid) { return solid.overlaps(moved); });
     };
-    const auto wayOut = [&](float aside) -> std::optional<Vec3> {
-        const Vec3 way = euler(0, aside, 0) * -worldForward;
+    const auto wayOut = [&](Vec3 way) -> std::optional<Vec3> {
         for (float length = 0; length < furthest; length += checkEvery)
             if (isClear(parentRotation * way * length))
                 return way * length;
         return {};
     };
-    if (const auto straightBack = wayOut(0))
-        return *straightBack;
-    // Else of the ways out back and aside, the one nearer to where the load is drawn now, so that it does not swing
-    // across through what it is kept out of.
-    const auto left = wayOut(-45), right = wayOut(45);
-    if (left && (!right || glm::distance(*left, shift) < glm::distance(*right, shift)))
-        return *left;
-    if (right)
-        return *right;
-    return shiftAhead(); // It is pressed up against something: what lies ahead of the hands matters most.
+    // Of several ways out, the one nearer to where the load is drawn now, so that it does not swing across through
+    // what it is kept out of.
+    const auto nearest = [&](std::initializer_list<std::optional<Vec3>> ways) -> std::optional<Vec3> {
+        std::optional<Vec3> best;
+        for (const std::optional<Vec3>& way : ways)
+            if (way && (!best || glm::distance(*way, shift) < glm::distance(*best, shift)))
+                best = way;
+        return best;
+    };
+    // Back towards the body along the view, and level. A carrier who looks up holds the load tilted up, and drawing
+    // it back along the view would lower it into the deeper steps of a shelf.
+    const Quat toParent = glm::inverse(parentRotation);
+    const auto waysBack = [&](float aside) {
+        const Vec3 alongView = euler(0, aside, 0) * -worldForward;
+        const Vec3 flat = normalizedOrZero(toParent * (euler(0, aside, 0) * level(parentRotation * -worldForward)));
+        return std::pair{wayOut(alongView), glm::distance(alongView, flat) < 0.01f ? std::nullopt : wayOut(flat)};
+    };
+    const auto [straightBack, levelBack] = waysBack(0);
+    if (const auto way = nearest({straightBack, levelBack}))
+        return *way;
+    const auto [left, levelLeft] = waysBack(-45);
+    const auto [right, levelRight] = waysBack(45);
+    if (const auto way = nearest({left, levelLeft, right, levelRight}))
+        return *way;
+    // It is pressed up against something all round: it is drawn in as far as it goes, level.
+    return normalizedOrZero(toParent * level(parentRotation * -worldForward)) * furthest;
 }
 
 } // namespace pantry

@@ -16,9 +16,9 @@ public:
 private:
     /// In the space of the object's parent.
     Vec3 wantedShift() const;
-    /// A boxed load is drawn back, or back and aside, until none of its corners, edges and faces lies inside scenery: a
-    /// corner that meets a shelf at a slant is missed by a cast straight ahead, and would need too long a step back.
-    Vec3 shiftOutOfScenery(const Object& load, const BoxCollider& box) const;
+    /// A boxed load is drawn back, or back and aside, along the view or level, until no part of it lies inside scenery:
+    /// a corner that meets a shelf at a slant is missed by a cast straight ahead, and would need too long a step back.
+    Vec3 shiftOutOfScenery(const BoxCollider& box) const;
     /// As much as a round load at the height of the hands would reach into what lies straight ahead.
     Vec3 shiftAhead() const;
 

@@ -210,6 +210,86 @@ TEST_F(BoxTest, ABoxCarriedIntoAShelfOrAlongItStaysOutOfIt) {
         }
 }
 
+/// The corners of a box collider, in the world.
+std::array<Vec3, 8> cornersOf(const Object& owner, const BoxCollider& box) {
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] =
+            owner.toWorld(box.center + box.size * Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                                       corner & 4 ? 0.5f : -0.5f));
+    return corners;
+}
+
+/// How far two boxes overlap: the least they would have to be pushed apart, along any axis that could part them.
+float overlapOf(const std::array<Vec3, 8>& one, const std::array<Vec3, 8>& other) {
+    const auto edges = [](const std::array<Vec3, 8>& corners) {
+        return std::array{corners[1] - corners[0], corners[2] - corners[0], corners[4] - corners[0]};
+    };
+    std::vector<Vec3> axes;
+    for (const Vec3& a : edges(one))
+        for (const Vec3& b : edges(other)) {
+            axes.push_back(a);
+            axes.push_back(b);
+            axes.push_back(glm::cross(a, b));
+        }
+    float least = 1e9f;
+    for (const Vec3& axis : axes) {
+        if (glm::length(axis) < 1e-4f)
+            continue;
+        const Vec3 unit = glm::normalize(axis);
+        const auto span = [&](const std::array<Vec3, 8>& corners) {
+            Vec2 range{1e9f, -1e9f};
+            for (const Vec3& corner : corners)
+                range = {std::min(range.x, glm::dot(corner, unit)), std::max(range.y, glm::dot(corner, unit))};
+            return range;
+        };
+        const Vec2 a = span(one), b = span(other);
+        least = std::min(least, std::min(a.y, b.y) - std::max(a.x, b.x));
+        if (least <= 0)
+            return 0;
+    }
+    return least;
+}
+
+/// How deep a box lies in the solid parts of the shelves, whatever part of it is inside.
+float overlapWithShelves(const Object& box) {
+    const auto held = cornersOf(box, box.get<BoxCollider>());
+    float deepest = 0;
+    for (const ItemSheft* shelf : world().findAll<ItemSheft>())
+        for (const auto& part : shelf->object().components())
+            if (const auto* solid = dynamic_cast<const BoxCollider*>(part.get());
+                solid && !solid->isTrigger && solid->isRunning())
+                deepest = std::max(deepest, overlapOf(held, cornersOf(solid->object(), *solid)));
+    return deepest;
+}
+
+TEST_F(BoxTest, InFirstPersonABoxPressedIntoAShelfStaysOutOfItAtAnyTiltOfTheView) {
+    open([] {
+        setSelectedCharacter(firstPersonCharacter);
+        prefs().setInt("Flour", 1);
+    });
+    const BoxHandler& box = pickUp(Flour);
+    const Object& drawnBack = *manager().holdPoint().parent();
+    for (const float upwards : {-45.0f, -30.0f, -15.0f, 0.0f, 15.0f, 30.0f, 45.0f}) {
+        SCOPED_TRACE(testing::Message() << "looking " << upwards << " degrees up");
+        walkTo(player, shopPlan::pantryShelf.inFront(2.2f));
+        turnView(player, shopPlan::pantryShelf.yaw, -upwards);
+        player.wait(0.3f);
+        EXPECT_LT(glm::length(drawnBack.localPosition()), 0.01f) << "with nothing near, the box is held as always";
+
+        steer(player, worldForward);
+        float deepest = 0;
+        for (float time = 0; time < 1.5f; time += player.frameSeconds) {
+            player.frame();
+            deepest = std::max(deepest, overlapWithShelves(box.object()));
+        }
+        EXPECT_GT(glm::length(drawnBack.localPosition()), 0.3f) << "it was pressed up against the shelf";
+        player.releaseStick();
+        player.frame();
+        EXPECT_LT(deepest, 0.04f);
+    }
+}
+
 TEST_F(BoxTest, TheCharacterChangesInPlaceButNotWithFullHands) {
     open([] { prefs().setInt("Flour", 1); });
     walkTo(player, {-2, 0, 3});

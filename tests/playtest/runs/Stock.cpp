@@ -65,6 +65,16 @@ void shelveFirstBox(Player& player, ShopItem kind, const std::string& mode) {
     player.wait(0.5f);
     player.shot(mode + "-carrying");
 
+    if (mode == "first") {
+        player.step("press the box against a shelf, looking up");
+        walkTo(player, shopPlan::pantryShelf.inFront(2));
+        turnView(player, shopPlan::pantryShelf.yaw, -30);
+        steer(player, euler(0, shopPlan::pantryShelf.yaw, 0) * worldForward);
+        player.wait(1.2f);
+        player.shot(mode + "-pressed-looking-up");
+        player.releaseStick();
+    }
+
     player.step("be refused at the wrong shelf");
     const ItemSheft& wrong = shelfNamed("Shelf_Household");
     faceShelf(player, wrong);
