@@ -8,7 +8,7 @@
 namespace pantry {
 namespace {
 
-constexpr float metresPerSecond = 8;
+constexpr float metresPerSecond = 16;
 constexpr float checkEvery = 0.04f; ///< Metres of drawing back.
 /// Of the cast ahead that measures a load of another shape. Any load is drawn back as far as that allows at most.
 constexpr float castRadius = 0.24f;
