@@ -116,9 +116,6 @@ private:
         const float distance = approaches++ % 2 == 0 ? 2.2f : 1.5f;
         const auto isDistracted = [&] { return indicated() != target || !player.canLook(); };
         const Ref<Object> thing = thingAt(*place);
-        // Out of sight, it is first turned toward by the pointer's arrow, to be walked toward.
-        if (thing && thing->tag == "itemBox" && target->edgeBadge->isShown() && shapeOnScreen(player, *thing).empty())
-            tryToLookAt(player, *thing, [&] { return isDistracted() || !target->edgeBadge->isShown(); }, 3);
         if (approaches > 2) // Something is in the way from this side.
             walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted});
         const OnScreenView* station = thing ? thing->find<OnScreenView>() : nullptr;

@@ -148,7 +148,7 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
         const Vec3 heading = headingFor(point);
         const float gentlest = sidestep.hasBeenBlocked() ? 0.8f : 0.3f;
         steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, gentlest, 1.0f));
-        if (stride.lookAhead && remaining() > stride.within + 0.5f)
+        if (stride.lookAhead && remaining() > stride.within + 1)
             dragTowards(player, {13, yawOf(heading)}, 0.06f);
         player.frame();
     }
