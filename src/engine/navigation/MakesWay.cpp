@@ -157,6 +157,11 @@ void MakesWay::absorbSuddenTurn() {
     offset = euler(0, -turn, 0) * offset;
 }
 
+void MakesWay::onDisable() {
+    if (agent)
+        agent->allowedShare = 1;
+}
+
 void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     absorbSuddenTurn();

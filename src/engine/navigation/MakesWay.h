@@ -27,6 +27,8 @@ public:
     static constexpr float patience = 3;
 
     void onLateFrame() override;
+    /// Lets the agent walk at its full pace again: nothing holds it back once this is off.
+    void onDisable() override;
 
 private:
     /// In the agent's space: the step aside that passes whatever is ahead, on whichever hand the walls leave room.

@@ -123,7 +123,7 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
     for (const BoxHandler* box : world().findAll<BoxHandler>()) {
         const Object& thing = box->object();
         const auto* solid = thing.find<BoxCollider>();
-        if (box->isPickup || !thing.isActive() || !solid || !solid->isRunning() ||
+        if (box->isPickup || !box->CanPickup || !thing.isActive() || !solid || !solid->isRunning() ||
             glm::length(level(thing.position() - object().position())) > reach)
             continue;
         Extent shape = solid->bounds();

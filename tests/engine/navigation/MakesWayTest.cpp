@@ -99,5 +99,21 @@ TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearO
     }
 }
 
+TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
+    Engine engine;
+    for (const float z : {-0.9f, 0.9f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+    world().add("Standing", {{0, 0, 0.05f}}).add<InTheWay>(0.38f);
+    Object& walker = *addWalker({-3, 0, 0}, {4, 0, 0}).parent();
+    auto& agent = walker.get<Agent>();
+    for (int frame = 0; frame < 2 * 60 && agent.allowedShare == 1; ++frame)
+        world().runFrame(1.0f / 60);
+    ASSERT_LT(agent.allowedShare, 1) << "it was held back";
+    walker.get<MakesWay>().setEnabled(false);
+    world().runFrame(1.0f / 60);
+    EXPECT_EQ(agent.allowedShare, 1);
+}
+
 } // namespace
 } // namespace pantry
