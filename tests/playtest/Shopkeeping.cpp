@@ -221,6 +221,9 @@ void unpackBox(Player& player) {
         player.expect(shelf, fmt::format("a shelf has room for {}", nameOf(kind)));
         faceShelf(player, *shelf);
         while (!contents.isEmpty && shelf->hasRoomFor(kind)) {
+            // Someone passing may have jostled the view off the shelf: it is looked at again.
+            if (!hud().btn_Place->isShown())
+                faceShelf(player, *shelf);
             const int placed = contents.Itemcounter;
             const int ads = player.adsWatched(); // One that opens under the finger swallows the tap.
             player.tap(hud().btn_Place, 15);
