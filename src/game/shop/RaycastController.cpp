@@ -170,7 +170,8 @@ void RaycastController::PerformRaycast() {
     // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
     // the wall. Where the crosshair offers nothing, the character's own eyes find it, looking the same way.
     const bool isBehind = object().get<BasicBehaviour>().switchControl == SwitchControl::Tps;
-    if (!isOffered(target))
+    // What the crosshair itself rests on is offered from as far as the ray goes; the helps below reach less far.
+    if (!isLookTarget(target))
         target = nullptr;
     if (!target && isBehind)
         if (Object* ahead = cast({object().position() + eyes, eye.forward()}, armsReach); isOffered(ahead))

@@ -21,8 +21,8 @@ class ShopOpenClose;
 class RaycastController : public Component {
 public:
     float maxDistance = 6; ///< From the camera.
-    /// Metres from the character's feet to the nearest edge of a station, across the floor, within which it is
-    /// offered: at its marked spot or within arm's reach of it, but not from across the shop.
+    /// Metres from the character's feet to the nearest edge of a station, across the floor, within which the helps
+    /// beside the crosshair offer it: at its marked spot or within arm's reach of it, but not from across the shop.
     float stationReach = 2.6f;
     std::vector<std::string> layersToIgnore{"Ignore"};
 
