@@ -55,8 +55,10 @@ void DliveryController::GetItems(int index) {
     for (int i = 0; i < line->OrderQuantity; ++i)
         if (const Ref<Object> unit = itemSheft->GetSpecificItem(kind))
             packed += int(pack(*unit));
-    // At once: a shelf saved before the crate, by a shopper at it, say, would leave these units in neither.
+    // At once, and with the shelf: a shelf saved before the crate, by a shopper at it, say, would leave these units in
+    // neither, and the crate saved before the shelf, by a shopper giving up, would leave them in both.
     unitsInCrate.insert(unitsInCrate.end(), packed, kind);
+    itemSheft->SaveShelfData();
     Orders.at(line - activeOrders.begin())->child(takenMark).show();
     start(RemoveItem(kind));
 }

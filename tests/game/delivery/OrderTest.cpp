@@ -180,18 +180,26 @@ TEST_F(Delivery, EachShelfOffersItsOwnLinesAndADoublePressTakesOnce) {
 }
 
 // A shopper at the same shelf may save it in the moment after a line is taken: the units are then in the crate's save.
-TEST_F(Delivery, UnitsTakenForTheCrateAreSavedWithItWhenTheShelfIsSavedAtOnce) {
-    launch();
-    takeOrder();
-    fetchCrate(player);
-    ItemSheft& shelf = *shelfHolding(Flour);
-    faceShelf(player, shelf);
-    deliveries().GetItems(0);
-    shelf.SaveShelfData();
-    player.frame();
-    ASSERT_LT(unitsInStock(Flour), 6);
-    launchIntoShop(player);
-    EXPECT_EQ(unitsInStock(), 12);
+TEST_F(Delivery, UnitsTakenForTheCrateAreSavedInItAloneWhicheverRecordIsSavedFirst) {
+    // In the same frame as the units leave the shelf, a shopper at it may save the shelf, or one who gives up may
+    // save what is away from the shelves, the crate with it.
+    for (const bool shelfFirst : {true, false}) {
+        SCOPED_TRACE(shelfFirst ? "the shelf saved at once" : "the units away saved at once");
+        launch();
+        takeOrder();
+        fetchCrate(player);
+        ItemSheft& shelf = *shelfHolding(Flour);
+        faceShelf(player, shelf);
+        deliveries().GetItems(0);
+        if (shelfFirst)
+            shelf.SaveShelfData();
+        else
+            GameManager::Instance->unitsAwayChanged();
+        player.frame();
+        ASSERT_LT(unitsInStock(Flour), 6);
+        launchIntoShop(player);
+        EXPECT_EQ(unitsInStock(), 12);
+    }
 }
 
 TEST_F(Delivery, ACancelLeavesNothingToTake) {
