@@ -126,7 +126,8 @@ void addBody(Object& character) {
     auto& body = character.add<Body>();
     body.mass = 70;
     body.frozen = FrozenAxes::allRotation();
-    character.add<InTheWay>(0.36f);
+    // Nobody walks through the player, who can always step out of the way.
+    character.add<InTheWay>(0.36f).isWaitedOut = true;
 }
 
 void addController(Object& character, const Viewpoint& view) {

@@ -139,7 +139,7 @@ void MakesWay::holdBack(Vec3 step) {
             waited = 0;
     }
     waited += frameTime();
-    if (waited > patience) {
+    if (waited > patience && !blocker->isWaitedOut) {
         edging = edgingTime;
         waitingFor = {};
         waited = 0;

@@ -14,11 +14,15 @@ public:
 
     float radius;
     float highest; ///< Higher off the ground it is in nobody's way: a box that is being carried, say.
+    /// Somebody whom nobody walks through, such as the player: one held up by them waits for as long as they stand
+    /// there, since they can always step away, and would see it.
+    bool isWaitedOut = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
 /// too little room to pass, it slows and waits until the way is clear. What stands still for longer than it will
-/// wait, such as a box left on the floor or another who waits too, it edges past after all, so nobody ever jams.
+/// wait, such as a box left on the floor or another who waits too, it edges past after all, so nobody ever jams;
+/// but not one who is waited out.
 class MakesWay final : public Component {
 public:
     MakesWay(Agent& agent, Object& figure);

@@ -73,15 +73,22 @@ TEST(MakesWay, OneWhoStepsAsideTowardsAWallKeepsTheirShouldersOffIt) {
 }
 
 TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearOrItHasWaitedLongEnough) {
-    // A footway just wide enough for one, with something standing in the middle of it, such as a bicycle.
-    for (const bool goesAway : {true, false}) {
-        SCOPED_TRACE(goesAway ? "it goes away" : "it stays");
+    // A footway just wide enough for one, with something standing in the middle of it, such as a bicycle, or the
+    // player, whom nobody walks through however long they stand there.
+    struct Case {
+        const char* what;
+        bool goesAway, isWaitedOut;
+    };
+    for (const auto [what, goesAway, isWaitedOut] :
+         {Case{"a thing that goes away", true, false}, Case{"a thing that stays", false, false},
+          Case{"the player, who goes away", true, true}, Case{"the player, who stays", false, true}}) {
+        SCOPED_TRACE(what);
         Engine engine;
         for (const float z : {-0.9f, 0.9f})
             world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
         navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
         Object& standing = world().add("Standing", {{0, 0, 0.05f}});
-        standing.add<InTheWay>(0.38f);
+        standing.add<InTheWay>(0.38f).isWaitedOut = isWaitedOut;
         const Vec3 goal{4, 0, 0};
         const Object& walker = addWalker({-3, 0, 0}, goal);
 
@@ -91,11 +98,14 @@ TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearO
             if (goesAway && frame == 4 * 60)
                 standing.hide();
             world().runFrame(1.0f / 60);
-            if (standing.isShown() && frame < MakesWay::patience * 60)
+            if (standing.isShown() && (isWaitedOut || frame < MakesWay::patience * 60))
                 nearest = std::min(nearest, glm::distance(walker.position(), standing.position()));
         }
         EXPECT_GT(nearest, 0.45f) << "it held back";
-        EXPECT_LT(frame, (goesAway ? 8 : 12) * 60) << "it got there";
+        if (goesAway || !isWaitedOut)
+            EXPECT_LT(frame, (goesAway ? 8 : 12) * 60) << "it got there";
+        else
+            EXPECT_EQ(frame, 15 * 60) << "it still waits";
     }
 }
 
