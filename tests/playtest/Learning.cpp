@@ -22,8 +22,11 @@
 namespace pantry {
 namespace {
 
-constexpr float patience = 120;  ///< Seconds.
-constexpr float boxReach = 1.0f; ///< Metres across the floor from a box on it, within arm's reach.
+constexpr float patience = 120;   ///< Seconds.
+constexpr float boxReach = 1.0f;  ///< Metres across the floor from a box on it, within arm's reach.
+constexpr float armsReach = 1.6f; ///< Metres across the floor from anything else, within reach.
+/// Metres from something off to one side that the follower walks up to, and so comes to face it.
+constexpr float facingReach = 1.3f;
 
 /// The button with a golden rim round it, if a finger can reach one.
 Object* pointedButton(const Player& player) {
@@ -125,29 +128,34 @@ private:
             walkTo(player, placeToUse(*station), {.within = 0.3f, .sprint = true, .until = isDistracted});
         else if (thing && thing->tag == "itemBox") // Walked right up to, to be picked up.
             walkTo(player, *place, {.within = boxReach, .sprint = true, .until = isDistracted});
-        else
-            walkTo(player, *place, {.within = distance, .sprint = true, .until = isDistracted});
+        else // Up to it, to face it, if it lies off to one side.
+            walkTo(player, *place,
+                   {.within = isFacing(*place) ? distance : facingReach, .sprint = true, .until = isDistracted});
         if (!isDistracted() && thing) {
             // A station offers its own button; anything else lights the dot or rims a button.
             const auto offered = [&] {
                 return station ? station->btn->isShown() : dotIsLit() || pointedButton(player);
             };
             const int drags = lookAt(player, *thing, [&] { return isDistracted() || offered(); }, 4, false);
+            const bool withinReach =
+                glm::distance(level(walker().position()), level(*place)) <= armsReach && isFacing(*place);
             if (pupil.looked && (offered() || (drags < 0 && !isDistracted())))
-                pupil.looked(*thing, offered() ? drags : -1);
+                pupil.looked(*thing, offered() ? drags : -1, withinReach);
         }
         return true;
     }
 
-    /// What the marker hangs over: the nearest of the things that can be looked at.
+    /// What the marker hangs over: the nearest of the things that can be looked at, if one is near it. Over the
+    /// pavement, where the truck will come, there is none.
     static Object* thingAt(Vec3 place) {
+        constexpr float near = 1.5f;
         Object* nearest = nullptr;
         for (const OutlineHandler* outlined : world().findAll<OutlineHandler>())
             if (Object& thing = outlined->object();
                 thing.isActive() &&
                 (!nearest || glm::distance(thing.position(), place) < glm::distance(nearest->position(), place)))
                 nearest = &thing;
-        return nearest;
+        return nearest && glm::distance(level(nearest->position()), level(place)) < near ? nearest : nullptr;
     }
 
     /// The glowing patch of floor to stand on, if one is shown beside the place.
@@ -155,6 +163,12 @@ private:
         const Ref<Object>& spot = tutor().ShopCheckInpartical;
         return spot && spot->isActive() && glm::distance(level(spot->position()), level(place)) < 2.5f ? spot.get()
                                                                                                        : nullptr;
+    }
+
+    /// Whether the character faces the place, more or less.
+    static bool isFacing(Vec3 place) {
+        const Vec3 ahead = normalizedOrZero(level(walker().forward()));
+        return glm::dot(ahead, normalizedOrZero(level(place - walker().position()))) > cosDegrees(45);
     }
 
     static bool dotIsLit() { return GameManager::Instance->RaycastDot->color != colors::white; }

@@ -16,8 +16,8 @@ struct Pupil {
     /// Takes a shot, named with this prefix, of each new situation. Left empty, none.
     std::string shots;
     /// Told of each thing looked at where the pointer led, with the drags that it took from where it stood, or -1 if
-    /// they did not bring it under the crosshair.
-    std::function<void(const Object& thing, int drags)> looked;
+    /// they did not bring it under the crosshair, and whether it stood within arm's reach of it and faced it.
+    std::function<void(const Object& thing, int drags, bool withinReach)> looked;
 };
 
 /// Obeys the pointers until something holds, and fails when none has led anywhere for two minutes.

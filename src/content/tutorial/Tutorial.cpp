@@ -33,6 +33,8 @@ using Task = TutorailMadeBykelm::NextTask;
 
 /// The middle of its top, where a box goes in.
 constexpr Vec3 binMouth = shopPlan::bin.position + worldUp * models::binSize.y;
+/// Low on its front, which is all of it that the view from the shop floor shows.
+constexpr Vec3 binFoot = shopPlan::bin.position + worldUp * 0.2f;
 constexpr Vec3 signBoard = shopPlan::doorSign.position + worldUp * models::signBoardHeight;
 
 Vec3 onFixture(const shopPlan::Spot& spot, Vec3 local) {
@@ -65,10 +67,10 @@ struct Preset {
 // the line has come down from the pivot's height, so each thing is sighted at a height that leaves it in reach.
 std::vector<Preset> presets() {
     return {
-        // The view looks well down, so the bin comes near. The door sign stands beside the feet, a short drag to the
-        // left, for the lesson that opens the shop from here: sighting the bin's top, not lower, keeps the sign
-        // clear of the character's head.
-        {"Before the bin", Task::ThrowDustbin, binMouth},
+        // The view looks well down. The lesson that opens the shop starts from here too, and the door sign must be
+        // a short drag to the left: sighting the bin low, near its foot, puts the feet far enough back that the sign
+        // stands ahead of them rather than beside them, where the head would hide it.
+        {"Before the bin", Task::ThrowDustbin, binFoot},
         // The view is nearly level, and at arm's length it meets the shelf at its top board: the products, and
         // their first tag, are a short drag below.
         {"At the price tags", Task::SetPrice, tagOfBoard(2)},

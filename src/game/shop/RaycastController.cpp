@@ -179,7 +179,7 @@ void RaycastController::PerformRaycast() {
     // A view that swings round the character moves what is near it less than the thumb expects, so the dot comes
     // near a thing more easily than on to it: there, what lies just beside the crosshair counts too, the nearest first.
     if (!target && isBehind)
-        target = castAround(eye, behind, [this](const Object* found) { return isOffered(found); });
+        target = castAround(eye, behind, [this](const Object* found) { return isOffered(found) && hasOffer(*found); });
     // Nor does it move the dot off a shelf, or a bare tag, on to the product's tag just beside it: where what the
     // crosshair lies on offers nothing, a tag beside it that does comes first.
     if (target && isBehind && !hasOffer(*target))
@@ -223,6 +223,8 @@ bool RaycastController::hasOffer(const Object& target) const {
         return boxHandler && boxHandler->isPickup;
     if (target.tag == "PriceTag")
         return !GameEvents::isHoldingItem && componentOf<PriceTagController>(target).Product != ShopItem::None;
+    if (target.tag == "Dustbin")
+        return boxHandler && boxHandler->isRubbish();
     return true;
 }
 

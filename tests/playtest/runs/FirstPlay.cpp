@@ -10,24 +10,28 @@
 namespace pantry {
 namespace {
 
-/// Once the player stands at what a lesson points at, or a lesson has put them before it, one drag toward it must be
-/// all it takes: the box, the truck's boxes, the shelf, the tag, the bin, the door sign and the stations alike.
+/// Once the player stands at what a lesson points at, within reach and facing it, one drag toward it must be all it
+/// takes: the box, the truck's boxes, the shelf, the tag, the bin, the door sign and the stations alike.
 class Reach {
 public:
     explicit Reach(Player& player) : player(player) {}
 
-    void judge(const Object& thing, int drags) {
+    void judge(const Object& thing, int drags, bool withinReach = true) {
         const std::string name = nameOf(thing);
-        // The pointer may hang over the pavement, where the nearest thing to look at is only near it: the follower
-        // then goes closer. A station is where it points, and must offer itself.
-        if (drags < 0 && !thing.find<OnScreenView>())
+        if (std::exchange(refocused, false) && drags >= 0)
+            mostAfterPreset = std::max(mostAfterPreset, drags);
+        // From further off, where the pointer first leads or where a lesson has left the player beside it, the
+        // follower may need to go closer. A station is where it points, and must offer itself; so must anything once
+        // the player stands within reach of it, facing it.
+        if (!withinReach && !thing.find<OnScreenView>()) {
+            if (drags >= 0)
+                mostFromAfar = std::max(mostFromAfar, drags);
             return;
+        }
         ++visits;
         player.expect(drags >= 0, fmt::format("{} offers itself to someone who stands at it", name));
         most = std::max(most, drags);
         mostAt[name] = std::max(mostAt[name], drags);
-        if (std::exchange(refocused, false))
-            mostAfterPreset = std::max(mostAfterPreset, drags);
         player.expect(drags <= 1, fmt::format("{} offers itself after one correcting drag, not {}", name, drags));
     }
 
@@ -42,6 +46,7 @@ public:
         player.note("targets_looked_at", visits);
         player.note("most_drags", most);
         player.note("most_drags_after_preset", mostAfterPreset);
+        player.note("most_drags_from_afar", mostFromAfar);
         for (const auto& [name, drags] : mostAt)
             player.note(fmt::format("most_drags_at_{}", name), drags);
     }
@@ -60,6 +65,7 @@ private:
     int visits = 0;
     int most = 0;
     int mostAfterPreset = 0;
+    int mostFromAfar = 0;
     bool refocused = false;
     std::optional<const Object*> firstBox;
     std::map<std::string, int> mostAt;
@@ -74,8 +80,9 @@ const Run firstplay{
         player.expect(selectedCharacter() != firstPersonCharacter, "the first play is in third person");
         Reach reach(player);
         reach.listenForPresets();
-        playFirstLessons(
-            player, {.shots = "first", .looked = [&](const Object& thing, int drags) { reach.judge(thing, drags); }});
+        playFirstLessons(player, {.shots = "first", .looked = [&](const Object& thing, int drags, bool withinReach) {
+                                      reach.judge(thing, drags, withinReach);
+                                  }});
         player.note("lesson_seconds", player.secondsPlayed());
 
         player.step("open the shop");
