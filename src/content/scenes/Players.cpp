@@ -73,7 +73,7 @@ Viewpoint overTheShoulder(Object& character, int index) {
     shot.head = orbitPivot;
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
-    model.add<KeepsLoadClear>(holdPoint, 0.66f);
+    model.add<KeepsLoadClear>(holdPoint, 0.66f, 0.3f);
     return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7.4f};
 }
 
@@ -92,7 +92,7 @@ Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
     Object& model = front.addChild("Arms", Vec3(0, 0, 0.36f) - eyes);
     buildArms(model, cast::player(firstPerson));
     Object& holdPoint = front.addChild("HoldPoint", {0, -0.5f, 1.06f}, euler(-8, 0, 0));
-    front.add<KeepsLoadClear>(holdPoint, 1.25f);
+    front.add<KeepsLoadClear>(holdPoint, 1.25f, 0.3f);
     return {SwitchControl::Fps, camera, model, holdPoint, {0.31f, 0.07f, -0.21f}, 0.6f, 4.5f};
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/KeepsLoadClear.h"
 
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Solid.h"
 
@@ -22,14 +23,38 @@ bool standsInTheWay(const Collider& collider) {
 
 } // namespace
 
+void KeepsLoadClear::onEnable() {
+    carrier = object().findAbove<Body>();
+}
+
 void KeepsLoadClear::onFrame() {
-    const Vec3 wanted = holdPoint->children().empty() ? Vec3() : wantedShift();
+    Vec3 wanted = holdPoint->children().empty() ? Vec3() : wantedShift();
+    if (holdBack(wanted))
+        wanted = wantedShift();
     if (wanted == shift)
         return;
     const Vec3 gap = wanted - shift;
     const float step = metresPerSecond * frameTime();
     shift = glm::length(gap) <= step ? wanted : shift + gap * (step / glm::length(gap));
     object().setLocalPosition(shift);
+}
+
+bool KeepsLoadClear::holdBack(Vec3 wanted) {
+    constexpr float fastest = 8;        ///< Metres a second: faster than anyone runs into a shelf.
+    constexpr float bodyRadius = 0.25f; ///< Of the cast that finds what stands behind.
+    const Vec3 back = level(object().parent()->rotation() * wanted);
+    const float beyond = glm::length(back) - give;
+    if (!carrier || beyond < 0.005f)
+        return false;
+    const Vec3 way = back / glm::length(back);
+    const float step = std::min(beyond, fastest * frameTime());
+    Object& body = carrier->object();
+    // Backed into a wall, the body stays, and the load is drawn in as far as it must be.
+    const Ray behind{body.position() + worldUp * 0.9f, way};
+    if (physics().sphereCast(behind, bodyRadius, step + 0.05f, {.hitBodies = false}))
+        return false;
+    body.setPosition(body.position() + way * step);
+    return true;
 }
 
 Vec3 KeepsLoadClear::wantedShift() const {

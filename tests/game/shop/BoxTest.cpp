@@ -263,7 +263,9 @@ float overlapWithShelves(const Object& box) {
     return deepest;
 }
 
-TEST_F(BoxTest, InFirstPersonABoxPressedIntoAShelfStaysOutOfItAtAnyTiltOfTheView) {
+// Pressed on into the shelf, the box is drawn in only a little way: then it holds the player back, as a box held
+// against a shelf would, rather than come up into the eyes and fill the view.
+TEST_F(BoxTest, InFirstPersonABoxPressedIntoAShelfStaysOutOfItAndOutOfTheEyesAtAnyTiltOfTheView) {
     open([] {
         setSelectedCharacter(firstPersonCharacter);
         prefs().setInt("Flour", 1);
@@ -283,7 +285,8 @@ TEST_F(BoxTest, InFirstPersonABoxPressedIntoAShelfStaysOutOfItAtAnyTiltOfTheView
             player.frame();
             deepest = std::max(deepest, overlapWithShelves(box.object()));
         }
-        EXPECT_GT(glm::length(drawnBack.localPosition()), 0.3f) << "it was pressed up against the shelf";
+        EXPECT_GT(glm::length(drawnBack.localPosition()), 0.15f) << "it was pressed up against the shelf";
+        EXPECT_LT(glm::length(drawnBack.localPosition()), 0.45f) << "it held the player back";
         player.releaseStick();
         player.frame();
         EXPECT_LT(deepest, 0.04f);
