@@ -115,6 +115,33 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
     return nearest;
 }
 
+float MakesWay::clearShift(Vec3 shift) const {
+    const float length = glm::length(shift);
+    if (length < 1e-4f)
+        return 1;
+    const Vec3 way = shift / length;
+    float share = 1;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        const Vec3 away = other->object().position() - object().position();
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+            continue;
+        // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
+        if (edging > 0 && !other->isWaitedOut)
+            continue;
+        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
+        const float room = shoulders + other->radius - brush;
+        const float along = glm::dot(from, way);
+        if (along >= 0)
+            continue; // It steps away, or past.
+        const float square = glm::dot(from, from) - along * along;
+        if (square >= room * room)
+            continue; // It passes clear.
+        const float contact = std::max(-along - std::sqrt(room * room - square), 0.0f);
+        share = std::min(share, contact / length);
+    }
+    return share;
+}
+
 void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
         edging -= frameTime();
@@ -170,9 +197,12 @@ void MakesWay::onLateFrame() {
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;
-    const float share = clamp01(briskness * frameTime());
+    const float brisk = clamp01(briskness * frameTime());
+    // Not through whoever is level with it, as a step that goes over to the other hand would be.
+    const float clear = clearShift(gap * brisk);
+    const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
-    const float heading = pace > 0.5f ? yawOf({gap.x * briskness, 0, pace}) : 0;
+    const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
     offset += gap * share;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));

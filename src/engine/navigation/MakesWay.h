@@ -22,7 +22,7 @@ public:
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
 /// too little room to pass, it slows and waits until the way is clear. What stands still for longer than it will
 /// wait, such as a box left on the floor or another who waits too, it edges past after all, so nobody ever jams;
-/// but not one who is waited out.
+/// but not one who is waited out. Its figure never steps into anyone beside it.
 class MakesWay final : public Component {
 public:
     MakesWay(Agent& agent, Object& figure);
@@ -41,6 +41,9 @@ private:
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step) const;
+    /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
+    /// never steps into what stands beside it, but always away from what it already brushes.
+    float clearShift(Vec3 shift) const;
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 

@@ -109,6 +109,34 @@ TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearO
     }
 }
 
+TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
+    // Someone beside the walker, on one hand, while a wall further on leaves no room to step aside on the other: the
+    // walker would rather pass on the far hand, but not by stepping through them.
+    struct Case {
+        const char* what;
+        float pace; ///< Of the player, who keeps level with the walker when it is 0.
+    };
+    for (const auto [what, pace] : {Case{"the player walking alongside", 0}, Case{"the player overtaking", 3}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        world().add("Shelf", {{1.5f, 1, 0.8f}}).add<BoxCollider>(Vec3(3, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        Object& player = world().add("Player", {{pace > 0 ? -7.f : -4.f, 0, -0.35f}});
+        player.add<InTheWay>(0.36f).isWaitedOut = true;
+        const Object& figure = addWalker({-4, 0, 0}, {4, 0, 0});
+
+        float nearest = 8;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            const Vec3 beside = level(figure.parent()->position()) + Vec3(0, 0, -0.35f);
+            player.setPosition(pace > 0 ? player.position() + worldRight * pace / 60.0f : beside);
+            world().runFrame(1.0f / 60);
+            if (frame >= 60) // Once it has stepped aside.
+                nearest = std::min(nearest, glm::distance(level(figure.position()), level(player.position())));
+        }
+        EXPECT_GT(nearest, 0.5f);
+    }
+}
+
 TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
     Engine engine;
     for (const float z : {-0.9f, 0.9f})

@@ -41,6 +41,20 @@ void checkTheCounterIsWalkedRound(const Player& player) {
     }
 }
 
+/// Holds in every frame: nobody walks through the grocer, who may stand in anyone's way for as long as they like.
+void checkNobodyWalksThroughTheGrocer(const Player& player, float& closest) {
+    if (!GameManager::Instance || !walker().isShown())
+        return;
+    const Vec3 grocer = level(walker().position());
+    for (const Customer* shopper : world().findAll<Customer>()) {
+        const float apart = glm::distance(level(shopper->object().child("Figure").position()), grocer);
+        closest = std::min(closest, apart);
+        if (apart < 0.4f)
+            player.fail(fmt::format("{} walks through the grocer at ({:.2f}, {:.2f})", shopper->object().name, grocer.x,
+                                    grocer.z));
+    }
+}
+
 int queueLength() {
     return int(CustomerSpawner::instance->waitingCustomer.size());
 }
@@ -108,7 +122,11 @@ void playDay(Player& player) {
     });
     launchIntoShop(player);
     claimLevelsAsTheyCome(player, &books.rewards);
-    player.afterFrame = [&] { checkTheCounterIsWalkedRound(player); };
+    float closestToTheGrocer = 8;
+    player.afterFrame = [&] {
+        checkTheCounterIsWalkedRound(player);
+        checkNobodyWalksThroughTheGrocer(player, closestToTheGrocer);
+    };
     stockUp(player, books);
 
     player.step("open the shop");
@@ -143,6 +161,7 @@ void playDay(Player& player) {
     player.expect(std::abs(SaveSystem::Cash() - books.balance()) < 0.005, "the cash is right to the cent");
     player.note("cards", books.byCard);
     player.note("cash", SaveSystem::Cash());
+    player.note("closest_to_grocer", closestToTheGrocer);
 }
 
 const Run day{"day",
