@@ -139,14 +139,21 @@ void crashInto(Player& player, Vec3 point) {
     const int sprintFinger = player.hold("Stunts/Sprint");
     const double deadline = player.secondsPlayed() + 40;
     float stuckFor = 0;
+    Vec3 stuckAt = bicycle().position();
     for (; !isThrownOff(); player.frame()) {
         player.expect(player.secondsPlayed() < deadline, "the rider is thrown off");
-        // What it glanced off may have left it against the wall too slow to fall: it rides off for another run.
-        stuckFor = controller().rb->speed() < 0.4f ? stuckFor + player.frameSeconds : 0;
-        if (stuckFor > 1) {
+        // What it glanced off may have left it against the wall too slow to fall, perhaps rocking against a post: a
+        // rider who sees that the bicycle gets nowhere rides off for another run.
+        if (glm::distance(level(bicycle().position()), level(stuckAt)) > 0.4f) {
+            stuckAt = bicycle().position();
+            stuckFor = 0;
+        }
+        stuckFor += player.frameSeconds;
+        if (stuckFor > 1.5f) {
             player.countCrashRetry();
             backAway(player, point);
             rideAt(player, bicycle().position() + normalizedOrZero(level(bicycle().position() - point)) * 30.0f, 5);
+            stuckAt = bicycle().position();
             stuckFor = 0;
         }
         player.pushStick(stickTowards(point));
