@@ -24,8 +24,12 @@ public:
 
     /// Whether the lens is on its way to where it should be.
     bool isSliding() const { return sliding; }
-    /// The next frame puts the lens where it should be, without sliding.
-    void cut() { hasShown = false; }
+    /// The next frame puts the lens where it should be, without sliding, and over the right shoulder if it clears
+    /// the crosshair there: a new view is laid out for that side, whichever the last one took.
+    void cut() {
+        hasShown = false;
+        sidestep = 0;
+    }
 
     void onLateFrame() override;
     void onDisable() override;

@@ -106,5 +106,19 @@ TEST_F(KeepsCharacterInShotTest, PutsANewViewInPlaceAtOnce) {
     EXPECT_EQ(shot->cuts, 0);
 }
 
+// Each new view has been laid out over the right shoulder: it is put there, whichever side the last view had taken.
+TEST_F(KeepsCharacterInShotTest, ANewViewStartsOverTheRightShoulderWhicheverSideTheLastOneTook) {
+    Object& wall = world().add("Wall");
+    wall.add<BoxCollider>(Vec3(1, 3, 2), Vec3(1.05f, 1.5f, -2.5f));
+    run(0.5f);
+    ASSERT_LT(lens->position().x, 0) << "the wall sent it over the left shoulder";
+    wall.hide();
+    run(0.5f);
+    ASSERT_LT(lens->position().x, 0) << "it keeps to its side while the view goes on";
+    shot->cut();
+    run(frame);
+    EXPECT_NEAR(lens->position().x, shot->crosshairRoom, 0.01f);
+}
+
 } // namespace
 } // namespace pantry
