@@ -118,19 +118,34 @@ private:
 
         const float distance = approaches++ % 2 == 0 ? 2.2f : 1.5f;
         const auto isDistracted = [&] { return indicated() != target || !player.canLook(); };
+        // Along the way the marker is kept ahead, or the view turned the way that its arrow at the edge shows.
+        const auto shown = [&]() -> std::optional<Vec2> {
+            if (target->marker->isShown())
+                return target->marker->visibleRect().centre();
+            if (!target->edgeBadge->isShown())
+                return std::nullopt;
+            const Rect screen = interface().screen();
+            const float way = target->edgeArrow->angle;
+            return screen.centre() + Vec2(cosDegrees(way), sinDegrees(way)) * (screen.size().x / 2);
+        };
         const Ref<Object> thing = thingAt(*place);
         if (approaches > 2) // Something is in the way from this side.
-            walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted});
+            walkTo(player, roundAbout(*place), {.within = 0.6f, .until = isDistracted, .keepInView = shown});
         const OnScreenView* station = thing ? thing->find<OnScreenView>() : nullptr;
         if (const Object* spot = markedSpotBy(*place))
-            walkTo(player, spot->position(), {.within = 0.3f, .sprint = true, .until = isDistracted});
+            walkTo(player, spot->position(),
+                   {.within = 0.3f, .sprint = true, .until = isDistracted, .keepInView = shown});
         else if (station)
-            walkTo(player, placeToUse(*station), {.within = 0.3f, .sprint = true, .until = isDistracted});
+            walkTo(player, placeToUse(*station),
+                   {.within = 0.3f, .sprint = true, .until = isDistracted, .keepInView = shown});
         else if (thing && thing->tag == "itemBox") // Walked right up to, to be picked up.
-            walkTo(player, *place, {.within = boxReach, .sprint = true, .until = isDistracted});
+            walkTo(player, *place, {.within = boxReach, .sprint = true, .until = isDistracted, .keepInView = shown});
         else // Up to it, to face it, if it lies off to one side.
             walkTo(player, *place,
-                   {.within = isFacing(*place) ? distance : facingReach, .sprint = true, .until = isDistracted});
+                   {.within = isFacing(*place) ? distance : facingReach,
+                    .sprint = true,
+                    .until = isDistracted,
+                    .keepInView = shown});
         if (!isDistracted() && thing) {
             // A station offers its own button; anything else lights the dot or rims a button.
             const auto offered = [&] {

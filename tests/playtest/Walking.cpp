@@ -43,6 +43,16 @@ void dragTowards(Player& player, Vec2 angles, float share) {
     player.nudgeView(glm::clamp(Vec2(turn.y, turn.x) / degreesPerUnitDragged(), -maxUnitsPerFrame, maxUnitsPerFrame));
 }
 
+/// Turns the view by a share of the way that brings this point of the screen to the crosshair.
+void nudgeTowards(Player& player, Vec2 point, float share) {
+    constexpr float maxUnitsPerFrame = 10;
+    const Rect screen = interface().screen();
+    const float focal = screen.size().y / 2 / std::tan(glm::radians(Camera::main()->fieldOfView / 2));
+    const Vec2 away = point - screen.centre();
+    const Vec2 degrees = glm::degrees(Vec2(std::atan2(away.x, focal), std::atan2(away.y, focal)));
+    player.nudgeView(glm::clamp(degrees * share / degreesPerUnitDragged(), -maxUnitsPerFrame, maxUnitsPerFrame));
+}
+
 void waitForControls(Player& player) {
     player.waitUntil("the walking controls",
                      [&] { return walker().isActive() && player.canSteer() && player.canLook(); });
@@ -148,8 +158,12 @@ void walkTo(Player& player, Vec3 point, const Stride& stride) {
         const Vec3 heading = headingFor(point);
         const float gentlest = sidestep.hasBeenBlocked() ? 0.8f : 0.3f;
         steer(player, sidestep.bend(heading), glm::clamp(remaining() - stride.within, gentlest, 1.0f));
-        if (stride.lookAhead && remaining() > stride.within + 1)
+        if (stride.keepInView) {
+            if (const std::optional<Vec2> shown = stride.keepInView())
+                nudgeTowards(player, *shown, 0.06f);
+        } else if (stride.lookAhead && remaining() > stride.within + 1) {
             dragTowards(player, {13, yawOf(heading)}, 0.06f);
+        }
         player.frame();
     }
 

@@ -11,6 +11,9 @@ struct Stride {
     bool lookAhead = true; ///< Turns the view along the way.
     /// Gives up the rest of the way once this holds.
     Player::Condition until;
+    /// Where on the screen, in interface units, what is walked to is shown, if it is: the view is turned toward it a
+    /// little at a time along the way, as a person keeps it ahead, in place of looking along the way.
+    std::function<std::optional<Vec2>()> keepInView;
 };
 
 /// The selected character.

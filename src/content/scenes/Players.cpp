@@ -73,7 +73,8 @@ Viewpoint overTheShoulder(Object& character, int index) {
     shot.head = orbitPivot;
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
-    model.add<KeepsLoadClear>(holdPoint, 0.66f, 0.3f);
+    // Drawn in, the load is hidden by the character's own back from this camera: it never holds the body back.
+    model.add<KeepsLoadClear>(holdPoint, 0.66f, 0.66f);
     return {SwitchControl::Tps, camera, model, holdPoint, {0.325f, -0.03f, -0.12f}, 0.24f, 7.4f};
 }
 

@@ -15,6 +15,9 @@ public:
 
     /// Where the camera is heading, as (pitch, yaw); a positive pitch looks down.
     Vec2 gaze() const;
+    /// Over the right shoulder at 1 or the left at -1 from the next frame, until scenery comes between.
+    void lookOverShoulder(float side) { shoulder = side; }
+    float shoulderSide() const { return shoulder; }
 
     void onEnable() override;
     void onDisable() override;

@@ -40,14 +40,18 @@ void KeepsLoadClear::onFrame() {
 }
 
 bool KeepsLoadClear::holdBack(Vec3 wanted) {
-    constexpr float fastest = 8;        ///< Metres a second: faster than anyone runs into a shelf.
     constexpr float bodyRadius = 0.25f; ///< Of the cast that finds what stands behind.
     const Vec3 back = level(object().parent()->rotation() * wanted);
     const float beyond = glm::length(back) - give;
     if (!carrier || beyond < 0.005f)
         return false;
+    // Only a walk on into what the load is held against is undone: one who stands still, or has just been put
+    // there, stays where they are.
     const Vec3 way = back / glm::length(back);
-    const float step = std::min(beyond, fastest * frameTime());
+    const float into = -glm::dot(level(carrier->velocity), way);
+    if (into < 0.05f)
+        return false;
+    const float step = std::min(beyond, into * frameTime());
     Object& body = carrier->object();
     // Backed into a wall, the body stays, and the load is drawn in as far as it must be.
     const Ray behind{body.position() + worldUp * 0.9f, way};

@@ -22,8 +22,8 @@ public:
 private:
     /// In the space of the object's parent.
     Vec3 wantedShift() const;
-    /// Moves the body back by as much as the load, drawn in by `wanted`, goes beyond its give, unless something
-    /// stands behind it. False if it stays where it is.
+    /// Undoes as much of the body's walk into what the load is drawn in from, by `wanted`, as goes beyond its give,
+    /// unless something stands behind it. False if it stays where it is.
     bool holdBack(Vec3 wanted);
     /// A boxed load is drawn back, or back and aside, along the view or level, until no part of it lies inside scenery:
     /// a corner that meets a shelf at a slant is missed by a cast straight ahead, and would need too long a step back.

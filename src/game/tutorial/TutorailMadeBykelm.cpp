@@ -7,6 +7,7 @@
 #include "game/hud/ShowMsgHandler.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
+#include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/services/AdsManager.h"
@@ -169,6 +170,8 @@ void TutorailMadeBykelm::Cam_Focus(NextTask Task) {
         camera.placeAt(*CamPos.at(focus->place));
         orbit->angleH = focus->angleH;
         orbit->angleV = focus->angleV;
+        // Each place was chosen for a view over the right shoulder, whichever the last view had taken.
+        character.get<CharacterView>().lookOverShoulder(1);
         // A preset's view is shown at once, not slid into.
         if (auto* shot = camera.find<KeepsCharacterInShot>())
             shot->cut();

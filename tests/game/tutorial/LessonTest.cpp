@@ -120,7 +120,7 @@ TEST_F(Lesson, EachTaskTakesItsPresetAndAnglesAndATaskPastTheLastMovesNothing) {
 }
 
 // Over the shoulder, what each preset is about lies under the crosshair, or on the screen beside it for a short drag,
-// from where the camera really comes to rest there, walls and all.
+// from where the camera really comes to rest there, walls and all, and whichever shoulder the last view was over.
 TEST_F(Lesson, EachPresetOffersWhatItIsAboutFromWhereItsCameraSettles) {
     resumeAt(Step::ResumeTutorialFromSetPrice, saveFlour);
     player.waitFor("TopBar");
@@ -131,6 +131,8 @@ TEST_F(Lesson, EachPresetOffersWhatItIsAboutFromWhereItsCameraSettles) {
         return hit ? hit->object().tag : std::string();
     };
     const auto settleAt = [&](Task task) {
+        walker().get<CharacterView>().lookOverShoulder(-1);
+        player.wait(0.5f);
         tutor().Cam_Focus(task);
         player.wait(1.5f);
         const std::size_t place = TutorailMadeBykelm::focusOf(task)->place;
