@@ -33,8 +33,8 @@ using Task = TutorailMadeBykelm::NextTask;
 
 /// The middle of its top, where a box goes in.
 constexpr Vec3 binMouth = shopPlan::bin.position + worldUp * models::binSize.y;
-/// Low on its front, which is all of it that the view from the shop floor shows.
-constexpr Vec3 binFoot = shopPlan::bin.position + worldUp * 0.2f;
+/// Low on its front, and on the side away from the door sign, which then stands clear of the head.
+constexpr Vec3 binFoot = shopPlan::bin.position + Vec3(-0.2f, 0.2f, 0);
 constexpr Vec3 signBoard = shopPlan::doorSign.position + worldUp * models::signBoardHeight;
 
 Vec3 onFixture(const shopPlan::Spot& spot, Vec3 local) {
