@@ -22,6 +22,9 @@ public:
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
     int cuts = 0;                ///< Slides cut short by scenery or the head: the lens went straight there.
 
+    /// How many people it leaves out of the picture just now, for coming too close to the lens or between it and the
+    /// character.
+    std::size_t leftOutCount() const { return leftOut.size(); }
     /// Whether the lens is on its way to where it should be.
     bool isSliding() const { return sliding; }
     /// The next frame puts the lens where it should be, without sliding, and over the right shoulder if it clears

@@ -50,9 +50,10 @@ struct Framing {
     int longestOnBody = 0; ///< Frames in a row.
     /// The last frame's lens from the head in the view's axes, and the view's aim and angles then.
     std::optional<std::tuple<Vec3, Quat, Quat>> last;
-    float closest = 100;  ///< Of the camera to the head.
-    float tightest = 100; ///< Of the crosshair to the character's middle.
-    int peoplePassed = 0; ///< Frames with someone within two metres of the line of sight.
+    float closest = 100;   ///< Of the camera to the head.
+    float tightest = 100;  ///< Of the crosshair to the character's middle.
+    int peoplePassed = 0;  ///< Frames with someone within two metres of the line of sight.
+    int peopleLeftOut = 0; ///< Frames with someone left out of the picture, whom the checks above cannot see.
 };
 
 /// Whether scenery, or the head itself, stands in the way of a lens there.
@@ -130,6 +131,8 @@ void checkFraming(const Player& player, Framing& seen) {
     const float clearance = nearness(character.position(), lens, sight + camera->object().forward() * 0.5f);
     // On its way to the other shoulder the lens passes behind the character, briefly.
     const auto* shot = camera->object().find<KeepsCharacterInShot>();
+    if (shot && shot->leftOutCount() > 0)
+        ++seen.peopleLeftOut;
     if (shot && shot->isSliding() && clearance <= bodyRadius) {
         ++seen.slidingOnBody;
         seen.longestOnBody = std::max(seen.longestOnBody, ++seen.onBodyInARow);
@@ -214,6 +217,7 @@ const Run framing{
         player.note("closest", seen.closest);
         player.note("crosshair_clearance", seen.tightest);
         player.note("people_near", seen.peoplePassed);
+        player.note("people_left_out", seen.peopleLeftOut);
         player.note("largest_move", seen.largestMove);
         player.note("largest_turn", seen.largestTurn);
         player.note("cuts", seen.cuts);
