@@ -89,6 +89,35 @@ TEST_F(StationTest, BehindTheCharacterTheCrosshairReachesAFewDegreesAside) {
     }
 }
 
+// What the crosshair itself rests on is offered from anywhere in the shop, but the help that reaches a few degrees
+// aside does so only within reach of the station.
+TEST_F(StationTest, JustBesideTheCrosshairAStationIsOfferedOnlyWithinReach) {
+    open();
+    const OnScreenView& computer = computerStation();
+    const Object& thing = computer.object();
+    const auto crosshairMeets = [&] {
+        const Object& lens = Camera::main()->object();
+        const auto hit = physics().raycast({lens.position(), lens.forward()}, 12,
+                                           {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
+        return hit && hit->object().isAtOrBelow(thing);
+    };
+    for (const auto& [out, offeredAside] : {std::pair{2.4f, true}, std::pair{3.4f, false}}) {
+        SCOPED_TRACE(testing::Message() << out << " m out");
+        walkTo(player, standingPlaceNear(thing.toWorld({0, 0, -out})), {.within = 0.15f});
+        const float ahead = yawOf(thing.position() - walker().position());
+        const Vec3 sight = thing.position() - Camera::main()->object().position();
+        const float down = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
+        turnView(player, ahead, down);
+        ASSERT_TRUE(crosshairMeets());
+        EXPECT_TRUE(computer.btn->isShown()) << "on the crosshair";
+        float aside = 0;
+        while (crosshairMeets() && aside < 45)
+            turnView(player, ahead + ++aside, down);
+        ASSERT_FALSE(crosshairMeets());
+        EXPECT_EQ(computer.btn->isShown(), offeredAside) << "just beside the crosshair";
+    }
+}
+
 // The crosshair may rest on a station's top from across the shop, but the till is offered only to someone who stands
 // at it, however far behind the camera is. Near the station, its reach holds for the look ray's fallbacks too.
 TEST_F(StationTest, AStationIsOfferedAtItsSpotAndWithinArmsReach) {
