@@ -43,13 +43,18 @@ void dragTowards(Player& player, Vec2 angles, float share) {
     player.nudgeView(glm::clamp(Vec2(turn.y, turn.x) / degreesPerUnitDragged(), -maxUnitsPerFrame, maxUnitsPerFrame));
 }
 
-/// Turns the view by a share of the way that brings this point of the screen to the crosshair.
-void nudgeTowards(Player& player, Vec2 point, float share) {
-    constexpr float maxUnitsPerFrame = 10;
+/// Degrees right and down from the crosshair to this point of the screen, which is given in interface units.
+Vec2 turnToCrosshair(Vec2 point) {
     const Rect screen = interface().screen();
     const float focal = screen.size().y / 2 / std::tan(glm::radians(Camera::main()->fieldOfView / 2));
     const Vec2 away = point - screen.centre();
-    const Vec2 degrees = glm::degrees(Vec2(std::atan2(away.x, focal), std::atan2(away.y, focal)));
+    return glm::degrees(Vec2(std::atan2(away.x, focal), std::atan2(away.y, focal)));
+}
+
+/// Turns the view by a share of the way that brings this point of the screen to the crosshair.
+void nudgeTowards(Player& player, Vec2 point, float share) {
+    constexpr float maxUnitsPerFrame = 10;
+    const Vec2 degrees = turnToCrosshair(point);
     player.nudgeView(glm::clamp(degrees * share / degreesPerUnitDragged(), -maxUnitsPerFrame, maxUnitsPerFrame));
 }
 
@@ -243,10 +248,7 @@ Vec2 aimingPoint(const std::vector<Vec2>& shape, int attempt) {
 
 /// One drag, as long as a person judges it takes to bring the point to the crosshair.
 void dragToward(Player& player, Vec2 point) {
-    const Rect screen = interface().screen();
-    const float focal = screen.size().y / 2 / std::tan(glm::radians(Camera::main()->fieldOfView / 2));
-    const Vec2 away = point - screen.centre();
-    const Vec2 degrees = glm::degrees(Vec2(std::atan2(away.x, focal), std::atan2(away.y, focal)));
+    const Vec2 degrees = turnToCrosshair(point);
     player.dragView(degrees / degreesPerUnitDragged(), 0.3f);
     player.wait(0.25f); // The first-person view eases in after the finger.
 }

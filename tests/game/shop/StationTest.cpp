@@ -16,6 +16,14 @@ namespace {
 
 using StationTest = ShopTest;
 
+/// Whether the crosshair itself rests on the thing, from wherever the camera stands.
+bool crosshairMeets(const Object& thing) {
+    const Object& lens = Camera::main()->object();
+    const auto hit = physics().raycast({lens.position(), lens.forward()}, 12,
+                                       {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
+    return hit && hit->object().isAtOrBelow(thing);
+}
+
 TEST_F(StationTest, TheCounterTakesOverTheViewAndLeavesThePlayerBehindIt) {
     open();
     OnScreenView& counter = counterStation();
@@ -63,12 +71,6 @@ TEST_F(StationTest, BehindTheCharacterTheCrosshairReachesAFewDegreesAside) {
     const Object& thing = computer.object();
     // From further than arm's reach, so that only the crosshair finds it.
     walkTo(player, standingPlaceNear(thing.toWorld({0, 0, -2.6f})), {.within = 0.15f});
-    const auto crosshairMeets = [&] {
-        const Object& lens = Camera::main()->object();
-        const auto hit = physics().raycast({lens.position(), lens.forward()}, 9,
-                                           {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
-        return hit && hit->object().isAtOrBelow(thing);
-    };
     const float ahead = yawOf(thing.position() - walker().position());
     turnView(player, ahead, 10);
     const Vec3 sight = thing.position() - Camera::main()->object().position();
@@ -78,7 +80,7 @@ TEST_F(StationTest, BehindTheCharacterTheCrosshairReachesAFewDegreesAside) {
         std::optional<float> met, offered;
         for (float aside = 0; aside <= 45 && !offered; aside += 1) {
             turnView(player, ahead + way * aside, down);
-            if (!met && !crosshairMeets())
+            if (!met && !crosshairMeets(thing))
                 met = aside;
             if (!offered && !computer.btn->isShown())
                 offered = aside;
@@ -95,12 +97,6 @@ TEST_F(StationTest, JustBesideTheCrosshairAStationIsOfferedOnlyWithinReach) {
     open();
     const OnScreenView& computer = computerStation();
     const Object& thing = computer.object();
-    const auto crosshairMeets = [&] {
-        const Object& lens = Camera::main()->object();
-        const auto hit = physics().raycast({lens.position(), lens.forward()}, 12,
-                                           {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
-        return hit && hit->object().isAtOrBelow(thing);
-    };
     for (const auto& [out, offeredAside] : {std::pair{2.4f, true}, std::pair{3.4f, false}}) {
         SCOPED_TRACE(testing::Message() << out << " m out");
         walkTo(player, standingPlaceNear(thing.toWorld({0, 0, -out})), {.within = 0.15f});
@@ -108,12 +104,12 @@ TEST_F(StationTest, JustBesideTheCrosshairAStationIsOfferedOnlyWithinReach) {
         const Vec3 sight = thing.position() - Camera::main()->object().position();
         const float down = glm::degrees(std::atan2(-sight.y, glm::length(level(sight))));
         turnView(player, ahead, down);
-        ASSERT_TRUE(crosshairMeets());
+        ASSERT_TRUE(crosshairMeets(thing));
         EXPECT_TRUE(computer.btn->isShown()) << "on the crosshair";
         float aside = 0;
-        while (crosshairMeets() && aside < 45)
+        while (crosshairMeets(thing) && aside < 45)
             turnView(player, ahead + ++aside, down);
-        ASSERT_FALSE(crosshairMeets());
+        ASSERT_FALSE(crosshairMeets(thing));
         EXPECT_EQ(computer.btn->isShown(), offeredAside) << "just beside the crosshair";
     }
 }
@@ -127,12 +123,6 @@ TEST_F(StationTest, AStationIsOfferedAtItsSpotAndWithinArmsReach) {
             player.tap("ViewButton");
         for (const OnScreenView* station : {&counterStation(), &computerStation()}) {
             const Object& place = station->object();
-            const auto crosshairMeets = [&] {
-                const Object& lens = Camera::main()->object();
-                const auto hit = physics().raycast({lens.position(), lens.forward()}, 9,
-                                                   {.layers = ~layerNamed("Ignore"), .hitTriggers = true});
-                return hit && hit->object().isAtOrBelow(place);
-            };
             const struct {
                 float out; ///< Metres in front of the station's middle.
                 bool offered;
@@ -143,7 +133,7 @@ TEST_F(StationTest, AStationIsOfferedAtItsSpotAndWithinArmsReach) {
                 int aimed = 0;
                 for (float pitch = 0; pitch <= 45; pitch += 5) {
                     turnView(player, yawOf(place.position() - walker().position()), pitch);
-                    if (!crosshairMeets())
+                    if (!crosshairMeets(place))
                         continue;
                     ++aimed;
                     EXPECT_EQ(station->btn->isShown(), stand.offered)
