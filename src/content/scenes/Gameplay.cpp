@@ -45,7 +45,7 @@ Gameplay addManagers() {
                    .delivery = managers.add<DliveryController>(),
                    .managers = managers};
     scene.manager.marketItems = scene.hud.marketProduct = scene.delivery.marketProducts = catalogue;
-    managers.add<ScenePieces>();
+    world().checkBuild(checkScenePieces);
     return scene;
 }
 

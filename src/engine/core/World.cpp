@@ -228,8 +228,13 @@ void World::build(const std::function<void()>& construct) {
     ++buildDepth;
     try {
         construct();
+        if (buildDepth == 1)
+            for (const auto& check : std::exchange(buildChecks, {}))
+                check();
     } catch (...) {
         --buildDepth;
+        if (buildDepth == 0)
+            buildChecks.clear();
         for (; unfinished.size() > first; unfinished.pop_back())
             unfinished.back()->destroy();
         throw;
@@ -244,6 +249,13 @@ void World::build(const std::function<void()>& construct) {
     for (Object* object : finished)
         object->collectActivityChanges(changed);
     Object::runCallPoints(changed);
+}
+
+void World::checkBuild(std::function<void()> check) {
+    if (buildDepth == 0)
+        check();
+    else
+        buildChecks.push_back(std::move(check));
 }
 
 std::vector<Object*> World::allObjects() const {

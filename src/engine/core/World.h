@@ -40,6 +40,10 @@ public:
     /// Holds back the call points of the objects that `construct` adds until it has returned. Then every `onCreate`
     /// runs, in the order the objects were added, and then every `onEnable`.
     void build(const std::function<void()>& construct);
+    /// Runs `check` once the build under way has added everything, before any of it is created. What it throws
+    /// undoes that build and leaves it, as a throw from `construct` does, so a scene that fails it never runs. Outside
+    /// a build it runs at once.
+    void checkBuild(std::function<void()> check);
 
     const std::vector<Object*>& roots() const { return rootObjects; }
     /// The first with that name or tag, active or not; null if there is none. These search: keep what they find.
@@ -104,6 +108,7 @@ private:
 
     std::vector<Object*> rootObjects;
     std::vector<Object*> unfinished;
+    std::vector<std::function<void()>> buildChecks;
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     int buildDepth = 0;

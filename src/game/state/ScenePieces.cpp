@@ -10,6 +10,8 @@
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "game/state/LevelUpgradeHandler.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
 
 #include <fmt/ranges.h>
 #include <stdexcept>
@@ -44,6 +46,13 @@ public:
         if (piece && !piece->object().findChild(childName))
             names.push_back(fmt::format("{}.{}/{}", owner, name, childName));
     }
+    /// Every entry of a list that the rules index; the list itself may be as short as the scene makes it.
+    template <class T>
+    void needEach(const std::vector<Ref<T>>& pieces, std::string_view name) {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (!pieces[i])
+                names.push_back(fmt::format("{}.{}[{}]", owner, name, i));
+    }
 
     std::vector<std::string> names;
 
@@ -51,90 +60,251 @@ private:
     std::string_view owner;
 };
 
+// Each piece is named as it is spelt in its component.
+#define NEED(field) gaps.need(each.field, #field)
+#define NEED_EACH(field) gaps.needEach(each.field, #field)
+
 } // namespace
 
+// Every piece of each component, less those that its rules set as it plays (the selected character, the last parcel,
+// the delivery's destination, the box in the hands, and in the registry what registers itself in its first frame),
+// those that may be empty, and the unused cutscene's.
 std::vector<std::string> missingScenePieces() {
     Gaps gaps;
-    gaps.ofEach<GameplayUI>("GameplayUI", [&](const GameplayUI& hud) {
-        gaps.need(hud.txt_currentCash, "txt_currentCash");
-        gaps.need(hud.btn_Cash, "btn_Cash");
-        gaps.need(hud.PlusPng, "PlusPng");
-        gaps.need(hud.InformationPanel, "InformationPanel");
-        gaps.need(hud.btn_Pick, "btn_Pick");
-        gaps.need(hud.btn_Open, "btn_Open");
-        gaps.need(hud.btn_Close, "btn_Close");
-        gaps.need(hud.btn_Place, "btn_Place");
-        gaps.need(hud.btn_Throw, "btn_Throw", "Arrow");
-        gaps.need(hud.btn_DoorOpenClose, "btn_DoorOpenClose", "Open");
-        gaps.need(hud.btn_DoorOpenClose, "btn_DoorOpenClose", "Close");
-        gaps.need(hud.btn_PriceChange, "btn_PriceChange");
-        gaps.need(hud.btn_Checkin, "btn_Checkin");
-        gaps.need(hud.btn_PlacedBox, "btn_PlacedBox", "Arrow");
-        gaps.need(hud.btn_Enter, "btn_Enter");
-        gaps.need(hud.btn_Leave, "btn_Leave");
-        gaps.need(hud.CounterLeave, "CounterLeave");
-        gaps.need(hud.OrderCompleted_Panel, "OrderCompleted_Panel");
-        gaps.need(hud.CycleControl, "CycleControl");
-        gaps.need(hud.ParkingImage, "ParkingImage");
-        gaps.need(hud.Computer_UI, "Computer_UI");
-        gaps.need(hud.PriceSet_Panel, "PriceSet_Panel");
-        gaps.need(hud.slider_priceUpdator, "slider_priceUpdator");
+    gaps.ofEach<GameplayUI>("GameplayUI", [&](const GameplayUI& each) {
+        NEED(marketProduct);
+        NEED(txt_currentCash);
+        NEED(txt_currentEnergy);
+        NEED(EnergyPoop);
+        NEED(btn_Cash);
+        NEED(PlusPng);
+        NEED(InformationPanel);
+        NEED(txt_infoPanel);
+        NEED(btn_Pick);
+        NEED(btn_Open);
+        NEED(btn_Close);
+        NEED(btn_Place);
+        NEED(btn_Throw);
+        NEED(btn_DoorOpenClose);
+        NEED(btn_PriceChange);
+        NEED(btn_Checkin);
+        NEED(btn_PlacedBox);
+        NEED(btn_Enter);
+        NEED(btn_Leave);
+        NEED(CounterLeave);
+        NEED(MovementRegion);
+        NEED(CamMovement);
+        NEED(OrderCompleted_Panel);
+        NEED(CycleControl);
+        NEED(ParkingImage);
+        NEED(Computer_UI);
+        NEED_EACH(Shop_Panels);
+        NEED_EACH(btn_Shop_Panel);
+        NEED(Discount_Panel);
+        NEED(CashArrow);
+        NEED(Purchasehand);
+        NEED(BuyApplehand);
+        NEED(PriceSet_Panel);
+        NEED_EACH(PriceProduct);
+        NEED_EACH(btn_PriceProduct);
+        NEED_EACH(img_ChangeProduct);
+        NEED_EACH(txt_productName);
+        NEED(img_changeProduct_panel);
+        NEED(txt_ProductName);
+        NEED(txt_ProductPrice_panel);
+        NEED(txt_MarketPrice_panel);
+        NEED(txt_PriceUpator_panel);
+        NEED(txt_ProfitProduct_panel);
+        NEED(EnergyUpdateText);
+        NEED(slider_priceUpdator);
+        NEED(btn_UpdatePrice);
+        gaps.need(each.btn_Throw, "btn_Throw", "Arrow");
+        gaps.need(each.btn_DoorOpenClose, "btn_DoorOpenClose", "Open");
+        gaps.need(each.btn_DoorOpenClose, "btn_DoorOpenClose", "Close");
+        gaps.need(each.btn_PlacedBox, "btn_PlacedBox", "Arrow");
     });
-    gaps.ofEach<GameManager>("GameManager", [&](const GameManager& manager) {
-        gaps.need(manager.marketItems, "marketItems");
-        gaps.need(manager.Warehouse, "Warehouse");
-        gaps.need(manager.WarehouseActivePanel, "WarehouseActivePanel");
-        gaps.need(manager.RaycastDot, "RaycastDot");
-        gaps.need(manager.PopmsgTXt, "PopmsgTXt");
-        gaps.need(manager.ShipingByTruck, "ShipingByTruck");
-        gaps.need(manager.EndDaybttn, "EndDaybttn");
-        gaps.need(manager.EndDayPopup, "EndDayPopup");
-        gaps.need(manager.InformationPanel, "InformationPanel");
+    gaps.ofEach<GameManager>("GameManager", [&](const GameManager& each) {
+        NEED(marketItems);
+        NEED(ShopCounter);
+        NEED(Warehouse);
+        NEED(WarehouseActivePanel);
+        NEED(TutorialObj);
+        NEED(MainCanvas);
+        NEED(ShowAdsCanv);
+        NEED(RaycastDot);
+        NEED(PopmsgTXt);
+        NEED(CashPoop);
+        NEED(itemSheft);
+        NEED_EACH(Characters);
+        NEED_EACH(Cameras);
+        NEED_EACH(Rigs);
+        NEED_EACH(itemHolder);
+        NEED(ShipPos);
+        NEED_EACH(dliveryPOs);
+        NEED_EACH(Furniture);
+        NEED_EACH(btn_Furniture);
+        NEED(ShipingByTruck);
+        NEED(countdownText);
+        NEED(txt_shopTask);
+        NEED(txt_shopLevelreq);
+        NEED_EACH(UnlockProduct);
+        NEED_EACH(btn_Lisense);
+        NEED_EACH(text_LisensePrice);
+        NEED(DayEnable);
+        NEED(NightEnable);
+        NEED(EndDaybttn);
+        NEED(EndDayPopup);
+        NEED(InformationPanel);
     });
-    gaps.ofEach<GameReferance>("GameReferance", [&](const GameReferance& registry) {
-        gaps.need(registry.shopController, "shopController");
-        gaps.need(registry.vehicleEnterExit, "vehicleEnterExit");
-        gaps.need(registry.offScreenIndicator, "offScreenIndicator");
-        gaps.need(registry.shopOpenClose, "shopOpenClose");
-        gaps.need(registry.CashCounterView, "CashCounterView");
+    gaps.ofEach<GameReferance>("GameReferance", [&](const GameReferance& each) {
+        NEED(tutorailMadeBykelm);
+        NEED(FpsCameraScript);
+        NEED(shopController);
+        NEED(vehicleEnterExit);
+        NEED(offScreenIndicator);
+        NEED(boxhandler);
+        NEED(shopOpenClose);
+        NEED(CashCounterView);
     });
-    gaps.ofEach<DliveryController>("DliveryController", [&](const DliveryController& delivery) {
-        gaps.need(delivery.marketProducts, "marketProducts");
-        gaps.need(delivery.VehicleDirection, "VehicleDirection");
-        gaps.need(delivery.Arrow, "Arrow");
-        gaps.need(delivery.Cycle, "Cycle");
-        gaps.need(delivery.DeliveryCreateArrow, "DeliveryCreateArrow");
+    gaps.ofEach<DliveryController>("DliveryController", [&](const DliveryController& each) {
+        NEED(marketProducts);
+        NEED(BoxForDelivery);
+        NEED(DeliveryActivePanel);
+        NEED(DliveryCall_Panel);
+        NEED(PreOrderPanel);
+        NEED_EACH(PreOrders);
+        NEED_EACH(img_PreOrder);
+        NEED_EACH(txt_PreOrderName);
+        NEED_EACH(txt_PreOrderQuantity);
+        NEED(OrderPanel);
+        NEED_EACH(Orders);
+        NEED_EACH(img_Order);
+        NEED_EACH(txt_OrderName);
+        NEED_EACH(txt_OrderQuantity);
+        NEED(WarningText);
+        NEED(Cancelbtton);
+        NEED(WarningPanel);
+        NEED(CanceledPanel);
+        NEED_EACH(btn_getItem);
+        NEED_EACH(Image_getItem);
+        NEED_EACH(txt_getItem);
+        NEED(Arrow);
+        NEED(Cycle);
+        NEED(DeliveryCreateArrow);
+        NEED(VehicleDirection);
+        NEED_EACH(OrderCustomers);
+        NEED_EACH(OrderDirections);
+        NEED(DoubleRewardBttn);
     });
-    gaps.ofEach<ShowMsgHandler>("ShowMsgHandler", [&](const ShowMsgHandler& objectives) {
-        gaps.need(objectives.InstructionPanel, "InstructionPanel");
-        gaps.need(objectives.Tittle, "Tittle");
-        gaps.need(objectives.MsgPanalTxt, "MsgPanalTxt");
-        gaps.need(objectives.Promotionpanel, "Promotionpanel");
+    gaps.ofEach<ShowMsgHandler>("ShowMsgHandler", [&](const ShowMsgHandler& each) {
+        NEED(InstructionPanel);
+        NEED(Tittle);
+        NEED(MsgPanalTxt);
+        NEED(Promotionpanel);
     });
-    gaps.ofEach<CashCounter>("CashCounter", [&](const CashCounter& till) {
-        gaps.need(till.customerDealing, "customerDealing");
-        gaps.need(till.MainCamera, "MainCamera");
-        gaps.need(till.MachinePos, "MachinePos");
+    gaps.ofEach<CashCounter>("CashCounter", [&](const CashCounter& each) {
+        NEED(customerDealing);
+        NEED(MainCamera);
+        NEED(MachinePos);
     });
-    gaps.ofEach<PaymentHandler>("PaymentHandler", [&](const PaymentHandler& payment) {
-        gaps.need(payment.txt_PayableAmmount, "txt_PayableAmmount");
-        gaps.need(payment.txt_CardAmmount, "txt_CardAmmount");
-        gaps.need(payment.txt_GiveCardAmmount, "txt_GiveCardAmmount");
-        gaps.need(payment.txt_ReciviedAmmount, "txt_ReciviedAmmount");
-        gaps.need(payment.txt_ChangeCashAmmount, "txt_ChangeCashAmmount");
-        gaps.need(payment.txt_GiveCashAmmount, "txt_GiveCashAmmount");
-        gaps.need(payment.Card_Panel, "Card_Panel");
-        gaps.need(payment.Cash_Panel, "Cash_Panel");
-        gaps.need(payment.CashPayment_Panel, "CashPayment_Panel");
-        gaps.need(payment.CardExtraText, "CardExtraText");
-        gaps.need(payment.CashInitPosition, "CashInitPosition");
-        gaps.need(payment.CashDesPosition, "CashDesPosition");
+    gaps.ofEach<PaymentHandler>("PaymentHandler", [&](const PaymentHandler& each) {
+        NEED(txt_PayableAmmount);
+        NEED(txt_CardAmmount);
+        NEED(txt_GiveCardAmmount);
+        NEED(txt_ReciviedAmmount);
+        NEED(txt_ChangeCashAmmount);
+        NEED(txt_GiveCashAmmount);
+        NEED(Card_Panel);
+        NEED(Cash_Panel);
+        NEED(CashPayment_Panel);
+        NEED(CardExtraText);
+        NEED(CashInitPosition);
+        NEED(CashDesPosition);
     });
-    gaps.ofEach<OnScreenView>("OnScreenView", [&](const OnScreenView& station) { gaps.need(station.btn, "btn"); });
+    gaps.ofEach<OnScreenView>("OnScreenView", [&](const OnScreenView& each) {
+        NEED(btn);
+        NEED(Particals);
+        NEED(ScreenCamera);
+        NEED(MainCanvas);
+        NEED(DestinationPoint);
+        NEED(MonitorZoomPoint);
+        if (!each.isComputer) {
+            NEED(PlayerDes);
+            NEED(CheckoutCamDes);
+        }
+    });
+    gaps.ofEach<LevelUpgradeHandler>("LevelUpgradeHandler", [&](const LevelUpgradeHandler& each) {
+        NEED(txt_shopLevel);
+        NEED(ShopLevelBar);
+        NEED(UpgradePanel);
+        NEED(StoreLevelText);
+        NEED(Level_Reward);
+        NEED(DoubleRewardbttn);
+    });
+    gaps.ofEach<TutorailMadeBykelm>("TutorailMadeBykelm", [&](const TutorailMadeBykelm& each) {
+        NEED(infopanal);
+        NEED_EACH(ArrowShelf);
+        NEED_EACH(ArrowPriceTag);
+        NEED(ItemShelf);
+        NEED(ShopCheckInpartical);
+        NEED(TapPointerPanel);
+        NEED_EACH(TapPointerhand);
+        NEED(PopUpInfoText);
+        NEED(ShopComputerView);
+        NEED(ShopCounterArrow);
+        NEED(MoveToShopPanal);
+        NEED_EACH(ShopBtns);
+        NEED(Sprintbtn);
+        NEED(shopReadyPanel);
+        NEED_EACH(PlayerPos);
+        NEED_EACH(CamPos);
+        NEED_EACH(indicator);
+        NEED(CutScene);
+        NEED(Director);
+        NEED(SkipButton);
+        NEED(FirstIntro);
+        NEED(biCyclePosition);
+        NEED(VehicleEnterExit);
+        NEED(RotateCameraObj);
+        NEED_EACH(MoveCharacterObj);
+        NEED(TopBarObj);
+        NEED(TaskBar);
+        NEED(btn_Shop);
+        NEED(FollowObj_Panel);
+        NEED(LookArrow_Obj);
+        NEED(MoveArrow_Obj);
+        NEED(ProductCrate);
+        NEED(ArrowCrate);
+        NEED(ArrowOpenCrate);
+        NEED(ArrowDusbin);
+        NEED(ThrowButton);
+        NEED(ArrowChangeItem);
+        NEED(ChangeItemPriceArrow);
+        NEED(ChangeItemSliderArrow);
+        NEED(changePriceOKArrow);
+        NEED(ShopOpenArrow);
+        NEED(CashCounterView);
+        NEED(CashCounterArrow);
+        NEED(CloseCashCounterArrow);
+        NEED(ComputerView);
+        NEED(ComputerArrow);
+        NEED(AddCartArrow);
+        NEED(BuyProductArrowArrow);
+        NEED(CallArrow);
+        NEED(DeclineBtn);
+        NEED(CallImage);
+        NEED(emptyBox_Pick);
+        NEED(PickProductArrow);
+        NEED(DeliverPanel);
+        NEED(FinalPanel);
+    });
     return std::move(gaps.names);
 }
 
-void ScenePieces::onCreate() {
+#undef NEED
+#undef NEED_EACH
+
+void checkScenePieces() {
     if (const std::vector<std::string> missing = missingScenePieces(); !missing.empty())
         throw std::logic_error(fmt::format("the scene lacks {}", fmt::join(missing, ", ")));
 }

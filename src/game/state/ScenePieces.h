@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include <string>
+#include <vector>
 
 namespace pantry {
 
-/// Checks, as the gameplay scene starts, the pieces that the rules reach through the scene's singletons without
-/// looking. A rule that met an empty one would fail half-way, after it had changed state, as in the middle of a sale;
-/// a scene that lacks one fails as it loads instead, with every gap named at once.
-class ScenePieces : public Component {
-public:
-    void onCreate() override;
-};
-
-/// The names of the pieces that are missing, as "DliveryController.VehicleDirection"; none when the scene is whole.
+/// The names of the scene's pieces that are missing, as "DliveryController.VehicleDirection": every piece of the
+/// components that the rules reach through their singletons, which they read without looking. None when the scene is
+/// whole.
 std::vector<std::string> missingScenePieces();
+
+/// Throws, naming every gap at once, unless the scene is whole. A rule that met an empty piece would fail half-way,
+/// after it had changed state, as in the middle of a sale; the gameplay scene checks this once it is built, so a scene
+/// that lacks one stops as it loads instead.
+void checkScenePieces();
 
 } // namespace pantry

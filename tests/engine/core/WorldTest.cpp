@@ -85,6 +85,22 @@ TEST_F(Core, OnlyKeptObjectsOutliveASceneLoad) {
     EXPECT_THROW(stage.loadScene("nowhere"), std::invalid_argument);
 }
 
+TEST_F(Core, ASceneThatFailsItsCheckStopsTheLoadBeforeAnyOfItRuns) {
+    stage.addScene("half", [this] {
+        probe("counter");
+        stage.checkBuild([this] { EXPECT_TRUE(stage.findNamed("till")) << "the check comes after the whole build"; });
+        stage.build([this] { probe("till"); });
+        stage.checkBuild([] { throw std::logic_error("the scene lacks the till's drawer"); });
+    });
+    stage.loadScene("half");
+    EXPECT_THROW(runFrames(), std::logic_error);
+    runFrames();
+    EXPECT_EQ(taken(), "");
+    EXPECT_FALSE(stage.findNamed("counter") || stage.findNamed("till"));
+
+    stage.checkBuild([this] { probe("outside"); });
+    EXPECT_EQ(taken(), "outside.create outside.on ");
+}
 TEST_F(Core, RoutinesRunAtOnceNestAndCountGameTime) {
     Probe& a = probe("a");
     const Job job = a.start(a.pauseTwice());

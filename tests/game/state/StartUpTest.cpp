@@ -2,7 +2,10 @@
 #include "game/checkout/PaymentHandler.h"
 #include "game/delivery/DliveryController.h"
 #include "game/shop/ShopTest.h"
+#include "game/state/GameReferance.h"
+#include "game/state/LevelUpgradeHandler.h"
 #include "game/state/ScenePieces.h"
+#include "game/tutorial/TutorailMadeBykelm.h"
 #include "support/WorldTest.h"
 
 namespace pantry {
@@ -47,24 +50,32 @@ TEST_F(StartUpTest, AGainIsSavedShownAndPoppedUpForASecond) {
     EXPECT_FALSE(player.reads("+2.5"));
 }
 
-TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingIsMissedAsTheSceneLoads) {
+TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingStopsTheSceneAsItLoads) {
     open();
-    EXPECT_TRUE(missingScenePieces().empty());
+    EXPECT_EQ(missingScenePieces(), std::vector<std::string>{});
 
     constexpr std::string_view gaps =
-        "the scene lacks DliveryController.VehicleDirection, PaymentHandler.CashDesPosition";
-    expectLoggedError(gaps);
+        "the scene lacks GameManager.CashPoop, GameReferance.shopController, DliveryController.DeliveryActivePanel, "
+        "DliveryController.Orders[1], DliveryController.VehicleDirection, PaymentHandler.CashDesPosition, "
+        "LevelUpgradeHandler.DoubleRewardbttn, TutorailMadeBykelm.ComputerArrow";
     player.launchOptions.scene = [] {
         buildGameplayScene();
-        world().findAll<DliveryController>().at(0)->VehicleDirection = nullptr;
+        world().findAll<GameManager>().at(0)->CashPoop = nullptr;
+        world().findAll<GameReferance>().at(0)->shopController = nullptr;
+        DliveryController& delivery = *world().findAll<DliveryController>().at(0);
+        delivery.DeliveryActivePanel = delivery.VehicleDirection = delivery.Orders.at(1) = nullptr;
         world().findAll<PaymentHandler>().at(0)->CashDesPosition = nullptr;
+        world().findAll<LevelUpgradeHandler>().at(0)->DoubleRewardbttn = nullptr;
+        world().findAll<TutorailMadeBykelm>().at(0)->ComputerArrow = nullptr;
     };
     try {
         launchIntoShop(player);
         ADD_FAILURE() << "the shop opened";
-    } catch (const std::exception& stuck) {
-        EXPECT_NE(std::string_view(stuck.what()).find(gaps), std::string_view::npos) << stuck.what();
+    } catch (const std::exception& stopped) {
+        EXPECT_EQ(std::string_view(stopped.what()), gaps);
     }
+    world().runFrame(0.02f);
+    EXPECT_EQ(world().findAll<GameManager>().size(), 0u) << "the scene was left half-built";
 }
 
 } // namespace
