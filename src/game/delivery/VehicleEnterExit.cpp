@@ -96,6 +96,8 @@ void VehicleEnterExit::loadCarriedCrate() {
 void VehicleEnterExit::offerRide() {
     Button& button = *hud().btn_Enter;
     button.setShown(!GameEvents::isHoldingItem);
+    if (button.onClick.heardBy(*this)) // It is asked again each frame that the bicycle is in view.
+        return;
     button.onClick.clear();
     button.onClick.listen(*this, [this] { OnVehicle(true); });
 }

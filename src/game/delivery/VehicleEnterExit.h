@@ -35,7 +35,7 @@ public:
     void setArmed(bool armed) const;
     bool isArmed() const;
     void showRoute(bool shown) const;
-    /// Shows the button that gets on.
+    /// Shows the button that gets on, and binds it unless it is bound already.
     void offerRide();
 
     void onEnable() override { Particle->hide(); }
