@@ -29,6 +29,8 @@ constexpr int rewardForLaterLevels = 9;
 constexpr std::string_view owedKey = "PendingLevelPoint";
 /// The level whose news and lesson have yet to begin; they come again at each start until they do.
 constexpr std::string_view unlockKey = "UnlockPending";
+/// The level whose reward an advert has doubled, until it is claimed: a relaunch before the claim still pays double.
+constexpr std::string_view doubledKey = "RewardDoubled";
 /// Smaller sums of owed points are the drift of the steps.
 constexpr float leastOwed = 0.005f;
 
@@ -120,6 +122,10 @@ void LevelUpgradeHandler::showPoints() {
 Routine LevelUpgradeHandler::presentReward() {
     const int level = shopLevel();
     leveLRewarding = LevelReward.at(level < int(LevelReward.size()) ? level - 1 : rewardForLaterLevels);
+    if (prefs().getInt(doubledKey) == level) {
+        leveLRewarding *= 2;
+        DoubleRewardbttn->interactable = false;
+    }
     StoreLevelText->text = fmt::format("STORE LEVEL {}", level);
     Level_Reward->text.clear();
 
@@ -145,6 +151,8 @@ void LevelUpgradeHandler::OnClickGetReward() {
 }
 
 void LevelUpgradeHandler::Get() {
+    if (UpgradePanel->isShown())
+        prefs().setInt(doubledKey, shopLevel());
     leveLRewarding *= 2;
     startCountUp();
     DoubleRewardbttn->interactable = false;
@@ -156,6 +164,7 @@ void LevelUpgradeHandler::OnClickGetLevelUpdate() {
     counting.stop();
     reportProgression(Progression::levelwin, fmt::format("beta_Level_{}_Completed", shopLevel()));
 
+    prefs().remove(doubledKey);
     prefs().setInt("shopLevel", shopLevel() + 1);
     prefs().setFloat("CurrentLevelPoint", 0);
     // Saved with the claim: this level never comes round again.
