@@ -151,7 +151,7 @@ float collectReceipt(Player& player, bool doubled) {
     }
     player.tap("Collect");
     player.tap("BackToShop", 30);
-    return destination().TotalCollect;
+    return destination().TotalCollect.dollars();
 }
 
 void rideHome(Player& player, bool sprint) {

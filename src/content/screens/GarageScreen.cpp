@@ -17,7 +17,7 @@ constexpr float tileSize = 64;
 
 void addTopRow(Garage& garage, const Panel& page) {
     const Panel row = page.row().at(anchors::topRight, {-theme::margin, 4});
-    keepWritten(*addCashPill(row), [] { return toFixed(SaveSystem::Cash()); });
+    keepWritten(*addCashPill(row), [] { return toFixed(SaveSystem::cents()); });
     row.iconButton("Close", Icon::Close, theme::red, SoundClips::Back).key(keys::escape).hides(garage.object());
 }
 

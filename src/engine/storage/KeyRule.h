@@ -5,7 +5,8 @@
 
 namespace pantry {
 
-enum class SavedType { Int, Float, Text, Record };
+/// `Long` is a whole number of 64 bits, for what a float would round.
+enum class SavedType { Int, Long, Float, Text, Record };
 
 /// What a saved key may hold.
 struct KeyRule {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
 
     void saveInt(std::string_view key, int value);
     int loadInt(std::string_view key, int fallback = 0) const;
+
+    void saveLong(std::string_view key, std::int64_t value);
+    std::int64_t loadLong(std::string_view key, std::int64_t fallback = 0) const;
 
     void saveFloat(std::string_view key, float value);
     float loadFloat(std::string_view key, float fallback = 0) const;

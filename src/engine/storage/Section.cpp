@@ -18,6 +18,9 @@ bool fitsIn(const Json& value) {
 bool hasType(const Json& value, SavedType type) {
     switch (type) {
     case SavedType::Int: return value.is_number_integer() && fitsIn<int>(value);
+    case SavedType::Long:
+        return value.is_number_integer() &&
+               (!value.is_number_unsigned() || value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
     case SavedType::Float: return value.is_number() && fitsIn<float>(value);
     case SavedType::Text: return value.is_string();
     case SavedType::Record: return value.is_structured();

@@ -12,6 +12,11 @@ int readInt(Section& section, std::string_view key, int fallback) {
     return value ? value->get<int>() : fallback;
 }
 
+std::int64_t readLong(Section& section, std::string_view key, std::int64_t fallback) {
+    const Json* value = section.find(key, SavedType::Long);
+    return value ? value->get<std::int64_t>() : fallback;
+}
+
 float readFloat(Section& section, std::string_view key, float fallback) {
     const Json* value = section.find(key, SavedType::Float);
     return value ? value->get<float>() : fallback;
@@ -86,6 +91,14 @@ void SaveFile::saveInt(std::string_view key, int value) {
 
 int SaveFile::loadInt(std::string_view key, int fallback) const {
     return readInt(section, key, fallback);
+}
+
+void SaveFile::saveLong(std::string_view key, std::int64_t value) {
+    section.set(key, value);
+}
+
+std::int64_t SaveFile::loadLong(std::string_view key, std::int64_t fallback) const {
+    return readLong(section, key, fallback);
 }
 
 void SaveFile::saveFloat(std::string_view key, float value) {

@@ -147,11 +147,11 @@ void DeliverOrder::showReceipt() {
     ReciptPanel->show();
     delivery.DoubleRewardBttn->interactable = true;
 
-    float TotalPrice = 0;
+    Cents TotalPrice;
     for (std::size_t i = 0; i < delivery.activeOrders.size(); ++i) {
         const ActiveOrders& line = delivery.activeOrders[i];
-        const float price = marketProducts->entry(line.item).Price;
-        const float lineTotal = price * float(line.OrderQuantity);
+        const Cents price = Cents::of(marketProducts->entry(line.item).Price);
+        const Cents lineTotal = price * line.OrderQuantity;
         TotalProducts.at(i)->show();
         img_Product.at(i)->picture = line.img_Order;
         txt_ProductName.at(i)->text = line.OrderName;
@@ -160,7 +160,7 @@ void DeliverOrder::showReceipt() {
         txt_ProductTotalPrice.at(i)->text = toFixed(lineTotal);
         TotalPrice += lineTotal;
     }
-    TotalCollect = TotalPrice + deliveryCharges;
+    TotalCollect = TotalPrice + Cents::of(deliveryCharges);
     txt_DeliveryCharges->text = toFixed(deliveryCharges);
     txt_TotalPrice->text = toFixed(TotalCollect);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
+#include "game/state/Money.h"
 
 namespace pantry {
 
@@ -49,7 +50,7 @@ public:
 
     Ref<MarketProducts> marketProducts;
     float deliveryCharges = 0;
-    float TotalCollect = 0; ///< What the player will be paid.
+    Cents TotalCollect; ///< What the player will be paid.
     /// For the scene: the hand-over has begun, and the player is back in the saddle.
     Event<> arrived, departed;
 

@@ -34,7 +34,7 @@ void DliveryController::DoubleDeliveryReward() {
 
 void DliveryController::reward() {
     DeliverOrder& house = *GameReferance::instance->deliverOrder;
-    house.TotalCollect *= 2;
+    house.TotalCollect = house.TotalCollect * 2;
     house.txt_TotalPrice->text = toFixed(house.TotalCollect); // The receipt writes the currency sign before it.
     DoubleRewardBttn->interactable = false;
 }

@@ -20,7 +20,7 @@ void DayEndHandler::onEnable() {
     // Each is its own share of the takings, rounded on its own, so the two may differ from them by a cent.
     SupplyCosts->text = "-$" + toFixed(income.share(35).dollars());
     TotalProfit->text = "+$" + toFixed(income.share(65).dollars());
-    Balance->text = "$" + toFixed(SaveSystem::Cash());
+    Balance->text = "$" + toFixed(SaveSystem::cents());
 
     prefs().setInt("DAY", day);
     prefs().setInt("SATISFIED_CUSTOMER", 0);

@@ -32,7 +32,7 @@ void GameplayUI::onCreate() {
     prefs().setInt("1st", 1);
     prefs().setFloat("Energy", prefs().getFloat("Energy", startingEnergy));
     txt_currentEnergy->text = toText(prefs().getFloat("Energy"));
-    txt_currentCash->text = toFixed(SaveSystem::Cash());
+    txt_currentCash->text = toFixed(SaveSystem::cents());
     after(5, &GameplayUI::TestingMoney);
 }
 
@@ -53,18 +53,23 @@ void GameplayUI::TestingMoney() {
 }
 
 void GameplayUI::UpdateCash(float ammount) {
+    UpdateCash(Cents::of(ammount));
+}
+
+void GameplayUI::UpdateCash(Cents amount) {
+    const float ammount = amount.dollars();
     start(GameManager::Instance->CashPop(ammount));
     logInfo("{}", toText(SaveSystem::Cash()));
-    const float cash = SaveSystem::changeCash(ammount);
+    const Cents cash = SaveSystem::changeCash(amount);
     txt_currentCash->text = toFixed(cash);
     GameManager::_shopLevel.raise("EarnMoney", ammount);
 
-    if (lacksSecondLicence() && cash >= cashForLicenceHint && !std::exchange(Get_Licience, true))
+    if (lacksSecondLicence() && cash.dollars() >= cashForLicenceHint && !std::exchange(Get_Licience, true))
         start(licenceHint());
 }
 
 void GameplayUI::DeductFromEarnedCash(float amount) {
-    txt_currentCash->text = toFixed(SaveSystem::changeCash(-amount));
+    txt_currentCash->text = toFixed(SaveSystem::changeCash(Cents() - Cents::of(amount)));
 }
 
 void GameplayUI::UpdateEnergy(float ammount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/state/Money.h"
 #include "game/state/ShopItem.h"
 
 namespace pantry {
@@ -32,6 +33,7 @@ public:
     float TestMoney = 100;
 
     void UpdateCash(float ammount);
+    void UpdateCash(Cents amount);
     void DeductFromEarnedCash(float amount);
     void UpdateEnergy(float ammount);
     void TestingMoney();

@@ -38,7 +38,7 @@ void rebindCarryPoint(BoxHandler* box) {
 
 void showCashOnHud() {
     if (GameplayUI::instance)
-        hud().txt_currentCash->text = toFixed(SaveSystem::Cash());
+        hud().txt_currentCash->text = toFixed(SaveSystem::cents());
 }
 
 } // namespace

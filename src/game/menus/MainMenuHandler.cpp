@@ -69,7 +69,7 @@ void MainMenuHandler::OnPressSaveGender() {
 
 void MainMenuHandler::UpdateCash(float amount) {
     logInfo("{}", toText(SaveSystem::Cash()));
-    txt_currentCash->text = toFixed(SaveSystem::changeCash(amount));
+    txt_currentCash->text = toFixed(SaveSystem::changeCash(Cents::of(amount)));
 }
 
 void MainMenuHandler::GetReward() {

@@ -94,8 +94,8 @@ void GameManager::completeTask() {
 void GameManager::GameStates(const std::string& taskName, float ammount) {
     if (taskName == "CustomerDeal" || taskName == "Delivery")
         addToPref(taskName, 1);
-    else if (taskName == "EarnMoney")
-        addToPref(taskName, ammount);
+    else if (taskName == "EarnMoney") // Kept to whole cents, however many gains it adds up.
+        prefs().setFloat(taskName, (Cents::of(prefs().getFloat(taskName)) + Cents::of(ammount)).dollars());
 }
 
 int GameManager::licenceTier() {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
 
 namespace pantry {
 
@@ -26,6 +29,7 @@ public:
         return Cents((scaled + (scaled < 0 ? -50 : 50)) / 100);
     }
 
+    constexpr Cents operator*(std::int64_t times) const { return Cents(count * times); }
     constexpr Cents operator+(Cents other) const { return Cents(count + other.count); }
     constexpr Cents operator-(Cents other) const { return Cents(count - other.count); }
     constexpr Cents& operator+=(Cents other) { return *this = *this + other; }
@@ -35,5 +39,11 @@ public:
 private:
     std::int64_t count = 0;
 };
+
+/// With two decimals, as "-0.50", and exact however large, where a float would lose the cents.
+inline std::string toFixed(Cents amount) {
+    const std::int64_t count = amount.whole(), size = count < 0 ? -count : count;
+    return fmt::format("{}{}.{:02}", count < 0 ? "-" : "", size / 100, size % 100);
+}
 
 } // namespace pantry

@@ -4,9 +4,22 @@
 
 namespace pantry {
 
-float SaveSystem::changeCash(float amount) {
-    const float sum = (Cents::of(Cash()) + Cents::of(amount)).dollars();
-    Cash(sum);
+Cents SaveSystem::cents() {
+    const float cash = Integer(CommonValues::cash);
+    if (saveFile().has(CommonValues::exactCash))
+        if (const Cents exact(saveFile().loadLong(CommonValues::exactCash)); exact.dollars() == cash)
+            return exact;
+    return Cents::of(cash);
+}
+
+void SaveSystem::setCents(Cents cash) {
+    saveFile().saveFloat(CommonValues::cash, cash.dollars());
+    saveFile().saveLong(CommonValues::exactCash, cash.whole());
+}
+
+Cents SaveSystem::changeCash(Cents amount) {
+    const Cents sum = cents() + amount;
+    setCents(sum);
     return sum;
 }
 

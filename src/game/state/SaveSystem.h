@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/Money.h"
 
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace pantry {
 /// The names of the central saved values.
 struct CommonValues {
     static constexpr std::string_view cash = "Cash";
+    /// The cash in whole cents, beside "Cash", whose float keeps every cent only up to $131,072.
+    static constexpr std::string_view exactCash = "CashCents";
     static constexpr std::string_view Level = "Level";
     static constexpr std::string_view License = "License";
     static constexpr std::string_view Tutorial = "Tutorial";
@@ -19,11 +22,17 @@ struct CommonValues {
 struct SaveSystem {
     static constexpr float startingCash = 10;
 
-    static float Cash() { return Integer(CommonValues::cash); }
-    static void Cash(float value) { Integer(CommonValues::cash, value); }
+    static float Cash() { return cents().dollars(); }
+    static void Cash(float value) { setCents(Cents::of(value)); }
+    /// The cash to the cent. A save without the exact amount, or one whose "Cash" has changed since it was written
+    /// (by an older version of the game), gives the float's.
+    static Cents cents();
+    /// Writes both keys.
+    static void setCents(Cents cash);
     /// Adds to the cash and returns the new sum. It is kept to whole cents, so that what the player reads is what
     /// the player can spend.
-    static float changeCash(float amount);
+    static float changeCash(float amount) { return changeCash(Cents::of(amount)).dollars(); }
+    static Cents changeCash(Cents amount);
 
     /// A missing key is first written as `startingCash`.
     static float Integer(std::string_view key);

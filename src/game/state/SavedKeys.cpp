@@ -30,6 +30,11 @@ constexpr KeyRule amount(std::string_view key, double lowest = 0, double highest
     return {key, SavedType::Float, lowest, highest};
 }
 
+/// An amount saved exactly, in whole cents.
+constexpr KeyRule cents(std::string_view key, double lowest = 0, double highest = mostMoney) {
+    return {key, SavedType::Long, lowest * 100, highest * 100};
+}
+
 constexpr KeyRule parcels(std::string_view key) {
     return whole(key, 0, mostParcels);
 }
@@ -51,6 +56,7 @@ constexpr KeyRule preferences[] = {
     // Progress
     amount("Energy"), whole("shopLevel"), amount("CurrentLevelPoint", 0, largestCount),
     amount("PendingLevelPoint", 0, mostOwedPoints), whole("UnlockPending", 0, highestLevel),
+    whole("RewardDoubled", 0, highestLevel),
     whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"),
 
     // The day
@@ -83,8 +89,8 @@ std::span<const SavedFileKeys> saveFileKeys() {
         // Rounding can leave the cash a hair below zero. Each shelf saves under its ID, which begins with "Shelf_".
         // "LooseBoxes" are the boxes picked up and not binned, "UnitsAway" the units in unsaved baskets and the crate.
         {SaveFile::defaultName,
-         {amount("Cash", -1), whole("License", 1, 3), record("Level"), record("ProductList"), record("Shelf_*"),
-          record("LooseBoxes"), record("UnitsAway")}},
+         {amount("Cash", -1), cents("CashCents", -1), whole("License", 1, 3), record("Level"), record("ProductList"),
+          record("Shelf_*"), record("LooseBoxes"), record("UnitsAway")}},
         {"tutorial_data", {whole("TutorialStep", firstTutorialStep, lastTutorialStep)}},
         {"CarryItemsData", {record("Customer_*")}},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/state/Money.h"
 #include "game/state/ShopItem.h"
 
 namespace pantry {
@@ -11,16 +12,16 @@ class Button;
 struct CartItem {
     CartItem(ShopItem item, std::string productName, float unitPrice, int quantity, Ref<Button> _btn_ProductBuy)
         : ProductName(std::move(productName)),
-          UnitPrice(unitPrice),
+          UnitPrice(Cents::of(unitPrice)),
           Quantity(quantity),
-          TotalPrice(float(quantity) * unitPrice),
+          TotalPrice(UnitPrice * quantity),
           shopItem(item),
           btn_ProductBuy(_btn_ProductBuy) {}
 
     std::string ProductName;
-    float UnitPrice; ///< Of one box.
+    Cents UnitPrice; ///< Of one box.
     int Quantity;    ///< Boxes.
-    float TotalPrice;
+    Cents TotalPrice;
     ShopItem shopItem;
     Ref<Button> btn_ProductBuy; ///< The add-to-cart button of the card that made the line.
 };

@@ -74,7 +74,7 @@ void UIManager::addLine(pantry::CartItem line) {
     row.setEnabled(true);
     row.productNameText->text = line.ProductName;
     row.amountText->text = std::to_string(line.Quantity);
-    row.priceText->text = toText(line.TotalPrice);
+    row.priceText->text = toText(line.TotalPrice.dollars());
 
     productCardControllers.push_back(row);
     cartItems.push_back(line);
@@ -85,12 +85,12 @@ void UIManager::changeLine(int index, int boxes) {
     logInfo("Already Item Available  Index  {}", index);
     pantry::CartItem& line = cartItems[index];
     line.Quantity += boxes;
-    line.TotalPrice = float(line.Quantity) * line.UnitPrice;
-    UpdatePrice(float(std::abs(boxes)) * line.UnitPrice, boxes > 0);
+    line.TotalPrice = line.UnitPrice * line.Quantity;
+    UpdatePrice(line.UnitPrice * std::abs(boxes), boxes > 0);
 
     const ProductCardController& row = *productCardControllers.at(index);
     row.amountText->text = std::to_string(line.Quantity);
-    row.priceText->text = toFixed(line.TotalPrice);
+    row.priceText->text = toFixed(line.TotalPrice.dollars());
     logInfo("productCardControllers[index].priceText.text   {}", line.Quantity);
 
     if (line.Quantity < 1) {
@@ -102,7 +102,10 @@ void UIManager::changeLine(int index, int boxes) {
 }
 
 void UIManager::UpdatePrice(float ammount, bool isAdd) {
-    const Cents change = Cents::of(ammount);
+    UpdatePrice(Cents::of(ammount), isAdd);
+}
+
+void UIManager::UpdatePrice(Cents change, bool isAdd) {
     totalCartAmount = std::max(Cents(), isAdd ? totalCartAmount + change : totalCartAmount - change);
     UpdateCartSummary();
 }

@@ -51,6 +51,7 @@ public:
     void UpdateCartSummary();
     void UpdateBuyButtonState();
     void UpdatePrice(float ammount, bool isAdd);
+    void UpdatePrice(Cents change, bool isAdd);
     bool IsCartEmpty() const { return cartItems.empty(); }
     void BuyProduct();
     static void MoveItems(std::vector<pantry::CartItem>& source, std::vector<pantry::CartItem>& destination);

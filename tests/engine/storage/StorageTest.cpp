@@ -60,6 +60,7 @@ TEST_F(StorageTest, ValuesAndRemovalsOutliveARelaunch) {
     prefs().setString("name", "Zoë \"Z\"");
     prefs().setInt("gone", 1);
     saveFile().saveJson("count", {1, 2});
+    saveFile().saveLong("cents", 100'000'000'000'01);
     saveFile("other").saveInt("step", 4);
     runFrames();
     prefs().remove("gone");
@@ -72,6 +73,7 @@ TEST_F(StorageTest, ValuesAndRemovalsOutliveARelaunch) {
     EXPECT_EQ(prefs().getString("name"), "Zoë \"Z\"");
     EXPECT_EQ(prefs().getInt("gone", 7), 7);
     EXPECT_TRUE(saveFile().loadJson("count", [](const Json& list) { EXPECT_EQ(list, Json({1, 2})); }));
+    EXPECT_EQ(saveFile().loadLong("cents"), 100'000'000'000'01);
     EXPECT_FALSE(saveFile("other").exists());
     EXPECT_FALSE(save->takeNotice());
 }

@@ -1,6 +1,7 @@
 #include "game/delivery/DeliveryFixture.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/ui/Button.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/state/GameReferance.h"
@@ -26,6 +27,8 @@ TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
 
     player.waitFor("Receipt");
     const float total = goods + house().deliveryCharges;
+    const Cents bill = Cents::of(goods) + Cents::of(house().deliveryCharges);
+    EXPECT_EQ(house().TotalCollect, bill);
     EXPECT_EQ(house().txt_ProductPrice[0]->text, "1.50");
     EXPECT_EQ(house().txt_ProductTotalPrice[0]->text, toFixed(goods));
     EXPECT_EQ(house().txt_TotalPrice->text, toFixed(total));
@@ -34,6 +37,7 @@ TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
     EXPECT_EQ(unitsInCrate(), 0);
 
     collectReceipt(player, true);
+    EXPECT_EQ(house().TotalCollect, bill * 2);
     EXPECT_EQ(house().txt_TotalPrice->text, toFixed(2 * total));
     EXPECT_EQ(gameClock().scale, 1);
     EXPECT_TRUE(*DeliverOrder::isOrderDeliver);
@@ -41,7 +45,7 @@ TEST_F(Delivery, TheHandOverBillsTheOrderWaitsForTheReceiptAndPaysOnce) {
 
     rideHome(player);
     player.wait(1.5f);
-    EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + 2 * total);
+    EXPECT_EQ(SaveSystem::cents(), Cents::of(SaveSystem::startingCash) + bill * 2);
     EXPECT_NEAR(prefs().getFloat("CurrentLevelPoint"), 3, 0.06f);
     EXPECT_EQ(reported("beta_Delivery_Completed"), 1);
     EXPECT_TRUE(walker().isShown() && player.sees("MovementRegion"));
@@ -68,7 +72,7 @@ TEST_F(Delivery, LeavingAtAnyMomentOfTheHandOverGivesItsPayPointsAndUnitsTogethe
     rideToHouse(player);
     player.waitFor("Receipt");
     player.tap("Collect");
-    const float paid = house().TotalCollect;
+    const float paid = house().TotalCollect.dollars();
     player.frame();
     launchIntoShop(player);
     EXPECT_EQ(unitsInStock(), stocked - ordered) << "what was paid for stays sold";
@@ -114,6 +118,24 @@ TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
     turnView(player, 0);
     player.tap(hud().btn_Throw);
     mountBicycle(player);
+}
+
+TEST_F(Delivery, TheRideIsOfferedOnceWhileTheBicycleStaysInView) {
+    launch();
+    takeOrder();
+    fetchCrate(player);
+    fillCrate(player);
+    loadCrate(player);
+    faceBicycle(player);
+
+    Button& enter = *hud().btn_Enter;
+    ASSERT_TRUE(enter.isShown());
+    int heard = 0;
+    enter.onClick.listen(hud(), [&] { ++heard; }); // As another rule might, once the offer stands.
+    player.wait(0.5f);
+    player.tap(enter);
+    EXPECT_EQ(heard, 1) << "the button was cleared and bound again while it was in view";
+    EXPECT_TRUE(bicycleSpot().onBike);
 }
 
 TEST_F(Delivery, TheLoadButtonForgetsAnEarlierOrder) {

@@ -98,6 +98,14 @@ TEST_F(Progress, DuringTheTutorialALicenceUnlocksOnlyTheFirstCardUntilTheStoreIs
     EXPECT_EQ(unlockedCards(), 15);
 }
 
+TEST_F(Progress, TheStatisticOfMoneyEarnedIsKeptToTheCent) {
+    begin();
+    const float before = prefs().getFloat("EarnMoney");
+    for (int gain = 0; gain < 10; ++gain)
+        GameManager::_shopLevel.raise("EarnMoney", 0.1f);
+    EXPECT_EQ(prefs().getFloat("EarnMoney"), (Cents::of(before) + Cents(100)).dollars()) << "ten floats drift";
+}
+
 TEST_F(Progress, DuringALaterLessonTheStoreShowsEveryLicenceOwned) {
     begin();
     prefs().remove("Tutorial");
@@ -131,6 +139,27 @@ TEST_F(Progress, SixPointsFillTheFirstLevelWhoseRewardCanBeDoubled) {
     EXPECT_EQ(levels().txt_shopLevel->text, "Shop LVL 2");
     EXPECT_EQ(levels().MaxSliderValue, 8);
     EXPECT_EQ(prefs().getFloat("CurrentLevelPoint"), 0);
+}
+
+TEST_F(Progress, ARewardDoubledByAnAdvertIsStillDoubleAfterARelaunchBeforeTheClaim) {
+    begin();
+    finishLevel(2);
+    const int reward = levels().LevelReward[1];
+    levels().Get();
+    player.frame();
+    player.relaunch();
+    player.waitFor(levels().UpgradePanel);
+    player.wait(4 + 0.02f * float(2 * reward));
+    EXPECT_EQ(levels().Level_Reward->text, fmt::format("{}$", 2 * reward));
+    EXPECT_FALSE(levels().DoubleRewardbttn->interactable) << "it would double it again";
+
+    const float before = SaveSystem::Cash();
+    player.tap("LevelUp/Claim");
+    EXPECT_EQ(SaveSystem::Cash(), before + float(2 * reward));
+    finishLevel(3);
+    player.wait(4 + 0.02f * float(levels().LevelReward[2]));
+    EXPECT_EQ(levels().Level_Reward->text, fmt::format("{}$", levels().LevelReward[2])) << "the next level's is not";
+    EXPECT_TRUE(levels().DoubleRewardbttn->interactable);
 }
 
 TEST_F(Progress, TheDeliveryLevelAnnouncesItselfAndThenStartsItsLesson) {

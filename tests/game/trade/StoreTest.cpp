@@ -50,6 +50,9 @@ TEST_F(Store, TheCartSumsItsLinesAndRefusesWhatCashDoesNotCover) {
     player.frame();
     EXPECT_EQ(store().CartItemPos->children().size(), 1u);
     EXPECT_EQ(store().cartItems.at(0).Quantity, 13);
+    const Cents line = Cents::of(manager().marketItems->entry(Flour).CratePrice) * 13;
+    EXPECT_EQ(store().cartItems.at(0).TotalPrice, line);
+    EXPECT_EQ(store().productCardControllers[0]->priceText->text, toFixed(line));
 
     player.tap(store().buyButton);
     EXPECT_TRUE(store().InsufficientcashPanel->isShown());

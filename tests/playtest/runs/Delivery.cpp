@@ -319,7 +319,7 @@ private:
         if (doubled)
             player.shot("receipt");
 
-        const float bill = GameReferance::instance->deliverOrder->TotalCollect, before = SaveSystem::Cash();
+        const float bill = GameReferance::instance->deliverOrder->TotalCollect.dollars(), before = SaveSystem::Cash();
         const float paid = collectReceipt(player, doubled);
         player.expect(paid == (doubled ? 2 * bill : bill) && SaveSystem::Cash() > before + paid - 0.01f,
                       "the receipt is paid");
