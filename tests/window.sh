@@ -101,6 +101,11 @@ mkdir bare && cp "$binary" bare/pantry
 refuses 2 --sise "$binary" --sise
 refuses 2 bad.json "$binary" --save-dir save --config bad.json
 refuses 1 "no display" env -u DISPLAY "$binary" --save-dir save
+# Nor does a start that nobody could see leave a save, a log or anything else behind, sound included.
+mkdir home
+refuses 1 "no display" env -u DISPLAY -u ALSOFT_DRIVERS -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME \
+    HOME="$work/home" "$binary"
+[ -z "$(ls -A home)" ] && [ ! -e save ] || fail "a start with no display left files: $(find home save 2>/dev/null)"
 refuses 1 "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$binary" --save-dir save
 refuses 1 font bare/pantry --save-dir save
 

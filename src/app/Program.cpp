@@ -66,6 +66,7 @@ int runProgram(std::vector<std::string> arguments) {
             fmt::print("{}", commandLine.reply);
             return 0;
         }
+        Window::requireDisplay(); // Before the log, the save and the sound, which all leave files.
         stopOnSignals();
         const LogFile log(commandLine.options.paths.state / "pantry.log", commandLine.verbose);
         Application game(commandLine.options);

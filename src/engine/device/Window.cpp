@@ -78,6 +78,11 @@ Window::Native::~Native() {
     SDL_Quit();
 }
 
+void Window::requireDisplay() {
+    startVideo(false);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>()) {
     keepFreedMemory();
     startVideo(settings.offscreen);

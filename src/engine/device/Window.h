@@ -23,6 +23,9 @@ public:
     /// Throws, with a line for the player, if there is no display or no OpenGL ES 3.
     explicit Window(const WindowSettings& settings);
     ~Window();
+    /// Throws as the constructor does if there is no display to open a window on. A program calls it before it writes
+    /// anything, so that a start that could never be seen leaves no files behind.
+    static void requireDisplay();
 
     /// Takes in what has happened since the last call.
     void poll();
