@@ -1,29 +1,52 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever is missing from packages.txt: the game's packages, or with "check" all of them.
+# The packages of packages.txt that the game needs, and those of each section named, such as "check".
+packages_of() {
+    awk -v wanted=" $* " '
+        /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+        { sub(/#.*/, "") }
+        section == "" || index(wanted, " " section " ") { for (i = 1; i <= NF; i++) print $i }' packages.txt
+}
+
+# Those of the packages named that are not installed.
+not_installed() {
+    local package
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || echo "$package"
+    done
+}
+
+# Whether this user may install through sudo: at once, or after a password typed at a terminal.
+may_sudo() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    [[ -t 0 && -t 2 ]] && sudo -v
+}
+
+# install_packages [SECTION...]: installs whatever is missing of the game's packages, and of those sections.
 install_packages() {
-    local stop='/^\[check\]/,$d' package missing=()
-    [[ ${1:-} == check ]] && stop='/^\[check\]/d'
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install what packages.txt lists yourself." >&2
         return
     fi
-    for package in $(sed -e "$stop" -e 's/#.*//' packages.txt); do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-    done
-    ((${#missing[@]})) || return 0
+    local missing
+    missing=$(not_installed $(packages_of "$@"))
+    [[ -n $missing ]] || return 0
 
     local root=()
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing packages, and no sudo to install them: as root, run apt-get install ${missing[*]}" >&2
+        if ! may_sudo; then
+            # One line, which covers ./check too, so that nobody is sent back to root a second time.
+            echo "Missing packages, and this user may not install them: as root, run" \
+                "apt-get update && apt-get install -y --no-install-recommends" \
+                $(not_installed $(packages_of check "$@")) >&2
             return 1
         fi
         root=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
+    echo "Installing:" $missing
     "${root[@]}" apt-get update -qq
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
 # build PRESET [TARGET...]

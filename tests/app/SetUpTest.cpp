@@ -26,25 +26,36 @@ Outcome runShell(const std::string& command) {
     return outcome;
 }
 
-// Set-up as a user who may not install packages, on a machine with no sudo: one line that says what to run.
-TEST(SetUp, WithoutSudoAnOrdinaryUserIsToldInOneLineWhatToRun) {
+// Set-up as a user who may not install packages: one line that says what to run, for ./play and ./check at once.
+TEST(SetUp, AUserWhoMayNotInstallIsToldInOneLineWhatToRunAsRoot) {
     if (geteuid() != 0 || runShell("command -v setpriv").status != 0)
         GTEST_SKIP() << "needs root, to become another user";
-    if (runShell("PATH=/usr/bin:/bin command -v sudo").status == 0)
-        GTEST_SKIP() << "this machine has sudo";
     const TemporaryFolder folder;
     std::filesystem::copy_file(std::filesystem::path(PANTRY_SOURCE_FOLDER) / "tools/setup.sh",
                                folder.path / "setup.sh");
-    folder.write("packages.txt", "no-such-package-of-ours\n[check]\nanother-missing-one\n");
-    std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+    folder.write("packages.txt", "# Ours\nno-such-package-of-ours # and a note\nbash\n\n[check]\nanother-missing-one\n"
+                                 "[web]\nnot-for-this-one\n");
+    std::filesystem::create_directory(folder.path / "no-sudo"); // Unless the machine has a sudo of its own.
+    std::filesystem::create_directory(folder.path / "refusing-sudo");
+    // As sudo answers a user who needs a password, or is not in the sudoers file, when there is no terminal.
+    folder.write("refusing-sudo/sudo", "#!/bin/sh\necho 'sudo: a password is required' >&2\nexit 1\n");
+    std::filesystem::permissions(folder.path, std::filesystem::perms::all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder.path / "refusing-sudo/sudo", std::filesystem::perms::all);
 
-    const Outcome outcome =
-        runShell("cd " + folder.path.string() +
-                 " && setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin HOME=/tmp"
-                 " bash -c 'set -euo pipefail; source ./setup.sh; install_packages; echo installed'");
-    EXPECT_NE(outcome.status, 0);
-    EXPECT_EQ(outcome.said, "Missing packages, and no sudo to install them: as root, run apt-get install "
-                            "no-such-package-of-ours\n");
+    for (const std::string sudo : {"no-sudo", "refusing-sudo"})
+        for (const std::string command : {"install_packages", "install_packages check"}) {
+            const std::string path = folder.path.string() + "/" + sudo + ":/usr/bin:/bin";
+            const Outcome outcome =
+                runShell("cd " + folder.path.string() +
+                         " && setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=" + path +
+                         " HOME=/tmp bash -c 'set -euo pipefail; source ./setup.sh; " + command +
+                         "; echo installed' </dev/null");
+            EXPECT_NE(outcome.status, 0) << sudo << ", " << command;
+            EXPECT_EQ(outcome.said, "Missing packages, and this user may not install them: as root, run apt-get update "
+                                    "&& apt-get install -y --no-install-recommends no-such-package-of-ours "
+                                    "another-missing-one\n")
+                << sudo << ", " << command;
+        }
 }
 
 } // namespace
