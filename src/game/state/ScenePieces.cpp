@@ -60,15 +60,18 @@ private:
     std::string_view owner;
 };
 
-// Each piece is named as it is spelt in its component.
+// Each piece is named as it is spelt in its component. Every one is named here, even those that are not checked, so
+// that a test can tell that none was forgotten.
 #define NEED(field) gaps.need(each.field, #field)
 #define NEED_EACH(field) gaps.needEach(each.field, #field)
+#define UNCHECKED(field) static_cast<void>(#field)
 
 } // namespace
 
-// Every piece of each component, less those that its rules set as it plays (the selected character, the last parcel,
-// the delivery's destination, the box in the hands, and in the registry what registers itself in its first frame),
-// those that may be empty, and the unused cutscene's.
+// Every piece of each component that other rules reach through its singleton. Left unchecked are those that its
+// rules set as it plays (the selected character, the last parcel, the delivery's destination, the box in the hands,
+// and in the registry what registers itself in its first frame), those that may be empty, its own private ones, and
+// the unused cutscene's.
 std::vector<std::string> missingScenePieces() {
     Gaps gaps;
     gaps.ofEach<GameplayUI>("GameplayUI", [&](const GameplayUI& each) {
@@ -155,6 +158,13 @@ std::vector<std::string> missingScenePieces() {
         NEED(EndDaybttn);
         NEED(EndDayPopup);
         NEED(InformationPanel);
+        UNCHECKED(MainCharacter);
+        UNCHECKED(characterRig);
+        UNCHECKED(LastParcel);
+        UNCHECKED(Cutscene);
+        UNCHECKED(playableDirector);
+        UNCHECKED(keptBoxes);
+        UNCHECKED(shoppersCarrying);
     });
     gaps.ofEach<GameReferance>("GameReferance", [&](const GameReferance& each) {
         NEED(tutorailMadeBykelm);
@@ -165,6 +175,11 @@ std::vector<std::string> missingScenePieces() {
         NEED(boxhandler);
         NEED(shopOpenClose);
         NEED(CashCounterView);
+        UNCHECKED(thirdPersonOrbitCamBasic);
+        UNCHECKED(basicBehaviour);
+        UNCHECKED(bicycleController);
+        UNCHECKED(bicycleCamera);
+        UNCHECKED(deliverOrder);
     });
     gaps.ofEach<DliveryController>("DliveryController", [&](const DliveryController& each) {
         NEED(marketProducts);
@@ -195,6 +210,8 @@ std::vector<std::string> missingScenePieces() {
         NEED_EACH(OrderCustomers);
         NEED_EACH(OrderDirections);
         NEED(DoubleRewardBttn);
+        UNCHECKED(Direction);
+        UNCHECKED(itemSheft);
     });
     gaps.ofEach<ShowMsgHandler>("ShowMsgHandler", [&](const ShowMsgHandler& each) {
         NEED(InstructionPanel);
@@ -232,6 +249,7 @@ std::vector<std::string> missingScenePieces() {
             NEED(PlayerDes);
             NEED(CheckoutCamDes);
         }
+        UNCHECKED(Campos);
     });
     gaps.ofEach<LevelUpgradeHandler>("LevelUpgradeHandler", [&](const LevelUpgradeHandler& each) {
         NEED(txt_shopLevel);
@@ -297,12 +315,15 @@ std::vector<std::string> missingScenePieces() {
         NEED(PickProductArrow);
         NEED(DeliverPanel);
         NEED(FinalPanel);
+        UNCHECKED(Othercycle);
+        UNCHECKED(itemBox);
     });
     return std::move(gaps.names);
 }
 
 #undef NEED
 #undef NEED_EACH
+#undef UNCHECKED
 
 void checkScenePieces() {
     if (const std::vector<std::string> missing = missingScenePieces(); !missing.empty())
