@@ -104,7 +104,6 @@ public:
     /// From the next launch on, its fingers reach the game as a phone's touch screen delivers them, through the
     /// window's queue of events, in place of being handed to the game's input. The game then has a window.
     void useTouchScreen();
-    bool usesTouchScreen() const { return onGlass; }
 
     /// Puts a free finger down and returns it. These four take effect in the next frame, and run none.
     int hold(const Target& target, float limit = 5);

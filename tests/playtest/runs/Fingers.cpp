@@ -10,6 +10,7 @@
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
+#include "playtest/glass/TouchScreen.h"
 
 namespace pantry {
 namespace {
@@ -222,6 +223,33 @@ void tapBesideARestingThumb(Player& player, BoxHandler& box) {
     player.expect(boxInHand() == &box, "the resting thumb's lifting did nothing");
 }
 
+/// The mouse takes the same way in as the fingers: a click on the box picks it up, and a right-button drag looks.
+void byMouse(Player& player, BoxHandler& box) {
+    player.step("click the box, and drag the view with the right button");
+    faceBox(player, box);
+    const float pixels = interface().pixelsPerUnit();
+    const Vec2 onBox = middleOf(shapeOnScreen(player, box.object())) * pixels;
+    touchScreen::moveMouse(onBox, false, false);
+    touchScreen::pressMouse(onBox, false);
+    player.frame();
+    touchScreen::liftMouse(onBox, false);
+    player.waitUntil("the clicked box is in hand", [&] { return box.isPickup; }, 3);
+
+    const float yaw = viewYaw();
+    const Vec2 from = restingPlace(player) * pixels;
+    touchScreen::moveMouse(from, false, false);
+    touchScreen::pressMouse(from, true);
+    for (int i = 1; i <= 20; ++i) {
+        touchScreen::moveMouse(from + Vec2(float(i) * 3 * pixels, 0), false, true);
+        player.frame();
+    }
+    touchScreen::liftMouse(from + Vec2(60 * pixels, 0), true);
+    player.wait(0.5f);
+    const float turned = turnBetween(yaw, viewYaw());
+    player.expect(turned > 5, fmt::format("the right button's drag turned the view, {:.1f} degrees", turned));
+    player.expect(boxInHand() == &box, "and let go of nothing");
+}
+
 /// The most the bicycle's frame rises, and the fastest it goes up, over some frames of steering.
 struct Lift {
     float rise = 0;
@@ -275,11 +303,11 @@ void hopAndWheelie(Player& player) {
     const float heading = headingOf(bike);
     const int wheelie = player.hold("Wheelie");
     float steepest = 0;
-    for (int frames = 0; frames < 60; ++frames) {
-        player.pushStick({-0.6f, 1});
+    for (int frames = 0; frames < 90; ++frames) {
+        player.pushStick({-0.8f, 1});
         player.frame();
         steepest = std::max(steepest, glm::degrees(std::asin(glm::clamp(bike.forward().y, -1.0f, 1.0f))));
-        if (frames == 30)
+        if (frames == 45)
             player.shot("wheelie-while-steering");
     }
     player.lift(wheelie);
@@ -289,7 +317,7 @@ void hopAndWheelie(Player& player) {
     player.note("wheelie_deg", steepest);
     player.note("wheelie_turn_deg", turned);
     player.expect(steepest > 5, fmt::format("the front wheel came up, {:.1f} degrees", steepest));
-    player.expect(std::abs(turned) > 10, fmt::format("the bicycle steered meanwhile, {:.1f} degrees", turned));
+    player.expect(turned < -5, fmt::format("the bicycle steered left meanwhile, {:.1f} degrees", turned));
 }
 
 const Run fingersRun{
@@ -322,8 +350,12 @@ const Run fingersRun{
         aMinutesPress(player, box);
         liftedUnderAPanel(player, box);
         tapBesideARestingThumb(player, box);
-        player.tap(hud().btn_Throw);
-        player.waitUntil("the box to be thrown", [] { return !boxInHand(); }, 3);
+        for (int twice = 0; twice < 2; ++twice) {
+            player.tap(hud().btn_Throw);
+            player.waitUntil("the box to be thrown", [] { return !boxInHand(); }, 3);
+            if (twice == 0)
+                byMouse(player, box);
+        }
 
         player.step("take an order and set out");
         player.pressKey('o');
