@@ -1,7 +1,9 @@
 #include "playtest/Player.h"
 
+#include "engine/device/Window.h"
 #include "engine/ui/Motion.h"
 #include "playtest/LayoutAudit.h"
+#include "playtest/glass/TouchScreen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,7 +54,14 @@ void Player::prepareSave(const std::function<void()>& write) {
 void Player::switchOn() {
     quit();
     game = std::make_unique<Application>(launchOptions);
+    if (onGlass)
+        touchScreen::connect();
     frame();
+}
+
+void Player::useTouchScreen() {
+    onGlass = true;
+    launchOptions.display = Display::Offscreen;
 }
 
 void Player::launch() {
@@ -72,6 +81,7 @@ void Player::goToShop() {
 void Player::quit() {
     game.reset();
     fingers.clear();
+    glassFingers.clear();
     stickThumb = viewThumb = {};
     reflexesHeld = false; // A run may quit in the middle of a tap, or of a reflex.
     for (Reflex& reflex : reflexes)
@@ -139,6 +149,8 @@ std::string Player::figures() const {
 void Player::frame() {
     if (beforeFrame)
         beforeFrame();
+    if (onGlass)
+        application().window().poll();
     application().step(frameSeconds);
     isLaidOut = false;
     played += frameSeconds;

@@ -101,6 +101,10 @@ public:
     /// The button that is being clicked in this frame, for `afterFrame`. Empty if there is none.
     const std::string& buttonClicked() const { return clicked; }
 
+    /// From the next launch on, its fingers reach the game as a phone's touch screen delivers them, through the
+    /// window's queue of events, in place of being handed to the game's input. The game then has a window.
+    void useTouchScreen();
+
     /// Puts a free finger down and returns it. These four take effect in the next frame, and run none.
     int hold(const Target& target, float limit = 5);
     int touch(Vec2 point);
@@ -183,6 +187,9 @@ private:
     mutable bool isLaidOut = false; ///< Since the last frame.
     std::string clicked;
     std::map<int, Vec2> fingers;
+    bool onGlass = false;
+    std::map<int, std::int64_t> glassFingers; ///< Each finger's number for the touch screen, new at each touch.
+    std::int64_t lastGlassFinger = 0;
     Thumb stickThumb;
     Thumb viewThumb;
 };

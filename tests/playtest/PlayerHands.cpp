@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchControls.h"
+#include "playtest/glass/TouchScreen.h"
 
 #include <algorithm>
 
@@ -48,6 +49,11 @@ std::optional<Vec2> freeSpotOn(const Player& player) {
         if (const Widget* hit = player.widgetAt(screen.at(share)); hit && hit->object().find<T>())
             return screen.at(share);
     return {};
+}
+
+/// A touch screen's way of giving a place.
+Vec2 shareOfScreen(Vec2 point) {
+    return point * interface().pixelsPerUnit() / device().screenSize;
 }
 
 /// The `T` that a finger, put down there, has a hold of or is about to.
@@ -97,17 +103,30 @@ int Player::touch(Vec2 point) {
     while (fingers.contains(finger))
         ++finger;
     fingers[finger] = point;
-    input().pointerDown(finger, point * interface().pixelsPerUnit());
+    if (onGlass) {
+        glassFingers[finger] = ++lastGlassFinger;
+        touchScreen::press(lastGlassFinger, shareOfScreen(point));
+    } else {
+        input().pointerDown(finger, point * interface().pixelsPerUnit());
+    }
     return finger;
 }
 
 void Player::moveFinger(int finger, Vec2 point) {
-    fingers.at(finger) = point;
-    input().pointerMove(finger, point * interface().pixelsPerUnit());
+    const Vec2 from = std::exchange(fingers.at(finger), point);
+    if (onGlass)
+        touchScreen::move(glassFingers.at(finger), shareOfScreen(point), shareOfScreen(point) - shareOfScreen(from));
+    else
+        input().pointerMove(finger, point * interface().pixelsPerUnit());
 }
 
 void Player::lift(int finger) {
-    if (const auto down = fingers.extract(finger))
+    const auto down = fingers.extract(finger);
+    if (!down)
+        return;
+    if (onGlass)
+        touchScreen::lift(glassFingers.extract(finger).mapped(), shareOfScreen(down.mapped()));
+    else
         input().pointerUp(finger, down.mapped() * interface().pixelsPerUnit());
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 actionSize{76, 66};
 constexpr Vec2 secondSize{hudPlan::railWidth, 48};
 constexpr float contextLift = 72; ///< Clears the sprint button.
+constexpr float thumbBreadth = 48;
 
 Piece<Image> glassDisc(const Panel& parent, std::string name, float size) {
     const Piece<Image> disc = parent.plate(Vec2(size), theme::faded(theme::glass, 0.38f), size).named(std::move(name));
@@ -47,6 +48,8 @@ void addDoorFaces(const Piece<Button>& button) {
 
 Panel addStick(const Panel& canvas) {
     const Panel region = canvas.child("MovementRegion").size(150, 136).at(anchors::bottomLeft);
+    // A left thumb lands where it falls, and a thumb's breadth beside the stick is still meant for it.
+    region->touchMargin = thumbBreadth;
     const Piece<Image> base = glassDisc(region, "Base", 92).at(anchors::centre, {-9, 4});
     for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec2 outwards{cosDegrees(angle), sinDegrees(angle)};

@@ -80,11 +80,16 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     // step stops short of where this one meets a wall, by enough for shoulders and what is carried, measured square
     // to the wall.
     constexpr float probe = 0.2f, margin = 0.2f, longestCast = 4;
-    const auto wall = physics().sphereCast(aside, probe, longestCast, {.hitBodies = false});
-    if (!wall)
-        return wanted;
-    const float squareness = std::max(glm::dot(aside.direction, -wall->normal), 0.05f);
-    return wanted * std::clamp((wall->distance - margin / squareness) / length, 0.0f, 1.0f);
+    float allowed = length;
+    if (const auto wall = physics().sphereCast(aside, probe, longestCast, {.hitBodies = false})) {
+        const float squareness = std::max(glm::dot(aside.direction, -wall->normal), 0.05f);
+        allowed = wall->distance - margin / squareness;
+    }
+    // That one may graze past the corner of a counter, closer than the shoulders can. One as wide as they are stops
+    // where they would touch it; it misses only what they touch already, which the narrower one finds.
+    if (const auto corner = physics().sphereCast(aside, shoulders, length, {.hitBodies = false}))
+        allowed = std::min(allowed, corner->distance);
+    return wanted * std::clamp(allowed / length, 0.0f, 1.0f);
 }
 
 Vec3 MakesWay::toOwnSpace(Vec3 point) const {

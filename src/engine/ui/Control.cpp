@@ -4,6 +4,10 @@
 
 namespace pantry {
 
+double Touch::age() const {
+    return gameClock().realNow - startedAt;
+}
+
 void Control::enrol(bool running) {
     if (!Interface::exists())
         return;

@@ -8,21 +8,35 @@ namespace pantry {
 
 /// One finger, or the mouse, from going down to coming up. Places are in units.
 struct Touch {
+    /// A press held still for longer than this is a hold, not a tap: a person's tap is over in a fifth of a second,
+    /// and after this long a phone takes a press for a long press.
+    static constexpr double longestTap = 0.4;
+
     int pointer = 0;
     Vec2 start{};
     Vec2 position{};
     Vec2 step{}; ///< Since the last event.
     /// It has strayed too far from its start to be a tap.
     bool dragged = false;
+    /// Real time, in seconds, when it went down.
+    double startedAt = 0;
+    /// Something that takes presses came over it while it was down, such as a panel that another finger opened.
+    bool covered = false;
+
+    /// Seconds since it went down.
+    double age() const;
+    /// Whether lifting it now would be a tap: it has kept still, been short, and nothing came over it.
+    bool isTap() const { return !dragged && !covered && age() <= longestTap; }
 };
 
-/// A component that answers to the player. One finger at a time holds it, and keeps it until it lifts.
+/// A component that answers to the player. One finger at a time holds it, and keeps it until it lifts; unless it
+/// `sharesFingers`, when every finger that lands on it holds it at once.
 class Control : public Component {
 public:
     /// While false it still blocks presses, but ignores them.
     bool interactable = true;
 
-    bool isHeld() const { return held; }
+    bool isHeld() const { return fingers > 0; }
     Widget& widget() const { return object().get<Widget>(); }
 
 protected:
@@ -41,12 +55,18 @@ protected:
     virtual void update() {}
     /// Whether a drag that starts on it is its own, rather than a scroll view's round it.
     virtual bool keepsDrags() const { return true; }
+    /// Whether more than one finger may hold it at once. Each press, drag and release then comes with its own
+    /// finger's `Touch`; `cancel` still ends them all.
+    virtual bool sharesFingers() const { return false; }
+    /// Whether it wants to know, for as long as a finger on it could still tap, that something has come over that
+    /// finger (`Touch::covered`).
+    virtual bool watchesCover() const { return false; }
 
     /// Whether a finger could press it now. Keys work only then, so a dialog blocks them too.
     bool isReachable() const;
 
 private:
-    bool held = false;
+    int fingers = 0; ///< That hold it now.
 };
 
 /// A control that sinks while it is pressed.

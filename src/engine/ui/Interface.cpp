@@ -13,7 +13,8 @@
 namespace pantry {
 namespace {
 
-/// In units: how far a finger may wander in a tap, and how far off a button it may lift.
+/// In units: how far a finger may wander in a tap, and how far off a button it may lift. A unit is a little under
+/// a fifth of a millimetre on a phone held sideways, so a tap may wander about a millimetre.
 constexpr float tapSlop = 6;
 constexpr float releaseSlop = 10;
 constexpr float unitsPerNotch = 48;
@@ -29,7 +30,8 @@ Widget* topmostAt(Widget& widget, Vec2 point) {
         if (Widget* inner = shownWidget(**child))
             if (Widget* hit = topmostAt(*inner, point))
                 return hit;
-    const bool inside = widget.layout.bounds().contains(point) && widget.layout.clip.contains(point);
+    const bool inside =
+        widget.layout.bounds().grown(widget.touchMargin).contains(point) && widget.layout.clip.contains(point);
     return inside && (widget.blocksInput || runningControl(widget)) ? &widget : nullptr;
 }
 
@@ -106,6 +108,7 @@ void Interface::beginFrame() {
     claimedKeys.clear();
     for (const PointerEvent& event : input().pointerEvents())
         handle(event);
+    noticeCover();
     if (input().wheel() != 0)
         turnWheel();
 
@@ -146,22 +149,23 @@ void Interface::pointerDown(int pointer, Vec2 point) {
         return;
     }
 
-    Grip& grip = grips.emplace_back(Grip{{pointer, point, point}, widget, {}, widget->object().deactivations()});
+    const Touch touch{.pointer = pointer, .start = point, .position = point, .startedAt = gameClock().realNow};
+    Grip& grip = grips.emplace_back(Grip{touch, widget, {}, widget->object().deactivations()});
     if (Control* control = runningControl(*widget))
         take(grip, *control);
     widget->object().notify([](Component& component) { component.onPointerDown(); });
 }
 
 void Interface::take(Grip& grip, Control& control) {
-    if (!control.interactable || control.held)
+    if (!control.interactable || (control.isHeld() && !control.sharesFingers()))
         return;
     grip.control = control;
-    control.held = true;
+    ++control.fingers;
     guarded(control, [&] { control.press(grip.touch); });
 }
 
 void Interface::letGo(Control& control) {
-    if (!std::exchange(control.held, false))
+    if (std::exchange(control.fingers, 0) == 0)
         return;
     for (Grip& grip : grips)
         if (grip.control == &control)
@@ -205,8 +209,21 @@ void Interface::pointerUp(const Grip& grip, bool cancelled) {
     }
     // Hiding itself in a pointer call point does not rob a button of its click.
     if (Control* control = grip.control.get()) {
-        control->held = false;
+        control->fingers = std::max(0, control->fingers - 1);
         guarded(*control, [&] { cancelled ? control->cancel() : control->release(grip.touch, inside); });
+    }
+}
+
+// Only while a press could still be a tap, so that a thumb that rests or drags costs no layout.
+void Interface::noticeCover() {
+    bool laidOut = false;
+    for (Grip& grip : grips) {
+        if (!grip.control || !grip.control->watchesCover() || !grip.touch.isTap())
+            continue;
+        if (!std::exchange(laidOut, true))
+            layOut();
+        const Widget* over = widgetAsLaidOut(grip.touch.position);
+        grip.touch.covered = !over || !over->object().isAtOrBelow(grip.control->object());
     }
 }
 

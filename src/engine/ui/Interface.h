@@ -63,6 +63,7 @@ private:
     bool endsOn(Widget& widget, const Touch& touch);
     void take(Grip& grip, Control& control);
     void letGo(Control& control);
+    void noticeCover();
     void turnWheel();
 
     std::vector<Canvas*> canvases;

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pantry {
@@ -41,8 +42,27 @@ void ScrollView::press(const Touch&) {
 }
 
 void ScrollView::drag(const Touch& touch) {
+    if (touch.dragged && std::ranges::count(dragging, touch.pointer) == 0) {
+        dragging.push_back(touch.pointer);
+        leader = touch.pointer;
+    } else if (leader == nobody) {
+        leader = touch.pointer;
+    }
+    if (touch.pointer != leader)
+        return;
     draggedThisFrame -= touch.step.y;
     scrollBy(-touch.step.y);
+}
+
+void ScrollView::release(const Touch& touch, bool) {
+    std::erase(dragging, touch.pointer);
+    if (leader == touch.pointer)
+        leader = nobody;
+}
+
+void ScrollView::cancel() {
+    dragging.clear();
+    leader = nobody;
 }
 
 void ScrollView::update() {

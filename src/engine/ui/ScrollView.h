@@ -2,6 +2,9 @@
 
 #include "engine/ui/Control.h"
 
+#include <limits>
+#include <vector>
+
 namespace pantry {
 
 /// Slides a taller child up and down behind its widget, by drag, fling or wheel.
@@ -26,8 +29,16 @@ public:
 private:
     void press(const Touch& touch) override;
     void drag(const Touch& touch) override;
+    void release(const Touch& touch, bool inside) override;
+    void cancel() override;
     void update() override;
+    bool sharesFingers() const override { return true; }
 
+    static constexpr int nobody = std::numeric_limits<int>::min();
+
+    /// It follows one finger at a time: the one that began to drag it last, or while none has, the first to move.
+    int leader = nobody;
+    std::vector<int> dragging; ///< The fingers on it that have begun to drag.
     float position = 1;
     float travel = 0; ///< How much taller the content is than the view.
     float speed = 0;

@@ -86,21 +86,28 @@ void LookArea::drag(const Touch& touch) {
     input().addLook(touch.step * Vec2(1, -1) / Interface::screenHeight);
 }
 
-void LookArea::release(const Touch& touch, bool) {
-    if (!touch.dragged && touch.pointer != Input::lookMouse)
+void LookArea::release(const Touch& touch, bool inside) {
+    if (inside && touch.isTap() && touch.pointer != Input::lookMouse)
         input().addTap(touch.start * interface().pixelsPerUnit());
 }
 
 void KeyButton::onDisable() {
     keyHeld = false;
+    pressedNow = false;
     depth = 0;
     report(false);
 }
 
+void KeyButton::press(const Touch&) {
+    pressedNow = true;
+    report(true);
+}
+
+// A rule that reads only whether it is held still sees a tap that went down and up between two frames.
 void KeyButton::update() {
     const Press mirror = key != keys::none ? input().keyboard(key) : Press{};
     keyHeld = (mirror.held || mirror.down) && (keyHeld || isReachable());
-    report(isHeld() || keyHeld);
+    report(isHeld() || keyHeld || std::exchange(pressedNow, false));
     sinkTowards(reported);
 }
 

@@ -39,7 +39,8 @@ private:
     int framesUntilCheck = 0;
 };
 
-/// Turns drags into `Input::look`. A press that lifts without dragging is a tap on the world.
+/// Turns drags into `Input::look`, from any number of fingers at once. A press that lifts as a tap (`Touch::isTap`)
+/// taps the world; one that only rests does nothing at all.
 class LookArea final : public Control {
 public:
     void onDisable() override;
@@ -47,6 +48,8 @@ public:
 private:
     void drag(const Touch& touch) override;
     void release(const Touch& touch, bool inside) override;
+    bool sharesFingers() const override { return true; }
+    bool watchesCover() const override { return true; }
 };
 
 /// Holds down a named button or a key code of `Input` while it, or the key that mirrors it, is pressed.
@@ -58,12 +61,14 @@ public:
     void onDisable() override;
 
 private:
-    void press(const Touch&) override { report(true); }
+    void press(const Touch&) override;
     void update() override;
     void report(bool down);
 
     bool keyHeld = false;
     bool reported = false;
+    /// A finger went down in this frame: it holds the button for the frame even if it has already lifted.
+    bool pressedNow = false;
 };
 
 } // namespace pantry

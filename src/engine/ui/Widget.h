@@ -50,6 +50,8 @@ public:
     float opacity = 1;
     /// Presses on it reach its components' pointer call points and nothing behind it. Controls always do this.
     bool blocksInput = false;
+    /// Presses this far outside it, in units, land on it too, unless something in front of it takes them.
+    float touchMargin = 0;
     /// Nothing below it shows or can be pressed outside it.
     bool clips = false;
     /// While that widget is active, as something that comes up over this one at the foot of the screen, this one

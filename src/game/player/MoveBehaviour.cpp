@@ -31,11 +31,11 @@ void MoveBehaviour::onDisable() {
 }
 
 void MoveBehaviour::onFrame() {
-    const Press press = input().button(jumpButton);
-    if (press.down && behaviourManager->IsCurrentBehaviour(behaviourCode) && !behaviourManager->IsOverriding())
+    if (input().button(jumpButton).down && behaviourManager->IsCurrentBehaviour(behaviourCode) &&
+        !behaviourManager->IsOverriding()) {
         jump = true;
-    if (press.held)
-        logInfo("Sprint");
+        logInfo("Jump");
+    }
 }
 
 void MoveBehaviour::LocalFixedUpdate() {

@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
@@ -40,6 +41,16 @@ TEST_F(HudTest, EverythingAtOnceFitsEveryScreen) {
     hud().showPricePanel();
     player.shot("price");
     EXPECT_EQ(player.layoutFaults(), std::set<std::string>{});
+}
+
+TEST_F(HudTest, ALeftThumbThatLandsBesideTheStickTakesIt) {
+    const auto lands = [&](Vec2 pixel) {
+        const Widget* hit = player.widgetAt(pixel / interface().pixelsPerUnit());
+        return hit ? hit->object().name : std::string("the world");
+    };
+    EXPECT_EQ(lands({320, 600}), "MovementRegion");
+    EXPECT_EQ(lands({100, 650}), "MovementRegion");
+    EXPECT_EQ(lands({640, 500}), "CamMovement");
 }
 
 TEST_F(HudTest, ClosingThePricePanelEitherWayGivesTheControlsBack) {

@@ -72,6 +72,24 @@ TEST(MakesWay, OneWhoStepsAsideTowardsAWallKeepsTheirShouldersOffIt) {
     EXPECT_GT(nearest, 0.35f);
 }
 
+TEST(MakesWay, OneWhoStepsAsideRoundTheEndOfACounterKeepsTheirShouldersOffItsCorner) {
+    Engine engine;
+    const Extent counter{{0, 0, -0.8f}, {4, 0.9f, 0}};
+    world().add("Counter", {counter.center()}).add<BoxCollider>(counter.halfSize() * 2.0f);
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -4}, {6, 6}}}});
+    // Someone standing just off the counter's far corner, where the way turns round it.
+    world().add("Standing", {{-0.3f, 0, -0.9f}}).add<InTheWay>(0.3f);
+    const Object& figure = addWalker({-2, 0, 4}, {2.8f, 0, -1.6f});
+
+    float nearest = 8;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        const Vec3 at = level(figure.position());
+        nearest = std::min(nearest, glm::distance(at, level(glm::clamp(at, counter.low, counter.high))));
+    }
+    EXPECT_GT(nearest, 0.27f);
+}
+
 TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearOrItHasWaitedLongEnough) {
     // A footway just wide enough for one, with something standing in the middle of it, such as a bicycle, or the
     // player, whom nobody walks through however long they stand there.

@@ -163,6 +163,88 @@ TEST_F(InterfaceTest, OnlyAPressThatNoControlUsesTapsTheWorld) {
     EXPECT_EQ(tap({25, 125}), 0) << "a panel";
 }
 
+TEST_F(InterfaceTest, EveryFingerOnTheViewLooksAndOnlyAShortStillPressTaps) {
+    add<LookArea>({640, 360});
+    controls.pointerDown(0, {100, 100}); // A thumb that rests.
+    runFrames();
+    controls.pointerDown(1, {300, 100});
+    controls.pointerMove(1, {336, 100});
+    EXPECT_FLOAT_EQ(during([&] { return controls.look().x; }), 1) << "a second finger turns the view";
+    controls.pointerUp(1, {336, 100});
+    EXPECT_EQ(stroke({400, 200}, {400, 200}, 3), 1) << "and a third taps beside the resting one";
+
+    // Lifted at these ages, a press held still taps or does not.
+    for (const auto& [seconds, taps] : {std::pair{0.0f, 1}, {0.3f, 1}, {0.6f, 0}, {60.0f, 0}}) {
+        controls.pointerDown(2, {500, 300});
+        runSeconds(seconds);
+        controls.pointerUp(2, {500, 300});
+        EXPECT_EQ(during([&] { return int(controls.taps().size()); }), taps) << "held " << seconds << " s";
+    }
+    controls.pointerUp(0, {100, 100});
+    EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0) << "the thumb that rested";
+}
+
+TEST_F(InterfaceTest, APressThatAPanelCoveredNeverReachesTheWorld) {
+    add<LookArea>({640, 360});
+    auto& opener = add<Button>({50, 50}, {590, 0});
+    Widget& panel = box(canvas, {400, 300}, {100, 30});
+    panel.blocksInput = true;
+    panel.object().hide();
+    opener.bind(panel.object(), &Object::show);
+
+    // Lifted under the panel, and lifted after the panel has gone again.
+    for (const bool closedFirst : {false, true}) {
+        controls.pointerDown(0, {300, 200});
+        runFrames();
+        EXPECT_EQ(stroke({615, 25}, {615, 25}, 1), 0);
+        EXPECT_TRUE(panel.object().isShown());
+        if (closedFirst) {
+            panel.object().hide();
+            runFrames();
+        }
+        controls.pointerUp(0, {300, 200});
+        EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0) << closedFirst;
+        panel.object().hide();
+    }
+}
+
+TEST_F(InterfaceTest, AListScrollsUnderWhicheverFingerDragsItWhileOthersRest) {
+    auto& view = add<ScrollView>({100, 100});
+    view.widget().clips = true;
+    view.content = box(view.object(), {100, 300});
+    box(view.content->object(), {100, 40}, {0, 0}).object().add<Button>();
+
+    controls.pointerDown(0, {50, 20}); // On a card.
+    controls.pointerDown(1, {50, 70}); // Between the cards.
+    runFrames();
+    controls.pointerDown(2, {50, 95});
+    for (const float y : {80.0f, 65.0f, 45.0f}) {
+        controls.pointerMove(2, {50, y});
+        runFrames();
+    }
+    EXPECT_FLOAT_EQ(view.value(), 0.75f) << "it follows the finger that drags it";
+
+    controls.pointerMove(1, {50, 90});
+    controls.pointerMove(2, {50, 40});
+    runFrames();
+    EXPECT_FLOAT_EQ(view.value(), 0.85f) << "the finger that began to drag last leads, alone";
+    controls.pointerUp(1, {50, 90});
+    controls.pointerMove(2, {50, 30});
+    runFrames();
+    EXPECT_FLOAT_EQ(view.value(), 0.8f) << "once it lifts, the other leads again";
+}
+
+TEST_F(InterfaceTest, AHoldButtonTappedBetweenTwoFramesIsHeldForOne) {
+    auto& hop = add<KeyButton>({50, 50});
+    hop.code = keys::space;
+    controls.pointerDown(0, {25, 25});
+    controls.pointerUp(0, {25, 25});
+    const Press seen = during([&] { return controls.key(keys::space); });
+    EXPECT_TRUE(seen.held && seen.down);
+    EXPECT_TRUE(during([&] { return controls.key(keys::space).up; }));
+    EXPECT_FALSE(controls.key(keys::space).held);
+}
+
 TEST_F(InterfaceTest, AClickRunsTheListenersItBeganWithEvenWhileTimeStandsStill) {
     gameClock().scale = 0;
     auto& button = add<Button>({50, 50});
