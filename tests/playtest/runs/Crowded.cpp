@@ -62,10 +62,15 @@ void serveTheLastShoppers(Player& player) {
     for (;;) {
         const auto& queue = CustomerSpawner::instance->waitingCustomer;
         const auto isOver = [&] { return player.canTap("End the day") && !anyoneShopping(); };
-        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver(); }, 90);
-        if (queue.empty())
+        const auto isCalled = [&] { return callIsInTheWay(player) && player.sees("DeclineBtn"); };
+        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver() || isCalled(); }, 90);
+        // A call may ring as the day ends, and lie over its button: it is turned down, as the day is done.
+        if (isCalled())
+            declineCall(player);
+        else if (queue.empty())
             break;
-        serveShopper(player);
+        else
+            serveShopper(player);
     }
     player.shot("end-of-day");
     leaveStation(player);
