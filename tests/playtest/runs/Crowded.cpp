@@ -127,6 +127,10 @@ void letAnOrderRunOut(Player& player) {
 
 void deliverWhileTheTruckIsDue(Player& player) {
     player.step("take two lines from one shelf while the truck is due");
+    // The day's last shoppers may have bought one kind out, and an order has a line only for a kind in stock.
+    for (const ShopItem kind : {WheatBag, PopCandy})
+        if (unitsInStock(kind) == 0)
+            restock(player, kind);
     for (takeACall(player); deliveries().DliveryOrder.size() < 2; takeACall(player))
         player.tap("CancelOrder", 30);
     player.shot("order");
