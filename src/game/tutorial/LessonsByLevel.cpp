@@ -78,10 +78,13 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     co_await seconds(5);
     co_await until([&spot] { return !spot.isArmed(); });
     co_await seconds(1);
+    co_await ResumeTutorialAfterDelivery();
+}
 
+Routine TutorailMadeBykelm::ResumeTutorialAfterDelivery() {
     say("Well Done! " + highlighted("Tutorial Completed") + ".Now, " + highlighted("Deal the Customer's."));
     reportEvent("beta_tutorial_Completed");
-    spot.Particle->hide();
+    VehicleEnterExit->Particle->hide();
     finishTeaching();
     FinalPanel->show();
     co_await seconds(0.5f);
