@@ -45,6 +45,16 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     CallImage->setEnabled(false);
     spot.isSit = false;
     co_await untilHidden(CallArrow);
+    // A shopper already in the shop may take the last units while the phone rings: the order is drawn once there is
+    // something to put in the crate.
+    if (DliveryController& delivery = *DliveryController::Instance; delivery.DliveryOrder.empty()) {
+        co_await waitForStock(welcome);
+        delivery.OnOrder();
+        delivery.WarnTime = DliveryController::secondsToSetOut;
+        delivery.Timer = CustomerSpawner::instance->waitingCustomer.empty();
+        if (delivery.Timer)
+            delivery.DeliveryTimer();
+    }
 
     reportEvent("beta_tutorial_Delivery_accept");
     Indicator(Crate, true);

@@ -125,7 +125,14 @@ void Grocer::takeLesson() {
         player.wait(3.5f);
         if (!phoneIsRinging())
             findSomethingToDeliver();
-        playDeliveryLesson(player);
+        // The last units may also go while the phone rings: the order then waits for stock, and says so.
+        const auto isWaitingForStock = [] { return deliveries().isOrderPlaced && deliveries().DliveryOrder.empty(); };
+        playDeliveryLessonUntil(player, [&] { return !tutor().isShown() || isWaitingForStock(); });
+        if (isWaitingForStock()) {
+            findSomethingToDeliver();
+            followPointers(player, "the end of the delivery lesson", [] { return !tutor().isShown(); });
+        }
+        player.wait(0.5f);
     } else {
         playWarehouseLesson(player);
         orderStock();
