@@ -96,7 +96,7 @@ void DliveryController::OnCallAccept() {
     Cancelbtton->show(); // Whether or not the countdown starts now, the order can be called off.
 
     // An order drawn from bare shelves, as a lesson's may be, asks for nothing yet: nothing counts down for it.
-    Timer = CustomerSpawner::instance->waitingCustomer.empty() && !DliveryOrder.empty();
+    Timer = CustomerSpawner::instance->waitingCustomer.empty() && !activeOrders.empty();
     if (Timer) {
         WarnTime = secondsToSetOut;
         DeliveryTimer();
@@ -193,7 +193,7 @@ void DliveryController::DeliverConfirm() {
 }
 
 void DliveryController::onQueueEmptied() {
-    if (!DeliveryCallProgress || OrderDelivering || DliveryOrder.empty())
+    if (!DeliveryCallProgress || OrderDelivering || activeOrders.empty())
         return;
     Timer = true;
     WarnTime = secondsToSetOut;

@@ -47,7 +47,7 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     co_await untilHidden(CallArrow);
     // A shopper already in the shop may take the last units while the phone rings: the order is drawn once there is
     // something to put in the crate.
-    if (DliveryController& delivery = *DliveryController::Instance; delivery.DliveryOrder.empty()) {
+    if (DliveryController& delivery = *DliveryController::Instance; delivery.activeOrders.empty()) {
         co_await waitForStock(welcome);
         delivery.OnOrder();
         delivery.WarnTime = DliveryController::secondsToSetOut;

@@ -125,8 +125,11 @@ void Grocer::takeLesson() {
         player.wait(3.5f);
         if (!phoneIsRinging())
             findSomethingToDeliver();
-        // The last units may also go while the phone rings: the order then waits for stock, and says so.
-        const auto isWaitingForStock = [] { return deliveries().isOrderPlaced && deliveries().DliveryOrder.empty(); };
+        // The last units may also go while the phone rings: the order then asks for nothing until there is stock.
+        const auto isWaitingForStock = [] {
+            return deliveries().isOrderPlaced && deliveries().activeOrders.empty() && !deliveries().OrderDelivering &&
+                   unitsInStock() == 0;
+        };
         playDeliveryLessonUntil(player, [&] { return !tutor().isShown() || isWaitingForStock(); });
         if (isWaitingForStock()) {
             findSomethingToDeliver();
