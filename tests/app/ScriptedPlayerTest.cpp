@@ -1,4 +1,5 @@
 #include "content/screens/Screen.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/TouchControls.h"
 #include "playtest/Player.h"
 
@@ -61,9 +62,13 @@ TEST(LayoutAudit, FindsEachKindOfFaultAndNoOther) {
         screen.iconButton("Over", Icon::Plus).at(anchors::bottom, {20, 0});
     };
     player.launch();
+    const Widget& far = world().findNamed("Far")->get<Widget>();
+    interface().layOut();
+    const Rect real = far.layout.bounds();
     player.shot("faults");
+    EXPECT_EQ(far.layout.bounds().min, real.min) << "it is left where the real screen puts it";
 
-    const std::string everywhere = " at 1024x768 1280x720 2340x1080";
+    const std::string everywhere = " at 1024x768 1280x720 1560x720 2340x1080 2560x1080";
     EXPECT_EQ(player.layoutFaults(), (std::set<std::string>{
                                          "S/Tiny is too small to touch" + everywhere,
                                          "S/Label (\"Far too many words\") overflows its box" + everywhere,

@@ -175,7 +175,7 @@ std::vector<std::string> faultsOnThisScreen(const Supposition* supposed) {
 std::vector<std::string> auditLayout(const Supposition* supposed) {
     const Vec2 actual = device().screenSize;
     std::map<std::string, std::string> screensByFault;
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2340, 1080)}) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1560, 720), Vec2(2340, 1080), Vec2(2560, 1080)}) {
         device().screenSize = size;
         const std::string screen = fmt::format(" {}x{}", size.x, size.y);
         for (const std::string& fault : faultsOnThisScreen(supposed))
@@ -183,6 +183,10 @@ std::vector<std::string> auditLayout(const Supposition* supposed) {
                 screensByFault[fault] += screen;
     }
     device().screenSize = actual;
+    // Judging laid the widgets out for the last size: they are laid out again for the real one, which is what the
+    // rest of the frame, and whoever reads a widget's place, must find.
+    if (!supposed)
+        interface().layOut();
 
     std::vector<std::string> lines;
     lines.reserve(screensByFault.size());

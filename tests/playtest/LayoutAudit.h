@@ -7,10 +7,10 @@ namespace pantry {
 
 struct Supposition;
 
-/// Lays out what is showing for screens of 4:3, 16:9 and 19.5:9, and describes each fault: text that overflows or is
-/// too small, a touch target that is too small, either of them off the screen, overlapping another or under a card.
-/// What lies behind a dialog's backdrop is not judged. Given a supposition, it judges the screen as it would be laid
-/// out if that held, and changes nothing.
+/// Lays out what is showing for screens of 4:3, 16:9, 19.5:9 (at two densities) and 21:9, and describes each fault:
+/// text that overflows or is too small, a touch target that is too small, either of them off the screen, overlapping
+/// another or under a card. What lies behind a dialog's backdrop is not judged. It leaves the widgets laid out for the
+/// real screen. Given a supposition, it judges the screen as it would be laid out if that held, and changes nothing.
 std::vector<std::string> auditLayout(const Supposition* supposed = nullptr);
 
 } // namespace pantry

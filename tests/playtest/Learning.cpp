@@ -251,10 +251,14 @@ void playFirstLessons(Player& player, const Pupil& pupil) {
 }
 
 void playDeliveryLesson(Player& player, const Pupil& pupil) {
+    playDeliveryLessonUntil(player, [] { return !tutor().isShown(); }, pupil);
+    player.wait(0.5f);
+}
+
+void playDeliveryLessonUntil(Player& player, const Player::Condition& done, const Pupil& pupil) {
     dismissNews(player, deliveries().DeliveryActivePanel, "Great!");
     player.waitUntil("the lesson", [] { return tutor().isShown(); });
-    followPointers(player, "the end of the delivery lesson", [] { return !tutor().isShown(); }, pupil);
-    player.wait(0.5f);
+    followPointers(player, "the end of the delivery lesson", done, pupil);
 }
 
 void playWarehouseLesson(Player& player, const Pupil& pupil) {

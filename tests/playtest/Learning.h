@@ -27,6 +27,8 @@ void followPointers(Player& player, std::string_view what, const Player::Conditi
 void playFirstLessons(Player& player, const Pupil& pupil = {});
 /// Both begin at the news of their level or anywhere after it. The shelves must hold something to deliver.
 void playDeliveryLesson(Player& player, const Pupil& pupil = {});
+/// The same, until something holds.
+void playDeliveryLessonUntil(Player& player, const Player::Condition& done, const Pupil& pupil = {});
 /// Ends at the warehouse's computer, with its store open.
 void playWarehouseLesson(Player& player, const Pupil& pupil = {});
 

@@ -197,9 +197,19 @@ int faceStation(Player& player, const OnScreenView& station) {
 }
 
 void pickUpBox(Player& player, BoxHandler& box) {
-    faceBox(player, box);
-    player.tap(hud().btn_Pick);
-    player.waitUntil("the box to be open in the hands", [&] { return box.isPickup && hud().btn_Close->isShown(); }, 3);
+    const auto isInHands = [&] { return box.isPickup && hud().btn_Close->isShown(); };
+    // Someone passing may jostle the crosshair off the box as the finger comes down, and the tap is lost with the
+    // offer: the box is aimed at again.
+    const auto isJostledOff = [&] { return !GameEvents::isHoldingItem && RaycastController::current().rayBox != &box; };
+    for (int tries = 1;; ++tries) {
+        faceBox(player, box);
+        player.tap(hud().btn_Pick);
+        player.waitUntil("the box to be open in the hands", [&] { return isInHands() || isJostledOff(); }, 3);
+        if (isInHands())
+            return;
+        if (tries == 3)
+            player.fail("the box is jostled off the crosshair at every tap");
+    }
 }
 
 BoxHandler& fetchBox(Player& player, ShopItem kind) {

@@ -12,7 +12,7 @@
 namespace pantry {
 namespace {
 
-constexpr float orderWidth = 160;
+constexpr float orderWidth = 172;
 
 const char* nextStep(const DliveryController& delivery) {
     const VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;

@@ -48,6 +48,7 @@ void World::runFrame(float realSeconds) {
     runSystems(&System::beginFrame);
     runPhysics();
     call(frameRoster);
+    work += std::uint64_t(jobCount());
     scheduler->update();
     tweens->update();
     runSystems(&System::animate);
@@ -133,8 +134,10 @@ void World::call(const Roster& roster) {
         if (!component)
             continue;
         component->beginIfNew();
-        if (component->running)
+        if (component->running) {
+            ++work;
             guarded(*component, [&] { (component->*roster.callPoint)(); });
+        }
     }
 }
 

@@ -73,6 +73,9 @@ public:
     std::vector<Object*> allObjects() const;
     /// Routines, invocations and tweens under way.
     int jobCount() const;
+    /// The component calls that every frame so far has made, and the jobs it has had under way: a measure of their
+    /// work that no other load on the machine can move.
+    std::uint64_t workDone() const { return work; }
 
 private:
     friend class Component;
@@ -121,6 +124,7 @@ private:
     Roster frameRoster{Component::Frame, &Component::onFrame};
     Roster lateRoster{Component::LateFrame, &Component::onLateFrame};
     double unsimulated = 0; ///< Game time that no physics step has covered yet.
+    std::uint64_t work = 0;
 };
 
 inline World& world() {

@@ -77,7 +77,8 @@ Routine CustomerSpawner::spawnShopper() {
 
 void CustomerSpawner::pollDeliveryCall() {
     logInfo("Deliver Call");
-    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->availableItems.empty() &&
+    // The stock list is empty while it is rebuilt, which a shelf's every change sets off: ask the shelves.
+    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->isOutOfStock() &&
         LevelUpgradeHandler::instance && LevelUpgradeHandler::instance->takesOrders())
         DliveryController::Instance->showOrderPanel();
 }

@@ -51,6 +51,8 @@ public:
     std::optional<AvailablePosition> GetChangePosition(std::string_view _id) const;
 
     void CustomerSpawnSignal(Ref<Object> desPoint);
+    /// From a signal until the shopper it sent is a moment on their way: the next signal is ignored until then.
+    bool sendingShopper() const { return isCustomerSpawn; }
     /// Brings back one shopper of the saved queue.
     void CheckCounter();
 

@@ -180,6 +180,7 @@ void DeliverOrder::OnCollect() {
     GameManager::_shopLevel.raise("Delivery", 1.f);
     hud().UpdateCash(TotalCollect);
     DliveryController::Instance->crateEmptied();
+    paid.raise();
     deliveryCustomer->start(deliveryCustomer->FinalDestination());
 }
 

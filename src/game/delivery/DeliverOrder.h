@@ -47,6 +47,8 @@ class DeliverOrder : public Component {
 public:
     /// The current order has been handed over and paid.
     static inline PerRun<bool> isOrderDeliver{false};
+    /// A delivery's pay is being saved: what its listeners save now is saved with it, in the same frame.
+    static inline Event<> paid;
 
     Ref<MarketProducts> marketProducts;
     float deliveryCharges = 0;

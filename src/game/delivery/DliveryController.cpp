@@ -95,7 +95,8 @@ void DliveryController::OnCallAccept() {
     OnOrder();
     Cancelbtton->show(); // Whether or not the countdown starts now, the order can be called off.
 
-    Timer = CustomerSpawner::instance->waitingCustomer.empty();
+    // An order drawn from bare shelves, as a lesson's may be, asks for nothing yet: nothing counts down for it.
+    Timer = CustomerSpawner::instance->waitingCustomer.empty() && !activeOrders.empty();
     if (Timer) {
         WarnTime = secondsToSetOut;
         DeliveryTimer();
@@ -192,7 +193,7 @@ void DliveryController::DeliverConfirm() {
 }
 
 void DliveryController::onQueueEmptied() {
-    if (!DeliveryCallProgress || OrderDelivering)
+    if (!DeliveryCallProgress || OrderDelivering || activeOrders.empty())
         return;
     Timer = true;
     WarnTime = secondsToSetOut;

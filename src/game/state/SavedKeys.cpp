@@ -16,7 +16,7 @@ constexpr double mostOwedPoints = 100;
 /// "UnlockPending" holds 0, or the level whose news is still to be read: the delivery or the warehouse level.
 constexpr double highestLevel = 10000;
 /// The steps that the lessons save. An earlier one would play the intro, which wipes the save.
-constexpr double firstTutorialStep = 2, lastTutorialStep = 10;
+constexpr double firstTutorialStep = 2, lastTutorialStep = 11;
 
 constexpr KeyRule flag(std::string_view key) {
     return {key, SavedType::Int, 0, 1};

@@ -45,6 +45,16 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     CallImage->setEnabled(false);
     spot.isSit = false;
     co_await untilHidden(CallArrow);
+    // A shopper already in the shop may take the last units while the phone rings: the order is drawn once there is
+    // something to put in the crate.
+    if (DliveryController& delivery = *DliveryController::Instance; delivery.activeOrders.empty()) {
+        co_await waitForStock(welcome);
+        delivery.OnOrder();
+        delivery.WarnTime = DliveryController::secondsToSetOut;
+        delivery.Timer = CustomerSpawner::instance->waitingCustomer.empty();
+        if (delivery.Timer)
+            delivery.DeliveryTimer();
+    }
 
     reportEvent("beta_tutorial_Delivery_accept");
     Indicator(Crate, true);
@@ -78,10 +88,13 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     co_await seconds(5);
     co_await until([&spot] { return !spot.isArmed(); });
     co_await seconds(1);
+    co_await ResumeTutorialAfterDelivery();
+}
 
+Routine TutorailMadeBykelm::ResumeTutorialAfterDelivery() {
     say("Well Done! " + highlighted("Tutorial Completed") + ".Now, " + highlighted("Deal the Customer's."));
     reportEvent("beta_tutorial_Completed");
-    spot.Particle->hide();
+    VehicleEnterExit->Particle->hide();
     finishTeaching();
     FinalPanel->show();
     co_await seconds(0.5f);

@@ -4,6 +4,7 @@
 #include "engine/navigation/RouteLine.h"
 #include "engine/render/MeshView.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DeliverOrder.h"
 #include "game/hud/ShowMsgHandler.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
@@ -27,7 +28,7 @@ constexpr std::string_view stepKey = "TutorialStep";
 } // namespace
 
 std::string_view nameOf(TutorailMadeBykelm::TutorialStep step) {
-    static constexpr std::array<std::string_view, 11> names{"None",
+    static constexpr std::array<std::string_view, 12> names{"None",
                                                             "ResumeTutorialOnCycle",
                                                             "ResumeTutorialFromFirstIntro",
                                                             "ResumeTutorialFromFollowObject",
@@ -37,13 +38,19 @@ std::string_view nameOf(TutorailMadeBykelm::TutorialStep step) {
                                                             "ResumeTutoralFromGotoCashCounter",
                                                             "ResumeTutorialFromOrderPrduct",
                                                             "ResumeTutorialFromDiliveryTruck",
-                                                            "ResumeTutorialFromDiliveryComes"};
+                                                            "ResumeTutorialFromDiliveryComes",
+                                                            "ResumeTutorialAfterDelivery"};
     return std::size_t(step) < names.size() ? names[std::size_t(step)] : "unknown";
 }
 
 void TutorailMadeBykelm::onCreate() {
     if (!instace)
         instace = this;
+    // Saved with the pay, so that leaving the game on the way back never plays the lesson again.
+    DeliverOrder::paid.listen(*this, [this] {
+        if (deliveryLesson.running())
+            saveStep(TutorialStep::ResumeTutorialAfterDelivery, true);
+    });
 }
 
 void TutorailMadeBykelm::onFirstFrame() {
@@ -91,6 +98,7 @@ void TutorailMadeBykelm::resumeAt(TutorialStep unsaved, bool atWarehouse) {
     case TutorialStep::ResumeTutorialFromDiliveryComes:
         deliveryLesson = start(ResumeTutorialFromDiliveryComes());
         break;
+    case TutorialStep::ResumeTutorialAfterDelivery: start(ResumeTutorialAfterDelivery()); break;
     default: return;
     }
     WhenLoadSavePoint();

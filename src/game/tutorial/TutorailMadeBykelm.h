@@ -24,6 +24,7 @@ public:
         ResumeTutorialFromOrderPrduct,
         ResumeTutorialFromDiliveryTruck,
         ResumeTutorialFromDiliveryComes,
+        ResumeTutorialAfterDelivery, ///< The lesson's delivery is paid: only its closing words are left.
     };
     enum class NextTask { FocusShelf, ThrowDustbin, SetPrice, OpenShop, CashCounter };
     /// Where `Cam_Focus` puts the player for a task: the index of the preset, and the orbit camera's angles there.
@@ -112,6 +113,7 @@ public:
 
     // The lessons that come with a level.
     Routine ResumeTutorialFromDiliveryComes();
+    Routine ResumeTutorialAfterDelivery();
     Routine TutorialOrderPrductFromWarehouse();
     /// Ends the delivery lesson, whose order was cancelled.
     Routine DiliverySkiped();

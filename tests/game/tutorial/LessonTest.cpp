@@ -263,20 +263,27 @@ TEST_F(Lesson, TheDeliveryLessonGoesOnWithACallThatWasAcceptedAheadOfIt) {
     EXPECT_EQ(lessonEvents(player).back(), "Completed");
 }
 
-TEST_F(Lesson, AHandOverBeforeATripToTheMenuDoesNotCountForTheNextAttempt) {
+TEST_F(Lesson, ItsDeliveryIsSavedAsPaidWithThePaySoThatATripToTheMenuOnlyHearsItsLastWords) {
     resumeAt(Step::ResumeTutorialFromDiliveryComes, saveFlour);
+    const auto savedStep = [] { return Step(saveFile("tutorial_data").loadInt("TutorialStep", 0)); };
+    int stepWithThePay = -1;
+    player.afterFrame = [&] {
+        if (stepWithThePay < 0 && prefs().getInt("Delivery") == 1)
+            stepWithThePay = int(savedStep());
+    };
     followPointers(player, "the hand-over", [] { return bool(DeliverOrder::isOrderDeliver); });
+    EXPECT_EQ(stepWithThePay, int(Step::ResumeTutorialAfterDelivery));
+
     goHomeAndBack();
-    followUntil(tutor().PickProductArrow);
-    fillCrate(player);
-    loadCrate(player);
-    player.tap("DeliverPanel/On my way!");
-    player.wait(3);
-    EXPECT_EQ(lessonEvents(player).back(), "Delivery_reached");
+    player.waitUntil("the last words", [] { return lessonWords().find("Tutorial Completed") != std::string::npos; });
+    player.wait(5);
+    EXPECT_FALSE(phoneIsRinging());
+    EXPECT_EQ(prefs().getInt("Delivery"), 1);
+    EXPECT_EQ(std::ranges::count(lessonEvents(player), "Delivery_accept"), 1);
 }
 
 TEST_F(Lesson, AStepThatIsNeverSavedReadsAsTheFirstAndWipesNothing) {
-    for (const Step step : {Step::None, Step(11)}) {
+    for (const Step step : {Step::None, Step(12)}) {
         resumeAt(step, [] { SaveSystem::Cash(42); });
         player.waitFor("FollowObj_Panel", 3);
         EXPECT_EQ(SaveSystem::Cash(), 42);

@@ -62,10 +62,15 @@ void serveTheLastShoppers(Player& player) {
     for (;;) {
         const auto& queue = CustomerSpawner::instance->waitingCustomer;
         const auto isOver = [&] { return player.canTap("End the day") && !anyoneShopping(); };
-        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver(); }, 90);
-        if (queue.empty())
+        const auto isCalled = [&] { return callIsInTheWay(player) && player.sees("DeclineBtn"); };
+        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver() || isCalled(); }, 90);
+        // A call may ring as the day ends, and lie over its button: it is turned down, as the day is done.
+        if (isCalled())
+            declineCall(player);
+        else if (queue.empty())
             break;
-        serveShopper(player);
+        else
+            serveShopper(player);
     }
     player.shot("end-of-day");
     leaveStation(player);
@@ -122,6 +127,10 @@ void letAnOrderRunOut(Player& player) {
 
 void deliverWhileTheTruckIsDue(Player& player) {
     player.step("take two lines from one shelf while the truck is due");
+    // The day's last shoppers may have bought one kind out, and an order has a line only for a kind in stock.
+    for (const ShopItem kind : {WheatBag, PopCandy})
+        if (unitsInStock(kind) == 0)
+            restock(player, kind);
     for (takeACall(player); deliveries().DliveryOrder.size() < 2; takeACall(player))
         player.tap("CancelOrder", 30);
     player.shot("order");

@@ -89,10 +89,11 @@ void stockUp(Player& player, Books& books) {
     setPrice(player, Drink, 3.4f);
 }
 
-/// Every third payment of each kind is plain, every third begins with a slip, and every third is generous.
+/// Every third payment of each kind is generous, every third begins with a slip, and every third is plain. Generosity
+/// comes first, as chance may bring few payments in cash.
 void serveOne(Player& player, Books& books) {
     player.step(fmt::format("serve shopper {}", books.sales() + 1));
-    const auto mannersFor = [](int turn) { return Manners{.generous = turn % 3 == 2, .slipsUp = turn % 3 == 1}; };
+    const auto mannersFor = [](int turn) { return Manners{.generous = turn % 3 == 0, .slipsUp = turn % 3 == 1}; };
     scanGoods(player);
     const bool byCard = takeTender(player);
     int& turn = byCard ? books.byCard : books.inCash;

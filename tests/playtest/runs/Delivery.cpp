@@ -227,6 +227,7 @@ private:
 
     void letAnOrderRunOut() {
         player.step("let an order run out");
+        refillShelves(); // The call before may have left them too bare for shoppers or a call.
         workUntilCalled([this] {
             player.tap("AcceptBtn");
             player.shot("new-order");

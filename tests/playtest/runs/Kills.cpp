@@ -12,6 +12,7 @@
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
+#include "playtest/Learning.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
@@ -308,6 +309,23 @@ void collectAtAHouse(Player& player) {
     player.tap("Collect");
 }
 
+/// From the delivery news to the pay of the lesson's delivery, and the advice to ride back.
+void payInTheLesson(Player& player) {
+    claimNextLevel(player);
+    playDeliveryLessonUntil(player, [] { return lessonWords().find("Head back to your shop") != std::string::npos; });
+}
+
+/// Once its delivery has been paid for, the lesson only has its last words to say: at the start after those, it is
+/// over, and no call of its own rings.
+void expectTheLessonOver(Player& player) {
+    launchIntoShop(player);
+    player.wait(5);
+    player.expect(prefs().getInt("Tutorial") == 1 && lessonWords().empty() && !phoneIsRinging(),
+                  fmt::format("the lesson does not play again, but says \"{}\"", lessonWords()));
+    player.expect(prefs().getInt("Delivery") == 1, "one delivery is counted");
+    player.quit();
+}
+
 struct Moment {
     const char* name;
     int level;     ///< Of the shop it starts from.
@@ -315,6 +333,7 @@ struct Moment {
     void (*reach)(Player&);
     float window; ///< Seconds after reaching it in which the kill comes.
     void (*then)(Player&) = nullptr;
+    void (*expectAfterwards)(Player&) = nullptr;
 };
 
 constexpr Moment moments[] = {
@@ -325,6 +344,7 @@ constexpr Moment moments[] = {
     {"the warehouse news", 15, true, claimNextLevel, 3},
     {"a crate half filled", 10, false, fillHalfACrate, 1},
     {"the seconds after Collect", 10, false, collectAtAHouse, 2.5f},
+    {"the way back from the lesson's delivery", 10, true, payInTheLesson, 2, nullptr, expectTheLessonOver},
 };
 
 void playMoments(Player& player, Random& fate) {
@@ -342,6 +362,8 @@ void playMoments(Player& player, Random& fate) {
             player.expect(found == diary.page(0) || found == diary.page(1),
                           "the save is that of one of the last two frames");
             expectRestored(player, found);
+            if (moment.expectAfterwards)
+                moment.expectAfterwards(player);
         }
     }
 }

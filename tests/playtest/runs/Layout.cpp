@@ -56,6 +56,7 @@ public:
     std::set<std::string> faults;
     std::set<std::string> opened;
     int audits = 0;
+    int mostLeftLaidOut = 0; ///< Of the widgets, after an audit, those not where the real screen puts them.
 
 private:
     static constexpr int framesBetweenLooks = 5;
@@ -67,7 +68,24 @@ private:
                 opened.insert(pathOf(*object));
         for (std::string& fault : auditLayout())
             faults.insert(std::move(fault));
+        expectTheRealLayout();
         auditUnderTheBanner();
+    }
+
+    /// The audit must leave every widget where the real screen puts it, as laying it out again now does.
+    void expectTheRealLayout() {
+        std::vector<std::pair<const Widget*, Widget::Layout>> left;
+        for (const Widget* widget : world().findAll<Widget>())
+            left.emplace_back(widget, widget->layout);
+        interface().layOut();
+        const auto moved = std::ranges::count_if(left, [](const auto& each) {
+            const auto& [widget, layout] = each;
+            const Widget::Layout& real = widget->layout;
+            const auto same = [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; };
+            return !same(layout.bounds(), real.bounds()) || !same(layout.clip, real.clip) ||
+                   layout.opacity != real.opacity;
+        });
+        mostLeftLaidOut = std::max(mostLeftLaidOut, int(moved));
     }
 
     /// The information banner can come up at any moment, so each screen is judged as it would be with the banner up
@@ -100,13 +118,16 @@ void playLayout(Player& host) {
     host.step("judge the screens");
     host.expect(inspector.faults.empty(),
                 fmt::format("none has a fault, unlike\n  {}", fmt::join(inspector.faults, "\n  ")));
+    host.expect(inspector.mostLeftLaidOut == 0,
+                fmt::format("the audits leave the real screen's layout, not {} widgets laid out for another",
+                            inspector.mostLeftLaidOut));
     host.expect(inspector.neverOpened().empty(),
                 fmt::format("every panel was opened, unlike\n  {}", fmt::join(inspector.neverOpened(), "\n  ")));
     host.note("panels", double(inspector.opened.size()));
     host.note("audits", inspector.audits);
 }
 
-const Run layout{"layout", "Opens every panel of every scene, and audits each screen at three sizes", playLayout};
+const Run layout{"layout", "Opens every panel of every scene, and audits each screen at five sizes", playLayout};
 
 } // namespace
 } // namespace pantry

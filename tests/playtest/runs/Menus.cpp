@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/hud/GameplayUI.h"
 #include "game/menus/GameSettings.h"
 #include "game/menus/Garage.h"
@@ -303,9 +304,11 @@ struct Footprint {
 Footprint travelToTheShopAndBack(Player& player) {
     player.goToShop();
     player.wait(3.5f);
+    // How long the spawner holds the next shopper back is left to chance, and so is whether its job for that is
+    // still running: leave that one out.
     const int listeners = GameManager::AdsFunction.count() + GameManager::_shopLevel.count() +
                           GameplayUI::UpdateProduct_Data.count() + ShopController::updateShopData.count() +
-                          world().jobCount();
+                          world().jobCount() - int(CustomerSpawner::instance->sendingShopper());
     goHome(player);
     player.wait(2);
     return {world().allObjects().size(), listeners, mallinfo2().uordblks};

@@ -69,7 +69,9 @@ void expectEverySound(const Player& player, const Ear& ear) {
         return std::ranges::any_of(clips, [&](const SoundPtr& clip) { return ear.hasHeard(clip); });
     };
     const auto spoken = [&](auto line) { return heardOneOf({line(Voice::Male)}) || heardOneOf({line(Voice::Female)}); };
-    player.expect(spoken(happy) && spoken(angry) && spoken(extraHappy) && spoken(waiting), "each mood is heard");
+    player.expect(spoken(happy) && spoken(angry) && spoken(extraHappy) && spoken(waiting),
+                  fmt::format("each mood is heard, but happy {}, angry {}, extra happy {}, waiting {}", spoken(happy),
+                              spoken(angry), spoken(extraHappy), spoken(waiting)));
     player.expect(heardOneOf({tyreKnock(), frameKnock()}), "the crash is heard");
 }
 

@@ -100,8 +100,8 @@ private:
         ledger.closeDay(player);
         player.shot(fmt::format("day-{}", day()));
         const DayCost cost = gauge.closeDay();
-        tell(fmt::format("level {}, ${:.2f}, {:.0f} units, {:.0f} objects, {:.1f} MiB, {:.3f} ms", shopLevel(),
-                         SaveSystem::Cash(), cost.units, cost.objects, cost.heapMib, cost.logicMs));
+        tell(fmt::format("level {}, ${:.2f}, {:.0f} units, {:.0f} objects, {:.1f} MiB, {:.0f} calls a frame",
+                         shopLevel(), SaveSystem::Cash(), cost.units, cost.objects, cost.heapMib, cost.logicWork));
         days.push_back(cost);
         player.tap("DayReport/Next day");
         player.waitUntilGone("Dawn");
@@ -197,12 +197,12 @@ private:
         player.expect(growth("object", &DayCost::objects) <= 10, "there are at most a tenth more objects");
         player.expect(growth("memory", &DayCost::heapMib) <= 10, "at most a tenth more memory is used");
 
-        // Neighbours slow a processor down too, so only days on end of gross excess count.
-        growth("logic", &DayCost::logicMs);
-        const double lately = std::ranges::min(std::span(days).last(3), {}, &DayCost::logicMs).logicMs;
-        const double atFirst = std::ranges::max(week, {}, &DayCost::logicMs).logicMs;
+        // Only days on end of gross excess count.
+        growth("logic", &DayCost::logicWork);
+        const double lately = std::ranges::min(std::span(days).last(3), {}, &DayCost::logicWork).logicWork;
+        const double atFirst = std::ranges::max(week, {}, &DayCost::logicWork).logicWork;
         player.expect(lately < 2.5 * atFirst,
-                      fmt::format("a frame takes about {:.2f} ms, not {:.2f}", atFirst, lately));
+                      fmt::format("a frame makes about {:.0f} calls, not {:.0f}", atFirst, lately));
     }
 
     Player& player;

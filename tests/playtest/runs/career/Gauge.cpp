@@ -3,19 +3,12 @@
 #include "game/shop/OnScreenView.h"
 #include "playtest/Shopkeeping.h"
 
-#include <ctime>
 #include <malloc.h>
 
 namespace pantry {
 namespace {
 
 constexpr std::size_t framesPerCount = 300;
-
-double processorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 double heapMib() {
     const auto heap = mallinfo2();
@@ -25,13 +18,13 @@ double heapMib() {
 } // namespace
 
 void Gauge::beforeFrame() {
-    frameBegan = processorMs();
+    workBefore = world().workDone();
 }
 
 void Gauge::afterFrame() {
     if (!OnScreenView::inUse || OnScreenView::inUse->isComputer || gameClock().holds > 0)
         return;
-    frames.push_back(processorMs() - frameBegan);
+    frames.push_back(double(world().workDone() - workBefore));
     if (frames.size() < framesPerCount)
         return;
     std::ranges::sort(frames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -10,8 +11,9 @@ struct DayCost {
     double units = 0; ///< On the shelves.
     double objects = 0;
     double heapMib = 0;
-    /// Processor time of the median frame of the day's quickest five seconds: a busy machine can only add to it.
-    double logicMs = 0;
+    /// The work of the median frame of the day's lightest five seconds, in component calls and jobs under way: it is
+    /// counted, not timed, so that other load on the machine cannot move it.
+    double logicWork = 0;
 };
 
 class Gauge {
@@ -22,7 +24,7 @@ public:
     DayCost closeDay();
 
 private:
-    double frameBegan = 0;
+    std::uint64_t workBefore = 0;
     std::vector<double> frames;
     double quickest = std::numeric_limits<double>::max();
     DayCost sums;

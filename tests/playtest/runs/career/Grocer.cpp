@@ -125,7 +125,17 @@ void Grocer::takeLesson() {
         player.wait(3.5f);
         if (!phoneIsRinging())
             findSomethingToDeliver();
-        playDeliveryLesson(player);
+        // The last units may also go while the phone rings: the order then asks for nothing until there is stock.
+        const auto isWaitingForStock = [] {
+            return deliveries().isOrderPlaced && deliveries().activeOrders.empty() && !deliveries().OrderDelivering &&
+                   unitsInStock() == 0;
+        };
+        playDeliveryLessonUntil(player, [&] { return !tutor().isShown() || isWaitingForStock(); });
+        if (isWaitingForStock()) {
+            findSomethingToDeliver();
+            followPointers(player, "the end of the delivery lesson", [] { return !tutor().isShown(); });
+        }
+        player.wait(0.5f);
     } else {
         playWarehouseLesson(player);
         orderStock();
