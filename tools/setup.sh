@@ -1,14 +1,15 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever is missing from packages.txt: the game's packages, or with "check" all of them.
+# Installs whatever is missing from packages.txt: the game's packages, and those of each section named ("check", "web").
 install_packages() {
-    local stop='/^\[check\]/,$d' package missing=()
-    [[ ${1:-} == check ]] && stop='/^\[check\]/d'
+    local package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install what packages.txt lists yourself." >&2
         return
     fi
-    for package in $(sed -e "$stop" -e 's/#.*//' packages.txt); do
+    for package in $(sed -e 's/#.*//' packages.txt | awk -v wanted=" $* " '
+        /^\[.*\]/ { section = substr($1, 2, length($1) - 2); next }
+        section == "" || index(wanted, " " section " ") { print }'); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
