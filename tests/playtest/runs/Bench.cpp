@@ -5,6 +5,7 @@
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,13 +94,26 @@ struct Scene {
     std::string name;
     double peak = 0;
     Meter::Readings frames;
+    /// The process's time on the processor, all its threads together, for each frame drawn: unlike the frames' own
+    /// times, it hardly moves when other work shares the machine.
+    double processorMs = 0;
 };
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// Plays one scene with a meter of its own, and notes its frames and its peak.
 void measureScene(std::vector<Scene>& scenes, Player& player, std::string name, const std::function<void()>& play) {
     Meter meter(player);
+    const double processorBefore = processorSeconds();
     play();
-    scenes.push_back({std::move(name), peakSinceLast(), meter.readings()});
+    const Meter::Readings frames = meter.readings();
+    const double perFrame = (processorSeconds() - processorBefore) * 1000 / double(frames.count);
+    scenes.push_back({std::move(name), peakSinceLast(), frames, perFrame});
 }
 
 /// Plays in a process of its own, so that each launch starts as cold as the game's own does, and returns the scenes.
@@ -117,7 +131,8 @@ std::vector<Scene> inAProcessOfItsOwn(const std::function<void(std::vector<Scene
             std::vector<Scene> scenes;
             play(scenes);
             for (const Scene& scene : scenes)
-                report += fmt::format("{} {} {} {}\n", scene.name, scene.peak, scene.frames.median, scene.frames.p99);
+                report += fmt::format("{} {} {} {} {}\n", scene.name, scene.peak, scene.frames.median, scene.frames.p99,
+                                      scene.processorMs);
         } catch (const std::exception& failure) {
             report = failure.what();
             status = 1;
@@ -142,7 +157,8 @@ std::vector<Scene> inAProcessOfItsOwn(const std::function<void(std::vector<Scene
         throw Stuck(report.empty() ? "a launch of its own ended abruptly" : report);
     std::vector<Scene> scenes;
     std::istringstream lines(report);
-    for (Scene scene; lines >> scene.name >> scene.peak >> scene.frames.median >> scene.frames.p99;)
+    for (Scene scene;
+         lines >> scene.name >> scene.peak >> scene.frames.median >> scene.frames.p99 >> scene.processorMs;)
         scenes.push_back(scene);
     return scenes;
 }
@@ -238,8 +254,8 @@ void measure(Player& player) {
     for (const Scene& scene : scenes) {
         perScene += fmt::format(R"({}"{}": {{"rss_mib": {:.0f})", perScene.empty() ? "" : ", ", scene.name, scene.peak);
         if (scene.frames.median > 0)
-            perScene += fmt::format(R"(, "frame_ms_p50": {:.1f}, "frame_ms_p99": {:.1f})", scene.frames.median,
-                                    scene.frames.p99);
+            perScene += fmt::format(R"(, "frame_ms_p50": {:.1f}, "frame_ms_p99": {:.1f}, "cpu_ms": {:.1f})",
+                                    scene.frames.median, scene.frames.p99, scene.processorMs);
         perScene += "}";
     }
     const double memory = std::ranges::max(scenes, {}, &Scene::peak).peak;
