@@ -9,8 +9,9 @@ namespace {
 
 /// Filling more pixels than this with the cheapest shader is worth the draw calls that it may add.
 constexpr float largeArea = 30'000;
-/// Pixels by which a quad that hides the world falls short of the colour that will cover it.
-constexpr float occluderInset = 2;
+/// Pixels by which a quad that hides the world falls short of the colour that will cover it: more than a world drawn
+/// at a lower resolution spreads when it is enlarged.
+constexpr float occluderInset = 4;
 /// A sheet is drawn this share of the way to the eye, so that it never flickers against the board that it lies on.
 constexpr float sheetPull = 0.001f;
 
