@@ -94,8 +94,8 @@ struct Scene {
     std::string name;
     double peak = 0;
     Meter::Readings frames;
-    /// The process's time on the processor, all its threads together, for each frame drawn: unlike the frames' own
-    /// times, it hardly moves when other work shares the machine.
+    /// The process's time on the processor, all its threads together, for each frame drawn. Other work on the machine
+    /// moves it far less than it moves the frames' own times.
     double processorMs = 0;
 };
 
