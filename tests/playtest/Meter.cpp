@@ -43,7 +43,8 @@ Meter::Readings Meter::readings() const {
             .p99 = sorted.at(sorted.size() * 99 / 100),
             .worst = worst,
             .kibSent = median(kibSent),
-            .sceneryKibSent = median(sceneryKibSent)};
+            .sceneryKibSent = median(sceneryKibSent),
+            .count = times.size()};
 }
 
 DrawCost drawFrame(Player& player) {

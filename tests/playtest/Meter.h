@@ -30,6 +30,7 @@ public:
         DrawCost worst;
         double kibSent = 0; ///< Into the driver, in the median drawn frame.
         double sceneryKibSent = 0;
+        std::size_t count = 0; ///< Of the frames timed.
     };
     Readings readings() const;
 

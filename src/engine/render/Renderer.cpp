@@ -14,6 +14,9 @@
 namespace pantry {
 namespace {
 
+/// Each time, the compiler's code that the frames since have touched is let go.
+constexpr int framesBetweenReleases = 300;
+
 struct QualityLevel {
     float resolution; ///< Of the world. The interface is always sharp.
     int samples;
@@ -122,6 +125,7 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
 
     target ? target->bind() : bindScreen();
     clearTo(atmosphere().sky.horizon);
+    interface.drawOccluders(overlay, device().screenSize);
     surfaces.occlude(view);
     surfaces.look(view);
     const bool flushEarly = software && level.samples == 0;
@@ -151,6 +155,9 @@ DrawPath Renderer::path() const {
 
 DrawCost Renderer::draw(const Overlay& overlay) {
     gl::Geometry::cost = {};
+    // A new scene, a light or a panel can make the driver compile a variant of a program as it is first drawn.
+    if (++framesDrawn % framesBetweenReleases == 0)
+        gl::releaseCompilerCode();
     passes->interface.update(overlay);
     if (const Camera* camera = Camera::main()) {
         passes->drawWorld(*camera, overlay);

@@ -43,6 +43,7 @@ public:
 private:
     struct Passes;
     std::unique_ptr<Passes> passes;
+    long framesDrawn = 0;
 };
 
 } // namespace pantry

@@ -171,6 +171,19 @@ TEST_P(RendererTest, AQuadIsRoundedBorderedAndClipped) {
     EXPECT_PRED2(looksLike, pixel({405, 180}), blue);
 }
 
+TEST_P(RendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItCoversIt) {
+    place(square(colors::red), {}).object().setLocalScale(8);
+    overlay.quads.push_back({.center = {160, 180}, .size = {200, 200}, .color = colors::white, .radius = 20});
+    overlay.quads.push_back({.center = {480, 180}, .size = {200, 200}, .color = {0, 0, 0, 0.5f}});
+    for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        air.quality = quality;
+        EXPECT_PRED2(looksLike, pixel({160, 180}), colors::white);
+        EXPECT_PRED2(looksLike, pixel({320, 180}), colors::red) << "between the panels";
+        EXPECT_PRED2(looksLike, pixel({262, 180}), colors::red) << "just beside the opaque one";
+        EXPECT_PRED2(looksLike, pixel({480, 180}), Color(0.5f, 0, 0, 1)) << "through the clear one";
+    }
+}
+
 TEST_P(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
     for (int i = 0; i < 6; ++i) {
         const auto paint = [i] { return Pixels(500, 500, {float(i) / 5, 0, 0, 1}); };

@@ -6,6 +6,11 @@
 #include "playtest/Saves.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace pantry {
 namespace {
@@ -70,10 +75,141 @@ void takeAnOrder(Player& player) {
     setOut(player);
 }
 
-Meter::Readings play(Player& player) {
+/// Mebibytes at the peak, software OpenGL included, in every scene.
+constexpr int memoryBudget = 140;
+
+/// The highest the resident set has been since the last call, in mebibytes. Each call starts the count again, so
+/// that each scene is held to the budget on its own.
+double peakSinceLast() {
+    std::ifstream status("/proc/self/status");
+    double kib = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            kib = std::stod(line.substr(6));
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kib / 1024;
+}
+
+struct Scene {
+    std::string name;
+    double peak = 0;
+    Meter::Readings frames;
+    /// The process's time on the processor, all its threads together, for each frame drawn. Other work on the machine
+    /// moves it far less than it moves the frames' own times.
+    double processorMs = 0;
+};
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Plays one scene with a meter of its own, and notes its frames and its peak.
+void measureScene(std::vector<Scene>& scenes, Player& player, std::string name, const std::function<void()>& play) {
+    Meter meter(player);
+    const double processorBefore = processorSeconds();
+    play();
+    const Meter::Readings frames = meter.readings();
+    const double perFrame = (processorSeconds() - processorBefore) * 1000 / double(frames.count);
+    scenes.push_back({std::move(name), peakSinceLast(), frames, perFrame});
+}
+
+/// Plays in a process of its own, so that each launch starts as cold as the game's own does, and returns the scenes.
+std::vector<Scene> inAProcessOfItsOwn(const std::function<void(std::vector<Scene>&)>& play) {
+    std::array<int, 2> channel{};
+    if (pipe(channel.data()) != 0)
+        throw std::runtime_error("cannot open a pipe");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string report;
+        int status = 0;
+        try {
+            std::vector<Scene> scenes;
+            play(scenes);
+            for (const Scene& scene : scenes)
+                report += fmt::format("{} {} {} {} {}\n", scene.name, scene.peak, scene.frames.median, scene.frames.p99,
+                                      scene.processorMs);
+        } catch (const std::exception& failure) {
+            report = failure.what();
+            status = 1;
+        }
+        for (std::size_t sent = 0; sent < report.size();) {
+            const ssize_t written = write(channel[1], report.data() + sent, report.size() - sent);
+            if (written <= 0)
+                break;
+            sent += std::size_t(written);
+        }
+        _exit(status);
+    }
+    close(channel[1]);
+    std::string report;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;)
+        report.append(buffer.data(), std::size_t(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Stuck(report.empty() ? "a launch of its own ended abruptly" : report);
+    std::vector<Scene> scenes;
+    std::istringstream lines(report);
+    for (Scene scene;
+         lines >> scene.name >> scene.peak >> scene.frames.median >> scene.frames.p99 >> scene.processorMs;)
+        scenes.push_back(scene);
+    return scenes;
+}
+
+PlayerOptions aPlayerLike(const Player& host) {
+    return {.seed = host.options().seed, .shotsFolder = host.options().shotsFolder};
+}
+
+/// What a newcomer sees first: the splash, then the shop with its consent form and first lesson.
+void playFirstLaunch(std::vector<Scene>& scenes, const Player& host) {
+    Player player(aPlayerLike(host));
+    player.launchOptions.display = Display::Offscreen;
+    player.step("launch for the first time");
+    // On a new machine the driver has no shaders of ours compiled in its cache yet.
+    setenv("MESA_SHADER_CACHE_DIR", (player.launchOptions.paths.state / "shader-cache").c_str(), 1);
+    peakSinceLast();
+    measureScene(scenes, player, "splash", [&] {
+        player.switchOn();
+        player.waitUntil("the shop", [] { return bool(GameManager::Instance); }, 5);
+    });
+    measureScene(scenes, player, "first_play", [&] { player.wait(8); });
+    player.shot("first play");
+    player.quit();
+}
+
+/// Later launches open on the main menu.
+void playMainMenu(std::vector<Scene>& scenes, const Player& host) {
+    Player player(aPlayerLike(host));
+    player.launchOptions.display = Display::Offscreen;
+    player.step("open the main menu");
+    player.prepareSave([] {
+        saveTutorialDone();
+        saveLevel(2);
+    });
+    peakSinceLast();
+    measureScene(scenes, player, "menu", [&] {
+        player.switchOn();
+        player.waitFor("Menu/Play");
+        player.wait(5);
+    });
+    player.shot("menu");
+    player.quit();
+}
+
+/// Returns the frames of the tour and the ride. Given `scenes`, it adds the peak of each to them.
+Meter::Readings play(Player& player, std::vector<Scene>* scenes = nullptr) {
     fillTheQueue(player);
     Meter meter(player);
     tourTheShop(player);
+    if (scenes)
+        scenes->push_back({"shop", peakSinceLast(), {}});
 
     meter.isRunning = false;
     takeAnOrder(player);
@@ -82,16 +218,9 @@ Meter::Readings play(Player& player) {
     meter.isRunning = true;
     rideToHouse(player);
     player.shot("arrival");
+    if (scenes)
+        scenes->push_back({"ride", peakSinceLast(), {}});
     return meter.readings();
-}
-
-/// Mebibytes at the peak, software OpenGL included.
-constexpr int memoryBudget = 150;
-
-double peakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
 }
 
 /// Drawing empties the processor's caches, so the logic is timed in a second game that draws nothing.
@@ -107,28 +236,47 @@ std::string_view nameOf(DrawPath path) {
 }
 
 void measure(Player& player) {
+    std::vector<Scene> scenes = inAProcessOfItsOwn([&](std::vector<Scene>& own) { playFirstLaunch(own, player); });
+    std::ranges::move(inAProcessOfItsOwn([&](std::vector<Scene>& own) { playMainMenu(own, player); }),
+                      std::back_inserter(scenes));
+
     prepare(player);
     player.launchOptions.display = Display::Offscreen;
+    peakSinceLast();
     const double start = timeTheStart(player);
     const DrawPath path = player.application().renderer().path();
     player.wait(7);
-    const Meter::Readings drawn = play(player);
-    const double memory = peakMebibytes();
+    const Meter::Readings drawn = play(player, &scenes);
     player.quit();
 
     const Meter::Readings logic = timeTheLogic(player.options().seed);
+    std::string perScene;
+    for (const Scene& scene : scenes) {
+        perScene += fmt::format(R"({}"{}": {{"rss_mib": {:.0f})", perScene.empty() ? "" : ", ", scene.name, scene.peak);
+        if (scene.frames.median > 0)
+            perScene += fmt::format(R"(, "frame_ms_p50": {:.1f}, "frame_ms_p99": {:.1f}, "cpu_ms": {:.1f})",
+                                    scene.frames.median, scene.frames.p99, scene.processorMs);
+        perScene += "}";
+    }
+    const double memory = std::ranges::max(scenes, {}, &Scene::peak).peak;
     player.lastLine =
         fmt::format(R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
                     R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "path": "{}", "sent_kib": {:.0f}, )"
-                    R"("scenery_sent_kib": {:.0f}, "rss_mib": {:.0f}}})",
+                    R"("scenery_sent_kib": {:.0f}, "rss_mib": {:.0f}, "scenes": {{{}}}}})",
                     start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls,
-                    drawn.worst.triangles, nameOf(path), drawn.kibSent, drawn.sceneryKibSent, memory);
+                    drawn.worst.triangles, nameOf(path), drawn.kibSent, drawn.sceneryKibSent, memory, perScene);
     // Screenshots are drawn with multisampling, which needs memory of its own.
-    if (player.options().shotsFolder.empty())
-        player.expect(memory <= memoryBudget, fmt::format("a peak of {:.0f} MiB, within {} MiB", memory, memoryBudget));
+    if (!player.options().shotsFolder.empty())
+        return;
+    for (const Scene& scene : scenes)
+        player.expect(scene.peak <= memoryBudget, fmt::format("a peak of {:.0f} MiB in the {}, within {} MiB",
+                                                              scene.peak, scene.name, memoryBudget));
 }
 
-const Run bench{"bench", "Measures a stocked shop with a full queue, then a ride, and prints JSON", measure};
+const Run bench{"bench",
+                "Measures the first launch, the main menu, a stocked shop with a full queue and a ride, and prints "
+                "JSON",
+                measure};
 
 } // namespace
 } // namespace pantry

@@ -54,11 +54,15 @@ private:
     GLuint id;
 };
 
-/// Lets the driver free what it keeps for compiling shaders, which is several megabytes on software OpenGL.
-/// A later program is still compiled, only a little more slowly.
-inline void releaseCompiler() {
-    glReleaseShaderCompiler();
-}
+/// Lets the driver free what it keeps for compiling shaders, which is several megabytes on software OpenGL, and lets
+/// go of the compiler's code as `releaseCompilerCode` does. A later program is still compiled, only a little more
+/// slowly.
+void releaseCompiler();
+
+/// Software OpenGL compiles shaders with a code generator whose machine code, tens of megabytes, is touched while it
+/// loads and compiles and then lies idle. This unmaps those pages of its library file; the system keeps them in its
+/// file cache, and a later compilation maps back only those it uses.
+void releaseCompilerCode();
 
 /// One field of a vertex. Whole-number types are read as fractions of their range.
 struct Attribute {

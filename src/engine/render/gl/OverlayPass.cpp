@@ -9,6 +9,9 @@ namespace {
 
 /// Filling more pixels than this with the cheapest shader is worth the draw calls that it may add.
 constexpr float largeArea = 30'000;
+/// Pixels by which a quad that hides the world falls short of the colour that will cover it: more than a world drawn
+/// at a lower resolution spreads when it is enlarged.
+constexpr float occluderInset = 4;
 /// A sheet is drawn this share of the way to the eye, so that it never flickers against the board that it lies on.
 constexpr float sheetPull = 0.001f;
 
@@ -111,14 +114,42 @@ void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen) {
         return addPart(quad, toClip, -half, half, isGlyph(quad) ? Kind::Glyph : Kind::Picture);
 
     const Vec2 outer = half + quad.softness + 1.0f;
-    const Vec2 inner = half - (quad.radius * 0.3f + glm::max(quad.border, quad.softness) + 1);
-    if (!onScreen || inner.x <= 0 || 4 * inner.x * inner.y < largeArea)
+    const std::optional<Vec2> middle = plainMiddle(quad);
+    if (!onScreen || !middle)
         return addPart(quad, toClip, -outer, outer, Kind::Rectangle);
+    const Vec2 inner = *middle;
     addPart(quad, toClip, -outer, {outer.x, -inner.y}, Kind::Rectangle);
     addPart(quad, toClip, {-outer.x, inner.y}, outer, Kind::Rectangle);
     addPart(quad, toClip, {-outer.x, -inner.y}, {-inner.x, inner.y}, Kind::Rectangle);
     addPart(quad, toClip, {inner.x, -inner.y}, {outer.x, inner.y}, Kind::Rectangle);
     addPart(quad, toClip, -inner, inner, Kind::Fill);
+}
+
+std::optional<Vec2> OverlayPass::plainMiddle(const Quad& quad) {
+    const Vec2 inner = quad.size / 2.0f - (quad.radius * 0.3f + glm::max(quad.border, quad.softness) + 1);
+    if (inner.x <= 0 || 4 * inner.x * inner.y < largeArea)
+        return std::nullopt;
+    return inner;
+}
+
+void OverlayPass::drawOccluders(const Overlay& overlay, Vec2 screenSize) {
+    const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
+    for (const Quad& quad : overlay.quads) {
+        // Blending leaves nothing of what lies under a colour that is opaque to its bottom edge.
+        const bool isOpaque = quad.color.a >= 1 && quad.bottomShade.a >= 1 && !quad.picture && !isGlyph(quad);
+        const std::optional<Vec2> middle = isOpaque ? plainMiddle(quad) : std::nullopt;
+        // Short of the colour on every side, so that the world still shows wherever the colour does not.
+        if (middle && glm::all(glm::greaterThan(*middle, Vec2(occluderInset))))
+            addPart(quad, toClip, -*middle + occluderInset, *middle - occluderInset, Kind::Fill);
+    }
+    if (corners.empty())
+        return;
+    for (Corner& corner : corners)
+        corner.position.z = -corner.position.w; // On the near plane.
+    State{.depth = Depth::TestAndWrite}.apply();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 Vec4 OverlayPass::textureArea(const Quad& quad) const {

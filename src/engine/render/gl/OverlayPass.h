@@ -12,6 +12,9 @@ public:
 
     /// Once a frame, before anything else.
     void update(const Overlay& overlay);
+    /// Before the world: marks where the screen's quads will cover it in opaque colour as nearer than anything, so
+    /// that none of the world is shaded there. Draws no colour.
+    void drawOccluders(const Overlay& overlay, Vec2 screenSize);
     void drawSheets(const Overlay& overlay, const Viewpoint& viewpoint);
     void drawScreen(const Overlay& overlay, Vec2 screenSize);
 
@@ -36,6 +39,8 @@ private:
     };
 
     void add(const Quad& quad, const Mat4& toClip, bool onScreen);
+    /// The middle of a large quad on the screen, which is drawn with the plainest shader. Empty for a small one.
+    static std::optional<Vec2> plainMiddle(const Quad& quad);
     void addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, Kind kind);
     Vec4 textureArea(const Quad& quad) const;
     Batch& batchFor(Kind kind, const Bounds& area);
