@@ -41,7 +41,7 @@ Window::Native::~Native() {
 }
 
 void Window::requireDisplay() {
-    startVideo(false);
+    windowPlatform::startVideo(false);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
