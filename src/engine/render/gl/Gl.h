@@ -60,8 +60,8 @@ private:
 void releaseCompiler();
 
 /// Software OpenGL compiles shaders with a code generator whose machine code, tens of megabytes, is touched while it
-/// loads and compiles and then lies idle. This unmaps those pages of its library file; the system keeps them in its
-/// file cache, and a later compilation maps back only those it uses.
+/// loads and compiles and then lies idle. On the desktop this unmaps those pages of its library file; the system keeps
+/// them in its file cache, and a later compilation maps back only those it uses.
 void releaseCompilerCode();
 
 /// One field of a vertex. Whole-number types are read as fractions of their range.
