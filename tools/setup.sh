@@ -1,14 +1,18 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever is missing from packages.txt: the game's packages, or with "check" all of them.
+# Installs whatever is missing from packages.txt: the game's packages, with "web" those of the web build too, or
+# with "check" all of them.
 install_packages() {
-    local stop='/^\[check\]/,$d' package missing=()
-    [[ ${1:-} == check ]] && stop='/^\[check\]/d'
+    local wanted=${1:-} package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install what packages.txt lists yourself." >&2
         return
     fi
-    for package in $(sed -e "$stop" -e 's/#.*//' packages.txt); do
+    # The game's come before the first [section]; each section's are wanted by its name, and all by "check".
+    for package in $(awk -v wanted="$wanted" '
+        /^\[.*\]/ { section = substr($1, 2, length($1) - 2); next }
+        { sub(/#.*/, "") }
+        NF && (section == "" || wanted == "check" || section == wanted) { print $1 }' packages.txt); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -32,4 +36,11 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
+}
+
+# Builds the web game into build/web/site. The desktop build makes the tool that paints the page's icons; the web
+# toolchain, made once into a cache outside the clone, builds the rest.
+build_web() {
+    build release pantry-icon >/dev/null
+    build web "$@"
 }

@@ -68,14 +68,15 @@
 
     // Keeps the game's files, so that it opens again with no network.
     let started = false;
+    let leaving = false; // Downloads that a reload cuts short are no failure.
     if ("serviceWorker" in navigator && window.isSecureContext) {
         navigator.serviceWorker.register("sw.js").catch((error) => console.warn("No offline copy:", error.message));
         // A new build's worker has taken over. Files already fetched are the old build's, so start afresh, unless
         // the game is already running: then the new build comes the next time the page opens.
-        let reloading = false;
+        const hadWorker = Boolean(navigator.serviceWorker.controller);
         navigator.serviceWorker.addEventListener("controllerchange", () => {
-            if (!started && !reloading && navigator.serviceWorker.controller) {
-                reloading = true;
+            if (hadWorker && !started && !leaving) {
+                leaving = true;
                 location.reload();
             }
         });
@@ -172,6 +173,7 @@
     }
 
     start().catch((error) => {
+        if (leaving) return;
         console.error(error);
         showProblem("The game could not be downloaded. Check the connection and reload the page.");
     });

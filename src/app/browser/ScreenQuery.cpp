@@ -3,10 +3,8 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScreenReport.h"
 
-#include <nlohmann/json.hpp>
-
-#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
 
 /// JSON text, valid until the next call. Empty braces while no interface is running.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pantry_screen() {
@@ -14,4 +12,3 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pantry_screen() {
     text = pantry::Interface::exists() ? pantry::reportScreen().dump() : "{}";
     return text.c_str();
 }
-#endif

@@ -1,0 +1,593 @@
+#!/usr/bin/env node
+// The browser playtest: the web build in the system's headless Chromium, played by touch as a person plays it on a
+// phone, from empty storage through the first lessons. It sees only what the page shows: the screen, and the list of
+// widgets that the game reports as showing (names, words, places), and acts only by touches that the browser
+// dispatches as a touch screen would. It fails on any console error, on a page that scrolled or zoomed, and on a
+// frame loop that stopped.
+//
+//   node play.mjs PAGE-FOLDER [--shots DIR] [--desktop FILE] [--chromium PATH]
+//
+// PAGE-FOLDER is the web build's site. --desktop names a file holding the desktop bench's JSON, measured in the same
+// run, to print beside the browser's and to hold the browser's frames to. Chromium is the one on the PATH, or the
+// one that --chromium or PANTRY_CHROMIUM names; nothing is downloaded.
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, mkdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { delimiter, join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+import { serve } from "../../tools/web-serve.mjs";
+
+const args = process.argv.slice(2);
+const option = (name) => {
+    const at = args.indexOf(name);
+    return at >= 0 ? args[at + 1] : undefined;
+};
+const site = args.find((arg, i) => !arg.startsWith("--") && !(args[i - 1] ?? "").startsWith("--"));
+if (!site) {
+    console.error("usage: play.mjs PAGE-FOLDER [--shots DIR] [--desktop FILE] [--chromium PATH]");
+    process.exit(2);
+}
+const shots = option("--shots");
+const desktopFile = option("--desktop");
+
+/// Budgets of the web build.
+const budget = { downloadMiB: 8, firstFrameMs: 4000, frameTimesDesktop: 2 };
+/// The phones that the screenshots are taken at: 2340 by 1080 and 1600 by 720 pixels, three to a CSS pixel.
+const phones = [
+    { name: "2340x1080", width: 780, height: 360 },
+    { name: "1600x720", width: 533, height: 240 },
+];
+const scale = 3;
+
+function findChromium() {
+    const named = option("--chromium") ?? process.env.PANTRY_CHROMIUM;
+    if (named) return named;
+    for (const folder of (process.env.PATH ?? "").split(delimiter))
+        for (const name of ["chromium", "chromium-browser"]) {
+            try {
+                accessSync(join(folder, name), constants.X_OK);
+                return join(folder, name);
+            } catch {
+                // Not in this folder.
+            }
+        }
+    throw new Error("no chromium on the PATH: install Debian's chromium package, or name one with --chromium");
+}
+
+// The story of the run, and its failures.
+
+let step = "start";
+const started = Date.now();
+const problems = [];
+function say(text) {
+    console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(7)}  ${text}`);
+}
+function begin(name) {
+    step = name;
+    say(name);
+}
+class Stuck extends Error {}
+function fail(why) {
+    throw new Stuck(`${step}: ${why}`);
+}
+function expect(holds, what) {
+    if (!holds) fail(`expected ${what}`);
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The page.
+
+class Game {
+    constructor(context, page, cdp) {
+        this.context = context;
+        this.page = page;
+        this.cdp = cdp;
+        this.fingers = new Map();
+        this.nextFinger = 1;
+        this.shotCount = 0;
+    }
+
+    static async open(context) {
+        const page = context.pages()[0] ?? (await context.newPage());
+        const game = new Game(context, page, await context.newCDPSession(page));
+        page.on("console", (message) => {
+            if (message.type() === "error") problems.push(`${step}: console error: ${message.text()}`);
+        });
+        page.on("pageerror", (error) => problems.push(`${step}: uncaught: ${error.message}`));
+        page.on("crash", () => problems.push(`${step}: the page crashed`));
+        return game;
+    }
+
+    checkProblems() {
+        if (problems.length) throw new Stuck(problems.join("\n"));
+    }
+
+    /// What the game reports as showing, or null before it can tell.
+    async screen() {
+        return this.page.evaluate(() => {
+            const game = window.Module;
+            if (!game || !game._pantry_screen || !game.UTF8ToString) return null;
+            const report = JSON.parse(game.UTF8ToString(game._pantry_screen()));
+            return report.widgets ? report : null;
+        });
+    }
+
+    async view() {
+        return this.page.evaluate(() => ({
+            width: innerWidth,
+            height: innerHeight,
+            scrollX,
+            scrollY,
+            scale: visualViewport ? visualViewport.scale : 1,
+            frames: window.pantryFrames ?? 0,
+            firstFrameAt: window.pantryFirstFrameAt ?? null,
+        }));
+    }
+
+    /// The page neither scrolled nor zoomed, and its frames go on.
+    async checkPage() {
+        this.checkProblems();
+        const before = await this.view();
+        expect(before.scrollX === 0 && before.scrollY === 0, `a page that has not scrolled, not ${before.scrollX},${before.scrollY}`);
+        expect(Math.abs(before.scale - 1) < 1e-3, `a page that is not zoomed, not at ${before.scale}`);
+        await sleep(250);
+        const after = await this.view();
+        expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames})`);
+    }
+
+    // Eyes
+
+    async waitFor(what, holds, seconds = 20) {
+        const end = Date.now() + seconds * 1000;
+        for (;;) {
+            this.checkProblems();
+            const shown = await this.screen();
+            if (shown && (await holds(shown))) return shown;
+            if (Date.now() > end) fail(`waited ${seconds} s for ${what}`);
+            await sleep(100);
+        }
+    }
+
+    // Hands. Places are shares of the screen, as the report gives them.
+
+    async touches(type) {
+        const { width, height } = this.size;
+        const touchPoints = [...this.fingers].map(([id, [x, y]]) => ({ id, x: x * width, y: y * height, radiusX: 6, radiusY: 6, force: 1 }));
+        await this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+    }
+    async down([x, y]) {
+        this.size = await this.page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+        const finger = this.nextFinger++;
+        this.fingers.set(finger, [x, y]);
+        await this.touches("touchStart");
+        return finger;
+    }
+    async move(finger, [x, y]) {
+        this.fingers.set(finger, [x, y]);
+        await this.touches("touchMove");
+    }
+    async up(finger) {
+        this.fingers.delete(finger);
+        // A lifted finger is one that the next event leaves out; the last is lifted by an end with none.
+        await this.touches(this.fingers.size ? "touchMove" : "touchEnd");
+    }
+    async tapAt(point) {
+        const finger = await this.down(point);
+        await sleep(60);
+        await this.up(finger);
+    }
+    /// Drags a finger from one place to another over some time, lifting it at the end unless told to hold.
+    async drag(from, to, ms = 300, { hold = false } = {}) {
+        const finger = await this.down(from);
+        const steps = Math.max(2, Math.round(ms / 16));
+        for (let i = 1; i <= steps; ++i) {
+            await sleep(ms / steps);
+            await this.move(finger, [from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps]);
+        }
+        if (!hold) await this.up(finger);
+        return finger;
+    }
+
+    async shot(name, { folder = shots } = {}) {
+        if (!folder) return;
+        mkdirSync(folder, { recursive: true });
+        const file = join(folder, `${String(++this.shotCount).padStart(2, "0")}-${name.replace(/\W+/g, "")}.png`);
+        await this.page.screenshot({ path: file });
+    }
+}
+
+// Reading the report.
+
+const centre = (widget) => [widget.rect[0] + widget.rect[2] / 2, widget.rect[1] + widget.rect[3] / 2];
+const named = (shown, name) => shown.widgets.filter((widget) => widget.name === name);
+const under = (shown, path) => shown.widgets.filter((widget) => widget.path.startsWith(path + "/") || widget.path === path);
+const sees = (shown, name) => named(shown, name).length > 0;
+
+/// The lesson's words in the banner at the foot of the screen, or "" while there are none.
+function lessonWords(shown) {
+    const words = shown.widgets.filter((widget) => /(^|\/)Information\//.test(widget.path) && widget.text);
+    return words.map((widget) => widget.text).join(" ");
+}
+
+/// The button with a golden rim round it, if a finger can press it.
+function pointedButton(shown) {
+    for (const rim of named(shown, "Rim")) {
+        const path = rim.path.slice(0, -"/Rim".length);
+        const button = shown.widgets.find((widget) => widget.path === path && widget.tap);
+        if (button) return button;
+    }
+    return null;
+}
+
+function tappable(shown, name) {
+    return shown.widgets.find((widget) => (widget.name === name || widget.path.endsWith("/" + name)) && widget.tap) ?? null;
+}
+
+/// The marker that a lesson puts over the place to go to, or the arrow at the edge that says which way to turn.
+function indicator(shown) {
+    const marker = named(shown, "Marker")[0];
+    if (marker) return { marker: centre(marker) };
+    const edge = named(shown, "EdgeArrow")[0];
+    if (edge) return { edge: centre(edge) };
+    return null;
+}
+
+// Playing.
+
+/// Where the thumbs go: the stick's middle, and a place in the open view for the other thumb.
+function stickOf(shown) {
+    const base = shown.widgets.find((widget) => widget.path.endsWith("MovementRegion/Base"));
+    return base ? centre(base) : null;
+}
+const viewSpot = [0.62, 0.42];
+
+/// Lays the other thumb on the view and drags it by this much, as shares of the screen, keeping any stick held.
+async function turnView(game, by, ms = 250) {
+    const from = viewSpot;
+    await game.drag(from, [from[0] + by[0], from[1] + by[1]], ms);
+}
+
+/// Walks by the stick toward the marker, keeping it before the crosshair with the other thumb, for a while.
+async function walkTowards(game, shown, seconds) {
+    const stick = stickOf(shown);
+    if (!stick) return false;
+    const thumb = await game.down(stick);
+    await game.move(thumb, [stick[0], stick[1] - 0.02]);
+    await game.move(thumb, [stick[0], stick[1] - 0.12]); // Up, as far as the stick goes: straight ahead.
+    let view = await game.down(viewSpot);
+    let at = [...viewSpot];
+    const end = Date.now() + seconds * 1000;
+    try {
+        while (Date.now() < end) {
+            await sleep(80);
+            const now = await game.screen();
+            if (!now || pointedButton(now)) break;
+            const lead = indicator(now);
+            if (!lead) break;
+            const [x, y] = lead.marker ?? lead.edge;
+            // Turning toward it, a little at a time: right and down are positive.
+            at = [at[0] + (x - 0.5) * 0.12, at[1] + (lead.marker ? (y - 0.5) * 0.08 : 0)];
+            at = [Math.min(0.95, Math.max(0.3, at[0])), Math.min(0.9, Math.max(0.1, at[1]))];
+            await game.move(view, at);
+            if (at[0] === 0.95 || at[0] === 0.3 || at[1] === 0.9 || at[1] === 0.1) {
+                // Run out of room: lift the view's thumb and lay it down again in the middle.
+                await game.up(view);
+                at = [...viewSpot];
+                view = await game.down(at);
+            }
+        }
+    } finally {
+        if (game.fingers.has(view)) await game.up(view);
+        if (game.fingers.has(thumb)) await game.up(thumb);
+    }
+    return true;
+}
+
+/// Does what the screen asks once: presses the rimmed button, makes the gesture the arrows show, or walks to the
+/// marker. False if there was nothing to do but wait.
+async function act(game, shown, seen) {
+    const button = pointedButton(shown);
+    if (button) {
+        await sleep(250);
+        const again = await game.screen();
+        const still = again && pointedButton(again);
+        if (still && still.path === button.path) {
+            if (!seen.has(`${lessonWords(shown)}|${button.name}`)) {
+                seen.add(`${lessonWords(shown)}|${button.name}`);
+                await game.shot(button.name);
+            }
+            say(`  tap ${button.name}`);
+            await game.tapAt(centre(still));
+            await sleep(300);
+        }
+        return true;
+    }
+    if (sees(shown, "LookArrow_Obj")) {
+        say("  drag the view");
+        await game.shot("look");
+        await turnView(game, [0.25, 0], 500);
+        await sleep(300);
+        return true;
+    }
+    if (sees(shown, "MoveArrow_Obj")) {
+        // One thumb holds the stick over while the other drags the view: both at once.
+        say("  push the stick, and look about with the other thumb");
+        await game.shot("move");
+        const stick = stickOf(shown);
+        if (!stick) return false;
+        const thumb = await game.down(stick);
+        await game.move(thumb, [stick[0] + 0.06, stick[1]]);
+        await game.move(thumb, [stick[0] + 0.1, stick[1]]);
+        const view = await game.down(viewSpot);
+        for (let i = 1; i <= 20; ++i) {
+            await sleep(30);
+            await game.move(view, [viewSpot[0] + 0.004 * i, viewSpot[1]]);
+        }
+        await game.up(view);
+        await game.up(thumb);
+        await sleep(300);
+        return true;
+    }
+    const lead = indicator(shown);
+    if (lead) {
+        if (!seen.has(`${lessonWords(shown)}|walk`)) {
+            seen.add(`${lessonWords(shown)}|walk`);
+            say("  walk to the marker");
+            await game.shot("walk");
+        }
+        if (lead.edge) {
+            await turnView(game, [(lead.edge[0] - 0.5) * 0.3, 0], 300);
+            return true;
+        }
+        return walkTowards(game, shown, 1.5);
+    }
+    return false;
+}
+
+/// Follows what the screen asks until `done` holds, failing if no lesson moves on for two minutes.
+async function followLessons(game, what, done, seconds = 120) {
+    const seen = new Set();
+    let words = null;
+    let since = Date.now();
+    for (;;) {
+        game.checkProblems();
+        const shown = await game.screen();
+        if (shown && done(shown)) return shown;
+        if (shown && lessonWords(shown) !== words) {
+            words = lessonWords(shown);
+            since = Date.now();
+            if (words) begin(`lesson: ${words}`);
+        }
+        if (Date.now() > since + seconds * 1000) fail(`no lesson led on to ${what}`);
+        if (!shown || !(await act(game, shown, seen))) await sleep(150);
+    }
+}
+
+/// What should come back after a reload: the lesson's words, the money, the level, and what the hands show.
+function standing(shown) {
+    const texts = (pattern) => shown.widgets.filter((widget) => pattern.test(widget.path) && widget.text).map((widget) => widget.text);
+    return {
+        lesson: lessonWords(shown),
+        hud: texts(/TopBar|Cash|Level|Energy/).sort().join(" | "),
+        buttons: shown.widgets.filter((widget) => widget.tap).map((widget) => widget.name).filter((name) => /Place|Throw|Close|Open|Pick/.test(name)).sort().join(","),
+    };
+}
+
+// The run.
+
+async function main() {
+    const executablePath = findChromium();
+    const profile = mkdtempSync(join(tmpdir(), "pantry-browser-"));
+    let server = await serve(site, { port: 0 });
+    const port = server.address().port;
+    const address = `http://127.0.0.1:${port}/`;
+    const figures = {};
+    let context;
+    try {
+        context = await chromium.launchPersistentContext(profile, {
+            executablePath,
+            headless: true,
+            chromiumSandbox: process.getuid?.() !== 0,
+            args: [
+                "--headless=new",
+                "--use-angle=swiftshader",
+                "--enable-unsafe-swiftshader",
+                "--disable-background-networking",
+                "--disable-component-update",
+                "--disable-sync",
+                "--no-first-run",
+                "--autoplay-policy=no-user-gesture-required",
+            ],
+            viewport: { width: phones[0].width, height: phones[0].height },
+            deviceScaleFactor: scale,
+            isMobile: true,
+            hasTouch: true,
+        });
+        const game = await Game.open(context);
+
+        begin("open the page on empty storage");
+        const opened = Date.now();
+        await game.page.goto(address);
+        const first = await game.waitFor("the first frame of the shop", (shown) => shown.scene === "GamePlayFinal" || tappable(shown, "Play"), 60);
+        if (!first.scene || first.scene !== "GamePlayFinal") {
+            await game.tapAt(centre(tappable(first, "Play")));
+            await game.waitFor("the shop", (shown) => shown.scene === "GamePlayFinal", 60);
+        }
+        figures.first_frame_of_play_ms = await game.page.evaluate(() => performance.now());
+        say(`the shop's first frame ${Math.round(figures.first_frame_of_play_ms)} ms after the page began to load (${Date.now() - opened} ms by the clock outside)`);
+        await game.checkPage();
+        await game.shot("shop");
+
+        // The first lessons, up to the box in the hands.
+        await followLessons(game, "a box in the hands", (shown) => standing(shown).buttons.includes("Place") || sees(shown, "Throw"));
+        begin("a box in the hands");
+        await sleep(800);
+        const holding = standing(await game.screen());
+        say(`  ${JSON.stringify(holding)}`);
+        await game.shot("holding");
+        await game.checkPage();
+
+        begin("reload with the box in the hands");
+        await game.page.reload();
+        let back = await game.waitFor("the shop again", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        await sleep(1500);
+        back = standing(await game.screen());
+        say(`  ${JSON.stringify(back)}`);
+        expect(back.lesson === holding.lesson, `the same lesson after the reload, "${holding.lesson}", not "${back.lesson}"`);
+        expect(back.hud === holding.hud, `the same money and level, ${holding.hud}, not ${back.hud}`);
+        expect(back.buttons.includes("Place") || back.buttons === holding.buttons, `the box still in the hands (${holding.buttons}), not ${back.buttons}`);
+        await game.shot("reloaded-holding");
+        await game.checkPage();
+
+        // On to the middle of a later lesson.
+        let reached = "";
+        await followLessons(game, "the next lessons", (shown) => {
+            const words = lessonWords(shown);
+            if (words && words !== holding.lesson && !reached) reached = words;
+            return reached && words && words !== reached;
+        });
+        begin("reload in the middle of a lesson");
+        await sleep(500);
+        const middle = standing(await game.screen());
+        await game.page.reload();
+        await game.waitFor("the shop again", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        await sleep(1500);
+        const again = standing(await game.screen());
+        expect(again.lesson === middle.lesson, `the same lesson after the reload, "${middle.lesson}", not "${again.lesson}"`);
+        expect(again.hud === middle.hud, `the same money and level, ${middle.hud}, not ${again.hud}`);
+        await game.checkPage();
+
+        begin("measure the frames while playing");
+        figures.frames = await measureFrames(game);
+        figures.memory_mib = await memoryOf(game);
+
+        begin("cut the network and open the page again");
+        await new Promise((done) => server.close(done));
+        server = null;
+        await context.setOffline(true);
+        await game.page.reload();
+        await game.waitFor("the shop with no network", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        const offline = standing(await game.screen());
+        expect(offline.lesson === again.lesson, `the same lesson with no network, "${again.lesson}", not "${offline.lesson}"`);
+        await game.checkPage();
+        // And plays on: the lesson moves on by touch alone.
+        await followLessons(game, "a lesson played with no network", (shown) => lessonWords(shown) !== offline.lesson && lessonWords(shown) !== "");
+        await game.checkPage();
+
+        begin("screenshots at a phone's sizes");
+        for (const phone of phones) {
+            await game.page.setViewportSize({ width: phone.width, height: phone.height });
+            await sleep(1500);
+            await game.checkPage();
+            await game.shot(`phone-${phone.name}`, { folder: shots });
+        }
+        game.checkProblems();
+    } finally {
+        if (context) await context.close().catch(() => {});
+        if (server) server.close();
+        rmSync(profile, { recursive: true, force: true });
+    }
+
+    figures.download_mib = downloadMebibytes(site);
+    report(figures);
+}
+
+/// Frames over a while of walking about: the game's own time in each, and the time from one to the next.
+async function measureFrames(game) {
+    await game.page.evaluate(() => {
+        const spans = (window.pantrySpans = []);
+        const gaps = (window.pantryGaps = []);
+        const module = window.Module;
+        const before = module.preMainLoop;
+        const after = module.postMainLoop;
+        let began = 0;
+        let last = 0;
+        module.preMainLoop = () => {
+            began = performance.now();
+            if (last) gaps.push(began - last);
+            last = began;
+            before?.();
+        };
+        module.postMainLoop = () => {
+            spans.push(performance.now() - began);
+            after?.();
+        };
+    });
+    const shown = await game.screen();
+    const stick = stickOf(shown);
+    if (stick) {
+        // Walking in a circle, looking about, as in play.
+        const thumb = await game.down(stick);
+        await game.move(thumb, [stick[0] + 0.05, stick[1] - 0.08]);
+        await turnView(game, [0.2, 0], 3000);
+        await game.up(thumb);
+    }
+    await sleep(4000);
+    const { spans, gaps } = await game.page.evaluate(() => ({ spans: window.pantrySpans, gaps: window.pantryGaps }));
+    const percentile = (values, share) => {
+        const sorted = [...values].sort((a, b) => a - b);
+        return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] : NaN;
+    };
+    return {
+        count: spans.length,
+        frame_ms_p50: percentile(spans, 0.5),
+        frame_ms_p99: percentile(spans, 0.99),
+        interval_ms_p50: percentile(gaps, 0.5),
+        interval_ms_p99: percentile(gaps, 0.99),
+    };
+}
+
+/// The page's memory: the game's own (its WebAssembly memory) and the page's script heap.
+async function memoryOf(game) {
+    const metrics = await game.cdp.send("Performance.enable").then(() => game.cdp.send("Performance.getMetrics"));
+    const heap = metrics.metrics.find((metric) => metric.name === "JSHeapUsedSize")?.value ?? 0;
+    const wasm = await game.page.evaluate(() => (window.Module?.HEAPU8 ? window.Module.HEAPU8.length : 0));
+    return { wasm: wasm / 1048576, script_heap: heap / 1048576, total: (wasm + heap) / 1048576 };
+}
+
+/// Every file of the page, compressed as the server sends it.
+function downloadMebibytes(folder) {
+    let bytes = 0;
+    for (const name of readdirSync(folder)) {
+        const path = join(folder, name);
+        if (statSync(path).isFile()) bytes += gzipSync(readFileSync(path), { level: 6 }).length;
+    }
+    return bytes / 1048576;
+}
+
+function report(figures) {
+    const desktop = desktopFile ? JSON.parse(readFileSync(desktopFile, "utf8")) : null;
+    const round = (value, places = 1) => Number(value.toFixed(places));
+    const browser = {
+        download_mib: round(figures.download_mib, 2),
+        first_frame_of_play_ms: Math.round(figures.first_frame_of_play_ms),
+        frame_ms_p50: round(figures.frames.frame_ms_p50, 2),
+        frame_ms_p99: round(figures.frames.frame_ms_p99, 2),
+        interval_ms_p50: round(figures.frames.interval_ms_p50, 2),
+        interval_ms_p99: round(figures.frames.interval_ms_p99, 2),
+        frames_measured: figures.frames.count,
+        memory_mib: round(figures.memory_mib.total),
+        wasm_memory_mib: round(figures.memory_mib.wasm),
+        script_heap_mib: round(figures.memory_mib.script_heap),
+    };
+    console.log(`browser bench: ${JSON.stringify(browser)}`);
+    if (desktop) console.log(`desktop bench: ${JSON.stringify(desktop)}`);
+    const over = [];
+    if (browser.download_mib >= budget.downloadMiB) over.push(`the page's files are ${browser.download_mib} MiB compressed, over ${budget.downloadMiB}`);
+    if (browser.first_frame_of_play_ms > budget.firstFrameMs) over.push(`the first frame of play came after ${browser.first_frame_of_play_ms} ms, over ${budget.firstFrameMs}`);
+    if (desktop && browser.frame_ms_p50 > budget.frameTimesDesktop * desktop.frame_ms_p50)
+        over.push(`a browser frame takes ${browser.frame_ms_p50} ms at the median, over twice the desktop's ${desktop.frame_ms_p50}`);
+    if (over.length) throw new Stuck(`over budget: ${over.join("; ")}`);
+}
+
+main().then(
+    () => {
+        console.log("browser playtest: ok");
+        console.log("1 passed, 0 failed");
+    },
+    (error) => {
+        console.error(error instanceof Stuck ? `FAIL ${error.message}` : error);
+        console.log("0 passed, 1 failed");
+        process.exit(1);
+    },
+);
