@@ -150,7 +150,14 @@
             else console.log(text);
         };
         Module.setStatus = () => {};
+        // Set before the game starts, as these are read once then. Each frame is counted, and timed while
+        // `pantryTiming` holds lists to time it into: the game's own part, and the time from the frame before.
+        let frameBegan = 0;
         Module.preMainLoop = () => {
+            const now = performance.now();
+            const timing = window.pantryTiming;
+            if (timing && frameBegan) timing.gaps.push(now - frameBegan);
+            frameBegan = now;
             if (!started) {
                 started = true;
                 window.pantryFirstFrameAt = performance.now();
@@ -162,6 +169,8 @@
         };
         Module.postMainLoop = () => {
             window.pantryFrames++;
+            const timing = window.pantryTiming;
+            if (timing) timing.spans.push(performance.now() - frameBegan);
         };
         Module.onAbort = (what) => showProblem(`The game stopped: ${what}. Reload the page to play again.`);
         window.addEventListener("webglcontextlost", (event) => event.preventDefault(), true);

@@ -408,12 +408,23 @@ async function main() {
         begin("open the page on empty storage");
         const opened = Date.now();
         await game.page.goto(address);
-        const first = await game.waitFor("the first frame of the shop", (shown) => shown.scene === "GamePlayFinal" || tappable(shown, "Play"), 60);
-        if (!first.scene || first.scene !== "GamePlayFinal") {
-            await game.tapAt(centre(tappable(first, "Play")));
-            await game.waitFor("the shop", (shown) => shown.scene === "GamePlayFinal", 60);
+        // Timed by the page itself, at the first frame whose report shows the shop (or the menu's button to it).
+        const seenAt = (wanted) =>
+            game.page.waitForFunction((wanted) => {
+                const module = window.Module;
+                if (!module || !module._pantry_screen || !module.UTF8ToString) return false;
+                const report = JSON.parse(module.UTF8ToString(module._pantry_screen()));
+                if (report.scene === "GamePlayFinal") return { at: performance.now(), shop: true };
+                const play = wanted === "menu" && (report.widgets ?? []).find((widget) => widget.name === "Play" && widget.tap);
+                return play ? { at: performance.now(), play } : false;
+            }, wanted, { polling: "raf", timeout: 60000 }).then((handle) => handle.jsonValue());
+        let first = await seenAt("menu");
+        if (!first.shop) {
+            say("  tap Play");
+            await game.tapAt(centre(first.play));
+            first = await seenAt("shop");
         }
-        figures.first_frame_of_play_ms = await game.page.evaluate(() => performance.now());
+        figures.first_frame_of_play_ms = first.at;
         say(`the shop's first frame ${Math.round(figures.first_frame_of_play_ms)} ms after the page began to load (${Date.now() - opened} ms by the clock outside)`);
         await game.checkPage();
         await game.shot("shop");
@@ -494,25 +505,7 @@ async function main() {
 
 /// Frames over a while of walking about: the game's own time in each, and the time from one to the next.
 async function measureFrames(game) {
-    await game.page.evaluate(() => {
-        const spans = (window.pantrySpans = []);
-        const gaps = (window.pantryGaps = []);
-        const module = window.Module;
-        const before = module.preMainLoop;
-        const after = module.postMainLoop;
-        let began = 0;
-        let last = 0;
-        module.preMainLoop = () => {
-            began = performance.now();
-            if (last) gaps.push(began - last);
-            last = began;
-            before?.();
-        };
-        module.postMainLoop = () => {
-            spans.push(performance.now() - began);
-            after?.();
-        };
-    });
+    await game.page.evaluate(() => (window.pantryTiming = { spans: [], gaps: [] }));
     const shown = await game.screen();
     const stick = stickOf(shown);
     if (stick) {
@@ -523,7 +516,11 @@ async function measureFrames(game) {
         await game.up(thumb);
     }
     await sleep(4000);
-    const { spans, gaps } = await game.page.evaluate(() => ({ spans: window.pantrySpans, gaps: window.pantryGaps }));
+    const { spans, gaps } = await game.page.evaluate(() => {
+        const timing = window.pantryTiming;
+        window.pantryTiming = null;
+        return timing;
+    });
     const percentile = (values, share) => {
         const sorted = [...values].sort((a, b) => a - b);
         return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] : NaN;
