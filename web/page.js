@@ -134,7 +134,7 @@
                 progress(0.85 * sum / total, `Downloading… ${mebibytes(sum)} of ${mebibytes(total)} MB`);
             }));
         }));
-        progress(0.9, "Starting…");
+        progress(0.9, "Opening the save…");
 
         const wasm = heavy.find((file) => file.name.endsWith(".wasm"));
         const Module = (window.Module = window.Module || {});
@@ -146,7 +146,7 @@
         // The game writes its errors, and its warnings when it is verbose, to the error stream.
         Module.printErr = (text) => {
             if (/^warning: /.test(text)) console.warn(text);
-            else if (/^(error: |Aborted|exception)/i.test(text)) console.error(text);
+            else if (/^(error: |pantry: |Aborted|exception)/i.test(text)) console.error(text);
             else console.log(text);
         };
         Module.setStatus = () => {};
@@ -158,7 +158,13 @@
             const timing = window.pantryTiming;
             if (timing && frameBegan) timing.gaps.push(now - frameBegan);
             frameBegan = now;
-            if (!started) {
+        };
+        Module.postMainLoop = () => {
+            window.pantryFrames++;
+            const timing = window.pantryTiming;
+            if (timing) timing.spans.push(performance.now() - frameBegan);
+            // The cover goes once the game has drawn its first frame.
+            if (gameStarted && !started) {
                 started = true;
                 window.pantryFirstFrameAt = performance.now();
                 progress(1, "");
@@ -167,11 +173,13 @@
                 setTimeout(() => (loading.hidden = true), 300);
             }
         };
-        Module.postMainLoop = () => {
-            window.pantryFrames++;
-            const timing = window.pantryTiming;
-            if (timing) timing.spans.push(performance.now() - frameBegan);
+        // The game tells when it has opened its save and started, and why, if it has to stop.
+        let gameStarted = false;
+        Module.onGameStarted = () => {
+            gameStarted = true;
+            progress(1, "Starting…");
         };
+        Module.onGameFailed = (why) => showProblem(`The game stopped: ${why}. Reload the page to play again.`);
         Module.onAbort = (what) => showProblem(`The game stopped: ${what}. Reload the page to play again.`);
         window.addEventListener("webglcontextlost", (event) => event.preventDefault(), true);
 

@@ -121,6 +121,7 @@ class Game {
             scale: visualViewport ? visualViewport.scale : 1,
             frames: window.pantryFrames ?? 0,
             firstFrameAt: window.pantryFirstFrameAt ?? null,
+            problem: document.getElementById("problem")?.hidden === false ? document.getElementById("reason").textContent : "",
         }));
     }
 
@@ -128,6 +129,7 @@ class Game {
     async checkPage() {
         this.checkProblems();
         const before = await this.view();
+        expect(!before.problem, `a page with no message of failure, not "${before.problem}"`);
         expect(before.scrollX === 0 && before.scrollY === 0, `a page that has not scrolled, not ${before.scrollX},${before.scrollY}`);
         expect(Math.abs(before.scale - 1) < 1e-3, `a page that is not zoomed, not at ${before.scale}`);
         await sleep(250);
@@ -365,12 +367,18 @@ async function followLessons(game, what, done, seconds = 120) {
 
 /// What should come back after a reload: the lesson's words, the money, the level, and what the hands show.
 function standing(shown) {
-    const texts = (pattern) => shown.widgets.filter((widget) => pattern.test(widget.path) && widget.text).map((widget) => widget.text);
+    // The bar along the top: the level, the energy and the money.
+    const top = shown.widgets.filter((widget) => widget.text && widget.rect[1] + widget.rect[3] < 0.2);
     return {
         lesson: lessonWords(shown),
-        hud: texts(/TopBar|Cash|Level|Energy/).sort().join(" | "),
-        buttons: shown.widgets.filter((widget) => widget.tap).map((widget) => widget.name).filter((name) => /Place|Throw|Close|Open|Pick/.test(name)).sort().join(","),
+        hud: top.map((widget) => widget.text).sort().join(" | "),
+        hands: holdsBox(shown) ? "a box" : "nothing",
     };
+}
+
+/// A carried box brings its own buttons, to open or close it.
+function holdsBox(shown) {
+    return shown.widgets.some((widget) => (widget.name === "Open box" || widget.name === "Close box") && widget.tap);
 }
 
 // The run.
@@ -430,7 +438,7 @@ async function main() {
         await game.shot("shop");
 
         // The first lessons, up to the box in the hands.
-        await followLessons(game, "a box in the hands", (shown) => standing(shown).buttons.includes("Place") || sees(shown, "Throw"));
+        await followLessons(game, "a box in the hands", holdsBox);
         begin("a box in the hands");
         await sleep(800);
         const holding = standing(await game.screen());
@@ -446,7 +454,7 @@ async function main() {
         say(`  ${JSON.stringify(back)}`);
         expect(back.lesson === holding.lesson, `the same lesson after the reload, "${holding.lesson}", not "${back.lesson}"`);
         expect(back.hud === holding.hud, `the same money and level, ${holding.hud}, not ${back.hud}`);
-        expect(back.buttons.includes("Place") || back.buttons === holding.buttons, `the box still in the hands (${holding.buttons}), not ${back.buttons}`);
+        expect(back.hands === "a box", "the box still in the hands");
         await game.shot("reloaded-holding");
         await game.checkPage();
 
