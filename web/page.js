@@ -53,6 +53,7 @@
     document.addEventListener("selectstart", stop, quiet);
     document.addEventListener("wheel", (event) => { if (event.ctrlKey) event.preventDefault(); }, quiet);
     window.addEventListener("scroll", () => window.scrollTo(0, 0));
+    for (const event of ["touchstart", "touchend", "touchcancel"]) canvas.addEventListener(event, stop, quiet);
 
     // The safe area in CSS pixels, left, top, right and bottom, which the game reads as the screen changes.
     const safe = document.getElementById("safe");
@@ -181,7 +182,10 @@
         };
         Module.onGameFailed = (why) => showProblem(`The game stopped: ${why}. Reload the page to play again.`);
         Module.onAbort = (what) => showProblem(`The game stopped: ${what}. Reload the page to play again.`);
-        window.addEventListener("webglcontextlost", (event) => event.preventDefault(), true);
+        canvas.addEventListener("webglcontextlost", (event) => {
+            event.preventDefault();
+            showProblem("The browser took the game's drawing away. Reload the page to go on.");
+        });
 
         const script = document.createElement("script");
         script.src = build.script;

@@ -1,56 +1,10 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
-#include "app/FramePacer.h"
-#include "engine/device/Window.h"
-
-#include <atomic>
-#include <csignal>
+#include "app/Loop.h"
 
 namespace pantry {
 namespace {
-
-constexpr int frameRateWhileAway = 10;
-
-std::atomic<bool> stopSignalled = false;
-
-void stopOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int) { stopSignalled = true; });
-}
-
-bool shouldStop() {
-    return stopSignalled || device().quitRequested;
-}
-
-/// A phone may end a game in the background without warning, so leaving saves just as quitting does.
-void leave() {
-    input().releaseAll();
-    world().pause();
-    storage().commit();
-}
-
-void play(Application& game) {
-    Window& window = game.window();
-    FramePacer pacer;
-    bool away = false;
-    while (!shouldStop()) {
-        const float seconds = pacer.awaitFrame(away ? frameRateWhileAway : device().targetFrameRate);
-        window.poll();
-        if (away != window.isAway()) {
-            away = window.isAway();
-            audio().setPaused(away);
-            away ? leave() : world().resume();
-        }
-        if (away)
-            continue;
-        game.step(seconds);
-        game.draw();
-        window.present();
-    }
-    if (!away)
-        leave();
-}
 
 int complain(const std::exception& failure, int status) {
     fmt::print(stderr, "pantry: {}\n", failure.what());
@@ -66,10 +20,7 @@ int runProgram(std::vector<std::string> arguments) {
             fmt::print("{}", commandLine.reply);
             return 0;
         }
-        stopOnSignals();
-        const LogFile log(commandLine.options.paths.state / "pantry.log", commandLine.verbose);
-        Application game(commandLine.options);
-        play(game);
+        playGame(commandLine);
         return 0;
     } catch (const BadInput& failure) {
         return complain(failure, 2);

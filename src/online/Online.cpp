@@ -12,7 +12,7 @@ Online::Online(OnlineSettings chosen, const std::filesystem::path& analyticsFold
     : dispatcher(std::make_unique<Dispatcher>()),
       stage(std::make_unique<AdStage>(presenter)),
       settings(std::move(chosen)),
-      web(makeCurlWeb(settings, *dispatcher)),
+      web(makeWeb(settings, *dispatcher)),
       remoteConfig(makeJsonRemoteConfig(settings, *dispatcher, *web)),
       mediation(makeHouseMediation(settings.mediation, *dispatcher, *stage)),
       fallback(makeHouseFallback(settings.fallback, *dispatcher, *stage)),

@@ -1,30 +1,15 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 
-#define AL_ALEXT_PROTOTYPES
+#include "engine/audio/SoundDevice.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace pantry {
-namespace {
-
-/// On a machine without sound the drivers would fill the terminal with their search for it.
-ALCdevice* openDefaultDeviceQuietly() {
-    const int terminal = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(terminal, STDERR_FILENO);
-    close(nowhere);
-    close(terminal);
-    return device;
-}
-
-} // namespace
 
 struct Mixer::Device {
     ALCdevice* handle;
@@ -50,7 +35,7 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::openSpeakers() {
     const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto device = std::make_unique<Device>(openDefaultDeviceQuietly(), attributes.data());
+    auto device = std::make_unique<Device>(soundDevice::openSpeakers(), attributes.data());
     if (!device->context) {
         logWarning("There is no sound device; the game will be silent.");
         return nullptr;
@@ -59,9 +44,7 @@ std::unique_ptr<Mixer> Mixer::openSpeakers() {
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback(int rate) {
-    const std::array<ALCint, 7> attributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
-    auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
+    auto device = std::make_unique<Device>(soundDevice::openLoopback(), soundDevice::loopbackAttributes(rate));
     if (!device->context)
         throw std::runtime_error("cannot open a loopback sound device");
     return std::unique_ptr<Mixer>(new Mixer(std::move(device), rate));
@@ -78,7 +61,8 @@ Mixer::~Mixer() {
 
 void Mixer::prepare(const SoundPtr& clip) {
     if (!sounds.contains(clip))
-        sounds[clip].underWay = std::async(std::launch::async, clip->synthesise);
+        sounds[clip].underWay =
+            std::async(platform::threads ? std::launch::async : std::launch::deferred, clip->synthesise);
 }
 
 bool Mixer::isReady(const SoundPtr& clip) {
@@ -86,7 +70,7 @@ bool Mixer::isReady(const SoundPtr& clip) {
     Sound& sound = sounds[clip];
     if (sound.buffer)
         return true;
-    if (!loopbackRate && sound.underWay.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!loopbackRate && sound.underWay.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return false;
 
     const Recording recording = sound.underWay.get();
@@ -103,7 +87,7 @@ Mixer::Channel Mixer::play(const SoundPtr& clip, bool loop, float gain, float pi
         return noChannel;
     alSourcei(channel, AL_BUFFER, ALint(sounds.at(clip).buffer));
     alSourcei(channel, AL_LOOPING, loop);
-    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    soundDevice::playDirect(channel);
     adjust(channel, gain, pitch);
     alSourcePlay(channel);
     return channel;
@@ -126,7 +110,7 @@ void Mixer::release(Channel channel) {
 }
 
 void Mixer::setPaused(bool paused) {
-    paused ? alcDevicePauseSOFT(device->handle) : alcDeviceResumeSOFT(device->handle);
+    soundDevice::setPaused(device->handle, paused);
 }
 
 void Mixer::mixAhead(float seconds) {
@@ -137,7 +121,7 @@ void Mixer::mixAhead(float seconds) {
     samplesOwed -= double(count);
     const std::size_t end = mix.size();
     mix.resize(end + 2 * count);
-    alcRenderSamplesSOFT(device->handle, &mix[end], ALCsizei(count));
+    soundDevice::render(device->handle, &mix[end], int(count));
 }
 
 } // namespace pantry

@@ -1,16 +1,42 @@
 #include "engine/core/NumberText.h"
 
-#include <charconv>
+#include <locale>
+#include <sstream>
 
 namespace pantry {
 namespace {
 
+/// Reads the whole text as a number as C would, whatever the machine's locale. (Not every standard library's
+/// `from_chars` reads floating point yet.)
+template <typename Number>
+std::optional<Number> readNumber(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    Number value = 0;
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof())
+        return std::nullopt;
+    return value;
+}
+
 /// The value cut to the 7 digits that a float can vouch for.
 double significant(float value) {
-    const std::string digits = fmt::format("{:.7g}", value);
-    double rounded = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
-    return rounded;
+    if (!std::isfinite(value))
+        return value;
+    return readNumber<double>(fmt::format("{:.7g}", value)).value_or(0);
+}
+
+/// A minus sign, digits and perhaps a point and more digits, and nothing else.
+bool isFixedPoint(std::string_view text) {
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !(whole.empty() && fraction.empty()) && digits(whole) && digits(fraction);
 }
 
 } // namespace
@@ -32,9 +58,10 @@ const char* trueOrFalse(bool value) {
 std::optional<float> parseNumber(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     text = text.substr(0, text.find_last_not_of(' ') + 1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+    if (!isFixedPoint(text))
+        return std::nullopt;
+    const std::optional<float> value = readNumber<float>(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

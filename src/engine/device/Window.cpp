@@ -3,38 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
-#include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <thread>
+#include "engine/device/WindowPlatform.h"
 
 namespace pantry {
 namespace {
-
-/// Software OpenGL allocates and frees megabytes in every frame. Left to itself the allocator hands them back to
-/// the system each time, which makes drawing several times slower.
-void keepFreedMemory() {
-    mallopt(M_MMAP_THRESHOLD, 8 << 20);
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
-}
-
-void startVideo(bool offscreen) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-
-    // With no display SDL would settle for a window that nobody can see, or print complaints of its own.
-    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER");
-    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-    if (offscreen || !driverChosen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : drivers, SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
-}
 
 void askForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -56,16 +28,6 @@ SDL_Haptic* openMotor() {
     return motor;
 }
 
-/// The address is one argument of one program: no shell sees it, and the game does not wait for the browser.
-void openInBrowser(std::string address) {
-    std::string program = "xdg-open";
-    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return logWarning("Could not start a browser for {}", address);
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-}
-
 } // namespace
 
 Window::Native::~Native() {
@@ -79,8 +41,8 @@ Window::Native::~Native() {
 }
 
 Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>()) {
-    keepFreedMemory();
-    startVideo(settings.offscreen);
+    windowPlatform::keepFreedMemory();
+    windowPlatform::startVideo(settings.offscreen);
     askForOpenGlEs3();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -98,7 +60,7 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
     SDL_InitSubSystem(SDL_INIT_JOYSTICK); // The game plays just as well if this fails.
     native->motor = openMotor();
     device().hasVibrator = native->motor != nullptr;
-    device().browser = openInBrowser;
+    device().browser = windowPlatform::openInBrowser;
 }
 
 Window::~Window() = default;
@@ -119,6 +81,8 @@ void Window::measure() {
     SDL_GetWindowSize(native->window, &points.x, &points.y);
     device().screenSize = glm::max(pixels, 1);
     native->pixelsPerPoint = device().screenSize / Vec2(glm::max(points, 1));
+    if (const std::optional<Vec4> insets = windowPlatform::safeInsets())
+        device().safeInsets = *insets * Vec4(native->pixelsPerPoint, native->pixelsPerPoint);
 }
 
 void Window::obeyDevice() {

@@ -4,6 +4,7 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Section.h"
+#include "engine/storage/StoragePlatform.h"
 
 namespace pantry {
 
@@ -49,6 +50,8 @@ Storage::Storage(fs::path saveFolder) : folder(std::move(saveFolder)), preferenc
         return;
     }
     openAndBackUp();
+    storagePlatform::keep();
+    heedPlatform();
 }
 
 Storage::~Storage() {
@@ -127,6 +130,7 @@ std::optional<std::string> Storage::takeNotice() {
 }
 
 void Storage::endFrame() {
+    heedPlatform();
     if (framesUntilRetry > 0)
         --framesUntilRetry;
     else
@@ -137,8 +141,10 @@ void Storage::commit() {
     if (!hasChanges())
         return;
     try {
-        if (!folder.empty())
+        if (!folder.empty()) {
             writeChanges();
+            storagePlatform::keep();
+        }
         for (auto& [name, section] : sections)
             section->changed.clear();
     } catch (const DatabaseError& error) {
@@ -161,6 +167,15 @@ void Storage::writeChanges() {
     if (!database)
         database = std::make_unique<Database>(folder / databaseName);
     database->write(rows);
+}
+
+void Storage::heedPlatform() {
+    const std::optional<std::string> failure = storagePlatform::takeFailure();
+    if (!failure || std::exchange(toldOfWriteFailure, true))
+        return;
+    logWarning("Cannot keep the save in {}: {}", folder.string(), *failure);
+    notices.emplace_back("Your progress cannot be saved: the browser's storage is full, refused or private. The game "
+                         "will keep trying.");
 }
 
 void Storage::reportWriteFailure(std::string_view reason) {

@@ -59,6 +59,8 @@ private:
     bool hasChanges() const;
     void writeChanges();
     void reportWriteFailure(std::string_view reason);
+    /// What the platform could not keep: a browser may refuse its storage to the page, or run out of it.
+    void heedPlatform();
 
     std::filesystem::path folder; ///< Empty when nothing is to be written.
     std::unique_ptr<FolderLock> lock;

@@ -1,6 +1,7 @@
 #include "online/providers/Dispatcher.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Platform.h"
 
 namespace pantry {
 
@@ -14,6 +15,8 @@ void Dispatcher::post(Task task) {
 }
 
 void Dispatcher::onWorker(Task task) {
+    if (!platform::threads)
+        return task();
     workers.emplace_back(std::move(task));
 }
 

@@ -17,8 +17,9 @@ class AdStage;
 class Dispatcher;
 class Presenter;
 
-/// An empty address is answered with status 200, and nothing is sent.
-std::unique_ptr<Web> makeCurlWeb(const OnlineSettings& settings, Dispatcher& dispatcher);
+/// By libcurl on the desktop and by the browser's fetch on the web. An empty address is answered with status 200, and
+/// nothing is sent.
+std::unique_ptr<Web> makeWeb(const OnlineSettings& settings, Dispatcher& dispatcher);
 /// A JSON object from the configured address, or else the configured values.
 std::unique_ptr<RemoteConfig> makeJsonRemoteConfig(const OnlineSettings& settings, Dispatcher& dispatcher, Web& web);
 

@@ -9,16 +9,18 @@ void attachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader); // It lives on for as long as the program does.
 
+    // Asked before the shader is let go: WebGL forgets a deleted shader's name at once.
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
         std::array<char, 512> reason{};
         glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+        glDeleteShader(shader);
         throw std::runtime_error(fmt::format("the graphics driver refused a shader: {}", reason.data()));
     }
+    glAttachShader(program, shader);
+    glDeleteShader(shader); // It lives on for as long as the program does.
 }
 
 void setEnabled(GLenum feature, bool on) {

@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Web> makeCurlWeb(const OnlineSettings& settings, Dispatcher& dispatcher) {
+std::unique_ptr<Web> makeWeb(const OnlineSettings& settings, Dispatcher& dispatcher) {
     return std::make_unique<CurlWeb>(settings, dispatcher);
 }
 
