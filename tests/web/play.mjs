@@ -214,9 +214,13 @@ function lessonWords(shown) {
 /// The button with a golden rim round it, if a finger can press it.
 function pointedButton(shown) {
     for (const rim of named(shown, "Rim")) {
-        const path = rim.path.slice(0, -"/Rim".length);
-        const button = shown.widgets.find((widget) => widget.path === path && widget.tap);
-        if (button) return button;
+        // The rim lies in the button, or in a hint that lies in it.
+        const parts = rim.path.split("/");
+        for (let length = parts.length - 1; length > 0; --length) {
+            const path = parts.slice(0, length).join("/");
+            const button = shown.widgets.find((widget) => widget.path === path && widget.tap);
+            if (button) return button;
+        }
     }
     return null;
 }
@@ -249,45 +253,118 @@ async function turnView(game, by, ms = 250) {
     await game.drag(from, [from[0] + by[0], from[1] + by[1]], ms);
 }
 
-/// Walks by the stick toward the marker, keeping it before the crosshair with the other thumb, for a while.
-async function walkTowards(game, shown, seconds) {
-    const stick = stickOf(shown);
-    if (!stick) return false;
-    const thumb = await game.down(stick);
-    await game.move(thumb, [stick[0], stick[1] - 0.02]);
-    await game.move(thumb, [stick[0], stick[1] - 0.12]); // Up, as far as the stick goes: straight ahead.
-    let view = await game.down(viewSpot);
-    let at = [...viewSpot];
-    const end = Date.now() + seconds * 1000;
-    try {
-        while (Date.now() < end) {
-            await sleep(80);
-            const now = await game.screen();
-            if (!now || pointedButton(now)) break;
-            const lead = indicator(now);
-            if (!lead) break;
-            const [x, y] = lead.marker ?? lead.edge;
-            // Turning toward it, a little at a time: right and down are positive.
-            at = [at[0] + (x - 0.5) * 0.12, at[1] + (lead.marker ? (y - 0.5) * 0.08 : 0)];
-            at = [Math.min(0.95, Math.max(0.3, at[0])), Math.min(0.9, Math.max(0.1, at[1]))];
-            await game.move(view, at);
-            if (at[0] === 0.95 || at[0] === 0.3 || at[1] === 0.9 || at[1] === 0.1) {
-                // Run out of room: lift the view's thumb and lay it down again in the middle.
-                await game.up(view);
-                at = [...viewSpot];
-                view = await game.down(at);
+/// How far the marker moves across the screen for a drag of the view, as shares of the screen, learnt by watching it:
+/// a person learns the feel of the view the same way.
+const feel = { x: 1, y: 1 };
+
+/// The marker's middle and the ring's height, or the arrow at the edge, or null.
+function lead(shown) {
+    const found = indicator(shown);
+    if (!found) return null;
+    const ring = shown.widgets.find((widget) => /\/Marker\/Ring$/.test(widget.path));
+    return { ...found, size: ring ? ring.rect[3] : 0 };
+}
+
+/// Turns the view so that the marker comes nearer the crosshair in the middle, or toward the side the edge's arrow is
+/// on. Returns the lead as it is after the turn.
+async function turnTowards(game, before) {
+    if (before.edge) {
+        await turnView(game, [Math.sign(before.edge[0] - 0.5 || 1) * 0.2 / Math.abs(feel.x), 0], 200);
+        await sleep(150);
+        return lead((await game.screen()) ?? { widgets: [] });
+    }
+    const [x, y] = before.marker;
+    // Aim a little below the ring's middle: the ring hangs over the thing, and the crosshair must rest on it.
+    const want = [0.5 - x, 0.5 - y + before.size * 0.3];
+    const drag = [want[0] / feel.x, want[1] / feel.y].map((value) => Math.max(-0.3, Math.min(0.3, value * 0.7)));
+    await turnView(game, drag, 200);
+    await sleep(150);
+    const after = lead((await game.screen()) ?? { widgets: [] });
+    if (after?.marker) {
+        const moved = [after.marker[0] - x, after.marker[1] - y];
+        for (const [axis, index] of [["x", 0], ["y", 1]])
+            if (Math.abs(drag[index]) > 0.02 && Math.abs(moved[index]) > 0.005) {
+                const seen = moved[index] / drag[index];
+                if (Math.abs(seen) > 0.1 && Math.abs(seen) < 10) feel[axis] = feel[axis] * 0.5 + seen * 0.5;
             }
+    }
+    return after;
+}
+
+/// Goes to the marker: turns until it is ahead, then walks by the stick in short stretches, turning again between
+/// them, until a button is offered or the marker goes. Sidesteps when a stretch brings it no nearer.
+async function walkTowards(game, shown, seconds) {
+    const end = Date.now() + seconds * 1000;
+    let now = lead(shown);
+    let stuck = 0;
+    while (now && Date.now() < end) {
+        const screen = await game.screen();
+        if (!screen || pointedButton(screen) || holdsBox(screen)) return true;
+        now = lead(screen);
+        if (!now) return true;
+        if (now.edge || Math.abs(now.marker[0] - 0.5) > 0.08 || Math.abs(now.marker[1] - 0.5 - now.size * 0.3) > 0.15) {
+            now = await turnTowards(game, now);
+            continue;
         }
-    } finally {
-        if (game.fingers.has(view)) await game.up(view);
-        if (game.fingers.has(thumb)) await game.up(thumb);
+        const stick = stickOf(screen);
+        if (!stick) return false;
+        const sideways = stuck >= 2 ? (stuck % 2 ? 0.1 : -0.1) : 0;
+        const thumb = await game.down(stick);
+        await game.move(thumb, [stick[0] + sideways / 2, stick[1] - 0.05]);
+        await game.move(thumb, [stick[0] + sideways, stick[1] - (sideways ? 0 : 0.12)]);
+        await sleep(500);
+        await game.up(thumb);
+        await sleep(100);
+        const after = lead((await game.screen()) ?? { widgets: [] });
+        stuck = after && after.size <= now.size * 1.02 && !after.edge ? stuck + 1 : 0;
+        now = after;
     }
     return true;
+}
+
+/// From the page's first frame to the shop's, with its lesson showing, through whatever comes first. Only a first
+/// visit asks about statistics: the answer is saved.
+async function reachShop(game, { firstVisit = false } = {}) {
+    await game.waitFor("the shop and its lesson", async (shown) => {
+        if (shown.scene === "GamePlayFinal" && lessonWords(shown)) return true;
+        if (!firstVisit && sees(shown, "ConsentForm")) fail("expected the answer about statistics to have been kept");
+        if (await answerInterruption(game, shown)) return false;
+        const play = tappable(shown, "Play");
+        if (play && shown.scene !== "GamePlayFinal") {
+            say("  tap Play");
+            await game.tapAt(centre(play));
+            await sleep(500);
+        }
+        return false;
+    }, 60);
+}
+
+/// Allows statistics when asked, and sits through a full-screen ad until it can be closed. False if neither shows.
+async function answerInterruption(game, shown) {
+    const consent = tappable(shown, "GiveConsent");
+    if (sees(shown, "ConsentForm") && consent) {
+        say("  allow statistics");
+        await game.tapAt(centre(consent));
+        await sleep(300);
+        return true;
+    }
+    if (sees(shown, "FullScreenAd")) {
+        const ad = await game.waitFor("the ad's countdown to end", (now) => !sees(now, "FullScreenAd") || tappable(now, "CloseAd"), 15);
+        const close = tappable(ad, "CloseAd");
+        if (close) {
+            say("  close the ad");
+            await game.tapAt(centre(close));
+            await sleep(300);
+        }
+        return true;
+    }
+    return false;
 }
 
 /// Does what the screen asks once: presses the rimmed button, makes the gesture the arrows show, or walks to the
 /// marker. False if there was nothing to do but wait.
 async function act(game, shown, seen) {
+    if (await answerInterruption(game, shown)) return true;
     const button = pointedButton(shown);
     if (button) {
         await sleep(250);
@@ -330,24 +407,22 @@ async function act(game, shown, seen) {
         await sleep(300);
         return true;
     }
-    const lead = indicator(shown);
-    if (lead) {
+    if (indicator(shown)) {
         if (!seen.has(`${lessonWords(shown)}|walk`)) {
             seen.add(`${lessonWords(shown)}|walk`);
             say("  walk to the marker");
             await game.shot("walk");
         }
-        if (lead.edge) {
-            await turnView(game, [(lead.edge[0] - 0.5) * 0.3, 0], 300);
-            return true;
-        }
-        return walkTowards(game, shown, 1.5);
+        return walkTowards(game, shown, 8);
     }
     return false;
 }
 
+/// Every lesson's words, in the order that they first came up.
+const lessons = [];
+
 /// Follows what the screen asks until `done` holds, failing if no lesson moves on for two minutes.
-async function followLessons(game, what, done, seconds = 120) {
+async function followLessons(game, what, done, seconds = 60) {
     const seen = new Set();
     let words = null;
     let since = Date.now();
@@ -358,9 +433,16 @@ async function followLessons(game, what, done, seconds = 120) {
         if (shown && lessonWords(shown) !== words) {
             words = lessonWords(shown);
             since = Date.now();
-            if (words) begin(`lesson: ${words}`);
+            if (words && !lessons.includes(words)) {
+                lessons.push(words);
+                begin(`lesson: ${words}`);
+            }
         }
-        if (Date.now() > since + seconds * 1000) fail(`no lesson led on to ${what}`);
+        if (Date.now() > since + seconds * 1000) {
+            await game.shot("stuck");
+            const names = shown ? shown.widgets.filter((widget) => widget.tap || widget.name === "Rim").map((widget) => widget.path) : [];
+            fail(`no lesson led on to ${what}; a finger could press ${names.join(", ") || "nothing"}`);
+        }
         if (!shown || !(await act(game, shown, seen))) await sleep(150);
     }
 }
@@ -391,6 +473,7 @@ async function main() {
     const address = `http://127.0.0.1:${port}/`;
     const figures = {};
     let context;
+    let theGame = null;
     try {
         context = await chromium.launchPersistentContext(profile, {
             executablePath,
@@ -412,28 +495,26 @@ async function main() {
             hasTouch: true,
         });
         const game = await Game.open(context);
+        theGame = game;
 
         begin("open the page on empty storage");
         const opened = Date.now();
         await game.page.goto(address);
-        // Timed by the page itself, at the first frame whose report shows the shop (or the menu's button to it).
-        const seenAt = (wanted) =>
-            game.page.waitForFunction((wanted) => {
-                const module = window.Module;
-                if (!module || !module._pantry_screen || !module.UTF8ToString) return false;
-                const report = JSON.parse(module.UTF8ToString(module._pantry_screen()));
-                if (report.scene === "GamePlayFinal") return { at: performance.now(), shop: true };
-                const play = wanted === "menu" && (report.widgets ?? []).find((widget) => widget.name === "Play" && widget.tap);
-                return play ? { at: performance.now(), play } : false;
-            }, wanted, { polling: "raf", timeout: 60000 }).then((handle) => handle.jsonValue());
-        let first = await seenAt("menu");
-        if (!first.shop) {
-            say("  tap Play");
-            await game.tapAt(centre(first.play));
-            first = await seenAt("shop");
-        }
+        // Timed by the page itself, at the first frame in which the game takes a touch: the shop, or whatever comes
+        // up before it on a first visit.
+        const first = await game.page.waitForFunction(() => {
+            const module = window.Module;
+            if (!module || !module._pantry_screen || !module.UTF8ToString) return false;
+            const report = JSON.parse(module.UTF8ToString(module._pantry_screen()));
+            const takesTouch = report.scene === "GamePlayFinal" || (report.widgets ?? []).some((widget) => widget.tap);
+            return takesTouch ? { at: performance.now(), scene: report.scene } : false;
+        }, null, { polling: "raf", timeout: 60000 }).then((handle) => handle.jsonValue());
         figures.first_frame_of_play_ms = first.at;
-        say(`the shop's first frame ${Math.round(figures.first_frame_of_play_ms)} ms after the page began to load (${Date.now() - opened} ms by the clock outside)`);
+        say(`  the first frame that takes a touch, in ${first.scene}, ${Math.round(first.at)} ms after the page began to load`);
+        await game.shot("first");
+        await reachShop(game, { firstVisit: true });
+        figures.shop_ms = await game.page.evaluate(() => performance.now());
+        say(`  the shop after ${Math.round(figures.shop_ms)} ms, with the taps on the way (${Date.now() - opened} ms by the clock outside)`);
         await game.checkPage();
         await game.shot("shop");
 
@@ -442,38 +523,42 @@ async function main() {
         begin("a box in the hands");
         await sleep(800);
         const holding = standing(await game.screen());
+        if (holding.lesson && !lessons.includes(holding.lesson)) lessons.push(holding.lesson);
         say(`  ${JSON.stringify(holding)}`);
         await game.shot("holding");
         await game.checkPage();
 
+        // The game keeps its lessons by save points, and a box that was carried when it stopped is back where it
+        // can be picked up: so after the reload, the lesson leads to the box again, and the box can be taken.
         begin("reload with the box in the hands");
         await game.page.reload();
-        let back = await game.waitFor("the shop again", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        await reachShop(game);
         await sleep(1500);
-        back = standing(await game.screen());
+        const back = standing(await game.screen());
         say(`  ${JSON.stringify(back)}`);
-        expect(back.lesson === holding.lesson, `the same lesson after the reload, "${holding.lesson}", not "${back.lesson}"`);
         expect(back.hud === holding.hud, `the same money and level, ${holding.hud}, not ${back.hud}`);
-        expect(back.hands === "a box", "the box still in the hands");
+        expect(lessons.includes(back.lesson), `a lesson already seen, not "${back.lesson}"`);
         await game.shot("reloaded-holding");
         await game.checkPage();
+        await followLessons(game, "the box in the hands again", holdsBox);
 
-        // On to the middle of a later lesson.
-        let reached = "";
-        await followLessons(game, "the next lessons", (shown) => {
-            const words = lessonWords(shown);
-            if (words && words !== holding.lesson && !reached) reached = words;
-            return reached && words && words !== reached;
-        });
+        // On past the next save point, which comes once the box's goods are on the shelf, into the lesson after.
+        const carried = lessons.indexOf(holding.lesson);
+        expect(carried >= 0, "a lesson's words while the box was carried");
+        await followLessons(game, "two lessons after the box", () => lessons.length >= carried + 3);
         begin("reload in the middle of a lesson");
-        await sleep(500);
+        await sleep(1000);
         const middle = standing(await game.screen());
+        say(`  ${JSON.stringify(middle)}`);
+        await game.shot("before-reload");
         await game.page.reload();
-        await game.waitFor("the shop again", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        await reachShop(game);
         await sleep(1500);
         const again = standing(await game.screen());
-        expect(again.lesson === middle.lesson, `the same lesson after the reload, "${middle.lesson}", not "${again.lesson}"`);
+        say(`  ${JSON.stringify(again)}`);
+        expect(lessons.indexOf(again.lesson) > carried, `a lesson after the box's, as before the reload, not "${again.lesson}"`);
         expect(again.hud === middle.hud, `the same money and level, ${middle.hud}, not ${again.hud}`);
+        await game.shot("reloaded-middle");
         await game.checkPage();
 
         begin("measure the frames while playing");
@@ -481,11 +566,15 @@ async function main() {
         figures.memory_mib = await memoryOf(game);
 
         begin("cut the network and open the page again");
-        await new Promise((done) => server.close(done));
+        await new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections(); // Those kept alive, which would hold it open.
+        });
         server = null;
         await context.setOffline(true);
         await game.page.reload();
-        await game.waitFor("the shop with no network", (shown) => shown.scene === "GamePlayFinal" && lessonWords(shown) !== "", 60);
+        await reachShop(game);
+        await sleep(1500);
         const offline = standing(await game.screen());
         expect(offline.lesson === again.lesson, `the same lesson with no network, "${again.lesson}", not "${offline.lesson}"`);
         await game.checkPage();
@@ -501,6 +590,13 @@ async function main() {
             await game.shot(`phone-${phone.name}`, { folder: shots });
         }
         game.checkProblems();
+    } catch (error) {
+        if (theGame) await theGame.shot("failed").catch(() => {});
+        if (theGame) {
+            const shown = await theGame.screen().catch(() => null);
+            if (shown) console.error(`on the screen: ${shown.widgets.filter((widget) => widget.text || widget.tap).map((widget) => widget.path + (widget.text ? ` "${widget.text}"` : "")).join(", ")}`);
+        }
+        throw error;
     } finally {
         if (context) await context.close().catch(() => {});
         if (server) server.close();
