@@ -55,18 +55,6 @@
     window.addEventListener("scroll", () => window.scrollTo(0, 0));
     for (const event of ["touchstart", "touchend", "touchcancel"]) canvas.addEventListener(event, stop, quiet);
 
-    // The safe area in CSS pixels, left, top, right and bottom, which the game reads as the screen changes.
-    const safe = document.getElementById("safe");
-    function measureSafeArea() {
-        const style = getComputedStyle(safe);
-        window.pantrySafeInsets = ["paddingLeft", "paddingTop", "paddingRight", "paddingBottom"].map(
-            (side) => parseFloat(style[side]) || 0);
-    }
-    measureSafeArea();
-    window.addEventListener("resize", measureSafeArea);
-    window.addEventListener("orientationchange", measureSafeArea);
-    if (window.visualViewport) window.visualViewport.addEventListener("resize", measureSafeArea);
-
     // Keeps the game's files, so that it opens again with no network.
     let started = false;
     let leaving = false; // Downloads that a reload cuts short are no failure.

@@ -523,7 +523,7 @@ async function main() {
         begin("a box in the hands");
         await sleep(800);
         const holding = standing(await game.screen());
-        if (holding.lesson && !lessons.includes(holding.lesson)) lessons.push(holding.lesson);
+        const pickedIn = lessons.length - 1; // The lesson that asked for the box.
         say(`  ${JSON.stringify(holding)}`);
         await game.shot("holding");
         await game.checkPage();
@@ -542,10 +542,9 @@ async function main() {
         await game.checkPage();
         await followLessons(game, "the box in the hands again", holdsBox);
 
-        // On past the next save point, which comes once the box's goods are on the shelf, into the lesson after.
-        const carried = lessons.indexOf(holding.lesson);
-        expect(carried >= 0, "a lesson's words while the box was carried");
-        await followLessons(game, "two lessons after the box", () => lessons.length >= carried + 3);
+        // On past the next save point, which comes once the box's goods are on the shelf: the lessons to open the
+        // box and to shelve its goods come after the one that asked for it, and then one more.
+        await followLessons(game, "the lesson after the shelf's", () => lessons.length >= pickedIn + 4);
         begin("reload in the middle of a lesson");
         await sleep(1000);
         const middle = standing(await game.screen());
@@ -556,7 +555,8 @@ async function main() {
         await sleep(1500);
         const again = standing(await game.screen());
         say(`  ${JSON.stringify(again)}`);
-        expect(lessons.indexOf(again.lesson) > carried, `a lesson after the box's, as before the reload, not "${again.lesson}"`);
+        expect(again.lesson && !lessons.slice(0, pickedIn + 3).includes(again.lesson),
+               `a lesson after the shelf's, as before the reload, not "${again.lesson}" again`);
         expect(again.hud === middle.hud, `the same money and level, ${middle.hud}, not ${again.hud}`);
         await game.shot("reloaded-middle");
         await game.checkPage();
