@@ -151,7 +151,11 @@
         Module.postMainLoop = () => {
             window.pantryFrames++;
             const timing = window.pantryTiming;
-            if (timing) timing.spans.push(performance.now() - frameBegan);
+            if (timing) {
+                // As the desktop's bench does, it waits for the drawing to be done before it stops the clock.
+                if (timing.finish) canvas.getContext("webgl2").finish();
+                timing.spans.push(performance.now() - frameBegan);
+            }
             // The cover goes once the game has drawn its first frame.
             if (gameStarted && !started) {
                 started = true;
@@ -169,6 +173,7 @@
             progress(1, "Starting…");
         };
         Module.onGameFailed = (why) => showProblem(`The game stopped: ${why}. Reload the page to play again.`);
+        Module.onRuntimeInitialized = () => (window.pantryReady = true);
         Module.onAbort = (what) => showProblem(`The game stopped: ${what}. Reload the page to play again.`);
         canvas.addEventListener("webglcontextlost", (event) => {
             event.preventDefault();

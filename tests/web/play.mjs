@@ -104,11 +104,15 @@ class Game {
 
     /// What the game reports as showing, or null before it can tell.
     async screen() {
+        // Nothing while a page is being left for another.
         return this.page.evaluate(() => {
             const game = window.Module;
-            if (!game || !game._pantry_screen || !game.UTF8ToString) return null;
+            if (!window.pantryReady || typeof game?._pantry_screen !== "function") return null;
             const report = JSON.parse(game.UTF8ToString(game._pantry_screen()));
             return report.widgets ? report : null;
+        }).catch((error) => {
+            if (/context was destroyed|navigat/i.test(error.message)) return null;
+            throw error;
         });
     }
 
@@ -504,7 +508,7 @@ async function main() {
         // up before it on a first visit.
         const first = await game.page.waitForFunction(() => {
             const module = window.Module;
-            if (!module || !module._pantry_screen || !module.UTF8ToString) return false;
+            if (!window.pantryReady || typeof module?._pantry_screen !== "function") return false;
             const report = JSON.parse(module.UTF8ToString(module._pantry_screen()));
             const takesTouch = report.scene === "GamePlayFinal" || (report.widgets ?? []).some((widget) => widget.tap);
             return takesTouch ? { at: performance.now(), scene: report.scene } : false;
@@ -607,32 +611,37 @@ async function main() {
     report(figures);
 }
 
-/// Frames over a while of walking about: the game's own time in each, and the time from one to the next.
+/// Frames over a while of walking about and looking round, at the desktop bench's size of 1280 by 720 pixels: the
+/// time each takes, the drawing finished as the desktop's bench finishes it, and the time from one to the next.
 async function measureFrames(game) {
-    await game.page.evaluate(() => (window.pantryTiming = { spans: [], gaps: [] }));
+    await game.cdp.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 720, deviceScaleFactor: 1, mobile: true });
+    await sleep(1000);
+    await game.page.evaluate(() => (window.pantryTiming = { spans: [], gaps: [], finish: true }));
     const shown = await game.screen();
     const stick = stickOf(shown);
     if (stick) {
-        // Walking in a circle, looking about, as in play.
         const thumb = await game.down(stick);
         await game.move(thumb, [stick[0] + 0.05, stick[1] - 0.08]);
         await turnView(game, [0.2, 0], 3000);
         await game.up(thumb);
+        await turnView(game, [-0.2, 0.05], 2000);
     }
-    await sleep(4000);
+    await sleep(2000);
     const { spans, gaps } = await game.page.evaluate(() => {
         const timing = window.pantryTiming;
         window.pantryTiming = null;
         return timing;
     });
+    await game.page.setViewportSize({ width: phones[0].width, height: phones[0].height });
+    const drawn = spans.filter((span) => span > 0.25); // Less is a frame that came early and was passed over.
     const percentile = (values, share) => {
         const sorted = [...values].sort((a, b) => a - b);
         return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] : NaN;
     };
     return {
-        count: spans.length,
-        frame_ms_p50: percentile(spans, 0.5),
-        frame_ms_p99: percentile(spans, 0.99),
+        count: drawn.length,
+        frame_ms_p50: percentile(drawn, 0.5),
+        frame_ms_p99: percentile(drawn, 0.99),
         interval_ms_p50: percentile(gaps, 0.5),
         interval_ms_p99: percentile(gaps, 0.99),
     };
