@@ -567,7 +567,7 @@ async function main() {
 
         begin("measure the frames while playing");
         figures.frames = await measureFrames(game);
-        figures.memory_mib = await memoryOf(game);
+        figures.memory_mib = await memoryOf(game, profile);
 
         begin("cut the network and open the page again");
         await new Promise((done) => {
@@ -647,12 +647,43 @@ async function measureFrames(game) {
     };
 }
 
-/// The page's memory: the game's own (its WebAssembly memory) and the page's script heap.
-async function memoryOf(game) {
+/// The page's memory: the game's own (its WebAssembly memory) and the page's script heap; and, for a sense of the
+/// whole, what every process of the browser holds in memory (shared pages counted in each, so it is too high).
+async function memoryOf(game, profile) {
     const metrics = await game.cdp.send("Performance.enable").then(() => game.cdp.send("Performance.getMetrics"));
     const heap = metrics.metrics.find((metric) => metric.name === "JSHeapUsedSize")?.value ?? 0;
     const wasm = await game.page.evaluate(() => (window.Module?.HEAPU8 ? window.Module.HEAPU8.length : 0));
-    return { wasm: wasm / 1048576, script_heap: heap / 1048576, total: (wasm + heap) / 1048576 };
+    return { wasm: wasm / 1048576, script_heap: heap / 1048576, total: (wasm + heap) / 1048576, browser: browserResident(profile) };
+}
+
+/// Mebibytes resident in the browser that uses this profile and in all its children, from /proc.
+function browserResident(profile) {
+    const processes = new Map();
+    for (const name of readdirSync("/proc")) {
+        if (!/^\d+$/.test(name)) continue;
+        try {
+            const status = readFileSync(`/proc/${name}/status`, "utf8");
+            const parent = Number(/^PPid:\s+(\d+)/m.exec(status)?.[1]);
+            const resident = Number(/^VmRSS:\s+(\d+)/m.exec(status)?.[1] ?? 0);
+            const command = readFileSync(`/proc/${name}/cmdline`, "utf8");
+            processes.set(Number(name), { parent, resident, command });
+        } catch {
+            // Gone, or not ours to read.
+        }
+    }
+    const roots = [...processes].filter(([, process]) => process.command.includes(profile)).map(([pid]) => pid);
+    const ours = new Set(roots);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const [pid, process] of processes)
+            if (!ours.has(pid) && ours.has(process.parent)) {
+                ours.add(pid);
+                grew = true;
+            }
+    }
+    let kib = 0;
+    for (const pid of ours) kib += processes.get(pid).resident;
+    return kib / 1024;
 }
 
 /// Every file of the page, compressed as the server sends it.
@@ -679,6 +710,7 @@ function report(figures) {
         memory_mib: round(figures.memory_mib.total),
         wasm_memory_mib: round(figures.memory_mib.wasm),
         script_heap_mib: round(figures.memory_mib.script_heap),
+        browser_processes_rss_mib: Math.round(figures.memory_mib.browser),
     };
     console.log(`browser bench: ${JSON.stringify(browser)}`);
     if (desktop) console.log(`desktop bench: ${JSON.stringify(desktop)}`);
