@@ -591,6 +591,13 @@ async function main() {
             await game.page.setViewportSize({ width: phone.width, height: phone.height });
             await sleep(1500);
             await game.checkPage();
+            // The game draws at the screen's own pixels, all of them.
+            const canvas = await game.page.evaluate(() => {
+                const element = document.getElementById("canvas");
+                return { width: element.width, height: element.height, wanted: [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio] };
+            });
+            expect(Math.abs(canvas.width - canvas.wanted[0]) <= 1 && Math.abs(canvas.height - canvas.wanted[1]) <= 1,
+                   `a picture of ${canvas.wanted.join("x")} pixels, not ${canvas.width}x${canvas.height}`);
             await game.shot(`phone-${phone.name}`, { folder: shots });
         }
         game.checkProblems();
