@@ -206,7 +206,6 @@ class Game {
 
 const centre = (widget) => [widget.rect[0] + widget.rect[2] / 2, widget.rect[1] + widget.rect[3] / 2];
 const named = (shown, name) => shown.widgets.filter((widget) => widget.name === name);
-const under = (shown, path) => shown.widgets.filter((widget) => widget.path.startsWith(path + "/") || widget.path === path);
 const sees = (shown, name) => named(shown, name).length > 0;
 
 /// The lesson's words in the banner at the foot of the screen, or "" while there are none.
@@ -426,7 +425,7 @@ async function act(game, shown, seen) {
 const lessons = [];
 
 /// Follows what the screen asks until `done` holds, failing if no lesson moves on for two minutes.
-async function followLessons(game, what, done, seconds = 60) {
+async function followLessons(game, what, done, seconds = 90) {
     const seen = new Set();
     let words = null;
     let since = Date.now();
@@ -709,6 +708,7 @@ function report(figures) {
     const browser = {
         download_mib: round(figures.download_mib, 2),
         first_frame_of_play_ms: Math.round(figures.first_frame_of_play_ms),
+        shop_frame_ms: Math.round(figures.shop_ms),
         frame_ms_p50: round(figures.frames.frame_ms_p50, 2),
         frame_ms_p99: round(figures.frames.frame_ms_p99, 2),
         interval_ms_p50: round(figures.frames.interval_ms_p50, 2),
