@@ -10,7 +10,7 @@
 // PAGE-FOLDER is the web build's site. --desktop names a file holding the desktop bench's JSON, measured in the same
 // run, to print beside the browser's and to hold the browser's frames to. Chromium is the one on the PATH, or the
 // one that --chromium or PANTRY_CHROMIUM names; nothing is downloaded.
-import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, mkdirSync } from "node:fs";
+import { accessSync, constants, copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -312,10 +312,14 @@ async function walkTowards(game, shown, seconds) {
         const stick = stickOf(screen);
         if (!stick) return false;
         const sideways = stuck >= 2 ? (stuck % 2 ? 0.1 : -0.1) : 0;
+        // One thumb on the stick, and the other holds the sprint button while it is there.
+        const sprint = tappable(screen, "Sprint");
         const thumb = await game.down(stick);
         await game.move(thumb, [stick[0] + sideways / 2, stick[1] - 0.05]);
         await game.move(thumb, [stick[0] + sideways, stick[1] - (sideways ? 0 : 0.12)]);
+        const other = sprint ? await game.down(centre(sprint)) : null;
         await sleep(500);
+        if (other) await game.up(other);
         await game.up(thumb);
         await sleep(100);
         const after = lead((await game.screen()) ?? { widgets: [] });
@@ -471,6 +475,7 @@ function holdsBox(shown) {
 async function main() {
     const executablePath = findChromium();
     const profile = mkdtempSync(join(tmpdir(), "pantry-browser-"));
+    const scratch = mkdtempSync(join(tmpdir(), "pantry-next-build-"));
     let server = await serve(site, { port: 0 });
     const port = server.address().port;
     const address = `http://127.0.0.1:${port}/`;
@@ -585,6 +590,29 @@ async function main() {
         await followLessons(game, "a lesson played with no network", (shown) => lessonWords(shown) !== offline.lesson && lessonWords(shown) !== "");
         await game.checkPage();
 
+        // A new build, served where the old one was: its worker keeps its own files in place of the old ones, and the
+        // save is still there.
+        begin("a new build replaces the kept files");
+        const next = newBuild(site, scratch);
+        server = await serve(next.folder, { port });
+        await context.setOffline(false);
+        await game.page.reload();
+        await reachShop(game);
+        const keptBy = async () => game.page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("pedal-pantry-")));
+        for (const end = Date.now() + 30000; ;) {
+            const kept = await keptBy();
+            if (kept.length === 1 && kept[0] === `pedal-pantry-${next.version}`) break;
+            if (Date.now() > end) fail(`expected only the new build's files kept, not ${kept.join(", ")}`);
+            await sleep(250);
+        }
+        await game.page.reload();
+        await reachShop(game);
+        await sleep(1000);
+        const updated = standing(await game.screen());
+        expect(updated.lesson && !lessons.slice(0, pickedIn + 3).includes(updated.lesson), `the lessons where they were, not "${updated.lesson}"`);
+        expect(await game.page.evaluate(async () => (await (await fetch("build.json")).json()).version) === next.version, "the new build's files");
+        await game.checkPage();
+
         begin("screenshots at a phone's sizes");
         for (const phone of phones) {
             await game.page.setViewportSize({ width: phone.width, height: phone.height });
@@ -611,10 +639,24 @@ async function main() {
         if (context) await context.close().catch(() => {});
         if (server) server.close();
         rmSync(profile, { recursive: true, force: true });
+        rmSync(scratch, { recursive: true, force: true });
     }
 
     figures.download_mib = downloadMebibytes(site);
     report(figures);
+}
+
+/// The same build with another version, as the next build would be: a copy in which the page's script differs.
+function newBuild(folder, beside) {
+    const copy = join(beside, "next-build");
+    mkdirSync(copy);
+    for (const name of readdirSync(folder)) copyFileSync(join(folder, name), join(copy, name));
+    const build = JSON.parse(readFileSync(join(copy, "build.json"), "utf8"));
+    const version = `${build.version}-next`;
+    writeFileSync(join(copy, "page.js"), readFileSync(join(copy, "page.js"), "utf8") + "\n// The next build.\n");
+    writeFileSync(join(copy, "build.json"), JSON.stringify({ ...build, version }));
+    writeFileSync(join(copy, "sw.js"), readFileSync(join(copy, "sw.js"), "utf8").replaceAll(build.version, version));
+    return { folder: copy, version };
 }
 
 /// Frames over a while of walking about and looking round, at the desktop bench's size of 1280 by 720 pixels: the
