@@ -22,3 +22,6 @@ web_library(PkgConfig::Curl)
 target_link_options(PkgConfig::Curl INTERFACE -sFETCH=1)
 web_library(Navigation Recast Detour)
 target_include_directories(Navigation INTERFACE ${prefix}/include/recastnavigation)
+
+# A change to what goes into the toolchain makes a new one, and so a new configuration.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web-toolchain)

@@ -1,18 +1,15 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever is missing from packages.txt: the game's packages, with "web" those of the web build too, or
-# with "check" all of them.
+# Installs whatever is missing from packages.txt: the game's packages, and those of each section named ("check", "web").
 install_packages() {
-    local wanted=${1:-} package missing=()
+    local package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install what packages.txt lists yourself." >&2
         return
     fi
-    # The game's come before the first [section]; each section's are wanted by its name, and all by "check".
-    for package in $(awk -v wanted="$wanted" '
+    for package in $(sed -e 's/#.*//' packages.txt | awk -v wanted=" $* " '
         /^\[.*\]/ { section = substr($1, 2, length($1) - 2); next }
-        { sub(/#.*/, "") }
-        NF && (section == "" || wanted == "check" || section == wanted) { print $1 }' packages.txt); do
+        section == "" || index(wanted, " " section " ") { print }'); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <utility>
 
 namespace pantry {
 
@@ -70,7 +71,11 @@ bool Mixer::isReady(const SoundPtr& clip) {
     Sound& sound = sounds[clip];
     if (sound.buffer)
         return true;
-    if (!loopbackRate && sound.underWay.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    const std::future_status status = sound.underWay.wait_for(std::chrono::seconds(0));
+    if (!loopbackRate && status == std::future_status::timeout)
+        return false;
+    // Without threads a clip is synthesised when first wanted, one in a frame, so that no frame takes much longer.
+    if (status == std::future_status::deferred && std::exchange(synthesisedThisFrame, true))
         return false;
 
     const Recording recording = sound.underWay.get();
@@ -114,6 +119,16 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::mixAhead(float seconds) {
+    // A frame that wanted no new clip synthesises one that was asked to be ready ahead.
+    if (!platform::threads && !std::exchange(synthesisedThisFrame, false)) {
+        const auto waiting = std::ranges::find_if(sounds, [](const auto& entry) {
+            return !entry.second.buffer && entry.second.underWay.valid() &&
+                   entry.second.underWay.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+        });
+        if (waiting != sounds.end())
+            isReady(waiting->first);
+        synthesisedThisFrame = false;
+    }
     samplesOwed += double(seconds) * loopbackRate;
     const auto count = std::size_t(samplesOwed);
     if (count == 0)

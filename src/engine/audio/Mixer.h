@@ -50,6 +50,7 @@ private:
     std::unique_ptr<Device> device;
     int loopbackRate; ///< 0 for speakers.
     double samplesOwed = 0;
+    bool synthesisedThisFrame = false; ///< Where clips are synthesised on the spot.
     std::map<SoundPtr, Sound> sounds;
 };
 
