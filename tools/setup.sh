@@ -56,3 +56,10 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 }
+
+# Builds the web game into build/web/site. The desktop build makes the tool that paints the page's icons; the web
+# toolchain, made once into a cache outside the clone, builds the rest.
+build_web() {
+    build release pantry-icon >/dev/null
+    build web "$@"
+}

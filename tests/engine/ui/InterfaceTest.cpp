@@ -4,12 +4,15 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenReport.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchControls.h"
 #include "support/WorldTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace pantry {
 namespace {
@@ -407,6 +410,37 @@ TEST_F(InterfaceTest, AHiddenWidgetIsLaidOutAsSupposedWithoutChangingAnything) {
     widgets.layOut();
     EXPECT_EQ(banner.layout.bounds().min, up.min);
     EXPECT_EQ(window.layout.bounds().max, supposed.at(&window).bounds().max);
+}
+
+} // namespace
+} // namespace pantry
+
+namespace pantry {
+namespace {
+
+TEST_F(InterfaceTest, TheScreenReportTellsWhatShowsWhereAndWhatAFingerWouldPress) {
+    Object& panel = box(canvas, {320, 180}, {320, 0}).object();
+    panel.name = "Panel";
+    Object& ok = box(panel, {64, 36}, {32, 18}).object();
+    ok.name = "OK";
+    ok.add<Button>();
+    ok.add<Text>().text = "<color=#00FF00>Got</color> it";
+    Object& under = add<Button>({64, 36}, {0, 300}).object();
+    under.name = "Under";
+    box(canvas, {640, 60}, {0, 300}).object().add<Button>().object().name = "Cover";
+    add<Button>({10, 10}).object().hide();
+
+    const nlohmann::json report = reportScreen();
+    std::map<std::string, nlohmann::json> shown;
+    for (const nlohmann::json& widget : report.at("widgets"))
+        shown[widget.at("name")] = widget;
+    ASSERT_EQ(shown.size(), 5u) << report.dump(); // The canvas, the panel, the two buttons and the cover.
+    EXPECT_EQ(shown.at("OK").at("path"), "Canvas/Panel/OK");
+    EXPECT_EQ(shown.at("OK").at("text"), "Got it");
+    EXPECT_EQ(shown.at("OK").at("rect"), nlohmann::json({0.55, 0.05, 0.1, 0.1}));
+    EXPECT_TRUE(shown.at("OK").at("tap"));
+    EXPECT_FALSE(shown.at("Under").at("tap")) << "it lies under the cover";
+    EXPECT_FALSE(shown.at("Panel").at("tap")) << "it takes no presses";
 }
 
 } // namespace
