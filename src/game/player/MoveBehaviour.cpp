@@ -31,11 +31,11 @@ void MoveBehaviour::onDisable() {
 }
 
 void MoveBehaviour::onFrame() {
-    if (input().button(jumpButton).down && behaviourManager->IsCurrentBehaviour(behaviourCode) &&
-        !behaviourManager->IsOverriding()) {
+    const Press press = input().button(jumpButton);
+    if (press.down && behaviourManager->IsCurrentBehaviour(behaviourCode) && !behaviourManager->IsOverriding())
         jump = true;
-        logInfo("Jump");
-    }
+    if (press.held)
+        logInfo("Sprint");
 }
 
 void MoveBehaviour::LocalFixedUpdate() {

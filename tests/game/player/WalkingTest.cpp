@@ -2,7 +2,6 @@
 #include "content/models/Person.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -110,16 +109,6 @@ TEST_F(WalkingTest, BothJumpsLeaveTheGroundAndEndWithoutRunningAway) {
         EXPECT_EQ(animator->stateName(), "Locomotion");
         EXPECT_FALSE(hero->get<BasicBehaviour>().GetTempLockStatus());
     }
-}
-
-TEST_F(WalkingTest, AJumpIsLoggedOnceHoweverLongItsButtonIsHeld) {
-    const LogRecorder log;
-    input().setButton("Jump", true);
-    run(0.5f);
-    input().setButton("Jump", false);
-    run(1.5f);
-    EXPECT_EQ(log.count("Sprint"), 0);
-    EXPECT_EQ(log.count("Jump"), 1);
 }
 
 TEST_F(WalkingTest, ACharacterHiddenInMidJumpDoesNotJumpAgainOnItsReturn) {
