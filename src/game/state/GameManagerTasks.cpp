@@ -28,11 +28,6 @@ int cardsUnlockedBy(int tier) {
     return tier == 1 ? 3 : tier == 2 ? 9 : tier == 3 ? 15 : 0;
 }
 
-/// Task progress is in the plain number format, as energy and the pop-ups are: money in it drops its trailing zeros.
-std::string progressText(const ShopLevel& task) {
-    return toText(task.Values) + "/" + toText(task.RequiredValues);
-}
-
 void unlock(const Object& card) {
     if (!card.children().empty() && card.children().back()->name == "Locked")
         card.children().back()->hide();
@@ -68,7 +63,7 @@ void GameManager::GameLevel(const std::string& TaskName, std::optional<float> in
     ShopLevel& task = shopLevel.at(CurrentTask);
     if (indexer && task.TaskName == TaskName) {
         task.Values = (Cents::of(task.Values) + Cents::of(*indexer)).dollars();
-        txt_shopLevelreq->text = progressText(task);
+        txt_shopLevelreq->text = toFixed(task.Values) + "/" + toText(task.RequiredValues);
         if (task.Values >= task.RequiredValues)
             completeTask();
     }
@@ -79,7 +74,7 @@ void GameManager::showTask() {
     CurrentTask = int(std::ranges::find_if(shopLevel, &ShopLevel::isActive) - shopLevel.begin());
     const ShopLevel& task = shopLevel.at(CurrentTask);
     txt_shopTask->text = task.Task;
-    txt_shopLevelreq->text = progressText(task);
+    txt_shopLevelreq->text = toText(task.Values) + "/" + toText(task.RequiredValues);
 }
 
 void GameManager::completeTask() {
