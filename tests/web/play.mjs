@@ -136,9 +136,13 @@ class Game {
         expect(!before.problem, `a page with no message of failure, not "${before.problem}"`);
         expect(before.scrollX === 0 && before.scrollY === 0, `a page that has not scrolled, not ${before.scrollX},${before.scrollY}`);
         expect(Math.abs(before.scale - 1) < 1e-3, `a page that is not zoomed, not at ${before.scale}`);
-        await sleep(250);
-        const after = await this.view();
-        expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames})`);
+        // A loop that is lost never draws again; a busy machine may only take a while over the next frame.
+        let after = before;
+        for (const end = Date.now() + 5000; after.frames <= before.frames && Date.now() < end; ) {
+            await sleep(100);
+            after = await this.view();
+        }
+        expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames} in 5 s)`);
     }
 
     // Eyes
