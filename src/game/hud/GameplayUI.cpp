@@ -69,7 +69,11 @@ void GameplayUI::UpdateCash(Cents amount) {
 }
 
 void GameplayUI::DeductFromEarnedCash(float amount) {
-    txt_currentCash->text = toFixed(SaveSystem::changeCash(Cents() - Cents::of(amount)));
+    DeductFromEarnedCash(Cents::of(amount));
+}
+
+void GameplayUI::DeductFromEarnedCash(Cents amount) {
+    txt_currentCash->text = toFixed(SaveSystem::changeCash(Cents() - amount));
 }
 
 void GameplayUI::UpdateEnergy(float ammount) {

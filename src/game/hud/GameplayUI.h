@@ -35,6 +35,7 @@ public:
     void UpdateCash(float ammount);
     void UpdateCash(Cents amount);
     void DeductFromEarnedCash(float amount);
+    void DeductFromEarnedCash(Cents amount);
     void UpdateEnergy(float ammount);
     void TestingMoney();
     /// Shows a gain in green or a loss in red for a second.

@@ -143,13 +143,13 @@ void UIManager::UpdateBuyButtonState() {
 }
 
 void UIManager::BuyProduct() {
-    const Cents cash = Cents::of(SaveSystem::Cash());
+    const Cents cash = SaveSystem::cents(); // The float rounds away the cents of a large sum.
     if (cash < totalafterdiscount) {
         InsufficientcashPanel->show();
         logInfo("You don't have enough money to buy these products.");
         return;
     }
-    hud().DeductFromEarnedCash(totalafterdiscount.dollars());
+    hud().DeductFromEarnedCash(totalafterdiscount);
     playEffect(SoundClips::Select);
     for (const pantry::CartItem& line : cartItems)
         for (int box = 0; box < line.Quantity; ++box)

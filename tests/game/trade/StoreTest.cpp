@@ -60,6 +60,21 @@ TEST_F(Store, TheCartSumsItsLinesAndRefusesWhatCashDoesNotCover) {
     EXPECT_FALSE(store().IsCartEmpty());
 }
 
+TEST_F(Store, CashBeyondWhatAFloatHoldsBuysToTheCent) {
+    SaveSystem::setCents(Cents(20000001)); // A float holds $200,000.01 as 200000.015625.
+    addToCart(player, Flour);
+    store().UpdatePrice(Cents(20000002) - store().totalafterdiscount, true);
+    store().BuyProduct();
+    EXPECT_TRUE(store().InsufficientcashPanel->isShown()) << "a cent short";
+    EXPECT_EQ(SaveSystem::cents(), Cents(20000001));
+
+    store().InsufficientcashPanel->hide();
+    store().UpdatePrice(Cents(1), false);
+    store().BuyProduct();
+    EXPECT_FALSE(store().InsufficientcashPanel->isShown());
+    EXPECT_EQ(SaveSystem::cents(), Cents());
+}
+
 TEST_F(Store, FurnitureCanBeAddedAgainUnlessItWasBought) {
     const Button& add = *manager().btn_Furniture[0];
     player.tap("Tabs/Furniture");
