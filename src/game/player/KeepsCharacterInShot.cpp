@@ -81,14 +81,15 @@ void KeepsCharacterInShot::fadeOwnFigure() {
     }
 }
 
-// The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it.
+// The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
+// outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
 KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
     LeftOut out{person, {}};
     for (Object* part : person.object().subtree())
         for (const std::unique_ptr<Component>& component : part->components())
             if (component->isEnabled() &&
                 (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
-                 dynamic_cast<BlobShadow*>(component.get()) || dynamic_cast<Outline*>(component.get()))) {
+                 dynamic_cast<BlobShadow*>(component.get()))) {
                 component->setEnabled(false);
                 out.parts.emplace_back(*component);
             }
