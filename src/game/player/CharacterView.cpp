@@ -4,6 +4,7 @@
 #include "engine/render/MeshView.h"
 #include "game/player/BasicBehaviour.h"
 #include "game/player/CameraScript.h"
+#include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 
 namespace pantry {
@@ -84,7 +85,8 @@ void CharacterView::onFrame() {
 void CharacterView::onLateFrame() {
     constexpr Vec3 head{0, 1.6f, 0};
     constexpr float tooClose = 0.3f; // Inside the head, which the camera keeps out of.
-    if (figure)
+    // Where the camera keeps the character in shot, it leaves the character out as it comes close.
+    if (figure && !camera().find<KeepsCharacterInShot>())
         figure->setEnabled(glm::distance(camera().position(), object().position() + head) > tooClose);
 }
 

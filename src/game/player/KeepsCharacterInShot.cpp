@@ -1,8 +1,10 @@
 #include "game/player/KeepsCharacterInShot.h"
 
 #include "engine/core/Object.h"
+#include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 
 namespace pantry {
@@ -12,6 +14,8 @@ constexpr float probeRadius = 0.15f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
+/// Of a head, hair included.
+constexpr float headRadius = 0.14f;
 
 Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -39,6 +43,64 @@ void KeepsCharacterInShot::onLateFrame() {
     clearCrosshair();
     slideFrom(character->position() + head);
     leaveOutPassersBy();
+    fadeOwnFigure();
+}
+
+float KeepsCharacterInShot::headShare() const {
+    const float distance = glm::distance(object().position(), character->position() + head);
+    if (distance <= headRadius)
+        return 1;
+    const Camera* camera = object().find<Camera>();
+    const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
+    const float sine = headRadius / distance;
+    const float radius = sine / std::sqrt(1 - sine * sine) / halfView / 2; // Of the screen's height.
+    const Vec2 screen = device().screenSize;
+    // Away from the middle of the picture the head is drawn larger, stretched across the screen.
+    const float slant =
+        std::max(glm::dot(object().forward(), (character->position() + head - object().position()) / distance), 0.3f);
+    return std::min(1.0f, pi * radius * radius * screen.y / std::max(screen.x, 1.0f) / (slant * slant * slant));
+}
+
+// Pressed against the head, the camera would show nothing but hair: the character is left out until the lens draws
+// back, a little further than where it went, so that it does not flicker.
+void KeepsCharacterInShot::fadeOwnFigure() {
+    if (!figure)
+        return;
+    const float share = headShare();
+    // Hemmed in, the camera may find no place beside the shoulder, and the body would stand on the crosshair.
+    const Vec3 lens = object().position();
+    const Vec3 feet = character->position();
+    const float reach = glm::distance(lens, feet + head) + 0.5f;
+    const float clearance =
+        sliding ? 1.0f : distanceBetween(feet, feet + worldUp * 1.75f, lens, lens + object().forward() * reach);
+    if (!ownLeftOut && (share > headShareOut || clearance < bodyClearance))
+        ownLeftOut = leaveOut(*figure);
+    else if (ownLeftOut && share < headShareBack && clearance > bodyClearance + 0.05f) {
+        bringBack(*ownLeftOut);
+        ownLeftOut.reset();
+    }
+}
+
+// The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
+// outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
+KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
+    LeftOut out{person, {}};
+    for (Object* part : person.object().subtree())
+        for (const std::unique_ptr<Component>& component : part->components())
+            if (component->isEnabled() &&
+                (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
+                 dynamic_cast<BlobShadow*>(component.get()))) {
+                component->setEnabled(false);
+                out.parts.emplace_back(*component);
+            }
+    return out;
+}
+
+void KeepsCharacterInShot::bringBack(LeftOut& person) {
+    for (const Ref<Component>& part : person.parts)
+        if (part)
+            part->setEnabled(true);
+    person.parts.clear();
 }
 
 // Measured from the head in the view's own axes, the lens stays put while the view turns round the head and the
@@ -125,10 +187,12 @@ void KeepsCharacterInShot::clearCrosshair() {
 void KeepsCharacterInShot::onDisable() {
     hasShown = false;
     sliding = false;
-    for (const Ref<SkinnedMeshView>& person : leftOut)
-        if (person)
-            person->setEnabled(true);
+    for (LeftOut& person : leftOut)
+        bringBack(person);
     leftOut.clear();
+    if (ownLeftOut)
+        bringBack(*ownLeftOut);
+    ownLeftOut.reset();
 }
 
 // Pulled in by a wall behind, the camera would come into the head. It stops short of it, behind and a little above,
@@ -163,20 +227,17 @@ void KeepsCharacterInShot::keepOutOfHead() {
 }
 
 void KeepsCharacterInShot::leaveOutPassersBy() {
-    std::erase_if(leftOut, [this](const Ref<SkinnedMeshView>& person) {
-        if (person && isInTheWay(*person))
+    std::erase_if(leftOut, [this](LeftOut& person) {
+        if (person.person && isInTheWay(*person.person))
             return false;
-        if (person)
-            person->setEnabled(true);
+        bringBack(person);
         return true;
     });
     // A copy: leaving one out takes it off the list.
     const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
     for (SkinnedMeshView* person : people)
-        if (person != figure.get() && isInTheWay(*person)) {
-            person->setEnabled(false);
-            leftOut.emplace_back(*person);
-        }
+        if (person != figure.get() && isInTheWay(*person))
+            leftOut.push_back(leaveOut(*person));
 }
 
 // Between the lens and the head, or along the crosshair as far as the character: anyone there would hide them or

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace pantry {
 
 class SkinnedMeshView;
@@ -20,13 +22,23 @@ public:
     float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
-    int cuts = 0;                ///< Slides cut short by scenery or the head: the lens went straight there.
+    /// Of the screen: a head that would cover more is left out with the rest of the character, until it covers
+    /// less than `headShareBack`.
+    float headShareOut = 0.075f;
+    float headShareBack = 0.055f;
+    /// Metres between the crosshair's line and the character's middle, short of which the character is left out too.
+    float bodyClearance = 0.32f;
+    int cuts = 0; ///< Slides cut short by scenery or the head: the lens went straight there.
 
     /// How many people it leaves out of the picture just now, for coming too close to the lens or between it and the
     /// character.
     std::size_t leftOutCount() const { return leftOut.size(); }
     /// Whether the lens is on its way to where it should be.
     bool isSliding() const { return sliding; }
+    /// Whether the character itself is left out, the lens being too near its head.
+    bool isCharacterLeftOut() const { return ownLeftOut.has_value(); }
+    /// The share of the screen that the character's head covers from where the lens stands, left out or not.
+    float headShare() const;
     /// The next frame puts the lens where it should be, without sliding, and over the right shoulder if it clears
     /// the crosshair there: a new view is laid out for that side, whichever the last one took.
     void cut() {
@@ -48,7 +60,18 @@ private:
     bool canStandAt(Vec3 lens, Vec3 top) const;
     bool isInTheWay(const SkinnedMeshView& person) const;
 
-    std::vector<Ref<SkinnedMeshView>> leftOut;
+    /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.
+    struct LeftOut {
+        Ref<SkinnedMeshView> person;
+        std::vector<Ref<Component>> parts;
+    };
+    static LeftOut leaveOut(SkinnedMeshView& person);
+    static void bringBack(LeftOut& person);
+    void fadeOwnFigure();
+
+    std::vector<LeftOut> leftOut;
+    std::optional<LeftOut>
+        ownLeftOut;     ///< The character itself, while the lens is so near that its head fills the view.
     float sidestep = 0; ///< Metres to the right of where the camera has put itself.
     Vec3 shown{};       ///< Where the lens stood in the last frame, from the head, in the view's own axes.
     bool hasShown = false;

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshView.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,54 @@ TEST_F(KeepsCharacterInShotTest, ANewViewStartsOverTheRightShoulderWhicheverSide
     shot->cut();
     run(frame);
     EXPECT_NEAR(lens->position().x, shot->crosshairRoom, 0.01f);
+}
+
+/// A person's drawn parts: the body and its shadow on the model, and a basket in hand below it.
+struct Drawn {
+    Ref<SkinnedMeshView> body;
+    Ref<BlobShadow> shadow;
+    Ref<MeshView> basket;
+
+    explicit Drawn(Object& person) {
+        Object& model = person.addChild("Model");
+        body = model.add<SkinnedMeshView>();
+        shadow = model.add<BlobShadow>();
+        basket = model.addChild("Hand").addChild("Basket").add<MeshView>();
+    }
+    bool allShown() const { return body->isEnabled() && shadow->isEnabled() && basket->isEnabled(); }
+    bool noneShown() const { return !body->isEnabled() && !shadow->isEnabled() && !basket->isEnabled(); }
+};
+
+TEST_F(KeepsCharacterInShotTest, LeavesOutAPasserByWholeBesideTheLensAndBringsThemBackWhole) {
+    Object& passerBy = world().add("Passer-by", Pose{{0.4f, 0, -2.3f}});
+    const Drawn drawn(passerBy);
+    run(frame);
+    EXPECT_TRUE(drawn.noneShown()) << "no basket or shadow is left behind";
+    EXPECT_EQ(shot->leftOutCount(), 1u);
+    passerBy.setPosition({6, 0, 6});
+    run(frame);
+    EXPECT_TRUE(drawn.allShown());
+    EXPECT_EQ(shot->leftOutCount(), 0u);
+}
+
+// Against a wall just behind the head the lens has no room: the character goes out of the picture until it has.
+TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWhileItsHeadWouldFillThePicture) {
+    const Drawn own(*character);
+    shot->figure = own.body;
+    run(frame);
+    ASSERT_TRUE(own.allShown());
+    Object& wall = world().add("Wall");
+    wall.add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.75f));
+    lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
+    run(0.2f);
+    EXPECT_GT(shot->headShare(), shot->headShareOut);
+    EXPECT_TRUE(shot->isCharacterLeftOut());
+    EXPECT_TRUE(own.noneShown());
+    wall.hide();
+    lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+    run(0.2f);
+    EXPECT_LT(shot->headShare(), shot->headShareBack);
+    EXPECT_TRUE(own.allShown());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
+#include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
@@ -155,6 +157,212 @@ void checkFraming(const Player& player, Framing& seen) {
     }
 }
 
+// Tight places: backing into them, turning on the spot and walking toward the camera.
+
+constexpr float headRadius = 0.13f;
+/// Of the screen, that a head that is not faded out may cover.
+constexpr float headShareBound = 0.1f;
+
+Vec3 headCentre(Object& person) {
+    if (Object* skull = person.findBelow("rig:Head"))
+        return skull->toWorld({0, 0.2f, 0.02f});
+    return person.position() + Vec3(0, 1.56f, 0);
+}
+
+/// The share of the screen that a ball covers, counted on a grid of rays through the picture.
+float shareOfScreen(const Camera& camera, Vec3 centre, float radius) {
+    const Vec3 lens = camera.object().position();
+    const Vec3 toCentre = centre - lens;
+    if (glm::length(toCentre) < radius)
+        return 1;
+    constexpr int across = 128, down = 72;
+    const Vec2 size = device().screenSize;
+    int hits = 0;
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            const Ray ray = camera.rayThrough({(column + 0.5f) * size.x / across, (row + 0.5f) * size.y / down});
+            const float along = glm::dot(toCentre, ray.direction);
+            hits += along > 0 && glm::dot(toCentre, toCentre) - along * along < radius * radius;
+        }
+    return float(hits) / (across * down);
+}
+
+bool isInsideSolid(Vec3 point) {
+    for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
+        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && solid->contains(point))
+            return true;
+    return false;
+}
+
+struct Tightness {
+    float headShare = 0;     ///< The most, of the character's head while drawn.
+    float shareNow = 0;      ///< In the last frame, drawn or not.
+    int fadedFrames = 0;     ///< With the character left out, the lens being too near.
+    float nearestHead = 100; ///< Of the lens to the middle of any drawn head.
+    int insideHead = 0;      ///< Frames with the lens inside a head.
+    int insideSolid = 0;     ///< Frames with the lens inside scenery.
+    int onCrosshair = 0;     ///< Frames with the character's body over the crosshair, the lens not sliding.
+    int slidingOnBody = 0;   ///< The same, as the lens slides behind it to the other shoulder.
+    int onBodyInARow = 0;
+    int longestOnBody = 0;
+    std::string solidName;
+};
+
+void measureTightness(Tightness& seen) {
+    const Camera* camera = Camera::main();
+    Object& character = walker();
+    if (!camera || !character.isActive() || !camera->object().find<ThirdPersonOrbitCamBasic>() || OnScreenView::inUse)
+        return;
+    const Vec3 lens = camera->object().position();
+    const Ref<SkinnedMeshView> figure = character.get<CharacterView>().figure;
+    const bool drawn = figure->isEnabled() && figure->tint.a > 0.35f;
+    const Vec3 own = headCentre(character);
+    seen.shareNow = shareOfScreen(*camera, own, headRadius);
+    seen.fadedFrames += !drawn;
+    if (drawn) {
+        seen.headShare = std::max(seen.headShare, seen.shareNow);
+        const Vec3 sight = lens + camera->object().forward() * (glm::distance(lens, own) + 0.5f);
+        const auto* shot = camera->object().find<KeepsCharacterInShot>();
+        if (nearness(character.position(), lens, sight) > bodyRadius)
+            seen.onBodyInARow = 0;
+        else if (shot && shot->isSliding()) {
+            ++seen.slidingOnBody;
+            seen.longestOnBody = std::max(seen.longestOnBody, ++seen.onBodyInARow);
+        } else
+            ++seen.onCrosshair;
+    } else
+        seen.onBodyInARow = 0;
+    for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (!person->isEnabled() || person->tint.a <= 0.35f)
+            continue;
+        const Vec3 centre = person == figure.get() ? own : person->object().position() + Vec3(0, 1.56f, 0);
+        const float apart = glm::distance(lens, centre);
+        seen.nearestHead = std::min(seen.nearestHead, apart);
+        seen.insideHead += apart < headRadius;
+    }
+    if (isInsideSolid(lens)) {
+        ++seen.insideSolid;
+        for (const Collider* solid : physics().sceneryIn({lens - 0.01f, lens + 0.01f}))
+            if (!solid->isTrigger && solid->contains(lens))
+                seen.solidName = solid->object().name;
+    }
+}
+
+/// Holds the stick back, toward the camera, until the character stops or the time is up.
+void walkTowardCamera(Player& player, float seconds, bool untilBlocked) {
+    player.pushStick({0, -1});
+    Vec3 last = walker().position();
+    float still = 0;
+    for (float time = 0; time < seconds; time += player.frameSeconds) {
+        player.frame();
+        const Vec3 now = walker().position();
+        still = glm::distance(level(now), level(last)) < 0.3f * player.frameSeconds ? still + player.frameSeconds : 0;
+        last = now;
+        if (untilBlocked && still > 0.5f)
+            break;
+    }
+    player.releaseStick();
+    player.wait(0.3f);
+}
+
+struct TightPlace {
+    const char* name;
+    Vec3 place;
+    Vec3 wall; ///< The way to what hems the place in.
+};
+
+std::vector<TightPlace> tightPlaces() {
+    using namespace shopPlan;
+    const Vec3 desk = computerStation().object().toWorld({0, 0, -0.8f});
+    const Vec3 till = counterStation().PlayerDes->position();
+    return {
+        {"the computer desk", desk, normalizedOrZero(level(computerDesk.position - desk))},
+        {"the bin corner", bin.inFront(0.75f), normalizedOrZero(level(bin.position - bin.inFront(1)))},
+        {"by the door sign", doorSign.inFront(0.7f), normalizedOrZero(level(doorSign.position - doorSign.inFront(1)))},
+        {"behind the counter", till, normalizedOrZero(level(counter.position - till))},
+        {"before the pantry shelf", pantryShelf.inFront(0.8f), worldForward},
+        {"the fruit stand", fruitRack.inFront(0.8f), -worldRight},
+        {"beside the end of the Home Care shelf", householdShelf.position + Vec3(1.4f, 0, -0.45f), -worldRight},
+    };
+}
+
+/// At each tight place: backs into it, turns a full circle on the spot, and walks out toward the camera, measuring
+/// how near the lens comes to the head and to anything solid.
+void walkTightPlaces(Player& player, const std::string& who) {
+    for (const TightPlace& spot : tightPlaces()) {
+        player.step(fmt::format("{}: walk to {}", who, spot.name));
+        walkTo(player, spot.place, {.within = 0.5f});
+        Tightness seen;
+        player.afterFrame = [&] { measureTightness(seen); };
+        // The camera between the character and the wall: backing toward it presses the camera in.
+        player.step(fmt::format("{}: back toward the camera at {}", who, spot.name));
+        turnView(player, yawOf(-spot.wall));
+        walkTowardCamera(player, 4, true);
+        player.shot(fmt::format("backed in at {}", spot.name));
+        player.step(fmt::format("{}: turn a full circle at {}", who, spot.name));
+        const float start = Camera::main()->object().angles().y;
+        float shotShare = 0.04f;
+        for (int eighth = 1; eighth <= 8; ++eighth) {
+            turnView(player, start + 45.0f * eighth);
+            // Where the lens comes nearest the head, to be looked at.
+            if (seen.shareNow > shotShare) {
+                shotShare = seen.shareNow;
+                player.shot(fmt::format("turning at {}, the head {:.0f} % away", spot.name, shotShare * 100));
+            }
+        }
+        player.step(fmt::format("{}: walk toward the camera at {}", who, spot.name));
+        for (const float yaw : {yawOf(-spot.wall), yawOf(spot.wall), yawOf(-spot.wall) + 60}) {
+            turnView(player, yaw);
+            walkTowardCamera(player, 1.2f, false);
+        }
+        player.afterFrame = {};
+        fmt::print(
+            "tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
+            "scenery {} frames {}, body on the crosshair {} frames, sliding {} ({} in a row), left out {} frames\n",
+            who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
+            seen.onCrosshair, seen.slidingOnBody, seen.longestOnBody, seen.fadedFrames);
+        player.expect(seen.headShare <= headShareBound,
+                      fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
+                                  seen.headShare * 100));
+        player.expect(seen.insideHead == 0,
+                      fmt::format("the lens stays out of every head at {}, not inside one for {} frames", spot.name,
+                                  seen.insideHead));
+        player.expect(seen.insideSolid == 0, fmt::format("the lens stays out of {} at {}, not inside it for {} frames",
+                                                         seen.solidName, spot.name, seen.insideSolid));
+        player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
+                                                         spot.name, seen.onCrosshair));
+        player.expect(
+            seen.longestOnBody <= slideFrames,
+            fmt::format("the lens is past the character's back within 0.6 s of sliding behind it at {}", spot.name));
+    }
+}
+
+/// Every third-person character at the narrowest, the usual and the widest of screens.
+void walkTightPlacesAsEveryone(Player& host) {
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1560, 720), glm::ivec2(2340, 1080)})
+        for (int character = 0; character < 3; ++character) {
+            const std::string who = fmt::format("character {} at {}x{}", character, size.x, size.y);
+            host.step(who);
+            host.quit();
+            PlayerOptions options = host.options();
+            options.saveFolder.clear();
+            options.size = size;
+            if (!options.shotsFolder.empty())
+                options.shotsFolder /= fmt::format("tight-{}-{}x{}", character, size.x, size.y);
+            Player guest(options);
+            guest.narrates = host.narrates;
+            guest.prepareSave([&] {
+                saveTutorialDone();
+                setSelectedCharacter(character);
+            });
+            launchIntoShop(guest);
+            setShopOpen(guest, true);
+            guest.wait(4);
+            walkTightPlaces(guest, fmt::format("{} ({})", who, walker().name));
+            guest.quit();
+        }
+}
+
 /// Looks all round, in a few drags, as someone does who has just come to a place.
 void lookRound(Player& player) {
     for (int drag = 0; drag < 6; ++drag)
@@ -223,6 +431,8 @@ const Run framing{
         player.note("cuts", seen.cuts);
         player.note("sliding_on_body", seen.slidingOnBody);
         player.note("longest_on_body", seen.longestOnBody);
+
+        walkTightPlacesAsEveryone(player);
     }};
 
 } // namespace
