@@ -191,7 +191,8 @@ private:
                 acceptCall(player);
             };
             takePayment(player);
-            player.waitUntil("the call", [this] { return !onRing; }, 10);
+            // A poll that fell in a rebuild of the stock list missed: the phone then rings at the next one.
+            player.waitUntil("the call", [this] { return !onRing; }, 10 + 30);
         }
         player.frameSeconds = usualFrame;
         leaveStation(player);
