@@ -126,6 +126,9 @@ private:
 
     void takeOrder() {
         workUntilCalled([this] { acceptCall(player); });
+        // Shoppers who queued after the call can keep the counter busy until the countdown runs out: take the time.
+        if (player.sees("OrderWarning"))
+            player.tap("MoreTime");
         leaveStation(player);
     }
 
