@@ -77,8 +77,8 @@ Routine CustomerSpawner::spawnShopper() {
 
 void CustomerSpawner::pollDeliveryCall() {
     logInfo("Deliver Call");
-    // The stock list is empty while it is rebuilt, which a shelf's every change sets off: ask the shelves.
-    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->isOutOfStock() &&
+    // The stock list is empty while it is rebuilt: a poll that falls in a rebuild misses, and the next one rings.
+    if (tutorialDone() && *GameEvents::ItemPick >= visitsPerCall && !ShopController::Instace->availableItems.empty() &&
         LevelUpgradeHandler::instance && LevelUpgradeHandler::instance->takesOrders())
         DliveryController::Instance->showOrderPanel();
 }

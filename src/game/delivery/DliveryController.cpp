@@ -95,8 +95,7 @@ void DliveryController::OnCallAccept() {
     OnOrder();
     Cancelbtton->show(); // Whether or not the countdown starts now, the order can be called off.
 
-    // An order drawn from bare shelves, as a lesson's may be, asks for nothing yet: nothing counts down for it.
-    Timer = CustomerSpawner::instance->waitingCustomer.empty() && !activeOrders.empty();
+    Timer = CustomerSpawner::instance->waitingCustomer.empty();
     if (Timer) {
         WarnTime = secondsToSetOut;
         DeliveryTimer();
@@ -193,7 +192,7 @@ void DliveryController::DeliverConfirm() {
 }
 
 void DliveryController::onQueueEmptied() {
-    if (!DeliveryCallProgress || OrderDelivering || activeOrders.empty())
+    if (!DeliveryCallProgress || OrderDelivering)
         return;
     Timer = true;
     WarnTime = secondsToSetOut;

@@ -46,9 +46,10 @@ Routine TutorailMadeBykelm::ResumeTutorialFromDiliveryComes() {
     spot.isSit = false;
     co_await untilHidden(CallArrow);
     // A shopper already in the shop may take the last units while the phone rings: the order is drawn once there is
-    // something to put in the crate.
+    // something to put in the crate. Until then its countdown rests, whatever would start it again meanwhile (the
+    // queue emptying, the crate set down), so that an order of nothing cannot run out and be called off.
     if (DliveryController& delivery = *DliveryController::Instance; delivery.activeOrders.empty()) {
-        co_await waitForStock(welcome);
+        co_await waitForStock(welcome, [&delivery] { delivery.Timer = false; });
         delivery.OnOrder();
         delivery.WarnTime = DliveryController::secondsToSetOut;
         delivery.Timer = CustomerSpawner::instance->waitingCustomer.empty();
@@ -107,13 +108,20 @@ Routine TutorailMadeBykelm::ResumeTutorialAfterDelivery() {
 
 /// An order is drawn from the shelves, so with bare ones there would be nothing to put in the crate.
 /// The advice about stock takes the place of the lesson's words, which come back once it no longer holds.
-Routine TutorailMadeBykelm::waitForStock(std::string lessonWords) {
+/// `eachFrame` runs on every frame of the wait.
+Routine TutorailMadeBykelm::waitForStock(std::string lessonWords, std::function<void()> eachFrame) {
     const auto hasStock = [] { return !ShopController::Instace->isOutOfStock(); };
     if (hasStock())
         co_return;
     OutofStock();
-    co_await until([&] { return hasStock() && !GameEvents::isHoldingItem; });
-    co_await until([] { return !hud().PriceSet_Panel->isShown(); });
+    co_await until([&] {
+        eachFrame();
+        return hasStock() && !GameEvents::isHoldingItem;
+    });
+    co_await until([&] {
+        eachFrame();
+        return !hud().PriceSet_Panel->isShown();
+    });
     say(lessonWords);
 }
 

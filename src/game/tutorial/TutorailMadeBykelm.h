@@ -145,7 +145,7 @@ private:
     Routine placeOrder(std::string confirmation);
     Routine fillCartAndBuy();
     Routine unpackSecondBox();
-    Routine waitForStock(std::string lessonWords);
+    Routine waitForStock(std::string lessonWords, std::function<void()> eachFrame = [] {});
 
     /// The two halves of every ending: the rules go back to normal, and then the screen.
     void finishTeaching();

@@ -59,6 +59,35 @@ TEST_F(Delivery, NoCallComesOrIsTakenForAnOrderOfNothing) {
     EXPECT_EQ(reported("beta_Delivery_accepted"), 0);
 }
 
+// Only a lesson takes a call off bare shelves, as the caller hangs up on anyone else; so the call is taken here with
+// the tutorial flag down for the moment. The order asks for nothing, yet it counts down as any other and is called off.
+TEST_F(Delivery, AnOrderOfNothingRunsOutAndIsCalledOffAtTheSecondZero) {
+    for (const bool queue : {false, true}) {
+        SCOPED_TRACE(queue ? "taken while a shopper queues" : "taken at a free counter");
+        launch([queue] {
+            if (queue)
+                prefs().setInt("CounterCustomer", 1);
+        });
+        ASSERT_EQ(unitsInStock(), 0);
+        const int cancels = reported("beta_Delivery_cancel");
+        prefs().setInt(CommonValues::Tutorial, 0);
+        deliveries().showOrderPanel();
+        player.tap("AcceptBtn"); // With no lines there is no list to start from.
+        prefs().setInt(CommonValues::Tutorial, 1);
+        ASSERT_TRUE(deliveries().isOrderPlaced && deliveries().activeOrders.empty());
+        if (queue) {
+            ASSERT_FALSE(CustomerSpawner::instance->waitingCustomer.empty());
+            player.wait(2);
+            EXPECT_EQ(countdown(), "");
+            CustomerSpawner::instance->sendQueueAway();
+        }
+        player.tap("MoreTime", 31);
+        player.tap("OrderCancelled/OK", 31);
+        EXPECT_FALSE(deliveries().isOrderPlaced || deliveries().DeliveryCallProgress);
+        EXPECT_EQ(reported("beta_Delivery_cancel"), cancels + 1);
+    }
+}
+
 TEST_F(Delivery, ShelvesLeftBareDuringADeliveryAskForNoStock) {
     launch([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
     setShopOpen(player, true);

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/CustomerBuyProduct.h"
 #include "game/customers/CheckCustomer.h"
@@ -12,12 +13,14 @@
 #include "game/hud/GameplayUI.h"
 #include "game/player/CharacterView.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
+#include "playtest/Delivering.h"
 #include "playtest/Learning.h"
 #include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
@@ -252,6 +255,36 @@ TEST_F(Lesson, TheDeliveryCallWaitsUntilThereIsSomethingToDeliver) {
     restock(player);
     playDeliveryLesson(player);
     EXPECT_TRUE(tutorialDone());
+}
+
+// A shopper takes the last units while the phone rings: the order is drawn again once there is stock, and nothing
+// counts down for it meanwhile, not even when the queue empties.
+TEST_F(Lesson, TheDeliveryLessonsOrderOfNothingWaitsForStockWithoutRunningOut) {
+    resumeAt(Step::ResumeTutorialFromDiliveryComes, [] {
+        saveFlour();
+        prefs().setInt("Flour", 1);
+    });
+    player.waitUntil("the call", phoneIsRinging, 10);
+    ItemSheft& shelf = *shelfHolding(ShopItem::Flour);
+    while (shelf.getItems())
+        shelf.GetSpecificItem(ShopItem::Flour)->destroy();
+    player.tap("AcceptBtn"); // With no lines there is no list to start from.
+    player.wait(1);
+    ASSERT_TRUE(deliveries().isOrderPlaced && deliveries().activeOrders.empty());
+    CustomerSpawner::instance->sendQueueAway();
+    player.wait(65);
+    EXPECT_TRUE(deliveries().isOrderPlaced);
+    EXPECT_FALSE(player.sees("OrderWarning") || player.sees("OrderCancelled"));
+    EXPECT_EQ(deliveries().WarningText->text, "");
+
+    restock(player);
+    player.waitUntil("the order drawn again", [] { return !deliveries().activeOrders.empty(); }, 10);
+    player.wait(2);
+    EXPECT_TRUE(deliveries().Timer);
+    EXPECT_EQ(deliveries().WarningText->text, "00:" + std::to_string(deliveries().WarnTime));
+    EXPECT_GE(deliveries().WarnTime, 27);
+    playDeliveryLesson(player);
+    EXPECT_EQ(lessonEvents(player).back(), "Completed");
 }
 
 TEST_F(Lesson, TheDeliveryLessonGoesOnWithACallThatWasAcceptedAheadOfIt) {

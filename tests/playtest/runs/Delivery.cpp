@@ -126,6 +126,9 @@ private:
 
     void takeOrder() {
         workUntilCalled([this] { acceptCall(player); });
+        // Shoppers who queued after the call can keep the counter busy until the countdown runs out: take the time.
+        if (player.sees("OrderWarning"))
+            player.tap("MoreTime");
         leaveStation(player);
     }
 
@@ -191,7 +194,8 @@ private:
                 acceptCall(player);
             };
             takePayment(player);
-            player.waitUntil("the call", [this] { return !onRing; }, 10);
+            // A poll that fell in a rebuild of the stock list missed: the phone then rings at the next one.
+            player.waitUntil("the call", [this] { return !onRing; }, 10 + 30);
         }
         player.frameSeconds = usualFrame;
         leaveStation(player);
