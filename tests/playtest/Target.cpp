@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/ScreenReport.h"
 
 #include <algorithm>
 
@@ -39,11 +40,7 @@ std::vector<Object*> Target::matches() const {
 }
 
 std::string pathOf(const Object& object) {
-    std::string path = object.name;
-    for (const Object* above = object.parent(); above; above = above->parent())
-        if (above->name != "Row" && above->name != "Column")
-            path.insert(0, above->name + "/");
-    return path;
+    return widgetPath(object);
 }
 
 } // namespace pantry

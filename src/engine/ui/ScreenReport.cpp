@@ -11,15 +11,6 @@
 namespace pantry {
 namespace {
 
-/// "Canvas/Panel/Button", leaving out the rows and columns between.
-std::string pathOf(const Object& object) {
-    std::string path = object.name;
-    for (const Object* above = object.parent(); above; above = above->parent())
-        if (above->name != "Row" && above->name != "Column")
-            path.insert(0, above->name + "/");
-    return path;
-}
-
 /// To a tenth of a thousandth, which is finer than a pixel and keeps the report short.
 double share(float value) {
     return std::round(double(value) * 1e4) / 1e4;
@@ -44,13 +35,21 @@ nlohmann::json reportScreen() {
             const Vec2 at = visible.min / size, extent = visible.size() / size;
             widgets.push_back({
                 {"name", object->name},
-                {"path", pathOf(*object)},
+                {"path", widgetPath(*object)},
                 {"text", text && text->isRunning() ? text->plainText() : ""},
                 {"rect", {share(at.x), share(at.y), share(extent.x), share(extent.y)}},
                 {"tap", control && control->isRunning() && control->interactable && screen.isReachable(*widget)},
             });
         }
     return {{"scene", World::exists() ? world().sceneName() : ""}, {"widgets", std::move(widgets)}};
+}
+
+std::string widgetPath(const Object& object) {
+    std::string path = object.name;
+    for (const Object* above = object.parent(); above; above = above->parent())
+        if (above->name != "Row" && above->name != "Column")
+            path.insert(0, above->name + "/");
+    return path;
 }
 
 } // namespace pantry

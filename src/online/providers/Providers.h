@@ -20,6 +20,10 @@ class Presenter;
 /// By libcurl on the desktop and by the browser's fetch on the web. An empty address is answered with status 200, and
 /// nothing is sent.
 std::unique_ptr<Web> makeWeb(const OnlineSettings& settings, Dispatcher& dispatcher);
+/// For each kind of `Web`: answers, in a later frame, a request that would go nowhere, with no network or no address,
+/// and says whether it did.
+bool answerWithoutSending(const OnlineSettings& settings, Dispatcher& dispatcher, const std::string& address,
+                          const std::function<void(const WebReply&)>& onReply);
 /// A JSON object from the configured address, or else the configured values.
 std::unique_ptr<RemoteConfig> makeJsonRemoteConfig(const OnlineSettings& settings, Dispatcher& dispatcher, Web& web);
 

@@ -57,12 +57,8 @@ public:
     bool isNetworkReachable() const override { return !settings.offline; }
 
     void get(const std::string& address, std::function<void(const WebReply&)> onReply) override {
-        if (settings.offline || address.empty()) {
-            const WebReply reply =
-                settings.offline ? WebReply{.error = "there is no network"} : WebReply{.status = 200};
-            dispatcher.after(0, [=] { onReply(reply); });
+        if (answerWithoutSending(settings, dispatcher, address, onReply))
             return;
-        }
         emscripten_fetch_attr_t attributes;
         emscripten_fetch_attr_init(&attributes);
         std::strcpy(attributes.requestMethod, "GET");

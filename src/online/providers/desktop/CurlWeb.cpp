@@ -72,12 +72,8 @@ public:
     bool isNetworkReachable() const override { return !settings.offline; }
 
     void get(const std::string& address, std::function<void(const WebReply&)> onReply) override {
-        if (settings.offline || address.empty()) {
-            const WebReply reply =
-                settings.offline ? WebReply{.error = "there is no network"} : WebReply{.status = 200};
-            dispatcher.after(0, [=] { onReply(reply); });
+        if (answerWithoutSending(settings, dispatcher, address, onReply))
             return;
-        }
 
         [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
         std::erase_if(requests, [](const std::future<void>& request) {
