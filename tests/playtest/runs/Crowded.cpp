@@ -14,6 +14,8 @@
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
 
+#include <memory>
+
 namespace pantry {
 namespace {
 
@@ -53,6 +55,12 @@ void serveTheLastShoppers(Player& player) {
     player.shot("goods");
 
     player.step("serve the day's last shoppers");
+    // A call may ring as the day ends, over the counter, the door sign or the day's button: until the day is ended it
+    // is turned down, as the day is done.
+    const auto isDayEnded = std::make_shared<bool>(false);
+    player.whenever(
+        [&player, isDayEnded] { return !*isDayEnded && callIsInTheWay(player) && player.sees("DeclineBtn"); },
+        [&player] { declineCall(player); });
     scanGoods(player);
     player.waitUntil("the advice to take the money", [&] { return player.reads("to take it"); });
     player.shot("tender");
@@ -62,21 +70,17 @@ void serveTheLastShoppers(Player& player) {
     for (;;) {
         const auto& queue = CustomerSpawner::instance->waitingCustomer;
         const auto isOver = [&] { return player.canTap("End the day") && !anyoneShopping(); };
-        const auto isCalled = [&] { return callIsInTheWay(player) && player.sees("DeclineBtn"); };
-        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver() || isCalled(); }, 90);
-        // A call may ring as the day ends, and lie over its button: it is turned down, as the day is done.
-        if (isCalled())
-            declineCall(player);
-        else if (queue.empty())
+        player.waitUntil("the day's end", [&] { return !queue.empty() || isOver(); }, 90);
+        if (queue.empty())
             break;
-        else
-            serveShopper(player);
+        serveShopper(player);
     }
     player.shot("end-of-day");
     leaveStation(player);
     setShopOpen(player, false);
     player.shot("end-of-day-on-foot");
     endDay(player);
+    *isDayEnded = true;
     player.wait(2);
     player.expect(*CornerBanner::showing > 0, "the report has brought a banner");
 }
