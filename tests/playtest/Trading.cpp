@@ -115,8 +115,13 @@ void scanGoods(Player& player) {
 
 bool takeTender(Player& player) {
     const Customer& shopper = *checkout().customer;
-    player.waitUntil("a card or cash", [&] { return shopper.CreditCard->isShown() || shopper.Cash->isShown(); });
+    // A lesson that ends halfway through a sale it ran by itself leaves the cash taken and the change to count.
+    const auto isCashTaken = [&] { return player.sees("Change") && !shopper.Cash->isShown(); };
+    player.waitUntil("a card or cash",
+                     [&] { return shopper.CreditCard->isShown() || shopper.Cash->isShown() || isCashTaken(); });
     player.wait(0.6f);
+    if (isCashTaken())
+        return false;
     const bool byCard = shopper.CreditCard->isShown();
     tapThing(player, *(byCard ? shopper.CreditCard : shopper.Cash));
     player.waitFor(byCard ? "Keypad" : "Change", 2);

@@ -11,6 +11,11 @@ namespace pantry {
 namespace {
 
 constexpr float probeRadius = 0.15f;
+/// Of the lens, as it slides: a ball this wide sent from the head to it should meet no scenery on the way...
+constexpr float lensRadius = 0.1f;
+/// ...short of it by more than this, or than this much deeper than where the lens stands, to the greatest.
+constexpr float graze = 0.02f;
+constexpr float deepestGraze = 0.05f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
@@ -126,7 +131,9 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
     Vec3 lens = top + aim * next;
     if (const float fromHead = glm::distance(lens, top); fromHead < nearest && fromHead > 1e-3f)
         lens = top + (lens - top) * (nearest / fromHead);
-    if (!canStandAt(lens, top)) {
+    // A lens that already brushes a shelf may slide on along it, as long as it sinks no deeper than that.
+    const float allowed = std::min(deepestGraze, std::max(graze, shortfall(top + aim * shown, top) + graze));
+    if (shortfall(lens, top) > allowed) {
         // A cut of a few centimetres is nothing to see.
         cuts += length > 0.1f;
         shown = wanted;
@@ -137,14 +144,13 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
     sliding = glm::distance(shown, wanted) > 0.01f;
 }
 
-bool KeepsCharacterInShot::canStandAt(Vec3 lens, Vec3 top) const {
-    constexpr float lensRadius = 0.1f;
+float KeepsCharacterInShot::shortfall(Vec3 lens, Vec3 top) const {
     const float distance = glm::distance(lens, top);
     if (distance < 1e-3f || isInsideScenery(lens))
-        return false;
+        return std::numeric_limits<float>::infinity();
     const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
     const auto wall = physics().sphereCast({top, (lens - top) / distance}, lensRadius, distance, filter);
-    return !wall || wall->distance >= distance - 0.02f;
+    return wall ? std::max(distance - wall->distance, 0.0f) : 0.0f;
 }
 
 // A camera pulled in by a wall or a shelf comes in behind the head, and the character then stands on the crosshair

@@ -57,7 +57,9 @@ private:
     void keepOutOfHead();
     void leaveOutPassersBy();
     void slideFrom(Vec3 top);
-    bool canStandAt(Vec3 lens, Vec3 top) const;
+    /// How far short of the lens a lens-wide ball sent from the head meets scenery: 0 where the way is clear, and
+    /// without end where the lens would be inside scenery.
+    float shortfall(Vec3 lens, Vec3 top) const;
     bool isInTheWay(const SkinnedMeshView& person) const;
 
     /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.

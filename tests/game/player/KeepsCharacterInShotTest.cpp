@@ -99,6 +99,23 @@ TEST_F(KeepsCharacterInShotTest, CutsAtOnceWhereScenerySlidingAcrossWouldHideThe
     EXPECT_EQ(shot->cuts, 1);
 }
 
+// Just behind the lens, a wall that a lens-wide ball from the head brushes wherever the lens stands along it.
+TEST_F(KeepsCharacterInShotTest, SlidesOnAlongAWallItAlreadyBrushes) {
+    world().add("Back").add<BoxCollider>(Vec3(4, 3, 0.2f), Vec3(0, 1.5f, -2.5f - 0.07f - 0.1f));
+    run(0.2f);
+    ASSERT_NEAR(lens->position().x, shot->crosshairRoom, 0.01f);
+    closeTheRight();
+    float largestStep = 0;
+    Vec3 last = lens->position();
+    run(0.8f, [&] {
+        largestStep = std::max(largestStep, glm::distance(last, lens->position()));
+        last = lens->position();
+    });
+    EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
+    EXPECT_LE(largestStep, shot->slideSpeed * frame + 1e-3f);
+    EXPECT_EQ(shot->cuts, 0);
+}
+
 TEST_F(KeepsCharacterInShotTest, PutsANewViewInPlaceAtOnce) {
     closeTheRight();
     shot->cut();
