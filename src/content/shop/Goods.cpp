@@ -12,6 +12,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshView.h"
+#include "engine/ui/Text.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemBox.h"
 #include "game/shop/PriceTagController.h"
@@ -72,19 +73,32 @@ AnimationSetPtr flapMoves() {
     return moves;
 }
 
-void addCarton(Object& box, ShopItem kind) {
+/// Both sides of the carton say how many units it holds.
+std::vector<Ref<Text>> addCarton(Object& box, ShopItem kind) {
     Object& carton = box.addChild("Carton");
     carton.add<MeshView>(models::carton());
     const Vec3 half = cartonSize / 2.0f;
     carton.addChild("LeftFlap", {-half.x, half.y, 0}).add<MeshView>(models::cartonFlap());
     carton.addChild("RightFlap", {half.x, half.y, 0}, euler(0, 180, 0)).add<MeshView>(models::cartonFlap());
+    std::vector<Ref<Text>> counts;
     for (const float yaw : {0.0f, 180.0f}) {
         const Pose side = poseAt(euler(0, yaw, 0) * Vec3(0, 0, -half.z - 0.008f), yaw);
         const Panel label = worldPanel(carton, "Label", {88, 50}, 0.005f, side).flow(Flow::Row).gap(0);
         label.picture(models::productPicture(kind), 48);
-        label.label(fmt::format("x{}", tuning::unitsPerBox), 24);
+        counts.push_back(label.label(fmt::format("x{}", tuning::unitsPerBox), 24).named("Count"));
     }
     makeLookTarget(box, "itemBox", carton);
+    return counts;
+}
+
+/// The count goes down as the units go onto the shelves.
+void keepCount(Object& box, std::vector<Ref<Text>> counts) {
+    box.add<EveryFrame>([&handler = box.get<BoxHandler>(), counts = std::move(counts)] {
+        const std::string says = fmt::format("x{}", handler.unitsLeft());
+        for (const Ref<Text>& count : counts)
+            if (count->text != says)
+                count->text = says;
+    });
 }
 
 std::vector<Ref<Object>> packUnits(Object& box, ShopItem kind) {
@@ -113,7 +127,7 @@ void buildParcel(Object& box, Ref<MarketProducts> catalogue, ShopItem kind) {
     body.angularDrag = 4;
     box.add<BlobShadow>(Vec2(0.42f, 0.33f));
     box.add<InTheWay>(0.32f);
-    addCarton(box, kind);
+    std::vector<Ref<Text>> counts = addCarton(box, kind);
     addCarrySensor(box);
 
     box.add<BoxHandler>().boxAnim = box.add<Animator>(flapMoves());
@@ -121,6 +135,7 @@ void buildParcel(Object& box, Ref<MarketProducts> catalogue, ShopItem kind) {
     contents.marketItems = catalogue;
     contents.product.product = kind;
     contents.items = packUnits(box, kind);
+    keepCount(box, std::move(counts));
 }
 
 } // namespace

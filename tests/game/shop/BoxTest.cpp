@@ -145,6 +145,22 @@ TEST_F(BoxTest, TheBinAdviceGoesOnceReadOrTheBoxIsTakenUpOrAStationEntered) {
     }
 }
 
+TEST_F(BoxTest, TheCartonSaysHowManyUnitsAreLeftInIt) {
+    open([] { prefs().setInt("Flour", 1); });
+    const BoxHandler& box = pickUp(Flour);
+    const Object* label = box.object().findBelow("Count");
+    ASSERT_TRUE(label);
+    const Text& count = label->get<Text>();
+    EXPECT_EQ(count.text, fmt::format("x{}", tuning::unitsPerBox));
+
+    faceShelf(player, *shelfWithRoomFor(Flour));
+    player.tap(hud().btn_Place);
+    player.wait(0.5f);
+    EXPECT_EQ(count.text, fmt::format("x{}", tuning::unitsPerBox - 1));
+    unpackBox(player);
+    EXPECT_EQ(count.text, "x0");
+}
+
 TEST_F(BoxTest, ABoxThrownAtAWallStaysInTheShopAndLandsLevel) {
     for (const int character : {0, firstPersonCharacter}) {
         open([&] {
