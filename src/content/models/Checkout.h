@@ -2,6 +2,8 @@
 
 #include "engine/render/Mesh.h"
 
+#include <span>
+
 /// The checkout's furniture, as the cashier sees it: +z is towards the shopper and +x to the right.
 namespace pantry::models {
 
@@ -26,6 +28,9 @@ inline constexpr float basketFloor = -0.36f;
 MeshPtr basket(Color color);
 MeshPtr fullBag();
 MeshPtr bankCard(Color color);
+/// Fanned out in the order given, the last in front. `notes` counts up from the least valuable, as `banknote` does.
+MeshPtr fanOfNotes(std::span<const int> notes);
+/// A 1, a 5 and a 10.
 MeshPtr fanOfNotes();
 
 /// Lying flat. `index` counts up from the least valuable of the five.

@@ -91,15 +91,23 @@ MeshPtr bankCard(Color color) {
     return m.build();
 }
 
-MeshPtr fanOfNotes() {
+MeshPtr fanOfNotes(std::span<const int> notes) {
+    // The smallest in front, where it can be read; a thick wad fans out no wider than a thin one.
+    const int count = int(notes.size());
+    const float spread = count > 1 ? std::min(22.0f, 66.0f / float(count - 1)) : 0;
     ModelBuilder m;
-    for (int i = 0; i < 3; ++i) {
-        const float lean = 22 * float(i - 1);
-        m.group([&] { addNote(m, i).turned(0, 0, 90).scaled(0.85f).at(0, 0.07f, 0); })
+    for (int i = 0; i < count; ++i) {
+        const float lean = spread * (float(i) - float(count - 1) / 2);
+        m.group([&] { addNote(m, notes[i]).turned(0, 0, 90).scaled(0.85f).at(0, 0.07f, 0); })
             .turned(0, 0, lean)
             .at(0, -0.06f, 0.004f * float(i));
     }
     return m.build();
+}
+
+MeshPtr fanOfNotes() {
+    constexpr int someOfEach[] = {0, 1, 2};
+    return fanOfNotes(someOfEach);
 }
 
 MeshPtr banknote(int index) {

@@ -9,12 +9,14 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Watchers.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Agent.h"
 #include "engine/navigation/MakesWay.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshView.h"
+#include "game/checkout/PaymentHandler.h"
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
@@ -70,6 +72,12 @@ void addBelongings(Customer& shopper, const Props& props) {
     Object& right = addGrip(shopper.object(), skeleton::Right, "Offering");
     shopper.CreditCard = addTender(right, "Card", props.card);
     shopper.Cash = addTender(right, "Cash", props.cash);
+    // The notes are those it hands over, as the till's display will say.
+    shopper.Cash->add<Visibility>().shown = {*shopper.Cash, [&shopper, &view = shopper.Cash->get<MeshView>()] {
+                                                 if (shopper.cashHeldOut > 0)
+                                                     view.mesh = models::fanOfNotes(
+                                                         PaymentHandler::notesMaking(int(shopper.cashHeldOut)));
+                                             }};
 }
 
 void addVoice(Customer& shopper, sounds::Voice voice) {

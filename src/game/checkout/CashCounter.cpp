@@ -117,8 +117,8 @@ void CashCounter::AutoScanCash() {
     payment.Cash_Panel->show();
     payment.CashPayment_Panel->show();
     payment.CardExtraText->hide();
-    const float bill = payment.price.dollars();
-    payment.ReciviedCash(dice().between(bill + 1, bill + 14.2f));
+    const float offered = shopper().cashHeldOut;
+    payment.ReciviedCash(offered > payment.price.dollars() ? offered : PaymentHandler::cashOfferedFor(payment.price));
     shopper().Cash->hide();
     logInfo("Cash UI Active");
 }

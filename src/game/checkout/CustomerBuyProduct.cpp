@@ -133,6 +133,8 @@ Routine CustomerBuyProduct::takePayment() {
     customer->OnAnimationStates("card");
     const bool byCard = dice().between(0.1f, 1) > 0.5f;
     const Ref<Object> medium = byCard ? customer->CreditCard : customer->Cash;
+    if (!byCard) // Its notes show what it hands over.
+        customer->cashHeldOut = PaymentHandler::cashOfferedFor(PaymentHandler::instance->price);
     logInfo("{}", byCard ? "Card Active" : "Cash Active");
     medium->show();
     co_await seconds(2);

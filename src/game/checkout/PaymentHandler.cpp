@@ -91,6 +91,18 @@ void PaymentHandler::RemoveLastChar() {
         entry = nothingTyped;
 }
 
+float PaymentHandler::cashOfferedFor(Cents bill) {
+    return std::floor(dice().between(bill.dollars() + 1, bill.dollars() + 14.2f));
+}
+
+std::vector<int> PaymentHandler::notesMaking(int dollars) {
+    std::vector<int> handed;
+    for (int note = int(notes.size()) - 1; note >= 0; --note)
+        for (const int value = int(valueOf(notes[note]).dollars()); dollars >= value; dollars -= value)
+            handed.push_back(note);
+    return handed;
+}
+
 void PaymentHandler::ReciviedCash(float Values) {
     const float received = std::floor(Values);
     changeCash = Cents::of(received) - price;

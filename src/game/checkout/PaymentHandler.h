@@ -52,6 +52,10 @@ public:
     void RemoveLastChar();
 
     void ReciviedCash(float Values);
+    /// What a shopper who pays in cash hands over: whole dollars, more than the bill.
+    static float cashOfferedFor(Cents bill);
+    /// The notes that a shopper hands over for a sum of whole dollars, largest first, as indexes into `notes`.
+    static std::vector<int> notesMaking(int dollars);
     void Cash_Button(std::string_view cash);
     void UndoCash();
 

@@ -20,6 +20,7 @@ public:
     std::vector<Ref<Object>> placePosition;
     Ref<Object> CreditCard;
     Ref<Object> Cash;
+    float cashHeldOut = 0; ///< Whole dollars, drawn as notes, once it has chosen to pay in cash.
     Ref<Object> Basket;
     Ref<Object> Bag;
     Ref<Animator> anim;

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/NumberText.h"
 #include "engine/input/Keys.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "game/delivery/DliveryController.h"
 #include "playtest/Delivering.h"
 #include "playtest/Saves.h"
@@ -103,6 +105,33 @@ TEST_F(Checkout, ChangeMayBeExactOrUpToATenthTooMuch) {
     EXPECT_NEAR(SaveSystem::Cash(), 10 + 3 * 7.35f, 1e-3);
     player.wait(1.2f);
     EXPECT_FALSE(shopper->CreditCard) << "a card that was not used is taken away too";
+}
+
+TEST_F(Checkout, AShopperHoldsOutTheNotesOfTheCashItHandsOver) {
+    const std::pair<int, std::vector<int>> sums[] = {{3, {0, 0, 0}},        {8, {1, 0, 0, 0}},  {10, {2}},
+                                                     {19, {3, 0, 0, 0, 0}}, {27, {4, 1, 0, 0}}, {30, {4, 2}}};
+    for (const auto& [dollars, notes] : sums)
+        EXPECT_EQ(PaymentHandler::notesMaking(dollars), notes) << dollars;
+
+    for (int served = 0; served < 12; ++served) {
+        const Ref<Customer> shopper = queueShopper();
+        const MeshPtr stockFan = shopper->Cash->get<MeshView>().mesh;
+        scanNext();
+        if (shopper->Cash->isShown()) {
+            const float held = shopper->cashHeldOut;
+            EXPECT_GT(held, payment().price.dollars());
+            EXPECT_EQ(held, std::floor(held));
+            EXPECT_NE(shopper->Cash->get<MeshView>().mesh, stockFan) << "the notes were drawn for the sum";
+            till().AutoScanCash();
+            EXPECT_EQ(payment().txt_ReciviedAmmount->text, toFixed(held)) << "the till takes what was held out";
+            return;
+        }
+        till().AutoScanCard();
+        enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+        payment().OnBill();
+        player.wait(1.5f);
+    }
+    FAIL() << "nobody paid in cash";
 }
 
 TEST_F(Checkout, TheKeypadHoldsFiveCharactersAndUndoTakesBackTheLastPiece) {
