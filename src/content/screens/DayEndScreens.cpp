@@ -34,12 +34,14 @@ Dialog addReport(const Screen& screen) {
 
     const Panel figures = card.tile().wide().padding(12, 8).gap(5);
     report.SatisfiedCustomer = figures.figure("Happy customers", theme::ink, Icon::Smile);
-    report.Income = figures.figure("Income", theme::gain, Icon::Banknote);
+    report.Income = figures.figure("Sales at the till", theme::gain, Icon::Banknote);
     report.SupplyCosts = figures.figure("Supply costs", theme::loss, Icon::Truck);
     report.OtherCosts = figures.figure("Other costs", theme::loss, Icon::Receipt);
     report.OtherCosts->text = "-$0.00";
     figures.divider();
     report.TotalProfit = figures.figure("Total profit", theme::gain, Icon::TrendUp);
+    // The balance grew by these too, though they were not sales.
+    report.OtherIncome = figures.figure("Rewards and fees", theme::gain, Icon::Gift);
 
     report.Balance = card.tile(theme::sand).wide().padding(12, 6).figure("Balance", theme::ink, Icon::Wallet);
     report.Balance->size = theme::large + 3;

@@ -183,7 +183,7 @@ void CashCounter::settle(Cents bill) {
 
     prefs().setFloat("INCOME", (Cents::of(prefs().getFloat("INCOME")) + bill).dollars());
     CheckDayandNight();
-    hud().UpdateCash(bill.dollars());
+    hud().creditSale(bill);
     GameManager::_shopLevel.raise("CustomerDeal", 1);
     if (LevelUpgradeHandler::instance)
         LevelUpgradeHandler::instance->Update_Lvl(1);

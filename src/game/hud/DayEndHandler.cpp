@@ -20,11 +20,13 @@ void DayEndHandler::onEnable() {
     // Each is its own share of the takings, rounded on its own, so the two may differ from them by a cent.
     SupplyCosts->text = "-$" + toFixed(income.share(35).dollars());
     TotalProfit->text = "+$" + toFixed(income.share(65).dollars());
+    OtherIncome->text = "+$" + toFixed(Cents::of(prefs().getFloat("OTHER_INCOME")).dollars());
     Balance->text = "$" + toFixed(SaveSystem::cents());
 
     prefs().setInt("DAY", day);
     prefs().setInt("SATISFIED_CUSTOMER", 0);
     prefs().setFloat("INCOME", 0);
+    prefs().setFloat("OTHER_INCOME", 0);
 }
 
 void DayEndHandler::NextDay() {

@@ -15,6 +15,8 @@ public:
     Ref<Text> SupplyCosts;
     Ref<Text> OtherCosts;
     Ref<Text> TotalProfit;
+    /// Rewards and delivery fees, which are cash but not takings.
+    Ref<Text> OtherIncome;
     Ref<Text> Balance;
     Ref<Object> Fade;
 

@@ -57,6 +57,16 @@ void GameplayUI::UpdateCash(float ammount) {
 }
 
 void GameplayUI::UpdateCash(Cents amount) {
+    if (amount > Cents())
+        prefs().setFloat("OTHER_INCOME", (Cents::of(prefs().getFloat("OTHER_INCOME")) + amount).dollars());
+    credit(amount);
+}
+
+void GameplayUI::creditSale(Cents bill) {
+    credit(bill);
+}
+
+void GameplayUI::credit(Cents amount) {
     const float ammount = amount.dollars();
     start(GameManager::Instance->CashPop(ammount));
     logInfo("{}", toText(SaveSystem::Cash()));

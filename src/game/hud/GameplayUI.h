@@ -32,8 +32,11 @@ public:
     bool IsTest = false; ///< Developer switch: `TestMoney` arrives after five seconds.
     float TestMoney = 100;
 
+    /// A gain other than a sale at the till: the day's report lists these apart from its income.
     void UpdateCash(float ammount);
     void UpdateCash(Cents amount);
+    /// The takings of a checkout.
+    void creditSale(Cents bill);
     void DeductFromEarnedCash(float amount);
     void DeductFromEarnedCash(Cents amount);
     void UpdateEnergy(float ammount);
@@ -122,6 +125,8 @@ public:
     void onFirstFrame() override;
 
 private:
+    /// Saves and shows the cash, and moves the task on.
+    void credit(Cents amount);
     Routine finishLoading();
     Routine licenceHint();
     Routine EnergyPop(float amount) const { return popAmount(EnergyPoop, amount); }

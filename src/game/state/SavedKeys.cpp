@@ -60,7 +60,7 @@ constexpr KeyRule preferences[] = {
     whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"),
 
     // The day
-    whole("DAY"), whole("SATISFIED_CUSTOMER"), amount("INCOME"), whole("CounterCustomer", 0, 100),
+    whole("DAY"), whole("SATISFIED_CUSTOMER"), amount("INCOME"), amount("OTHER_INCOME"), whole("CounterCustomer", 0, 100),
 
     // Bought and not yet picked up; furniture stays
     parcels("Flour"), parcels("Cookies"), parcels("Drink"), parcels("Apple"), parcels("Chips"),

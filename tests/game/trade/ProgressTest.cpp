@@ -1,6 +1,7 @@
 #include "game/trade/TradeTest.h"
 
 #include "engine/animation/Timeline.h"
+#include "engine/core/NumberText.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/DayEndHandler.h"
 #include "game/state/LevelUpgradeHandler.h"
@@ -70,6 +71,27 @@ TEST_F(Progress, TheDayReportsCostsAndProfitAsSharesOfTheTakingsToTheCent) {
         EXPECT_EQ(report.SupplyCosts->text + report.TotalProfit->text, std::string(costs) + profit) << takings;
         report.hide();
     }
+}
+
+TEST_F(Progress, TheReportListsRewardsApartFromTheTakingsSoThatTogetherTheyMakeTheGain) {
+    begin();
+    const float start = SaveSystem::Cash();
+    queueShopper();
+    standAtCounter();
+    chargeNext();
+    const float takings = prefs().getFloat("INCOME");
+    ASSERT_GT(takings, 0);
+    LevelUpgradeHandler::instance->leveLRewarding = 25;
+    LevelUpgradeHandler::instance->OnClickGetLevelUpdate();
+
+    DayEndHandler& report = *world().findAll<DayEndHandler>().at(0);
+    report.show();
+    EXPECT_EQ(report.Income->text, "+$" + toFixed(takings));
+    EXPECT_EQ(report.OtherIncome->text, "+$25.00");
+    EXPECT_NEAR(SaveSystem::Cash() - start, takings + 25, 1e-3);
+    report.hide();
+    report.show();
+    EXPECT_EQ(report.OtherIncome->text, "+$0.00") << "the next day starts afresh";
 }
 
 TEST_F(Progress, ALicenceCostsItsPriceAndUnlocksItsCards) {
