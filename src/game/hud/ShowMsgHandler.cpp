@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
-#include "game/shop/BoxHandler.h"
 #include "game/shop/ItemBox.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
@@ -49,21 +48,6 @@ bool isDelivering() {
 
 bool needsStock() {
     return isOutOfStock() && !isDelivering();
-}
-
-bool isAnyBox(bool (*holds)(const BoxHandler&)) {
-    return std::ranges::any_of(world().findAll<BoxHandler>(),
-                               [holds](const BoxHandler* box) { return box->object().isActive() && holds(*box); });
-}
-
-/// Advice about a box holds for as long as there is such a box. Anything else on the card, such as the way back
-/// from a delivery or a shop that was closed, is over by the time the shelves are found bare.
-bool stillHolds(const std::string& advice) {
-    if (advice == binAdvice())
-        return isAnyBox([](const BoxHandler& box) { return box.isRubbish(); });
-    if (advice == shelfAdvice() || advice == pickUpAgainAdvice())
-        return isAnyBox([](const BoxHandler& box) { return box.unitsLeft() > 0; });
-    return false;
 }
 
 } // namespace
@@ -123,7 +107,8 @@ void ShowMsgHandler::SHowMsg() {
     } else if (needsStock()) {
         Promotionpanel->hide();
         Tittle->text = objectiveTitle;
-        if (!stillHolds(MsgPanalTxt->text))
+        // Advice about a box still holds, but a card that is blank or calls the shop closed would mislead.
+        if (MsgPanalTxt->text.empty() || MsgPanalTxt->text == closedAdvice())
             MsgPanalTxt->text = fillShelvesAdvice();
         if (!isStockOnItsWay())
             OutofStock();

@@ -184,7 +184,7 @@ void BoxHandler::adviseAfterThrow() {
         after(2, &BoxHandler::CheckBoxDestoryied);
     } else {
         logInfo("OnThrow");
-        showObjective(pickUpAgainAdvice());
+        showObjective("Minimize waste, Maximize value." + highlighted("Pick the box") + " and place items in Shelf");
     }
 }
 

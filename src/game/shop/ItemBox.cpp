@@ -36,10 +36,6 @@ std::string shelfAdvice() {
     return "Time to sell these items." + highlighted(" Place them on shelf.");
 }
 
-std::string pickUpAgainAdvice() {
-    return "Minimize waste, Maximize value." + highlighted("Pick the box") + " and place items in Shelf";
-}
-
 void ItemBox::relink() {
     product = marketItems->entry(product.product);
 }

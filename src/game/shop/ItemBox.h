@@ -44,7 +44,5 @@ public:
 std::string binAdvice();
 /// "Time to sell these items...", likewise.
 std::string shelfAdvice();
-/// For a full box that was thrown down.
-std::string pickUpAgainAdvice();
 
 } // namespace pantry

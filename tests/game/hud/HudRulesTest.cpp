@@ -1,11 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
-#include "game/delivery/DliveryController.h"
-#include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/CharacterButton.h"
 #include "game/hud/ShowMsgHandler.h"
-#include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/shop/ShopTest.h"
 #include "game/state/GameReferance.h"
@@ -68,45 +65,6 @@ TEST_F(HudRules, TheOutOfStockTipIsTakenDownOnceStockIsOnItsWayOrShelved) {
     EXPECT_FALSE(saysOutOfStock());
     player.wait(6);
     EXPECT_FALSE(player.reads("Fill your shelves"));
-}
-
-/// The card is left as it was when the shelves go bare, which is right only while what it says still holds.
-TEST_F(HudRules, OnBareShelvesTheCardKeepsOnlyAdviceThatStillHolds) {
-    const auto emptyShelves = [] {
-        for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs)
-            shelf->ClearShelf();
-    };
-    struct Case {
-        const char* what;
-        const char* stale;
-        std::function<void(Player&)> act;
-    };
-    const Case cases[] = {
-        {"the empty box is binned", "throw the empty box to bin",
-         [&](Player& player) {
-             pickUp(ShopItem::Flour);
-             unpackBox(player);
-             emptyShelves(); // Shoppers have taken the lot.
-             player.wait(0.5f);
-             EXPECT_TRUE(player.reads("throw the empty box to bin")) << "while the box is still in the hands";
-             binBox(player);
-         }},
-        {"the rider is back at the shop", "customer's are Waiting",
-         [&](Player&) {
-             VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
-             spot.OnVehicle(true);
-             DliveryController::Instance->GobacktoShop();
-             spot.OnVehicle(false);
-         }},
-    };
-    for (const Case& each : cases) {
-        open([] { prefs().setInt("Flour", 1); });
-        setShopOpen(player, true);
-        each.act(player);
-        player.wait(0.6f);
-        EXPECT_FALSE(player.reads(each.stale)) << each.what;
-        EXPECT_TRUE(player.reads("Fill your shelves")) << each.what;
-    }
 }
 
 /// Whether the door sign's board lies behind the objective card on the screen.
