@@ -81,7 +81,7 @@ TEST_F(Delivery, LeavingAtAnyMomentOfTheHandOverGivesItsPayPointsAndUnitsTogethe
     EXPECT_EQ(prefs().getInt("Delivery"), 1);
 }
 
-TEST_F(Delivery, AfterTheHandOverTheOrdersButtonEndsTheTripAndCancelsNothing) {
+TEST_F(Delivery, AfterTheHandOverTheOrdersButtonAsksAndThenEndsTheTripAndCancelsNothing) {
     launch();
     takeOrder();
     setOut(player);
@@ -91,6 +91,14 @@ TEST_F(Delivery, AfterTheHandOverTheOrdersButtonEndsTheTripAndCancelsNothing) {
     ASSERT_TRUE(player.reads("End trip"));
 
     player.tap("CancelOrder");
+    player.wait(1.5f);
+    EXPECT_TRUE(bicycleSpot().onBike) << "a stray tap only asks";
+    player.tap("EndTrip/KeepRiding");
+    player.wait(0.5f);
+    EXPECT_TRUE(bicycleSpot().onBike && player.sees("RidingStick") && !player.sees("EndTrip"));
+
+    player.tap("CancelOrder");
+    player.tap("ConfirmEndTrip");
     player.wait(1.5f);
     EXPECT_TRUE(walker().isShown() && player.sees("MovementRegion"));
     EXPECT_FALSE(bicycleSpot().onBike || deliveries().isOrderPlaced || player.sees("OrderCard"));
