@@ -6,6 +6,7 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "playtest/Riding.h"
 #include "playtest/Saves.h"
 
 namespace pantry {
@@ -105,6 +106,22 @@ TEST_F(Delivery, AfterTheHandOverTheOrdersButtonAsksAndThenEndsTheTripAndCancels
     EXPECT_EQ(reported("beta_Delivery_cancel"), 0);
     EXPECT_EQ(reported("beta_Delivery_Completed"), 1);
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
+}
+
+TEST_F(Delivery, ARiderWhoSprintsHomeAlongTheRoadIsParkedAsTheBayIsPassed) {
+    launch();
+    takeOrder();
+    setOut(player);
+    rideToHouse(player);
+    collectReceipt(player);
+    // The house lies to the north-west: round by the east, so as to come along the near lane from the east.
+    for (const Vec3& corner : {Vec3(40, 0, 52.5f), Vec3(10, 0, -6.2f)})
+        rideTo(player, corner, {.until = [] { return !bicycleSpot().onBike; }});
+    ASSERT_TRUE(bicycleSpot().onBike);
+    // The near lane, which passes beside the bay and not through it.
+    rideTo(player, {-24, 0, -6.2f}, {.until = [] { return !bicycleSpot().onBike; }, .sprint = true});
+    EXPECT_FALSE(bicycleSpot().onBike) << "it rode on to " << bicycle().position().x;
+    EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
 }
 
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
