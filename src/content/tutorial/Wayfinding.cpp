@@ -101,6 +101,16 @@ void addDetours(const Classroom& room, const Panel& screen) {
               [&spot] { return spot.isSit && !tutorialDone(); });
 }
 
+/// After the lessons, nothing else shows the boxes that the truck has left on the pavement, and one may lie where the
+/// stick or a card hides it.
+void addParcelMarker(const Classroom& room, const Panel& screen) {
+    const VehicleEnterExit& spot = *room.props.VehicleEnterExit;
+    const auto waiting = [&spot] {
+        return tutorialDone() && !GameEvents::isHoldingItem && !spot.onBike ? places::nearestParcel() : Place();
+    };
+    addIndicatorTarget(screen, "ToParcel", Icon::Box, waiting).setEnabled(true);
+}
+
 void addArrows(const Classroom& room) {
     TutorialProps& props = room.props;
     TutorailMadeBykelm& tutor = room.tutor;
@@ -136,6 +146,7 @@ void addWayfinding(const Classroom& room) {
     screen->coversScreen = true;
     addTargets(room, screen);
     addDetours(room, screen);
+    addParcelMarker(room, screen);
     addArrows(room);
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/OffScreenIndicator.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 
@@ -10,6 +11,7 @@ namespace {
 // Units from the middle of the screen, or from its sides.
 constexpr float markerInset = 24;
 constexpr float markerReachDown = 125; ///< Lower down it would lie under the lesson's words.
+constexpr float markerRadius = 18;
 /// The badge runs round an ellipse that keeps clear of the panels and controls at both sides.
 constexpr float badgeInset = 236;
 constexpr Vec2 leastBadgeReach{72, 62};
@@ -24,9 +26,14 @@ std::optional<Vec2> onScreen(const std::optional<Vec3>& place) {
     return *pixel / interface().pixelsPerUnit() - interface().screen().centre();
 }
 
-bool isWellInView(Vec2 point) {
+/// Near the middle, and not under the stick, a button or a card, where it would mark nothing.
+bool isWellInView(Vec2 point, const Widget& marker) {
     const Vec2 reach = interface().safeArea().size() / 2.0f - markerInset;
-    return Rect{-reach, {reach.x, markerReachDown}}.contains(point);
+    if (!Rect{-reach, {reach.x, markerReachDown}}.contains(point))
+        return false;
+    const Canvas* canvas = marker.object().findAbove<Canvas>();
+    const Vec2 middle = interface().screen().centre() + point;
+    return !canvas || !interface().hidesAsLaidOut(*canvas, Rect{middle - markerRadius, middle + markerRadius});
 }
 
 /// What is behind the player is shown to the side that is the shorter turn, however high or low it lies.
@@ -43,7 +50,7 @@ void IndicatorTarget::onLateFrame() {
     const Camera* camera = Camera::main();
     const std::optional<Vec3> target = camera ? place() : std::nullopt;
     const std::optional<Vec2> point = onScreen(target);
-    const bool inView = point && isWellInView(*point);
+    const bool inView = point && isWellInView(*point, *marker);
 
     marker->setShown(inView);
     edgeBadge->setShown(target && !inView);

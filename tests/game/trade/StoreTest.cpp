@@ -164,6 +164,19 @@ TEST_F(Store, ASkipIsSeenOnTheOfferAtOnceAndTheNextBoxCountsAfresh) {
     EXPECT_EQ(manager().countdownText->text, "43.0s");
 }
 
+TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUp) {
+    const auto marked = [&] { return player.sees("ToParcel/Marker") || player.sees("ToParcel/EdgeArrow"); };
+    buy(Flour, 1);
+    leaveStation(player);
+    player.wait(1);
+    EXPECT_FALSE(marked()) << "nothing is there yet";
+    player.tap("SkipForEnergy");
+    player.wait(1.5f);
+    EXPECT_TRUE(marked());
+    fetchBox(player);
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(Store, ARowThatHasJustLeftTheCartTakesNoMorePresses) {
     addToCart(player, Flour);
     ProductCardController& row = *store().productCardControllers.at(0);
