@@ -16,6 +16,8 @@ constexpr float markerRadius = 18;
 constexpr float badgeInset = 236;
 constexpr Vec2 leastBadgeReach{72, 62};
 constexpr float badgeDrop = 14;
+constexpr float badgeRadius = 22;
+constexpr float leastBadgeShare = 0.35f; ///< Nearer the middle it would stand in the way.
 
 /// From the middle of the screen, in units.
 std::optional<Vec2> onScreen(const std::optional<Vec3>& place) {
@@ -67,7 +69,16 @@ void IndicatorTarget::onDisable() {
 void IndicatorTarget::pointTowards(Vec2 direction) const {
     const float angle = glm::degrees(std::atan2(direction.y, direction.x));
     const Vec2 reach = glm::max(leastBadgeReach, Vec2(interface().safeArea().size().x / 2 - badgeInset, 0));
-    edgeBadge->offset = reach * Vec2(cosDegrees(angle), sinDegrees(angle)) + Vec2(0, badgeDrop);
+    const Vec2 way{cosDegrees(angle), sinDegrees(angle)};
+    // Drawn in from the ellipse, along the way it points, until no card or button of the display lies over it.
+    const Canvas* canvas = edgeBadge->object().findAbove<Canvas>();
+    float share = 1;
+    for (; canvas && share > leastBadgeShare; share -= 0.1f) {
+        const Vec2 middle = interface().screen().centre() + reach * share * way + Vec2(0, badgeDrop);
+        if (!interface().hidesAsLaidOut(*canvas, Rect{middle - badgeRadius, middle + badgeRadius}))
+            break;
+    }
+    edgeBadge->offset = reach * share * way + Vec2(0, badgeDrop);
     edgeArrow->angle = angle;
 }
 

@@ -69,5 +69,18 @@ TEST_F(Indicator, MarksAPlaceInViewButTurnsTheEyeToOneUnderACardOrAControl) {
     EXPECT_TRUE(marks(underTheCard));
 }
 
+TEST_F(Indicator, TheWayToTurnComesInFromTheSideToKeepClearOfACard) {
+    const Vec3 offToTheRight{10, 0, 0.01f};
+    EXPECT_FALSE(marks(offToTheRight));
+    const float clear = target->edgeBadge->offset.x;
+    EXPECT_GT(clear, 60);
+    card->anchor = card->pivot = anchors::topLeft;
+    card->offset = {320 + clear - 15, 150};
+    card->size = {150, 80};
+    EXPECT_FALSE(marks(offToTheRight));
+    EXPECT_LT(target->edgeBadge->offset.x + 22, card->offset.x - 320 + 11) << "it lies beside the card, not under it";
+    EXPECT_GT(target->edgeBadge->offset.x, 0) << "and still on the side it points to";
+}
+
 } // namespace
 } // namespace pantry
