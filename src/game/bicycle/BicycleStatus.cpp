@@ -117,7 +117,6 @@ Routine BicycleStatus::BikeStand(int instruction) {
 }
 
 void SpeedWarning::show(bool fast) {
-    warning = fast;
     face->color = fast ? alarmed : calm;
     caption->text = fast ? alarmedWords : calmWords;
 }

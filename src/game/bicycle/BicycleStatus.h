@@ -56,14 +56,11 @@ public:
     Color calm, alarmed;
     std::string calmWords, alarmedWords;
 
-    bool isWarning() const { return warning; }
     void onEnable() override { show(false); }
     void onLateFrame() override { show(status->wouldThrowRider()); }
 
 private:
     void show(bool fast);
-
-    bool warning = false;
 };
 
 /// Swaps the riding buttons for the one that gets back on while the rider is thrown off.
