@@ -124,6 +124,17 @@ TEST_F(Delivery, ARiderWhoSprintsHomeAlongTheRoadIsParkedAsTheBayIsPassed) {
     EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
 }
 
+TEST_F(Delivery, TheCrateOfAnOrderIsMarkedOnTheScreenUntilItIsTaken) {
+    launch();
+    const auto marked = [&] { return player.sees("ToOrderCrate/Marker") || player.sees("ToOrderCrate/EdgeArrow"); };
+    EXPECT_FALSE(marked());
+    takeOrder();
+    player.wait(1);
+    EXPECT_TRUE(marked());
+    fetchCrate(player);
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
     launch([] {
         stockTwoShelves();
