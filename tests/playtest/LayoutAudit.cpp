@@ -128,9 +128,14 @@ std::string faultOf(const Item& item, const Judged& judged) {
         return "is too small to touch";
     if (item.coveredBy)
         return "is partly hidden by " + pathOf(*item.coveredBy);
-    const bool scrolls = item.object().findAbove<ScrollView>() != nullptr;
+    const auto* list = item.object().findAbove<ScrollView>();
+    const bool scrolls = list != nullptr;
     if (!scrolls && !interface().safeArea().grown(tolerance).contains(item.whole))
         return "is off the screen";
+    // What a list at rest has scrolled out of sight is hidden whole; what it shows, it shows whole.
+    if (scrolls && list->isAtRest() && item.visible.size().y > 0 &&
+        item.whole.size().y - item.visible.size().y > allowedOverlap)
+        return "is cut off by the edge of its list";
     if (item.whole.size().x - item.visible.size().x > allowedOverlap)
         return "is cut off at the side";
     return {};

@@ -72,6 +72,7 @@ void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay)
     spot.BikePlacePos = place.addChild("ParkingPose");
     spot.BikePlacePos->setPose(bicyclePose(ground));
     spot.Particle = addGlowingZone(place, baySize + 0.4f);
+    spot.arrivalReach = bayReach;
     scene.registry.vehicleEnterExit = spot;
 
     DliveryController& delivery = scene.delivery;

@@ -38,7 +38,9 @@ OverheadArrow& addArrow(Object& bicycle) {
 Object& addShopPoint(Object& bicycle) {
     Object& point = world().add("ShopPoint", townPlan::bicycleSpot.pose());
     addHoveringMarker(point, "Pin", models::bicyclePin(), worldUp * 1.6f, 2);
-    point.add<ParkingGauge>().bicycle = bicycle;
+    auto& gauge = point.add<ParkingGauge>();
+    gauge.bicycle = bicycle;
+    gauge.fullAt = bayReach;
     point.hide();
     return point;
 }

@@ -12,6 +12,9 @@ struct Gameplay;
 /// Call it after the heads-up display and the checkout are built.
 void buildDelivery(Gameplay& scene);
 
+/// Metres from the bicycle's bay within which a rider on the way back is home: the gauge is full there.
+inline constexpr float bayReach = 4;
+
 // The parts of `buildDelivery`.
 
 /// `underWay` is shown from the acceptance of an order to its end.

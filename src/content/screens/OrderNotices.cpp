@@ -2,6 +2,7 @@
 #include "content/screens/DeliveryScreens.h"
 #include "content/sounds/Jingle.h"
 #include "content/sounds/Sounds.h"
+#include "engine/input/Keys.h"
 #include "engine/ui/Motion.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
@@ -48,6 +49,22 @@ Dialog addCompleted(DliveryController& delivery, const Panel& canvas) {
     return card;
 }
 
+/// A ride home cut short puts the bicycle back in its bay at once, so a stray tap must not do it.
+Dialog addEndTrip(DliveryController& delivery, const Panel& canvas) {
+    const Dialog card = canvas.dialog("EndTrip", "End the trip?", 290);
+    card.badge(Icon::Storefront, 62, theme::orange);
+    card.paragraph("You will be back at your shop at once, with the bicycle in its bay. You have been paid already.");
+    const Panel choices = card.row().wide();
+    choices.button("Keep riding", Icon::Bicycle, theme::blue, SoundClips::Back)
+        .named("KeepRiding")
+        .grow()
+        .key(keys::escape)
+        .hides(card);
+    choices.button("End trip", Icon::Check).named("ConfirmEndTrip").grow().bind(delivery, &DliveryController::endTrip);
+    delivery.orderEnded.listen(card.root().object(), &Object::hide);
+    return card;
+}
+
 Dialog addNews(const Panel& canvas) {
     const Dialog card = canvas.dialog("DeliveryNews", "Deliveries unlocked!", 300);
     addJingle(card.object(), sounds::levelUp());
@@ -63,6 +80,7 @@ Dialog addNews(const Panel& canvas) {
 void addOrderNotices(Gameplay& scene, const Panel& canvas) {
     scene.delivery.WarningPanel = addWarning(scene.delivery, canvas);
     scene.delivery.CanceledPanel = addCancelled(canvas);
+    scene.delivery.EndTripPanel = addEndTrip(scene.delivery, canvas);
     scene.delivery.DeliveryActivePanel = addNews(canvas);
     scene.hud.OrderCompleted_Panel = addCompleted(scene.delivery, canvas);
 }

@@ -54,7 +54,15 @@ Object& buildRidingControls(BicycleStatus& status) {
     addRidingStick(screen);
 
     const Panel stunts = screen.group("Stunts");
-    addStunt(stunts, "Sprint", Icon::Speed, 60, rideKeys::sprint, {-12, -22});
+    const Panel sprint = addStunt(stunts, "Sprint", Icon::Speed, 60, rideKeys::sprint, {-12, -22});
+    auto& warning = sprint.object().add<SpeedWarning>();
+    warning.status = status;
+    warning.face = sprint.object().get<Image>();
+    warning.caption = sprint.object().findBelow<Text>(); // The icon is drawn, and the name is its only text.
+    warning.calm = warning.face->color;
+    warning.alarmed = theme::faded(theme::red, 0.8f);
+    warning.calmWords = "Sprint";
+    warning.alarmedWords = "Too fast!";
     addStunt(stunts, "Hop", Icon::Jump, 50, rideKeys::hop, {-84, -22});
     addStunt(stunts, "Wheelie", Icon::Bicycle, 50, rideKeys::wheelie, {-17, -106})
         .object()

@@ -1,5 +1,7 @@
 #include "content/scenes/Gameplay.h"
 #include "content/screens/TradeScreens.h"
+#include "engine/core/Watchers.h"
+#include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
 #include "game/store/UIManager.h"
 
@@ -12,16 +14,29 @@ void buildSkipOffer(Gameplay& scene, UIManager& store) {
 
     const Panel wait = offer.column(0).width(76);
     wait.label(glyph(Icon::Truck) + " Next box", theme::small, theme::white);
-    scene.manager.countdownText = wait.label("", theme::body + 2, theme::gold);
+    const Label countdown = wait.label("", theme::body + 2, theme::gold);
+    scene.manager.countdownText = countdown;
 
     const auto compact = [](const Piece<Button>& way) {
         way.object().child("Label").get<Text>().size = 13;
         return way.padding(6, 0).gap(2);
     };
-    compact(offer.button("Skip " + glyph(Icon::Energy) + "2", Icon::None, theme::orange))
+    const Panel ways = offer.row(3).named("Ways");
+    compact(ways.button("Skip " + glyph(Icon::Energy) + "2", Icon::None, theme::orange))
         .named("SkipForEnergy")
         .bind(store, &UIManager::UseEnergyToskiptime);
-    compact(offer.adButton("Skip")).named("SkipForVideo").bind(store, &UIManager::ShowVideoToskiptime);
+    compact(ways.adButton("Skip")).named("SkipForVideo").bind(store, &UIManager::ShowVideoToskiptime);
+
+    // The countdown stops where it stood when the wait is skipped: the skip is seen in what takes the buttons' place.
+    const Panel done = offer.row(3).named("Skipped").height(theme::touch).padding(6, 0).hidden();
+    done.badge(Icon::Check, 22, theme::green);
+    done.label("Box delivered", 13, theme::white);
+    offer.object().add<EveryFrame>([&store, ways, done, countdown] {
+        const bool skipped = store.hasReward;
+        ways.object().setShown(!skipped);
+        done.object().setShown(skipped);
+        countdown->color = skipped ? theme::faded(theme::gold, 0.45f) : theme::gold;
+    });
 }
 
 } // namespace pantry

@@ -5,6 +5,7 @@
 #include "content/scenes/TownPlan.h"
 #include "content/tutorial/Pointers.h"
 #include "content/tutorial/Tutorial.h"
+#include "game/delivery/DliveryController.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/shop/BoxHandler.h"
 #include "game/shop/ItemSheft.h"
@@ -101,6 +102,22 @@ void addDetours(const Classroom& room, const Panel& screen) {
               [&spot] { return spot.isSit && !tutorialDone(); });
 }
 
+/// After the lessons, only a pin in the world shows the crate of an order, and nothing the boxes that the truck has
+/// left on the pavement, where the stick or a card may hide them.
+void addMarkersAfterLessons(const Classroom& room, const Panel& screen) {
+    const VehicleEnterExit& spot = *room.props.VehicleEnterExit;
+    const auto onFoot = [&spot] { return tutorialDone() && !GameEvents::isHoldingItem && !spot.onBike; };
+    const auto parcel = [onFoot] { return onFoot() ? places::nearestParcel() : Place(); };
+    addIndicatorTarget(screen, "ToParcel", Icon::Box, parcel).setEnabled(true);
+
+    const DliveryController& delivery = room.scene.delivery;
+    const auto crate = [onFoot, &delivery] {
+        return onFoot() && delivery.DeliveryCreateArrow->isShown() ? delivery.BoxForDelivery->object().position()
+                                                                   : Place();
+    };
+    addIndicatorTarget(screen, "ToOrderCrate", Icon::Basket, crate).setEnabled(true);
+}
+
 void addArrows(const Classroom& room) {
     TutorialProps& props = room.props;
     TutorailMadeBykelm& tutor = room.tutor;
@@ -136,6 +153,7 @@ void addWayfinding(const Classroom& room) {
     screen->coversScreen = true;
     addTargets(room, screen);
     addDetours(room, screen);
+    addMarkersAfterLessons(room, screen);
     addArrows(room);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchControls.h"
@@ -33,6 +34,23 @@ Widget* topmostAt(Widget& widget, Vec2 point) {
     const bool inside =
         widget.layout.bounds().grown(widget.touchMargin).contains(point) && widget.layout.clip.contains(point);
     return inside && (widget.blocksInput || runningControl(widget)) ? &widget : nullptr;
+}
+
+bool hides(const Widget& widget, const Rect& area) {
+    const Widget::Layout& layout = widget.layout;
+    if (layout.opacity < 0.3f)
+        return false;
+    const auto* image = widget.object().find<Image>();
+    const Vec2 shared = layout.bounds().overlap(layout.clip).overlap(area).size();
+    // A quarter of the area's width and of its height: a touch of a corner leaves it plain to see.
+    const bool overlaps = shared.x > area.size().x / 4 && shared.y > area.size().y / 4;
+    if (!widget.coversScreen && image && image->isEnabled() && !image->pictureOnly &&
+        image->color.a * layout.opacity >= 0.3f && overlaps)
+        return true;
+    for (const Object* child : widget.object().children())
+        if (const Widget* inner = shownWidget(*child); inner && hides(*inner, area))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -90,6 +108,13 @@ Widget* Interface::widgetAsLaidOut(Vec2 point) const {
         if (Widget* hit = topmostAt((*canvas)->object().get<Widget>(), point))
             return hit;
     return nullptr;
+}
+
+bool Interface::hidesAsLaidOut(const Canvas& under, const Rect& area) const {
+    const auto rank = [](const Canvas* canvas) { return std::pair(canvas->order, canvas->birthOrder); };
+    return std::ranges::any_of(canvases, [&](const Canvas* canvas) {
+        return rank(canvas) > rank(&under) && hides(canvas->object().get<Widget>(), area);
+    });
 }
 
 bool Interface::isReachable(Widget& widget) {

@@ -34,6 +34,9 @@ public:
     Widget* widgetAt(Vec2 point);
     /// The same, by the last layout: for asking many times while nothing changes.
     Widget* widgetAsLaidOut(Vec2 point) const;
+    /// Whether, by the last layout, anything drawn over a canvas hides much of an area of the screen: a plate, a card
+    /// or a button of a canvas that lies over it. Words alone, and what covers the whole screen, hide nothing.
+    bool hidesAsLaidOut(const Canvas& under, const Rect& area) const;
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
 

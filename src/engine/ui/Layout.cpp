@@ -188,18 +188,50 @@ void arrangeGrid(Node& node, Axis axis, float start, float room) {
     }
 }
 
+/// Where each row of a column or a grid begins and ends, from the top of the content. None for content laid out
+/// freely.
+std::vector<std::pair<float, float>> rowsOf(const Node& content) {
+    const Widget& widget = *content.widget;
+    std::vector<std::pair<float, float>> rows;
+    float top = widget.padding.y;
+    if (widget.flow == Flow::Column) {
+        for (const Node* child : content.arranged) {
+            rows.emplace_back(top, top + child->wanted.y);
+            top += child->wanted.y + widget.gap;
+        }
+    } else if (widget.flow == Flow::Grid) {
+        const float cell = largestWish(content, Y);
+        for (int row = 0; row < cellsAlong(content, Y); ++row)
+            rows.emplace_back(top + float(row) * (cell + widget.gap), top + float(row) * (cell + widget.gap) + cell);
+    }
+    return rows;
+}
+
+/// A list too long for its window shows whole rows and cuts none, so the window ends below the last whole row that
+/// fits; it comes to rest with a row at its top (`ScrollView`).
 void scroll(Node& node, const Findings& findings) {
     auto* view = node.widget->object().find<ScrollView>();
     if (!view)
         return;
     const auto content = std::ranges::find(node.children, view->content.get(), &Node::widget);
     const float height = content == node.children.end() ? 0 : content->wanted.y;
+    std::vector<float> stops;
+    if (content != node.children.end() && height > node.size.y) {
+        const std::vector<std::pair<float, float>> rows = rowsOf(*content);
+        const float below = content->widget->padding.y;
+        const auto fits = [&](const auto& row) { return row.second - rows.front().first + 2 * below <= node.size.y; };
+        if (const auto last = std::ranges::find_if_not(rows, fits); !rows.empty() && last != rows.begin()) {
+            node.size.y = std::prev(last)->second - rows.front().first + 2 * below;
+            for (const auto& row : rows)
+                stops.push_back(row.first - rows.front().first);
+        }
+    }
     if (findings.layouts) {
         if (content != node.children.end())
-            content->offset.y = view->contentOffset(node.size.y, height);
+            content->offset.y = view->contentOffset(node.size.y, height, stops);
         return;
     }
-    view->arrange(node.size.y, height);
+    view->arrange(node.size.y, height, std::move(stops));
     if (content != node.children.end())
         content->offset = content->widget->offset;
 }

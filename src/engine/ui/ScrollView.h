@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace pantry {
@@ -21,10 +22,13 @@ public:
     /// Positive brings up what lies further down.
     void scrollBy(float units);
 
-    /// For the layout: places the content and the thumb.
-    void arrange(float viewHeight, float contentHeight);
+    /// For the layout: places the content and the thumb. Let go, it comes to rest at one of the `stops`, if it has
+    /// any: offsets of the content, from the top, at which a row begins.
+    void arrange(float viewHeight, float contentHeight, std::vector<float> stops = {});
     /// Where `arrange` would put the content, changing nothing.
-    float contentOffset(float viewHeight, float contentHeight) const;
+    float contentOffset(float viewHeight, float contentHeight, const std::vector<float>& stops = {}) const;
+    /// Whether it lies still, which for a list of rows means with a row at its top.
+    bool isAtRest() const { return stops.empty() ? !isHeld() && speed == 0 : restingRow.has_value(); }
 
 private:
     void press(const Touch& touch) override;
@@ -43,6 +47,15 @@ private:
     float travel = 0; ///< How much taller the content is than the view.
     float speed = 0;
     float draggedThisFrame = 0;
+    std::vector<float> stops;
+    float heading = 0; ///< Of the last move: positive towards the bottom.
+
+    std::optional<std::size_t> restingRow = 0; ///< The stop it rests at, while it rests.
+
+    /// The stop to come to rest at, from an offset, leaning the way it was last moved.
+    std::size_t restingPlace(float offset) const;
+    float offsetFor(float travelled, const std::vector<float>& at) const;
+    void settle(float elapsed);
 };
 
 } // namespace pantry

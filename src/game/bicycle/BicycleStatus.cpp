@@ -1,6 +1,8 @@
 #include "game/bicycle/BicycleStatus.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace pantry::TarvoScripts {
 namespace {
@@ -17,6 +19,10 @@ void BicycleStatus::onCreate() {
 
 void BicycleStatus::onFirstFrame() {
     startStand(onBike);
+}
+
+bool BicycleStatus::wouldThrowRider() const {
+    return ragdollTemplate && onBike && !dislodged && !rb->isKinematic && glm::length(rb->velocity) > impactThreshold;
 }
 
 void BicycleStatus::onCollisionEnter(const Contact& contact) {
@@ -108,6 +114,11 @@ Routine BicycleStatus::BikeStand(int instruction) {
     }
     setRoll(standLean);
     rb->frozen = FrozenAxes::all();
+}
+
+void SpeedWarning::show(bool fast) {
+    face->color = fast ? alarmed : calm;
+    caption->text = fast ? alarmedWords : calmWords;
 }
 
 } // namespace pantry::TarvoScripts

@@ -2,6 +2,11 @@
 
 #include "game/bicycle/BicycleController.h"
 
+namespace pantry {
+class Image;
+class Text;
+} // namespace pantry
+
 namespace pantry::TarvoScripts {
 
 /// Whether the rider is on the bicycle, beside it or thrown off it. It sits beside the controller.
@@ -14,6 +19,8 @@ public:
     Ref<Object> instantiatedRagdoll;
     Ref<Object> inactiveColliders; ///< What the bicycle lies on while nobody holds it up.
 
+    /// Whether what the bicycle runs into now, if it stands still, throws the rider off.
+    bool wouldThrowRider() const;
     /// Undoes a throw at once, which switches the controller on. It does nothing if there was none.
     void putRiderBack();
     /// 1 takes the bicycle off its stand, 0 parks it.
@@ -37,6 +44,23 @@ private:
     bool prevOnBike = false;
     bool prevDislodged = false;
     Job stand;
+};
+
+/// Tells the rider, on the sprint button, while the bicycle is fast enough for a crash to throw them off: it turns
+/// red and says so.
+class SpeedWarning : public Component {
+public:
+    Ref<BicycleStatus> status;
+    Ref<Image> face;
+    Ref<Text> caption;
+    Color calm, alarmed;
+    std::string calmWords, alarmedWords;
+
+    void onEnable() override { show(false); }
+    void onLateFrame() override { show(status->wouldThrowRider()); }
+
+private:
+    void show(bool fast);
 };
 
 /// Swaps the riding buttons for the one that gets back on while the rider is thrown off.

@@ -201,13 +201,16 @@ void DliveryController::onQueueEmptied() {
 
 void DliveryController::OnOrderButton() {
     if (OrderDelivering && *DeliverOrder::isOrderDeliver)
-        return endTrip();
+        return EndTripPanel->show();
     DeleteAllOrders();
 }
 
 /// The goods have been handed over and paid for: the rider is put back at the shop, as at the bicycle's bay.
 void DliveryController::endTrip() {
     VehicleEnterExit& spot = *GameReferance::instance->vehicleEnterExit;
+    EndTripPanel->hide();
+    if (!spot.onBike)
+        return;
     hud().OrderCompleted_Panel->hide();
     spot.showRoute(false);
     spot.OnVehicle(false);

@@ -68,8 +68,10 @@ public:
     void OrderUIUpdate();
     /// Cancels the order.
     void DeleteAllOrders();
-    /// The order's button: it cancels the order, or once the goods are handed over, ends the trip.
+    /// The order's button: it cancels the order, or once the goods are handed over, asks whether to end the trip.
     void OnOrderButton();
+    /// Puts the rider back at the shop and the bicycle in its bay, once the goods are handed over.
+    void endTrip();
     void ResetOrder();
     void UpdateOrderUIAfterDeletion();
     void delay();
@@ -80,7 +82,8 @@ public:
     Ref<Object> Cancelbtton;
     Ref<Object> WarningPanel; ///< Offers the one extension.
     Ref<Object> CanceledPanel;
-    bool Timer = true; ///< It is counting rather than paused.
+    Ref<Object> EndTripPanel; ///< Asks before a ride home is cut short.
+    bool Timer = true;        ///< It is counting rather than paused.
     int WarnTime = secondsToSetOut;
 
     void DeliveryTimer();
@@ -130,7 +133,6 @@ private:
 
     static bool couldFillAnOrder();
     static bool isBusyAtStation();
-    void endTrip();
     void onTimeUp();
     bool pack(Object& unit);
     Routine RemoveItem(ShopItem item);

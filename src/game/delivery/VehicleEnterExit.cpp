@@ -169,16 +169,24 @@ void VehicleEnterExit::delay() {
 void VehicleEnterExit::onFrame() {
     if (Developer::keys && input().keyboard('b').down)
         OnVehicle(true);
+    // The trigger is no wider than the bay, and the road runs beside it: a rider who comes by on the road is home too.
+    if (onBike && isArmed() && glm::length(level(bicycle->position() - object().position())) < arrivalReach)
+        parkRider();
 }
 
 void VehicleEnterExit::onTriggerEnter(Collider& other) {
     if (other.object().tag != "bicycle" || isSit)
         return;
     logInfo("Bicycle Enter");
-    if (onBike && bicycle->get<BicycleController>().isEnabled()) {
-        showRoute(false);
-        OnVehicle(false);
-    }
+    if (onBike)
+        parkRider();
+}
+
+void VehicleEnterExit::parkRider() {
+    if (!bicycle->get<BicycleController>().isEnabled())
+        return;
+    showRoute(false);
+    OnVehicle(false);
 }
 
 void VehicleEnterExit::onTriggerExit(Collider& other) {

@@ -20,6 +20,9 @@ public:
     Ref<Object> Particle;     ///< Marks the spot.
 
     Ref<BoxHandler> HoldingCrate;
+    /// Metres from the spot within which a rider that it waits for is home, wherever the bicycle points, as if it had
+    /// ridden into the trigger. None if 0.
+    float arrivalReach = 0;
     bool isSit = false; ///< A whole order is on the rack, ready to ride.
     bool onBike = false;
 
@@ -48,6 +51,7 @@ private:
     void putOnRack(float duration);
     /// Also gives the order its full time again.
     void loadCarriedCrate();
+    void parkRider();
     void mount();
     void dismount();
     Routine ResetVehicle();

@@ -200,6 +200,7 @@ std::vector<std::string> missingScenePieces() {
         NEED(Cancelbtton);
         NEED(WarningPanel);
         NEED(CanceledPanel);
+        NEED(EndTripPanel);
         NEED_EACH(btn_getItem);
         NEED_EACH(Image_getItem);
         NEED_EACH(txt_getItem);

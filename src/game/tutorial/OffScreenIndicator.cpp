@@ -1,6 +1,7 @@
 #include "game/tutorial/OffScreenIndicator.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 
@@ -10,10 +11,13 @@ namespace {
 // Units from the middle of the screen, or from its sides.
 constexpr float markerInset = 24;
 constexpr float markerReachDown = 125; ///< Lower down it would lie under the lesson's words.
+constexpr float markerRadius = 18;
 /// The badge runs round an ellipse that keeps clear of the panels and controls at both sides.
 constexpr float badgeInset = 236;
 constexpr Vec2 leastBadgeReach{72, 62};
 constexpr float badgeDrop = 14;
+constexpr float badgeRadius = 22;
+constexpr float leastBadgeShare = 0.35f; ///< Nearer the middle it would stand in the way.
 
 /// From the middle of the screen, in units.
 std::optional<Vec2> onScreen(const std::optional<Vec3>& place) {
@@ -24,9 +28,14 @@ std::optional<Vec2> onScreen(const std::optional<Vec3>& place) {
     return *pixel / interface().pixelsPerUnit() - interface().screen().centre();
 }
 
-bool isWellInView(Vec2 point) {
+/// Near the middle, and not under the stick, a button or a card, where it would mark nothing.
+bool isWellInView(Vec2 point, const Widget& marker) {
     const Vec2 reach = interface().safeArea().size() / 2.0f - markerInset;
-    return Rect{-reach, {reach.x, markerReachDown}}.contains(point);
+    if (!Rect{-reach, {reach.x, markerReachDown}}.contains(point))
+        return false;
+    const Canvas* canvas = marker.object().findAbove<Canvas>();
+    const Vec2 middle = interface().screen().centre() + point;
+    return !canvas || !interface().hidesAsLaidOut(*canvas, Rect{middle - markerRadius, middle + markerRadius});
 }
 
 /// What is behind the player is shown to the side that is the shorter turn, however high or low it lies.
@@ -43,7 +52,7 @@ void IndicatorTarget::onLateFrame() {
     const Camera* camera = Camera::main();
     const std::optional<Vec3> target = camera ? place() : std::nullopt;
     const std::optional<Vec2> point = onScreen(target);
-    const bool inView = point && isWellInView(*point);
+    const bool inView = point && isWellInView(*point, *marker);
 
     marker->setShown(inView);
     edgeBadge->setShown(target && !inView);
@@ -60,7 +69,16 @@ void IndicatorTarget::onDisable() {
 void IndicatorTarget::pointTowards(Vec2 direction) const {
     const float angle = glm::degrees(std::atan2(direction.y, direction.x));
     const Vec2 reach = glm::max(leastBadgeReach, Vec2(interface().safeArea().size().x / 2 - badgeInset, 0));
-    edgeBadge->offset = reach * Vec2(cosDegrees(angle), sinDegrees(angle)) + Vec2(0, badgeDrop);
+    const Vec2 way{cosDegrees(angle), sinDegrees(angle)};
+    // Drawn in from the ellipse, along the way it points, until no card or button of the display lies over it.
+    const Canvas* canvas = edgeBadge->object().findAbove<Canvas>();
+    float share = 1;
+    for (; canvas && share > leastBadgeShare; share -= 0.1f) {
+        const Vec2 middle = interface().screen().centre() + reach * share * way + Vec2(0, badgeDrop);
+        if (!interface().hidesAsLaidOut(*canvas, Rect{middle - badgeRadius, middle + badgeRadius}))
+            break;
+    }
+    edgeBadge->offset = reach * share * way + Vec2(0, badgeDrop);
     edgeArrow->angle = angle;
 }
 

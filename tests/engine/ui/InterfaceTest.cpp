@@ -237,6 +237,38 @@ TEST_F(InterfaceTest, AListScrollsUnderWhicheverFingerDragsItWhileOthersRest) {
     EXPECT_FLOAT_EQ(view.value(), 0.8f) << "once it lifts, the other leads again";
 }
 
+TEST_F(InterfaceTest, AListOfRowsShowsOnlyWholeRowsAndComesToRestWithOneAtItsTop) {
+    auto& view = add<ScrollView>({100, 100});
+    view.widget().clips = true;
+    Widget& rows = box(view.object(), {100, 0});
+    rows.size.y = 0; // As tall as its rows.
+    rows.flow = Flow::Column;
+    view.content = rows;
+    for (int row = 0; row < 6; ++row)
+        box(rows.object(), {100, 40});
+    const auto top = [&] {
+        widgets.layOut();
+        return -rows.layout.placement.origin.y;
+    };
+    EXPECT_FLOAT_EQ(top(), 0);
+    EXPECT_FLOAT_EQ(view.widget().layout.size.y, 80) << "two whole rows, and none cut in half";
+
+    for (const auto& [dragged, restsAt] : {std::pair(12.0f, 40.0f), {8, 40}, {-8, 40}, {-12, 0}, {90, 120}}) {
+        controls.pointerDown(0, {50, 50});
+        for (int step = 1; step <= 4; ++step) {
+            controls.pointerMove(0, {50, 50 - dragged * float(step) / 4});
+            runFrames();
+        }
+        runSeconds(0.3f); // Held still, so that it is not flung.
+        controls.pointerUp(0, {50, 50 - dragged});
+        runSeconds(1);
+        EXPECT_NEAR(top(), restsAt, 0.01f) << "after a drag of " << dragged;
+    }
+    machine.screenSize = {640, 300};
+    runFrames();
+    EXPECT_NEAR(top(), 120, 0.01f) << "the same row stays at the top when the screen changes";
+}
+
 TEST_F(InterfaceTest, AHoldButtonTappedBetweenTwoFramesIsHeldForOne) {
     auto& hop = add<KeyButton>({50, 50});
     hop.code = keys::space;

@@ -105,6 +105,34 @@ TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
     }
 }
 
+TEST_F(TownRide, ALampPostSprintedIntoThrowsTheRiderExactlyWhenTheSprintButtonWarnedOfIt) {
+    // However long the sprint, and however square the post is met, the button tells which way it will go.
+    const Vec3 post{13.7f, 0, -0.6f};
+    int throws = 0, stops = 0;
+    for (const float runUp : {5.f, 7.5f, 9.f, 12.f})
+        for (const float aside : {0.f, 0.15f, -0.3f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << runUp << " m, " << aside << " m aside");
+            start({{post.x + aside, 0, post.z - runUp}});
+            const int sprint = player.hold("Stunts/Sprint");
+            bool warned = false, hit = false, warnedAsItHit = false;
+            for (float speed = 0, time = 0; time < 4 && !hit; time += player.frameSeconds) {
+                player.pushStick({0, 1});
+                player.frame();
+                const float now = bicycle().get<Body>().speed();
+                hit = isThrownOff() || speed - now > 1.5f;
+                warnedAsItHit = warned;
+                warned = player.reads("Too fast!");
+                speed = now;
+            }
+            player.lift(sprint);
+            player.releaseStick();
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(isThrownOff(), warnedAsItHit);
+            ++(isThrownOff() ? throws : stops);
+        }
+    EXPECT_TRUE(throws > 0 && stops > 0) << "a short sprint is too slow to fall";
+}
+
 TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnIsSlidOffByTheStickAlone) {
     for (const Vec3& face : {Vec3(3, 0, 0.2f), Vec3(-12.6f, 0, -0.65f)}) // A shop window, the middle of a bench.
         for (const float steer : {0.8f, -0.8f}) {

@@ -6,6 +6,7 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "playtest/Riding.h"
 #include "playtest/Saves.h"
 
 namespace pantry {
@@ -81,7 +82,7 @@ TEST_F(Delivery, LeavingAtAnyMomentOfTheHandOverGivesItsPayPointsAndUnitsTogethe
     EXPECT_EQ(prefs().getInt("Delivery"), 1);
 }
 
-TEST_F(Delivery, AfterTheHandOverTheOrdersButtonEndsTheTripAndCancelsNothing) {
+TEST_F(Delivery, AfterTheHandOverTheOrdersButtonAsksAndThenEndsTheTripAndCancelsNothing) {
     launch();
     takeOrder();
     setOut(player);
@@ -92,11 +93,46 @@ TEST_F(Delivery, AfterTheHandOverTheOrdersButtonEndsTheTripAndCancelsNothing) {
 
     player.tap("CancelOrder");
     player.wait(1.5f);
+    EXPECT_TRUE(bicycleSpot().onBike) << "a stray tap only asks";
+    player.tap("EndTrip/KeepRiding");
+    player.wait(0.5f);
+    EXPECT_TRUE(bicycleSpot().onBike && player.sees("RidingStick") && !player.sees("EndTrip"));
+
+    player.tap("CancelOrder");
+    player.tap("ConfirmEndTrip");
+    player.wait(1.5f);
     EXPECT_TRUE(walker().isShown() && player.sees("MovementRegion"));
     EXPECT_FALSE(bicycleSpot().onBike || deliveries().isOrderPlaced || player.sees("OrderCard"));
     EXPECT_EQ(reported("beta_Delivery_cancel"), 0);
     EXPECT_EQ(reported("beta_Delivery_Completed"), 1);
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
+}
+
+TEST_F(Delivery, ARiderWhoSprintsHomeAlongTheRoadIsParkedAsTheBayIsPassed) {
+    launch();
+    takeOrder();
+    setOut(player);
+    rideToHouse(player);
+    collectReceipt(player);
+    // The house lies to the north-west: round by the east, so as to come along the near lane from the east.
+    for (const Vec3& corner : {Vec3(40, 0, 52.5f), Vec3(10, 0, -6.2f)})
+        rideTo(player, corner, {.until = [] { return !bicycleSpot().onBike; }});
+    ASSERT_TRUE(bicycleSpot().onBike);
+    // The near lane, which passes beside the bay and not through it.
+    rideTo(player, {-24, 0, -6.2f}, {.until = [] { return !bicycleSpot().onBike; }, .sprint = true});
+    EXPECT_FALSE(bicycleSpot().onBike) << "it rode on to " << bicycle().position().x;
+    EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
+}
+
+TEST_F(Delivery, TheCrateOfAnOrderIsMarkedOnTheScreenUntilItIsTaken) {
+    launch();
+    const auto marked = [&] { return player.sees("ToOrderCrate/Marker") || player.sees("ToOrderCrate/EdgeArrow"); };
+    EXPECT_FALSE(marked());
+    takeOrder();
+    player.wait(1);
+    EXPECT_TRUE(marked());
+    fetchCrate(player);
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {

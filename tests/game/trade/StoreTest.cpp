@@ -148,6 +148,35 @@ TEST_F(Store, ASkipAtAnyMomentBringsOneBoxForOnePayment) {
     EXPECT_TRUE(store().buyItems.empty());
 }
 
+TEST_F(Store, ASkipIsSeenOnTheOfferAtOnceAndTheNextBoxCountsAfresh) {
+    buy(Flour, 2);
+    leaveStation(player);
+    player.wait(10);
+    const std::string stood = manager().countdownText->text;
+    player.tap("SkipForEnergy");
+    EXPECT_TRUE(player.reads("Box delivered"));
+    EXPECT_FALSE(player.canTap("SkipForEnergy") || player.canTap("SkipForVideo")) << "nothing more to skip";
+    player.wait(1);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(manager().countdownText->text, stood) << "the countdown stopped where it stood";
+    player.waitUntil("the next box's wait", [&] { return player.canTap("SkipForEnergy"); }, 5);
+    EXPECT_FALSE(player.reads("Box delivered"));
+    EXPECT_EQ(manager().countdownText->text, "43.0s");
+}
+
+TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUp) {
+    const auto marked = [&] { return player.sees("ToParcel/Marker") || player.sees("ToParcel/EdgeArrow"); };
+    buy(Flour, 1);
+    leaveStation(player);
+    player.wait(1);
+    EXPECT_FALSE(marked()) << "nothing is there yet";
+    player.tap("SkipForEnergy");
+    player.wait(1.5f);
+    EXPECT_TRUE(marked());
+    fetchBox(player);
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(Store, ARowThatHasJustLeftTheCartTakesNoMorePresses) {
     addToCart(player, Flour);
     ProductCardController& row = *store().productCardControllers.at(0);

@@ -77,7 +77,7 @@ constexpr Whim whims[] = {
     {"empty the hands", 30, [] { return isOnFoot() && boxInHand(); }, [](Monkey& m) { emptyHands(m.player); }},
     {"order stock", 8, [] { return (hasFreeHands() || computerStation().isView) && UIManager::instance->buyItems.size() < 2 && parcelsOf().size() < 5 && SaveSystem::Cash() > 9; }, orderStock},
     {"invest", 1, hasFreeHands, invest},
-    {"skip the wait", 10, [] { return isOnFoot() && UIManager::instance->SkipTimePln->isShown(); }, [](Monkey& m) { m.player.tap("SkipForEnergy", 1); }},
+    {"skip the wait", 10, [] { return isOnFoot() && UIManager::instance->SkipTimePln->isShown() && !UIManager::instance->hasReward; }, [](Monkey& m) { m.player.tap("SkipForEnergy", 1); }},
     {"change a price", 2, hasFreeHands, changePrice},
     {"open the shop", 30, [] { return isOnFoot() && !ShopOpenClose::isOpen; }, [](Monkey& m) { setShopOpen(m.player, true); }},
     {"shut the shop", 1, isOnFoot, [](Monkey& m) { setShopOpen(m.player, false); }},

@@ -160,6 +160,9 @@ void deliverWhileTheTruckIsDue(Player& player) {
     player.shot("receipt");
     collectReceipt(player, true);
     player.shot("way-home");
+    player.tap("CancelOrder");
+    player.shot("end-trip");
+    player.tap("KeepRiding");
     rideHome(player);
 }
 
