@@ -54,6 +54,7 @@ private:
         Ref<Widget> widget;
         Ref<Control> control;
         std::uint32_t deactivations = 0;
+        bool onWorld = false; ///< It went down where no widget was: lifted as a tap, it taps the world.
     };
 
     void pointerDown(int pointer, Vec2 point);
@@ -62,6 +63,10 @@ private:
     void pointerUp(const Grip& grip, bool cancelled);
     bool endsOn(Widget& widget, const Touch& touch);
     void take(Grip& grip, Control& control);
+    /// Hands a drag that began on a button to whatever a drag there is for: a list round it, or the view below it.
+    void passOnDrag(Grip& grip);
+    /// The look area that a press at a point would reach if the widget were not there; null if something else would.
+    Control* lookAreaBelow(const Widget& widget, Vec2 point) const;
     void letGo(Control& control);
     void noticeCover();
     void turnWheel();
