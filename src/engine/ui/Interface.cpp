@@ -35,6 +35,15 @@ Widget* topmostAt(Widget& widget, Vec2 point) {
     return inside && (widget.blocksInput || runningControl(widget)) ? &widget : nullptr;
 }
 
+bool holdsCover(const Widget& widget) {
+    if (widget.blocksInput && widget.coversScreen)
+        return true;
+    for (const Object* child : widget.object().children())
+        if (const Widget* inner = shownWidget(*child); inner && holdsCover(*inner))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Interface::Interface() {
@@ -95,6 +104,12 @@ Widget* Interface::widgetAsLaidOut(Vec2 point) const {
 bool Interface::isReachable(Widget& widget) {
     const Rect visible = widget.visibleRect();
     return !visible.isEmpty() && widgetAt(visible.centre()) == &widget;
+}
+
+bool Interface::isScreenCovered() const {
+    return std::ranges::any_of(canvases, [](const Canvas* canvas) {
+        return canvas->object().isActive() && holdsCover(canvas->object().get<Widget>());
+    });
 }
 
 bool Interface::claimKey(int code) {

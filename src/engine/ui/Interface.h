@@ -37,6 +37,9 @@ public:
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
 
+    /// Whether something that covers the whole screen and takes its presses is showing, such as a dialog or an ad.
+    bool isScreenCovered() const;
+
     /// True for the first who asks in a frame, so that one keystroke never presses two buttons.
     bool claimKey(int code);
 
