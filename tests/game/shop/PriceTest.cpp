@@ -73,6 +73,18 @@ TEST_F(PriceTest, TheButtonEditsTheTagUnderTheCrosshairEvenStraightAfterAnother)
     EXPECT_FALSE(hud().btn_PriceChange->isShown()); // The row is free.
 }
 
+TEST_F(PriceTest, ATagTappedWithABoxInTheHandsSaysWhyItDoesNotOpen) {
+    prefs().setInt("Flour", 1);
+    launchIntoShop(player);
+    facePriceTag(player, *priceTagOf(Flour));
+    player.tap(hud().btn_PriceChange);
+    player.tap("PricePanel/Close");
+    pickUp(Flour);
+    tapThing(player, priceTagOf(Flour)->object());
+    EXPECT_FALSE(hud().PriceSet_Panel->isShown());
+    EXPECT_TRUE(player.reads("Put the box down first"));
+}
+
 TEST_F(PriceTest, AThumbThatTurnsTheViewFromTheTagsButtonDoesNotOpenThePanel) {
     facePriceTag(player, *priceTagOf(Flour));
     ASSERT_TRUE(hud().btn_PriceChange->isShown());
