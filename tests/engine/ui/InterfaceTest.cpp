@@ -263,6 +263,20 @@ TEST_F(InterfaceTest, AThumbThatDragsFromAButtonOverTheViewTurnsTheViewInsteadOf
     EXPECT_EQ(answers, 1) << "a card's button is the card's, however the finger wanders on it";
 }
 
+TEST_F(InterfaceTest, ATapBesideTheStickTapsTheWorldAndAPushThereWalks) {
+    add<LookArea>({640, 360});
+    auto& stick = add<Stick>({150, 136}, {0, 224});
+    stick.widget().touchMargin = 48;
+
+    EXPECT_EQ(tap({180, 200}), 1) << "beside it";
+    EXPECT_EQ(tap({75, 290}), 0) << "on it";
+    controls.pointerDown(0, {180, 200});
+    controls.pointerMove(0, {180, 160});
+    EXPECT_EQ(during([&] { return controls.axis("Vertical"); }), 1) << "a push beside it walks";
+    controls.pointerUp(0, {180, 160});
+    EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0);
+}
+
 TEST_F(InterfaceTest, AHoldButtonTappedBetweenTwoFramesIsHeldForOne) {
     auto& hop = add<KeyButton>({50, 50});
     hop.code = keys::space;
