@@ -114,11 +114,18 @@ void GameManager::showInterstitalAds() {
         interstitialDue = start(announceInterstitial());
 }
 
-// The notice comes at once, but the ad itself waits for the player to finish what they are doing.
+// The notice comes as soon as it can be seen, but the ad itself waits for the player to finish what they are doing.
+// Over the store's screen or a card the notice would hide their words, so it gives way to them and is given again.
 Routine GameManager::announceInterstitial() {
-    ShowAdsCanv->show();
-    co_await seconds(3);
-    co_await until(mayInterrupt);
+    for (;;) {
+        co_await until(mayAnnounce);
+        ShowAdsCanv->show();
+        co_await seconds(3);
+        co_await until([] { return mayInterrupt() || !mayAnnounce(); });
+        if (mayInterrupt())
+            break;
+        ShowAdsCanv->hide();
+    }
     showInterstitial();
     ShowAdsCanv->hide();
 }

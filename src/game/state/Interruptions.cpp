@@ -34,6 +34,11 @@ bool isMidTask() {
     return station && (station->isComputer || isServing());
 }
 
+bool mayAnnounce() {
+    const Ref<OnScreenView> station = OnScreenView::inUse;
+    return !(station && station->isComputer) && !(Interface::exists() && interface().isScreenCovered());
+}
+
 bool mayInterrupt() {
     if (isMidTask() || OnScreenView::inUse)
         return false;

@@ -69,8 +69,9 @@ protected:
     void bringSixthOccasion() {
         for (int occasion = 0; occasion < 6; ++occasion)
             GameManager::AdsFunction.raise();
-        ASSERT_TRUE(manager().ShowAdsCanv->isShown());
+        player.frame();
     }
+    bool isAnnounced() const { return manager().ShowAdsCanv->isShown(); }
     bool adIsUp() const { return player.sees("FullScreenAd"); }
 };
 
@@ -79,11 +80,12 @@ TEST_F(AdBreak, TheAdWaitsUntilThePaymentIsOverAndTheCounterLeft) {
     scanNext();
     till().AutoScanCard();
     bringSixthOccasion();
+    EXPECT_TRUE(isAnnounced());
     enterOnKeypad("7.3");
     player.wait(6);
     EXPECT_FALSE(adIsUp()) << "during the payment";
     EXPECT_EQ(payment().txt_CardAmmount->text, "7.3");
-    EXPECT_TRUE(manager().ShowAdsCanv->isShown()) << "the notice stays up until the ad";
+    EXPECT_TRUE(isAnnounced()) << "the notice stays up until the ad";
 
     payment().Card_Buttons("5");
     payment().OnBill();
@@ -92,7 +94,7 @@ TEST_F(AdBreak, TheAdWaitsUntilThePaymentIsOverAndTheCounterLeft) {
     leaveStation(player);
     player.waitUntil("the ad", [&] { return adIsUp(); }, 4);
     player.sitThroughAd();
-    EXPECT_FALSE(manager().ShowAdsCanv->isShown());
+    EXPECT_FALSE(isAnnounced());
 }
 
 TEST_F(AdBreak, TheAdWaitsForTheCallToBeAnsweredAndForTheHandsToBeStill) {
@@ -102,8 +104,11 @@ TEST_F(AdBreak, TheAdWaitsForTheCallToBeAnsweredAndForTheHandsToBeStill) {
     bringSixthOccasion();
     player.wait(5);
     EXPECT_FALSE(adIsUp()) << "over the call";
+    EXPECT_FALSE(isAnnounced()) << "nor its notice, which would lie over the card";
     player.wait(1);
     player.tap("DeclineBtn");
+    player.frame();
+    EXPECT_TRUE(isAnnounced());
 
     player.pushStick({0, 1});
     player.wait(4);
