@@ -27,13 +27,9 @@ Panel addAdNotice(const Panel& canvas) {
     notice.icon(Icon::Video, 22, theme::white);
     notice.label("Ad break...", theme::body, theme::white);
 
-    const auto fadeBanners = [](float opacity) {
-        for (CornerBanner* banner : world().findAll<CornerBanner>())
-            banner->object().get<Widget>().opacity = opacity;
-    };
     auto& watch = notice.object().add<Visibility>();
-    watch.shown = {notice.object(), [fadeBanners] { fadeBanners(0); }};
-    watch.hidden = {notice.object(), [fadeBanners] { fadeBanners(1); }};
+    watch.shown = {notice.object(), [over = &notice.object()] { CornerBanner::fadeAll(over); }};
+    watch.hidden = {notice.object(), [] { CornerBanner::fadeAll(nullptr); }};
     return notice;
 }
 

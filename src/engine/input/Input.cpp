@@ -67,9 +67,18 @@ Vec2 Input::lookSpeed() const {
     return elapsed > 0 ? frameDrag * lookSpeedPerScreen / elapsed : Vec2{};
 }
 
+bool Input::isHeld() const {
+    return !pointersDown.empty() || std::ranges::any_of(realKeys, [](const auto& key) { return key.second.held; });
+}
+
+double Input::secondsUntouched() const {
+    return gameClock().realNow - touchedAt;
+}
+
 void Input::pointerDown(int pointer, Vec2 pixel) {
     if (std::ranges::count(pointersDown, pointer) > 0)
         return;
+    touchedAt = gameClock().realNow;
     pointersDown.push_back(pointer);
     events.push_back({PointerEvent::Phase::Down, pointer, pixel});
 }
@@ -77,21 +86,27 @@ void Input::pointerDown(int pointer, Vec2 pixel) {
 void Input::pointerMove(int pointer, Vec2 pixel) {
     if (pointer < 0)
         mouseAt = pixel;
-    if (std::ranges::count(pointersDown, pointer) > 0)
+    if (std::ranges::count(pointersDown, pointer) > 0) {
+        touchedAt = gameClock().realNow;
         events.push_back({PointerEvent::Phase::Move, pointer, pixel});
+    }
 }
 
 void Input::pointerUp(int pointer, Vec2 pixel) {
-    if (std::erase(pointersDown, pointer) > 0)
+    if (std::erase(pointersDown, pointer) > 0) {
+        touchedAt = gameClock().realNow;
         events.push_back({PointerEvent::Phase::Up, pointer, pixel});
+    }
 }
 
 void Input::keyDown(int code) {
+    touchedAt = gameClock().realNow;
     strokes.push_back(code);
     change(realKeys[code], true);
 }
 
 void Input::keyUp(int code) {
+    touchedAt = gameClock().realNow;
     change(realKeys[code], false);
 }
 

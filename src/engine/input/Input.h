@@ -58,6 +58,11 @@ public:
     static constexpr float lookPerScreen = 15;
     static constexpr float lookSpeedPerScreen = 0.8f;
 
+    /// Whether a finger, a mouse button or a key is down now.
+    bool isHeld() const;
+    /// Real seconds since a finger, a mouse button or a key last went down, moved while down, or came up.
+    double secondsUntouched() const;
+
     /// Where the player tapped the world in this frame, each press once.
     const std::vector<Vec2>& taps() const { return worldTaps; }
 
@@ -110,6 +115,7 @@ private:
     std::string typed;
     float wheelTurn = 0;
     bool typing = false;
+    double touchedAt = -1e9; ///< Real time.
 
     std::map<std::string, float, std::less<>> axes;
     std::map<std::string, Press, std::less<>> buttons;

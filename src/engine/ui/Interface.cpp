@@ -53,6 +53,15 @@ bool hides(const Widget& widget, const Rect& area) {
     return false;
 }
 
+bool holdsCover(const Widget& widget) {
+    if (widget.blocksInput && widget.coversScreen)
+        return true;
+    for (const Object* child : widget.object().children())
+        if (const Widget* inner = shownWidget(*child); inner && holdsCover(*inner))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Interface::Interface() {
@@ -122,6 +131,12 @@ bool Interface::isReachable(Widget& widget) {
     return !visible.isEmpty() && widgetAt(visible.centre()) == &widget;
 }
 
+bool Interface::isScreenCovered() const {
+    return std::ranges::any_of(canvases, [](const Canvas* canvas) {
+        return canvas->object().isActive() && holdsCover(canvas->object().get<Widget>());
+    });
+}
+
 bool Interface::claimKey(int code) {
     if (std::ranges::count(claimedKeys, code) > 0)
         return false;
@@ -169,12 +184,14 @@ void Interface::pointerDown(int pointer, Vec2 point) {
     Widget* widget = widgetAt(point);
     if (pointer == Input::lookMouse && !(widget && widget->object().find<LookArea>()))
         return;
+    const Touch touch{.pointer = pointer, .start = point, .position = point, .startedAt = gameClock().realNow};
+    // Bare screen taps the world only once the press is known to have been a tap, as the view does.
     if (!widget) {
-        input().addTap(point * pixelsPerUnit());
+        if (pointer != Input::lookMouse)
+            grips.push_back(Grip{.touch = touch, .onWorld = true});
         return;
     }
 
-    const Touch touch{.pointer = pointer, .start = point, .position = point, .startedAt = gameClock().realNow};
     Grip& grip = grips.emplace_back(Grip{touch, widget, {}, widget->object().deactivations()});
     if (Control* control = runningControl(*widget))
         take(grip, *control);
@@ -207,16 +224,42 @@ void Interface::pointerMove(Grip& grip, Vec2 point) {
 
     if (!touch.dragged && glm::distance(point, touch.start) > tapSlop) {
         touch.dragged = true;
-        auto* view = grip.widget ? grip.widget->object().findAbove<ScrollView>() : nullptr;
-        if (view && !(grip.control && grip.control->keepsDrags())) {
-            if (grip.control)
-                letGo(*grip.control);
-            grip.widget = nullptr;
-            take(grip, *view);
-        }
+        if (!(grip.control && grip.control->keepsDrags()))
+            passOnDrag(grip);
     }
     if (grip.control)
         guarded(*grip.control, [&] { grip.control->drag(touch); });
+}
+
+// A drag is never a tap: a thumb that lands on a button over the view, on its way to turning the view, turns it.
+void Interface::passOnDrag(Grip& grip) {
+    if (!grip.widget)
+        return;
+    Control* next = grip.widget->object().findAbove<ScrollView>();
+    if (!next && grip.control)
+        next = lookAreaBelow(*grip.widget, grip.touch.start);
+    if (!next)
+        return;
+    if (grip.control)
+        letGo(*grip.control);
+    grip.widget = nullptr;
+    if (next->object().find<LookArea>()) {
+        grip.widget = next->widget();
+        grip.deactivations = next->object().deactivations();
+    }
+    take(grip, *next);
+}
+
+Control* Interface::lookAreaBelow(const Widget& widget, Vec2 point) const {
+    // Not from a card or a panel: a press there is meant for it, whatever lies behind.
+    for (const Object* above = &widget.object(); above && !above->find<Canvas>(); above = above->parent())
+        if (const auto* part = above->find<Widget>(); part && part != &widget && part->blocksInput)
+            return nullptr;
+    for (Control* control : controls)
+        if (control->isRunning() && control->object().find<LookArea>() &&
+            control->widget().layout.bounds().contains(point) && control->widget().layout.clip.contains(point))
+            return control;
+    return nullptr;
 }
 
 /// Not if it was covered while the finger was down, as by a dialog that another finger has opened.
@@ -226,6 +269,11 @@ bool Interface::endsOn(Widget& widget, const Touch& touch) {
 }
 
 void Interface::pointerUp(const Grip& grip, bool cancelled) {
+    if (grip.onWorld) {
+        if (!cancelled && grip.touch.isTap() && !widgetAt(grip.touch.start))
+            input().addTap(grip.touch.start * pixelsPerUnit());
+        return;
+    }
     const bool inside = !cancelled && grip.widget && endsOn(*grip.widget, grip.touch);
     if (grip.widget) {
         grip.widget->object().notify([](Component& component) { component.onPointerUp(); });

@@ -40,6 +40,9 @@ public:
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
 
+    /// Whether something that covers the whole screen and takes its presses is showing, such as a dialog or an ad.
+    bool isScreenCovered() const;
+
     /// True for the first who asks in a frame, so that one keystroke never presses two buttons.
     bool claimKey(int code);
 
@@ -57,6 +60,7 @@ private:
         Ref<Widget> widget;
         Ref<Control> control;
         std::uint32_t deactivations = 0;
+        bool onWorld = false; ///< It went down where no widget was: lifted as a tap, it taps the world.
     };
 
     void pointerDown(int pointer, Vec2 point);
@@ -65,6 +69,10 @@ private:
     void pointerUp(const Grip& grip, bool cancelled);
     bool endsOn(Widget& widget, const Touch& touch);
     void take(Grip& grip, Control& control);
+    /// Hands a drag that began on a button to whatever a drag there is for: a list round it, or the view below it.
+    void passOnDrag(Grip& grip);
+    /// The look area that a press at a point would reach if the widget were not there; null if something else would.
+    Control* lookAreaBelow(const Widget& widget, Vec2 point) const;
     void letGo(Control& control);
     void noticeCover();
     void turnWheel();

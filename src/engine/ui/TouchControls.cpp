@@ -45,6 +45,13 @@ void Stick::drag(const Touch& touch) {
     thumb = shaped((touch.position - touch.start) * Vec2(1, -1) / reach);
 }
 
+// A thumb that lands beside the stick takes it, but one that only taps there meant what lies under it.
+void Stick::release(const Touch& touch, bool /*inside*/) {
+    cancel();
+    if (touch.isTap() && touch.pointer != Input::lookMouse && !widget().layout.bounds().contains(touch.start))
+        input().addTap(touch.start * interface().pixelsPerUnit());
+}
+
 void Stick::cancel() {
     thumb = {};
     if (base)

@@ -27,7 +27,7 @@ public:
 private:
     void press(const Touch& touch) override;
     void drag(const Touch& touch) override;
-    void release(const Touch&, bool) override { cancel(); }
+    void release(const Touch& touch, bool inside) override;
     void cancel() override;
     void update() override;
     void report(Vec2 next);

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/checkout/PaymentHandler.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/VehicleEnterExit.h"
@@ -20,6 +19,7 @@
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
+#include "game/state/Interruptions.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
@@ -45,13 +45,9 @@ bool DliveryController::couldFillAnOrder() {
     return !tutorialDone() || !ShopController::Instace->isOutOfStock();
 }
 
-/// The keypad, the change or the store's screen: a card that came up now would take a press meant for one of them.
+/// A sale, the store's screen or the price panel: a card that came up now would take a press meant for one of them.
 bool DliveryController::isBusyAtStation() {
-    const Ref<OnScreenView> station = OnScreenView::inUse;
-    if (!station)
-        return false;
-    const Ref<PaymentHandler> payment = PaymentHandler::instance;
-    return station->isComputer || (payment && (payment->Card_Panel->isShown() || payment->Cash_Panel->isShown()));
+    return isMidTask();
 }
 
 void DliveryController::onFrame() {
@@ -117,8 +113,10 @@ void DliveryController::NoDelivery() {
     orderEnded.raise();
 }
 
+// After the tap that turned the call down, when the player is free again.
 void DliveryController::NodeliveyAd() {
-    showInterstitial();
+    if (AdsManager::Insatance && GameManager::Instance)
+        GameManager::Instance->showInterstitialWhenFree();
 }
 
 void DliveryController::OnOrder() {

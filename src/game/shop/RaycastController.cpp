@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/player/BasicBehaviour.h"
@@ -29,6 +30,11 @@ T& componentOf(const Object& target) {
 }
 
 constexpr Vec3 eyes{0, 1.6f, 0};
+/// How far a tap on something out of reach is still seen as meant for it.
+constexpr float sightOfTaps = 30;
+constexpr float tellingTime = 2.5f;
+constexpr std::string_view tooFar = "Too far away: walk closer";
+constexpr std::string_view handsFull = "Put the box down first to set a price";
 constexpr float armsReach = 1.6f; ///< From the eyes.
 
 bool isLookTarget(const Object* target) {
@@ -255,11 +261,21 @@ bool RaycastController::isWithinReach(const OnScreenView& station) const {
 
 void RaycastController::TaptoPick(Vec2 screenPosition) {
     const Camera* camera = Camera::main();
-    const Object* target = camera ? cast(camera->rayThrough(screenPosition), maxDistance) : nullptr;
-    if (!target)
+    if (!camera)
         return;
+    const Ray ray = camera->rayThrough(screenPosition);
+    const Object* target = cast(ray, maxDistance);
+    if (!target) {
+        // Something that a tap works on, but out of reach, says so rather than doing nothing at all.
+        if (const Object* far = cast(ray, sightOfTaps); far && answersTaps(*far))
+            tell(tooFar);
+        return;
+    }
 
-    if (target->tag == "itemBox" && !GameEvents::isHoldingItem) {
+    if (target->tag == "PriceTag" && GameEvents::isHoldingItem &&
+        componentOf<PriceTagController>(*target).Product != ShopItem::None) {
+        tell(handsFull);
+    } else if (target->tag == "itemBox" && !GameEvents::isHoldingItem) {
         withdrawBox();
         aimAtBox(componentOf<BoxHandler>(*target));
         if (rayBox->CanPickup)
@@ -280,6 +296,27 @@ void RaycastController::TaptoPick(Vec2 screenPosition) {
         shopOpenClose = componentOf<ShopOpenClose>(*target);
         GameReferance::instance->shopOpenClose->OnShopHandler();
     }
+}
+
+bool RaycastController::answersTaps(const Object& target) const {
+    if (target.tag == "itemBox")
+        return !GameEvents::isHoldingItem && componentOf<BoxHandler>(target).CanPickup;
+    if (target.tag == "PriceTag")
+        return componentOf<PriceTagController>(target).Product != ShopItem::None;
+    if (target.tag == "Dustbin")
+        return boxHandler && boxHandler->isRubbish();
+    return target.tag == "ShopOpen";
+}
+
+/// A toast that goes by itself, unless something else has been said in it since.
+void RaycastController::tell(std::string_view words) {
+    const Ref<Text> toast = GameManager::Instance->PopmsgTXt;
+    toast->text = words;
+    toast->show();
+    after(tellingTime, [toast, said = std::string(words)] {
+        if (toast && toast->text == said)
+            toast->hide();
+    });
 }
 
 void RaycastController::aimAtBox(BoxHandler& box) {

@@ -97,6 +97,9 @@ private:
     void withdrawStation();
     void withdrawBicycle();
 
+    /// Whether a tap on it, within reach, would do something now.
+    bool answersTaps(const Object& target) const;
+    void tell(std::string_view words);
     void aimAtBox(BoxHandler& box);
     bool carriesCrate() const;
 

@@ -8,6 +8,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GlobalConstant.h"
 #include "game/sound/SoundHandler.h"
+#include "game/state/Interruptions.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 
@@ -108,15 +109,35 @@ void GameManager::showInterstitalAds() {
     if (++adCounter < occasionsPerAd)
         return;
     adCounter = 0;
-    if (AdsManager::Insatance && GlobalConstant::AdsON)
-        start(announceInterstitial());
+    // One that is still waiting for its moment stands for this one too.
+    if (AdsManager::Insatance && GlobalConstant::AdsON && !interstitialDue.running())
+        interstitialDue = start(announceInterstitial());
 }
 
+// The notice comes as soon as it can be seen, but the ad itself waits for the player to finish what they are doing.
+// Over the store's screen or a card the notice would hide their words, so it gives way to them and is given again.
 Routine GameManager::announceInterstitial() {
-    ShowAdsCanv->show();
-    co_await seconds(3);
+    for (;;) {
+        co_await until(mayAnnounce);
+        ShowAdsCanv->show();
+        co_await seconds(3);
+        co_await until([] { return mayInterrupt() || !mayAnnounce(); });
+        if (mayInterrupt())
+            break;
+        ShowAdsCanv->hide();
+    }
     showInterstitial();
     ShowAdsCanv->hide();
+}
+
+void GameManager::showInterstitialWhenFree() {
+    if (!interstitialDue.running())
+        interstitialDue = start(waitAndShowInterstitial());
+}
+
+Routine GameManager::waitAndShowInterstitial() {
+    co_await until(mayInterrupt);
+    showInterstitial();
 }
 
 void GameManager::GetRewardEnergy() {

@@ -53,6 +53,8 @@ public:
     /// White offers nothing, green an action, and red refuses.
     void setCrosshair(Color color) const;
     Routine CashPop(float amount);
+    /// An interstitial once the player is free for one: a lesson's end is not their last tap.
+    void showInterstitialWhenFree();
     /// Offer a video for 10 energy, or for 10 cash.
     void GetRewardEnergy();
     void GetReward();
@@ -184,11 +186,13 @@ private:
     void completeTask();
     void showInterstitalAds();
     Routine announceInterstitial();
+    Routine waitAndShowInterstitial();
     void UpdateEnergy();
     void UpdateAmmount();
     Routine playCutscene();
 
     int adCounter = 0;
+    Job interstitialDue; ///< An interstitial that waits for the player to be free.
     std::vector<Ref<BoxHandler>> keptBoxes;
     std::vector<std::pair<Tween, std::size_t>> parcelsOnTheirWay; ///< With the drop point each slides to.
     std::vector<Ref<Customer>> shoppersCarrying;                  ///< Who may hold units that nothing else saves.

@@ -8,6 +8,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/ShopController.h"
+#include "game/state/GameManager.h"
 #include "game/tutorial/Teaching.h"
 
 // The lessons that come with a shop level.
@@ -18,7 +19,7 @@ using namespace teaching;
 namespace {
 
 void showClosingAds() {
-    showInterstitial();
+    GameManager::Instance->showInterstitialWhenFree();
     if (AdsManager::Insatance)
         AdsManager::Insatance->ShowBanner();
 }

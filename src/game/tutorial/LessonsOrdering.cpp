@@ -8,6 +8,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shop/ItemSheft.h"
+#include "game/state/GameManager.h"
 #include "game/state/MarketProducts.h"
 #include "game/state/SaveSystem.h"
 #include "game/store/UIManager.h"
@@ -154,7 +155,7 @@ Routine TutorailMadeBykelm::EndTutorialforAndroid() {
     saveStep(TutorialStep::ResumeTutorialFromDiliveryComes);
     shopReadyPanel->show();
     co_await untilHidden(shopReadyPanel);
-    showInterstitial();
+    GameManager::Instance->showInterstitialWhenFree();
     hide();
 }
 

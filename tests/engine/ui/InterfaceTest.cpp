@@ -159,6 +159,7 @@ TEST_F(InterfaceTest, OnlyAPressThatNoControlUsesTapsTheWorld) {
     box(canvas, {50, 50}, {0, 100}).blocksInput = true;
 
     EXPECT_EQ(tap({500, 100}), 1) << "bare screen";
+    EXPECT_EQ(stroke({500, 100}, {540, 100}), 0) << "a drag across bare screen";
     EXPECT_EQ(stroke({200, 100}, {202, 101}), 1) << "an unsteady tap in the look area";
     EXPECT_EQ(stroke({200, 100}, {240, 100}), 0) << "a drag of the view";
     EXPECT_EQ(stroke({200, 100}, {200, 100}, Input::lookMouse), 0) << "the right button";
@@ -267,6 +268,45 @@ TEST_F(InterfaceTest, AListOfRowsShowsOnlyWholeRowsAndComesToRestWithOneAtItsTop
     machine.screenSize = {640, 300};
     runFrames();
     EXPECT_NEAR(top(), 120, 0.01f) << "the same row stays at the top when the screen changes";
+}
+
+TEST_F(InterfaceTest, AThumbThatDragsFromAButtonOverTheViewTurnsTheViewInsteadOfClicking) {
+    add<LookArea>({640, 360});
+    auto& action = add<Button>({80, 70}, {540, 200});
+    Widget& card = box(canvas, {200, 100}, {100, 100});
+    card.blocksInput = true;
+    auto& onCard = box(card.object(), {80, 70}).object().add<Button>();
+    int actions = 0, answers = 0;
+    action.bind(action, [&] { ++actions; });
+    onCard.bind(onCard, [&] { ++answers; });
+
+    controls.pointerDown(0, {560, 230});
+    controls.pointerMove(0, {590, 230});
+    EXPECT_GT(during([&] { return controls.look().x; }), 0) << "the view turns";
+    controls.pointerMove(0, {570, 235});
+    runFrames();
+    controls.pointerUp(0, {570, 235});
+    EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0);
+    EXPECT_EQ(actions, 0) << "lifted on the button it began on";
+
+    EXPECT_EQ(tap({580, 230}), 0);
+    EXPECT_EQ(actions, 1) << "a tap still presses it";
+    stroke({120, 130}, {150, 130});
+    EXPECT_EQ(answers, 1) << "a card's button is the card's, however the finger wanders on it";
+}
+
+TEST_F(InterfaceTest, ATapBesideTheStickTapsTheWorldAndAPushThereWalks) {
+    add<LookArea>({640, 360});
+    auto& stick = add<Stick>({150, 136}, {0, 224});
+    stick.widget().touchMargin = 48;
+
+    EXPECT_EQ(tap({180, 200}), 1) << "beside it";
+    EXPECT_EQ(tap({75, 290}), 0) << "on it";
+    controls.pointerDown(0, {180, 200});
+    controls.pointerMove(0, {180, 160});
+    EXPECT_EQ(during([&] { return controls.axis("Vertical"); }), 1) << "a push beside it walks";
+    controls.pointerUp(0, {180, 160});
+    EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0);
 }
 
 TEST_F(InterfaceTest, AHoldButtonTappedBetweenTwoFramesIsHeldForOne) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Slider.h"
+#include "engine/ui/Widget.h"
 #include "game/shop/PriceTagController.h"
 #include "game/shop/RaycastController.h"
 #include "game/shop/ShopTest.h"
@@ -70,6 +71,36 @@ TEST_F(PriceTest, TheButtonEditsTheTagUnderTheCrosshairEvenStraightAfterAnother)
     const Ref<PriceTagController> freeRow = pantryShelf().PriceTags[2];
     lookAt(player, freeRow->object(), [&] { return RaycastController::current().priceTagController == freeRow; });
     EXPECT_FALSE(hud().btn_PriceChange->isShown()); // The row is free.
+}
+
+TEST_F(PriceTest, ATagTappedWithABoxInTheHandsSaysWhyItDoesNotOpen) {
+    prefs().setInt("Flour", 1);
+    launchIntoShop(player);
+    facePriceTag(player, *priceTagOf(Flour));
+    player.tap(hud().btn_PriceChange);
+    player.tap("PricePanel/Close");
+    pickUp(Flour);
+    tapThing(player, priceTagOf(Flour)->object());
+    EXPECT_FALSE(hud().PriceSet_Panel->isShown());
+    EXPECT_TRUE(player.reads("Put the box down first"));
+}
+
+TEST_F(PriceTest, AThumbThatTurnsTheViewFromTheTagsButtonDoesNotOpenThePanel) {
+    facePriceTag(player, *priceTagOf(Flour));
+    ASSERT_TRUE(hud().btn_PriceChange->isShown());
+    const Vec2 on = hud().btn_PriceChange->widget().visibleRect().centre();
+    const int thumb = player.touch(on);
+    for (const Vec2& way : {Vec2(-10, 0), Vec2(-25, 2), Vec2(-8, 1), Vec2(0, 0)}) {
+        player.frame();
+        player.moveFinger(thumb, on + way);
+    }
+    player.frame();
+    player.lift(thumb);
+    player.wait(0.5f);
+    EXPECT_FALSE(hud().PriceSet_Panel->isShown());
+
+    player.tap(hud().btn_PriceChange);
+    EXPECT_TRUE(hud().PriceSet_Panel->isShown()) << "a tap opens it";
 }
 
 } // namespace

@@ -159,6 +159,26 @@ TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     EXPECT_TRUE(player.reads("out of stock"));
 }
 
+TEST_F(StationTest, ATapOnTheSignFromTooFarSaysSoAndOneWithinReachTurnsIt) {
+    open();
+    const Object& sign = GameReferance::instance->shopOpenClose->object();
+    // From across the front of the shop, with the camera well behind, and from just before it.
+    for (const auto& [stand, turns] :
+         {std::pair{Vec3(0.4f, 0, 1.4f), false}, {shopPlan::doorSign.inFront(1.8f), true}}) {
+        const float metres = glm::distance(level(stand), level(sign.position()));
+        walkTo(player, standingPlaceNear(stand), {.within = 0.2f});
+        turnView(player, yawOf(level(sign.position() - walker().position())), 5);
+        player.wait(0.5f);
+        const bool wasOpen = ShopOpenClose::isOpen;
+        tapThing(player, sign);
+        player.wait(0.3f);
+        EXPECT_EQ(ShopOpenClose::isOpen != wasOpen, turns) << metres << " m away";
+        EXPECT_EQ(player.reads("Too far away"), !turns) << metres << " m away";
+        player.wait(3);
+        EXPECT_FALSE(player.reads("Too far away")) << "it goes by itself";
+    }
+}
+
 TEST_F(StationTest, AnOfferIsBoundOnceAndComesBackWhenAnotherRuleTakesItAway) {
     open([] { prefs().setInt("Flour", 1); });
     BoxHandler& box = *parcelsOf(ShopItem::Flour).at(0);

@@ -9,6 +9,7 @@
 #include "game/delivery/DliveryController.h"
 #include "playtest/Delivering.h"
 #include "playtest/Saves.h"
+#include "playtest/Shopkeeping.h"
 
 namespace pantry {
 namespace {
@@ -55,6 +56,69 @@ TEST_F(Checkout, ACardIsAcceptedOnlyForTheBillAndOnlyOnce) {
     EXPECT_TRUE(shopper->isLeaving() && shopper->Bag->isShown());
     EXPECT_FALSE(shopper->CreditCard);
     EXPECT_TRUE(hud().CounterLeave->isShown());
+}
+
+/// Every sixth occasion brings an interstitial, announced by a notice.
+class AdBreak : public TradeTest {
+protected:
+    void SetUp() override {
+        begin([] { saveStockedShelf("Shelf_Pantry", {Flour}); });
+        standAtCounter();
+        player.wait(3.5f);
+        manager().marketItems->entry(Flour).Price = 7.35f;
+        player.handlesInterruptions = false;
+    }
+    void bringSixthOccasion() {
+        for (int occasion = 0; occasion < 6; ++occasion)
+            GameManager::AdsFunction.raise();
+        player.frame();
+    }
+    bool isAnnounced() const { return manager().ShowAdsCanv->isShown(); }
+    bool adIsUp() const { return player.sees("FullScreenAd"); }
+};
+
+TEST_F(AdBreak, TheAdWaitsUntilThePaymentIsOverAndTheCounterLeft) {
+    queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    bringSixthOccasion();
+    EXPECT_TRUE(isAnnounced());
+    enterOnKeypad("7.3");
+    player.wait(6);
+    EXPECT_FALSE(adIsUp()) << "during the payment";
+    EXPECT_EQ(payment().txt_CardAmmount->text, "7.3");
+    EXPECT_TRUE(isAnnounced()) << "the notice stays up until the ad";
+
+    payment().Card_Buttons("5");
+    payment().OnBill();
+    player.wait(4);
+    EXPECT_FALSE(adIsUp()) << "at the counter, where the next tap may be its Leave";
+    leaveStation(player);
+    player.waitUntil("the ad", [&] { return adIsUp(); }, 4);
+    player.sitThroughAd();
+    EXPECT_FALSE(isAnnounced());
+}
+
+TEST_F(AdBreak, TheAdWaitsForTheCallToBeAnsweredAndForTheHandsToBeStill) {
+    leaveStation(player);
+    DliveryController::Instance->showOrderPanel();
+    player.waitUntil("the call", phoneIsRinging, 3);
+    bringSixthOccasion();
+    player.wait(5);
+    EXPECT_FALSE(adIsUp()) << "over the call";
+    EXPECT_FALSE(isAnnounced()) << "nor its notice, which would lie over the card";
+    player.wait(1);
+    player.tap("DeclineBtn");
+    player.frame();
+    EXPECT_TRUE(isAnnounced());
+
+    player.pushStick({0, 1});
+    player.wait(4);
+    EXPECT_FALSE(adIsUp()) << "under the walking thumb";
+    player.releaseStick();
+    player.wait(1);
+    EXPECT_FALSE(adIsUp()) << "the moment the thumb lifts";
+    player.waitUntil("the ad", [&] { return adIsUp(); }, 2);
 }
 
 TEST_F(Checkout, TheKeyboardTypesTheAmountAndItsCommaIsThePoint) {
@@ -260,6 +324,20 @@ TEST_F(CallAtTheTill, ACallWaitsForThePaymentAndRingsBeforeItCanBeAnswered) {
     EXPECT_FALSE(player.canTap("AcceptBtn")) << "it rings a moment first";
     player.wait(0.5f);
     EXPECT_TRUE(player.canTap("AcceptBtn"));
+}
+
+TEST_F(CallAtTheTill, ACallWaitsForTheWholeSaleFromTheShopperReachingTheCounter) {
+    queueShopper();
+    awaitGoods();
+    DliveryController::Instance->showOrderPanel();
+    player.wait(1);
+    EXPECT_FALSE(phoneIsRinging()) << "the goods are on the counter";
+    scanNext();
+    EXPECT_FALSE(phoneIsRinging()) << "the shopper offers to pay";
+    till().AutoScanCard();
+    enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+    payment().OnBill();
+    player.waitUntil("the call", phoneIsRinging, 5);
 }
 
 } // namespace

@@ -299,7 +299,17 @@ void hopAndWheelie(Player& player) {
     player.expect(flicked.upwards > riding.upwards + 0.3f,
                   fmt::format("a tap of Hop within one frame hops too, at {:.2f} m/s upwards", flicked.upwards));
 
+    // A rider lifts the front wheel with the road ahead, not the shop's window and the passers-by before it: the
+    // circle goes on until the bicycle faces away from the shops.
     Object& bike = bicycle();
+    for (int frames = 0; frames < 300 && bike.forward().z > -0.6f; ++frames) {
+        if (isThrownOff()) {
+            getBackOn(player);
+            player.countCrashRetry();
+        }
+        player.pushStick(stick);
+        player.frame();
+    }
     const float heading = headingOf(bike);
     const int wheelie = player.hold("Wheelie");
     float steepest = 0;
