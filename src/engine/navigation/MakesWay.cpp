@@ -19,6 +19,17 @@ constexpr float edgingTime = 1.5f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
+/// Passing, shoulders may brush; the player's only lightly, as the figure's body would shove theirs aside.
+float passingRoom(const InTheWay& other) {
+    return shoulders + other.radius - (other.isWaitedOut ? brush / 2 : brush);
+}
+
+/// Someone, rather than something: the player, or another walker.
+bool isSomebody(const InTheWay& other) {
+    const Object* above = other.object().parent();
+    return other.isWaitedOut || (above && above->find<MakesWay>());
+}
+
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
 float stepToPass(float left, float right, float stepSoFar) {
@@ -52,7 +63,7 @@ Vec3 MakesWay::chooseStep() const {
             // It stands aside on whichever side its figure already is, rather than back through what has come.
             const Vec3 away = normalizedOrZero(level(offset) - place);
             nudge += (away == Vec3{} ? -normalizedOrZero(place) : away) * std::max(room - glm::length(place), 0.0f);
-        } else if (place.z < wayLeft + room / 2) {
+        } else if (place.z < wayLeft + room / 2 && shortOfTheEnd(*other, passingRoom(*other)) == 0) {
             // Something long across the way, such as a bicycle, is passed round one end, not between its ends.
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
@@ -92,24 +103,47 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wanted * std::clamp(allowed / length, 0.0f, 1.0f);
 }
 
+float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
+    const auto goal = agent->destination();
+    if (!goal || agent->remainingDistance() <= 0)
+        return 0;
+    const Vec3 end = level(*goal), toEnd = end - level(object().position());
+    const Vec3 fromOther = end - level(other.object().position());
+    if (glm::length(fromOther) >= room)
+        return 0;
+    // Coming straight in to the end, the first point of the way that is as far from it as there is room for.
+    const Vec3 way = normalizedOrZero(toEnd);
+    const float along = glm::dot(way, fromOther);
+    return along + std::sqrt(along * along - glm::dot(fromOther, fromOther) + room * room);
+}
+
 Vec3 MakesWay::toOwnSpace(Vec3 point) const {
     return glm::inverse(object().rotation()) * level(point - object().position());
 }
 
-std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
+std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edgingPast) const {
     const float wayLeft = agent->remainingDistance();
     std::pair<float, const InTheWay*> nearest{notice, nullptr};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
-        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice ||
+            (edgingPast && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
-        // Passing, shoulders may brush.
-        const float room = shoulders + other->radius - brush;
+        const float room = passingRoom(*other);
+        if (const float stopsShort = shortOfTheEnd(*other, room); stopsShort > 0) {
+            // It stands where the walk ends, and cannot be passed: the walker stops short of it.
+            const float reach = wayLeft - stopsShort - offset.z;
+            if (reach < nearest.first)
+                nearest = {reach, other};
+            continue;
+        }
         if (place.z <= 0 || place.z > wayLeft + room / 2)
             continue;
-        // Far off, the figure has time to finish its step; close by, only where it stands now counts.
-        const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
+        // Far off, the figure has time to finish its step; close by, only where it stands now counts. Past the
+        // player it must have stepped aside already, for a step that a wall or a passer-by cuts short would shove them.
+        const float side =
+            other->isWaitedOut ? offset.x : blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
         const float across = std::abs(place.x - side);
         if (across >= room)
             continue;
@@ -131,10 +165,10 @@ float MakesWay::clearShift(Vec3 shift) const {
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
-        if (edging > 0 && !other->isWaitedOut)
+        if (edging > 0 && !isSomebody(*other))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
-        const float room = shoulders + other->radius - brush;
+        const float room = passingRoom(*other);
         const float along = glm::dot(from, way);
         if (along >= 0)
             continue; // It steps away, or past.
@@ -149,8 +183,9 @@ float MakesWay::clearShift(Vec3 shift) const {
 
 void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
+        // Past what it has waited for, but still through nobody.
         edging -= frameTime();
-        agent->allowedShare = 1;
+        agent->allowedShare = clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
         return;
     }
     const auto [reach, blocker] = clearWayAhead(step);
