@@ -30,6 +30,13 @@ bool isSomebody(const InTheWay& other) {
     return other.isWaitedOut || (above && above->find<MakesWay>());
 }
 
+/// Another walker who is on the way somewhere, and so will soon be out of the way.
+bool isWalkingOn(const InTheWay& other) {
+    const Object* above = other.object().parent();
+    const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+    return walker && walker->speed > 0.1f && walker->remainingDistance() > 0;
+}
+
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
 float stepToPass(float left, float right, float stepSoFar) {
@@ -109,7 +116,8 @@ float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
         return 0;
     const Vec3 end = level(*goal), toEnd = end - level(object().position());
     const Vec3 fromOther = end - level(other.object().position());
-    if (glm::length(fromOther) >= room)
+    // One who is leaving the spot is passed as on any other part of the way.
+    if (glm::length(fromOther) >= room || isWalkingOn(other))
         return 0;
     // Coming straight in to the end, the first point of the way that is as far from it as there is room for.
     const Vec3 way = normalizedOrZero(toEnd);
@@ -140,11 +148,13 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
         }
         if (place.z <= 0 || place.z > wayLeft + room / 2)
             continue;
-        // Far off, the figure has time to finish its step; close by, only where it stands now counts. Past the
-        // player it must have stepped aside already, for a step that a wall or a passer-by cuts short would shove them.
-        const float side =
-            other->isWaitedOut ? offset.x : blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
-        const float across = std::abs(place.x - side);
+        // Far off, the figure has time to finish its step; close by, only where it stands now counts. Past
+        // somebody it must have stepped aside already, for a step that a wall or another cuts short would take it
+        // into them.
+        const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
+        const float across = isSomebody(*other) && place.z < notice / 2
+                                 ? std::min(std::abs(place.x - side), std::abs(place.x - offset.x))
+                                 : std::abs(place.x - side);
         if (across >= room)
             continue;
         const float reach = place.z - offset.z - std::sqrt(room * room - across * across);
@@ -172,6 +182,10 @@ float MakesWay::clearShift(Vec3 shift) const {
         const float along = glm::dot(from, way);
         if (along >= 0)
             continue; // It steps away, or past.
+        // Brushing them already, it may still step across, if that takes it no nearer.
+        const Vec3 to = from + level(shift);
+        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
+            continue;
         const float square = glm::dot(from, from) - along * along;
         if (square >= room * room)
             continue; // It passes clear.
@@ -214,14 +228,15 @@ void MakesWay::holdBack(Vec3 step) {
     }
 }
 
-/// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.
-void MakesWay::absorbSuddenTurn() {
+/// A figure that has stepped aside stays where it stands as the agent turns, rather than swinging round it into
+/// whoever is beside it, and steps back in line after, as it steps anywhere. On arrival an agent is turned to face
+/// its spot in one frame: the figure comes round after it too.
+void MakesWay::absorbTurn() {
     const float yaw = yawOf(object().forward());
     const float turn = angleBetween(std::exchange(lastYaw, yaw), yaw);
-    if (std::abs(turn) <= agent->turnSpeed * frameTime() + 1)
-        return;
-    veer = angleBetween(turn, veer);
     offset = euler(0, -turn, 0) * offset;
+    if (std::abs(turn) > agent->turnSpeed * frameTime() + 1)
+        veer = angleBetween(turn, veer);
 }
 
 void MakesWay::onDisable() {
@@ -231,7 +246,7 @@ void MakesWay::onDisable() {
 
 void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
-    absorbSuddenTurn();
+    absorbTurn();
     const Vec3 step = chooseStep();
     holdBack(step);
     const Vec3 gap = step - offset;

@@ -52,7 +52,7 @@ private:
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 
-    void absorbSuddenTurn();
+    void absorbTurn();
 
     Ref<Agent> agent;
     Ref<Object> figure;
