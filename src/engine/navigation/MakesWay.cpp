@@ -114,15 +114,21 @@ float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
         return 0;
-    const Vec3 end = level(*goal), toEnd = end - level(object().position());
-    const Vec3 fromOther = end - level(other.object().position());
     // One who is leaving the spot is passed as on any other part of the way.
-    if (glm::length(fromOther) >= room || isWalkingOn(other))
+    if (isWalkingOn(other))
         return 0;
-    // Coming straight in to the end, the first point of the way that is as far from it as there is room for.
-    const Vec3 way = normalizedOrZero(toEnd);
-    const float along = glm::dot(way, fromOther);
-    return along + std::sqrt(along * along - glm::dot(fromOther, fromOther) + room * room);
+    const Vec3 way = normalizedOrZero(level(*goal - object().position()));
+    float most = 0;
+    // The figure may come to the end in line, or still stepped aside as it is now.
+    for (const Vec3& shift : {Vec3{}, level(figure->position() - object().position())}) {
+        const Vec3 fromOther = level(*goal) + shift - level(other.object().position());
+        if (glm::length(fromOther) >= room)
+            continue;
+        // Coming straight in to the end, the first point of the way that is as far from it as there is room for.
+        const float along = glm::dot(way, fromOther);
+        most = std::max(most, along + std::sqrt(along * along - glm::dot(fromOther, fromOther) + room * room));
+    }
+    return most;
 }
 
 Vec3 MakesWay::toOwnSpace(Vec3 point) const {
