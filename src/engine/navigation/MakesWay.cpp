@@ -16,6 +16,9 @@ constexpr float slowing = 0.8f, stopShort = 0.12f;
 constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
+/// Seconds of being held up, waiting and edging, after which two who bar each other's way in a place too tight to
+/// pass squeeze past each other after all, so that nobody jams for good.
+constexpr float jamTime = 10;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
@@ -181,7 +184,7 @@ float MakesWay::clearShift(Vec3 shift) const {
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
-        if (edging > 0 && !isSomebody(*other))
+        if (edging > 0 && (!isSomebody(*other) || (isJammed() && !other->isWaitedOut)))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other);
@@ -203,9 +206,11 @@ float MakesWay::clearShift(Vec3 shift) const {
 
 void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
-        // Past what it has waited for, but still through nobody.
+        // Past what it has waited for, but still through nobody, unless they have barred each other's way too long.
         edging -= frameTime();
-        agent->allowedShare = clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        agent->allowedShare = isJammed() ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        jammed += frameTime();
+        freeFor = 0;
         return;
     }
     const auto [reach, blocker] = clearWayAhead(step);
@@ -214,8 +219,15 @@ void MakesWay::holdBack(Vec3 step) {
     if (!blocker || !isOnItsWay || agent->allowedShare > 0.05f) {
         waited = 0;
         waitingFor = {};
+        // Creeping along in a crowd, or a step or two between waits, is not yet walking freely.
+        const bool walksFreely = !blocker || !isOnItsWay || agent->allowedShare > 0.5f;
+        freeFor = walksFreely ? freeFor + frameTime() : 0;
+        if (freeFor > 1)
+            jammed = 0;
         return;
     }
+    jammed += frameTime();
+    freeFor = 0;
     // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way: the wait is
     // counted from when what holds it up last moved. In a crowd, that may be one and then another.
     const bool moved = glm::distance(level(waitingForWas), level(blocker->object().position())) > 0.3f;
@@ -232,6 +244,10 @@ void MakesWay::holdBack(Vec3 step) {
         waited = 0;
         agent->allowedShare = 1;
     }
+}
+
+bool MakesWay::isJammed() const {
+    return jammed > jamTime;
 }
 
 /// A figure that has stepped aside stays where it stands as the agent turns, rather than swinging round it into

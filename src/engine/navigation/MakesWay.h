@@ -21,8 +21,9 @@ public:
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
 /// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
-/// will wait, such as a box left on the floor, it edges past after all, so that it never jams; but it never walks
-/// through somebody, another walker or the player, and it waits out the player for as long as they stand there.
+/// will wait, such as a box left on the floor, it edges past after all, so that it never jams; but it walks through
+/// somebody, another walker, only when the two have barred each other's way in too tight a place for long, and it
+/// waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 class MakesWay final : public Component {
@@ -63,6 +64,9 @@ private:
     Vec3 waitingForWas{};   ///< Where that stood when it last moved.
     float waited = 0;       ///< Seconds at a standstill since then.
     float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
+    float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
+    float freeFor = 0;      ///< Seconds it has walked on unhindered.
+    bool isJammed() const;
 };
 
 } // namespace pantry
