@@ -226,7 +226,9 @@ void MakesWay::holdBack(Vec3 step) {
             jammed = 0;
         return;
     }
-    jammed += frameTime();
+    // Waiting for somebody to leave its spot is no jam: they will, when they are done there.
+    if (!isSomebody(*blocker) || shortOfTheEnd(*blocker, passingRoom(*blocker)) == 0)
+        jammed += frameTime();
     freeFor = 0;
     // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way: the wait is
     // counted from when what holds it up last moved. In a crowd, that may be one and then another.
