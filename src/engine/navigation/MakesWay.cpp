@@ -16,9 +16,11 @@ constexpr float slowing = 0.8f, stopShort = 0.12f;
 constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
-/// Seconds of being held up, waiting and edging, after which two who bar each other's way in a place too tight to
-/// pass squeeze past each other after all, so that nobody jams for good.
+/// Seconds of being held up, waiting and edging, after which two who bar each other's way in a tight place squeeze
+/// past each other, sleeves touching; and after twice that, in a place too tight even for that, they walk through
+/// each other after all, so that nobody jams for good.
 constexpr float jamTime = 10;
+constexpr float squeeze = 0.05f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
@@ -147,7 +149,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
             (edgingPast && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
-        const float room = passingRoom(*other);
+        const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
         if (const float stopsShort = shortOfTheEnd(*other, room); stopsShort > 0) {
             // It stands where the walk ends, and cannot be passed: the walker stops short of it.
             const float reach = wayLeft - stopsShort - offset.z;
@@ -155,7 +157,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
                 nearest = {reach, other};
             continue;
         }
-        if (place.z <= 0 || place.z > wayLeft + room / 2)
+        if (place.z <= offset.z || place.z > wayLeft + room / 2) // Behind the figure, which may be ahead of the agent.
             continue;
         // Far off, the figure has time to finish its step; close by, only where it stands now counts. Past
         // somebody it must have stepped aside already, for a step that a wall or another cuts short would take it
@@ -184,10 +186,11 @@ float MakesWay::clearShift(Vec3 shift) const {
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
-        if (edging > 0 && (!isSomebody(*other) || (isJammed() && !other->isWaitedOut)))
+        const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
+        if (edging > 0 && (!isSomebody(*other) || (isSqueezedPast && jammed > 2 * jamTime)))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
-        const float room = passingRoom(*other);
+        const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
         const float along = glm::dot(from, way);
         if (along >= 0)
             continue; // It steps away, or past.
@@ -208,7 +211,8 @@ void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
         // Past what it has waited for, but still through nobody, unless they have barred each other's way too long.
         edging -= frameTime();
-        agent->allowedShare = isJammed() ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        agent->allowedShare =
+            jammed > 2 * jamTime ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
         jammed += frameTime();
         freeFor = 0;
         return;
@@ -240,7 +244,7 @@ void MakesWay::holdBack(Vec3 step) {
             waited = 0;
     }
     waited += frameTime();
-    if (waited > patience && !blocker->isWaitedOut) {
+    if ((waited > patience || jammed > 2 * jamTime) && !blocker->isWaitedOut) {
         edging = edgingTime;
         waitingFor = {};
         waited = 0;
