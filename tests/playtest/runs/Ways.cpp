@@ -156,8 +156,18 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
             }
         };
         player.waitUntil("a shopper to come by", [&] { return cameBy || shoppersQueueing() >= fullQueue; }, 150);
-        if (cameBy)
+        if (cameBy) {
             player.wait(6);
+            // A look round at whoever is nearest.
+            const std::vector<Customer*> shoppers = world().findAll<Customer>();
+            if (const auto nearest = std::ranges::min_element(
+                    shoppers, {}, [&](const Customer* each) { return glm::distance(figureOf(*each), stood); });
+                nearest != shoppers.end())
+                turnView(player, yawOf(figureOf(**nearest) - stood), 12);
+            std::string name = where;
+            std::ranges::replace(name, ' ', '-');
+            player.shot(name);
+        }
         player.afterFrame = before;
         overlaps.record("the grocer shoved " + where, shoved, "");
         if (cameBy)
