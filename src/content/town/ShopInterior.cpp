@@ -139,10 +139,11 @@ void ceiling(Site& site) {
 }
 
 void plants(Site& site) {
-    for (const auto& [foot, pot] : {std::pair{Vec3{-5.75f, 0, 10.2f}, accent}, {{5.9f, 0, 10.1f}, mustard}}) {
+    for (const auto& [foot, pot] : {std::pair{Vec3{-6.0f, 0, 10.3f}, accent}, {{5.9f, 0, 10.1f}, mustard}}) {
         housePlant(site.ground, pot).at(foot);
         site.roundShadow(foot, 0.45f);
-        site.block(foot - Vec3{0.25f, 0, 0.25f}, foot + Vec3{0.25f, 1, 0.25f});
+        // As wide as the leaves spread at shoulder height, not only the pot, so that nobody stands among them.
+        site.post(foot, 0.42f, 1.6f);
     }
 }
 

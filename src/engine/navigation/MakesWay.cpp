@@ -16,8 +16,31 @@ constexpr float slowing = 0.8f, stopShort = 0.12f;
 constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
+/// Seconds of being held up, waiting and edging, after which two who bar each other's way in a tight place squeeze
+/// past each other, sleeves touching; and after twice that, in a place too tight even for that, they walk through
+/// each other after all, so that nobody jams for good.
+constexpr float jamTime = 10;
+constexpr float squeeze = 0.05f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
+
+/// Passing, shoulders may brush; the player's only lightly, as the figure's body would shove theirs aside.
+float passingRoom(const InTheWay& other) {
+    return shoulders + other.radius - (other.isWaitedOut ? brush / 2 : brush);
+}
+
+/// Someone, rather than something: the player, or another walker.
+bool isSomebody(const InTheWay& other) {
+    const Object* above = other.object().parent();
+    return other.isWaitedOut || (above && above->find<MakesWay>());
+}
+
+/// Another walker who is on the way somewhere, and so will soon be out of the way.
+bool isWalkingOn(const InTheWay& other) {
+    const Object* above = other.object().parent();
+    const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+    return walker && walker->speed > 0.1f && walker->remainingDistance() > 0;
+}
 
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
@@ -52,7 +75,7 @@ Vec3 MakesWay::chooseStep() const {
             // It stands aside on whichever side its figure already is, rather than back through what has come.
             const Vec3 away = normalizedOrZero(level(offset) - place);
             nudge += (away == Vec3{} ? -normalizedOrZero(place) : away) * std::max(room - glm::length(place), 0.0f);
-        } else if (place.z < wayLeft + room / 2) {
+        } else if (place.z < wayLeft + room / 2 && shortOfTheEnd(*other, passingRoom(*other)) == 0) {
             // Something long across the way, such as a bicycle, is passed round one end, not between its ends.
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
@@ -92,25 +115,57 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wanted * std::clamp(allowed / length, 0.0f, 1.0f);
 }
 
+float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
+    const auto goal = agent->destination();
+    if (!goal || agent->remainingDistance() <= 0)
+        return 0;
+    // One who is leaving the spot is passed as on any other part of the way.
+    if (isWalkingOn(other))
+        return 0;
+    const Vec3 way = normalizedOrZero(level(*goal - object().position()));
+    float most = 0;
+    // The figure may come to the end in line, or still stepped aside as it is now.
+    for (const Vec3& shift : {Vec3{}, level(figure->position() - object().position())}) {
+        const Vec3 fromOther = level(*goal) + shift - level(other.object().position());
+        if (glm::length(fromOther) >= room)
+            continue;
+        // Coming straight in to the end, the first point of the way that is as far from it as there is room for.
+        const float along = glm::dot(way, fromOther);
+        most = std::max(most, along + std::sqrt(along * along - glm::dot(fromOther, fromOther) + room * room));
+    }
+    return most;
+}
+
 Vec3 MakesWay::toOwnSpace(Vec3 point) const {
     return glm::inverse(object().rotation()) * level(point - object().position());
 }
 
-std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step) const {
+std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edgingPast) const {
     const float wayLeft = agent->remainingDistance();
     std::pair<float, const InTheWay*> nearest{notice, nullptr};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
-        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice ||
+            (edgingPast && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
-        // Passing, shoulders may brush.
-        const float room = shoulders + other->radius - brush;
-        if (place.z <= 0 || place.z > wayLeft + room / 2)
+        const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
+        if (const float stopsShort = shortOfTheEnd(*other, room); stopsShort > 0) {
+            // It stands where the walk ends, and cannot be passed: the walker stops short of it.
+            const float reach = wayLeft - stopsShort - offset.z;
+            if (reach < nearest.first)
+                nearest = {reach, other};
             continue;
-        // Far off, the figure has time to finish its step; close by, only where it stands now counts.
+        }
+        if (place.z <= offset.z || place.z > wayLeft + room / 2) // Behind the figure, which may be ahead of the agent.
+            continue;
+        // Far off, the figure has time to finish its step; close by, only where it stands now counts. Past
+        // somebody it must have stepped aside already, for a step that a wall or another cuts short would take it
+        // into them.
         const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
-        const float across = std::abs(place.x - side);
+        const float across = isSomebody(*other) && place.z < notice / 2
+                                 ? std::min(std::abs(place.x - side), std::abs(place.x - offset.x))
+                                 : std::abs(place.x - side);
         if (across >= room)
             continue;
         const float reach = place.z - offset.z - std::sqrt(room * room - across * across);
@@ -131,13 +186,18 @@ float MakesWay::clearShift(Vec3 shift) const {
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
-        if (edging > 0 && !other->isWaitedOut)
+        const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
+        if (edging > 0 && (!isSomebody(*other) || (isSqueezedPast && jammed > 2 * jamTime)))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
-        const float room = shoulders + other->radius - brush;
+        const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
         const float along = glm::dot(from, way);
         if (along >= 0)
             continue; // It steps away, or past.
+        // Brushing them already, it may still step across, if that takes it no nearer.
+        const Vec3 to = from + level(shift);
+        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
+            continue;
         const float square = glm::dot(from, from) - along * along;
         if (square >= room * room)
             continue; // It passes clear.
@@ -149,8 +209,12 @@ float MakesWay::clearShift(Vec3 shift) const {
 
 void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
+        // Past what it has waited for, but still through nobody, unless they have barred each other's way too long.
         edging -= frameTime();
-        agent->allowedShare = 1;
+        agent->allowedShare =
+            jammed > 2 * jamTime ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        jammed += frameTime();
+        freeFor = 0;
         return;
     }
     const auto [reach, blocker] = clearWayAhead(step);
@@ -159,8 +223,17 @@ void MakesWay::holdBack(Vec3 step) {
     if (!blocker || !isOnItsWay || agent->allowedShare > 0.05f) {
         waited = 0;
         waitingFor = {};
+        // Creeping along in a crowd, or a step or two between waits, is not yet walking freely.
+        const bool walksFreely = !blocker || !isOnItsWay || agent->allowedShare > 0.5f;
+        freeFor = walksFreely ? freeFor + frameTime() : 0;
+        if (freeFor > 1)
+            jammed = 0;
         return;
     }
+    // Waiting for somebody to leave its spot is no jam: they will, when they are done there.
+    if (!isSomebody(*blocker) || shortOfTheEnd(*blocker, passingRoom(*blocker)) == 0)
+        jammed += frameTime();
+    freeFor = 0;
     // Something that keeps moving, such as a bicycle being ridden about, will soon be out of the way: the wait is
     // counted from when what holds it up last moved. In a crowd, that may be one and then another.
     const bool moved = glm::distance(level(waitingForWas), level(blocker->object().position())) > 0.3f;
@@ -171,7 +244,7 @@ void MakesWay::holdBack(Vec3 step) {
             waited = 0;
     }
     waited += frameTime();
-    if (waited > patience && !blocker->isWaitedOut) {
+    if ((waited > patience || jammed > 2 * jamTime) && !blocker->isWaitedOut) {
         edging = edgingTime;
         waitingFor = {};
         waited = 0;
@@ -179,14 +252,19 @@ void MakesWay::holdBack(Vec3 step) {
     }
 }
 
-/// On arrival an agent is turned to face its spot in one frame. The figure comes round after it.
-void MakesWay::absorbSuddenTurn() {
+bool MakesWay::isJammed() const {
+    return jammed > jamTime;
+}
+
+/// A figure that has stepped aside stays where it stands as the agent turns, rather than swinging round it into
+/// whoever is beside it, and steps back in line after, as it steps anywhere. On arrival an agent is turned to face
+/// its spot in one frame: the figure comes round after it too.
+void MakesWay::absorbTurn() {
     const float yaw = yawOf(object().forward());
     const float turn = angleBetween(std::exchange(lastYaw, yaw), yaw);
-    if (std::abs(turn) <= agent->turnSpeed * frameTime() + 1)
-        return;
-    veer = angleBetween(turn, veer);
     offset = euler(0, -turn, 0) * offset;
+    if (std::abs(turn) > agent->turnSpeed * frameTime() + 1)
+        veer = angleBetween(turn, veer);
 }
 
 void MakesWay::onDisable() {
@@ -196,7 +274,7 @@ void MakesWay::onDisable() {
 
 void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
-    absorbSuddenTurn();
+    absorbTurn();
     const Vec3 step = chooseStep();
     holdBack(step);
     const Vec3 gap = step - offset;

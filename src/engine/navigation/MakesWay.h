@@ -20,9 +20,12 @@ public:
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
-/// too little room to pass, it slows and waits until the way is clear. What stands still for longer than it will
-/// wait, such as a box left on the floor or another who waits too, it edges past after all, so nobody ever jams;
-/// but not one who is waited out. Its figure never steps into anyone beside it.
+/// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
+/// will wait, such as a box left on the floor, it edges past after all, so that it never jams; but it walks through
+/// somebody, another walker, only when the two have barred each other's way in too tight a place for long, and it
+/// waits out the player for as long as they stand there.
+/// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
+/// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 class MakesWay final : public Component {
 public:
     MakesWay(Agent& agent, Object& figure);
@@ -39,15 +42,18 @@ private:
     Vec3 chooseStep() const;
     Vec3 shortOfWalls(Vec3 wanted) const;
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
-    /// the step does not take it clear of; and what that is.
-    std::pair<float, const InTheWay*> clearWayAhead(Vec3 step) const;
+    /// the step does not take it clear of; and what that is. Edging past things, only people count.
+    std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
     /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
     /// never steps into what stands beside it, but always away from what it already brushes.
     float clearShift(Vec3 shift) const;
+    /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
+    /// that of the end; 0 when it stands further off.
+    float shortOfTheEnd(const InTheWay& other, float room) const;
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 
-    void absorbSuddenTurn();
+    void absorbTurn();
 
     Ref<Agent> agent;
     Ref<Object> figure;
@@ -58,6 +64,9 @@ private:
     Vec3 waitingForWas{};   ///< Where that stood when it last moved.
     float waited = 0;       ///< Seconds at a standstill since then.
     float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
+    float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
+    float freeFor = 0;      ///< Seconds it has walked on unhindered.
+    bool isJammed() const;
 };
 
 } // namespace pantry

@@ -155,6 +155,75 @@ TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
     }
 }
 
+TEST(MakesWay, SomebodyWhoStandsOnTheSpotIsWaitedForShortOfItButAThingIsEdgedOnto) {
+    // Such as the player on the head of the queue, or a shopper at a shelf, or a box left on the floor.
+    struct Case {
+        const char* what;
+        bool isWalker, isWaitedOut;
+    };
+    for (const auto [what, isWalker, isWaitedOut] :
+         {Case{"the player", false, true}, Case{"another walker", true, false}, Case{"a box", false, false}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        const Vec3 spot{3, 0, 0.1f};
+        Object* standing = nullptr;
+        if (isWalker) {
+            standing = addWalker(spot, spot).parent();
+        } else {
+            standing = &world().add("Standing", {spot});
+            standing->add<InTheWay>(isWaitedOut ? 0.36f : 0.32f).isWaitedOut = isWaitedOut;
+        }
+        // Where the walker stands, rather than where its figure has stepped to.
+        const Object& walker = *addWalker({-3, 0, 0}, {3, 0, 0}).parent();
+        const auto waitFor = [&](float seconds) {
+            float nearest = 8;
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                world().runFrame(1.0f / 60);
+                nearest = std::min(nearest, glm::distance(level(walker.position()), spot));
+            }
+            return nearest;
+        };
+        if (isWalker || isWaitedOut) {
+            EXPECT_GT(waitFor(8), 0.6f) << "it waited short of them";
+            standing->hide();
+            EXPECT_LT(waitFor(3), 0.12f) << "then went on";
+        } else {
+            EXPECT_LT(waitFor(8), 0.12f) << "it went on after all";
+        }
+    }
+}
+
+TEST(MakesWay, OneWhoEdgesPastAThingStillWalksThroughNobody) {
+    // A footway just wide enough for one, with a box in the middle of it, and somebody standing beyond it.
+    for (const bool isThePlayer : {true, false}) {
+        SCOPED_TRACE(isThePlayer ? "the player" : "another walker");
+        Engine engine;
+        for (const float z : {-0.9f, 0.9f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+        world().add("Box", {{0, 0, 0.05f}}).add<InTheWay>(0.32f);
+        const Vec3 beyond{0.9f, 0, 0};
+        Object* somebody = nullptr;
+        if (isThePlayer) {
+            somebody = &world().add("Player", {beyond});
+            somebody->add<InTheWay>(0.36f).isWaitedOut = true;
+        } else {
+            somebody = addWalker(beyond, beyond).parent();
+        }
+        const Object& figure = addWalker({-3, 0, 0}, {4, 0, 0});
+
+        float nearest = 8;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            nearest = std::min(nearest, glm::distance(level(figure.position()), beyond));
+        }
+        EXPECT_GT(nearest, 0.5f);
+        EXPECT_GT(figure.position().x, -0.4f) << "it edged up to the box";
+        (void)somebody;
+    }
+}
+
 TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
     Engine engine;
     for (const float z : {-0.9f, 0.9f})

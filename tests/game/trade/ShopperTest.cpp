@@ -293,6 +293,7 @@ TEST_F(Shoppers, NobodyIsHeldForGoodByTheOneAhead) {
     other->SetDestination(west);
     player.wait(10);
     EXPECT_TRUE(one->hasArrived() && other->hasArrived());
+    other->object().destroy(); // Nobody walks on to a spot where somebody stands.
 
     const Ref<Customer> blocker = place({16, 0, townPlan::footwayZ}, 0);
     one->SetDestination(west);

@@ -1,0 +1,275 @@
+#include "content/scenes/ShopPlan.h"
+#include "content/scenes/TownPlan.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshView.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/state/GameManager.h"
+#include "game/state/SaveSystem.h"
+#include "playtest/Run.h"
+#include "playtest/Saves.h"
+#include "playtest/Trading.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pantry {
+namespace {
+
+using enum ShopItem;
+
+/// Half the width of a person, from the middle to the outside of the upper arm. Two who are nearer than twice this,
+/// less what a brush of sleeves may take, are inside each other.
+constexpr float bodyRadius = 0.25f;
+constexpr float brush = 0.05f;
+
+/// The worst that each kind of overlap has come to, and the first that went past the bound.
+struct Overlaps {
+    std::map<std::string, float> worst;
+    std::optional<std::string> fault;
+
+    void record(const std::string& kind, float depth, const std::string& where) {
+        float& deepest = worst[kind];
+        deepest = std::max(deepest, depth);
+        if (depth > brush && !fault)
+            fault = fmt::format("{}: {:.2f} m inside, {}, the grocer at ({:.2f}, {:.2f})", kind, depth, where,
+                                walker().position().x, walker().position().z);
+    }
+};
+
+Vec3 figureOf(const Customer& shopper) {
+    return level(shopper.object().child("Figure").position());
+}
+
+/// How far a point of the floor lies inside a footprint, given in its owner's space, grown by a body's width: above
+/// zero, a body standing there is inside what stands on the footprint.
+float depthInside(const Object& owner, Vec2 low, Vec2 high, Vec3 point, float radius) {
+    const Vec3 local = owner.toLocal(point);
+    const Vec2 at{local.x, local.z};
+    return radius - glm::distance(at, glm::clamp(at, low, high));
+}
+
+float depthInside(const BoxCollider& box, Vec3 point, float radius) {
+    const Vec2 middle{box.center.x, box.center.z}, half = Vec2(box.size.x, box.size.z) / 2.0f;
+    return depthInside(box.object(), middle - half, middle + half, point, radius);
+}
+
+/// As it is drawn: its collider reaches a little past one end, to keep baskets off the till.
+float depthInsideTheCounter(Vec3 point, float radius) {
+    const Object& furniture = GameManager::Instance->ShopCounter->child("Counter").child("Furniture");
+    const Bounds& drawn = furniture.get<MeshView>().mesh->bounds;
+    return depthInside(furniture, {drawn.low.x, drawn.low.z}, {drawn.high.x, drawn.high.z}, point, radius);
+}
+
+bool isRidden() {
+    return !walker().isShown() || !walker().isActive();
+}
+
+void checkBodies(Overlaps& overlaps) {
+    if (!GameManager::Instance)
+        return;
+    const std::vector<Customer*> shoppers = world().findAll<Customer>();
+    for (std::size_t i = 0; i < shoppers.size(); ++i)
+        for (std::size_t j = i + 1; j < shoppers.size(); ++j) {
+            const Vec3 a = figureOf(*shoppers[i]), b = figureOf(*shoppers[j]);
+            const bool indoors = townPlan::shopFloor.contains(a) || townPlan::shopFloor.contains(b);
+            overlaps.record(indoors ? "two shoppers" : "two passers-by", 2 * bodyRadius - glm::distance(a, b),
+                            fmt::format("{} and {} at ({:.2f}, {:.2f})", shoppers[i]->object().name,
+                                        shoppers[j]->object().name, a.x, a.z));
+        }
+    const bool onFoot = walker().isShown();
+    const Vec3 grocer = level(walker().position());
+    for (const Customer* shopper : shoppers) {
+        const Vec3 at = figureOf(*shopper);
+        if (onFoot)
+            overlaps.record("a shopper in the grocer", 2 * bodyRadius - glm::distance(at, grocer),
+                            fmt::format("{} at ({:.2f}, {:.2f})", shopper->object().name, at.x, at.z));
+        overlaps.record("a shopper in the counter", depthInsideTheCounter(at, bodyRadius),
+                        fmt::format("{} at ({:.2f}, {:.2f})", shopper->object().name, at.x, at.z));
+    }
+    const Object* bicycle = world().findTagged("bicycle");
+    if (!bicycle || !bicycle->isShown() || isRidden())
+        return;
+    const BoxCollider& frame = bicycle->get<BoxCollider>();
+    for (const Customer* shopper : shoppers) {
+        const Vec3 at = figureOf(*shopper);
+        overlaps.record("a passer-by in the bicycle", depthInside(frame, at, bodyRadius),
+                        fmt::format("{} at ({:.2f}, {:.2f})", shopper->object().name, at.x, at.z));
+    }
+    if (onFoot)
+        overlaps.record("the grocer in the bicycle", depthInside(frame, grocer, bodyRadius),
+                        fmt::format("at ({:.2f}, {:.2f})", grocer.x, grocer.z));
+}
+
+int shoppersQueueing() {
+    return int(CustomerSpawner::instance->waitingCustomer.size());
+}
+
+/// Serves whoever waits, and starts a new day after the day's last shopper, so that more keep coming.
+void serveTheQueue(Player& player) {
+    player.step("serve the queue");
+    enterStation(player, counterStation());
+    for (;;) {
+        while (shoppersQueueing() > 0)
+            serveShopper(player);
+        if (!GameManager::Instance->StopCustomer)
+            break;
+        player.waitUntil("the day's end", [&] { return shoppersQueueing() > 0 || !anyoneShopping(); }, 90);
+        if (shoppersQueueing() == 0) {
+            leaveStation(player);
+            endDay(player);
+            setShopOpen(player, true);
+            return;
+        }
+    }
+    leaveStation(player);
+}
+
+/// Stands still in the shoppers' way until one has come by, and fails if anybody shoves the grocer aside or stops
+/// on the spot where the grocer stood first. While the queue is too long for any more to come in, the grocer serves
+/// it and comes back.
+void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, Vec3 spot, float within = 0.3f) {
+    constexpr int fullQueue = 3;
+    float closest = 8;
+    for (int stands = 1;; ++stands) {
+        player.step("stand " + where);
+        walkTo(player, spot, {.within = within});
+        player.releaseStick();
+        player.wait(0.5f);
+        const Vec3 stood = level(walker().position());
+        float shoved = 0;
+        bool cameBy = false;
+        const auto before = player.afterFrame;
+        player.afterFrame = [&, before] {
+            before();
+            shoved = std::max(shoved, glm::distance(level(walker().position()), stood));
+            for (const Customer* shopper : world().findAll<Customer>()) {
+                const float apart = glm::distance(figureOf(*shopper), stood);
+                closest = std::min(closest, apart);
+                cameBy = cameBy || apart < 1.2f;
+                if (shopper->hasArrived())
+                    overlaps.record("a shopper stopping on the grocer's spot",
+                                    0.6f - glm::distance(level(shopper->object().position()), stood),
+                                    fmt::format("{} {}", shopper->object().name, where));
+            }
+        };
+        player.waitUntil("a shopper to come by", [&] { return cameBy || shoppersQueueing() >= fullQueue; }, 150);
+        if (cameBy) {
+            player.wait(6);
+            // A look round at whoever is nearest.
+            const std::vector<Customer*> shoppers = world().findAll<Customer>();
+            if (const auto nearest = std::ranges::min_element(
+                    shoppers, {}, [&](const Customer* each) { return glm::distance(figureOf(*each), stood); });
+                nearest != shoppers.end())
+                turnView(player, yawOf(figureOf(**nearest) - stood), 12);
+            std::string name = where;
+            std::ranges::replace(name, ' ', '-');
+            player.shot(name);
+        }
+        player.afterFrame = before;
+        overlaps.record("the grocer shoved " + where, shoved, "");
+        if (cameBy)
+            break;
+        player.expect(stands < 4, "a shopper comes by " + where);
+        serveTheQueue(player);
+    }
+    player.note("closest_" + where, closest);
+}
+
+/// Walks into the parked bicycle from each side and end that can be stood at, by the stick.
+void pushIntoTheBicycle(Player& player) {
+    player.step("walk into the parked bicycle");
+    const Object& bicycle = *world().findTagged("bicycle");
+    for (const Vec3& side : {worldRight, -worldRight, worldForward, -worldForward}) {
+        const Vec3 from = level(bicycle.toWorld(side * (side.z == 0 ? 1.2f : 1.8f)));
+        if (glm::distance(level(standingPlaceNear(from)), from) > 0.3f)
+            continue; // The kerb's side, say.
+        walkTo(player, from, {.within = 0.3f, .lookAhead = false});
+        const Vec3 toward = level(bicycle.position() - walker().position());
+        for (float time = 0; time < 2; time += player.frameSeconds) {
+            steer(player, toward);
+            player.frame();
+        }
+        player.releaseStick();
+        player.wait(0.3f);
+    }
+}
+
+void queueSeven(Player& player) {
+    player.prepareSave([&] {
+        saveTutorialDone();
+        // Enough for two days of shoppers.
+        saveStockedShelf("Shelf_Pantry", {Flour, Cookies, Chips});
+        saveStockedShelf("Shelf_Fridge", {Drink, Drink, Drink});
+        saveStockedShelf("Shelf_Fruit", {Apple, Melon, Pumpkin});
+        SaveSystem::Cash(200);
+        prefs().setInt("CounterCustomer", 7);
+        for (int i = 0; i < 7; ++i)
+            saveFile("CarryItemsData")
+                .saveJson(fmt::format("Customer_{}_CarryItems", i),
+                          Json::array({{{"product", int(i % 2 ? PopCandy : WheatBag)}}}));
+        if (player.options().seed % 2 == 0)
+            setSelectedCharacter(firstPersonCharacter);
+    });
+    launchIntoShop(player);
+    claimLevelsAsTheyCome(player);
+}
+
+/// From where the cashier stands, the till is entered with one drag at most, however many wait before it.
+void enterTheTillBeforeACrowd(Player& player) {
+    player.waitUntil("seven in the queue", [] { return shoppersQueueing() == 7; }, 30);
+    player.wait(8);
+    for (const int turn : {0, 1}) {
+        player.step(turn == 0 ? "enter the till" : "enter the till in the other view");
+        if (turn == 1)
+            player.tap("ViewButton");
+        walkTo(player, placeToUse(counterStation()), {.within = 0.3f});
+        player.shot(fmt::format("at-the-till-{}", turn));
+        const int drags = enterStation(player, counterStation());
+        player.note(selectedCharacter() == firstPersonCharacter ? "drags_first_person" : "drags_third_person", drags);
+        player.shot(fmt::format("till-{}", turn));
+        player.expect(drags <= 1, fmt::format("the till is entered with one drag, not {}", drags));
+        if (turn == 0)
+            leaveStation(player);
+    }
+    player.step("serve the seven");
+    while (shoppersQueueing() > 0)
+        serveShopper(player);
+    leaveStation(player);
+}
+
+void playWays(Player& player) {
+    queueSeven(player);
+    Overlaps overlaps;
+    player.afterFrame = [&] {
+        checkBodies(overlaps);
+        if (overlaps.fault)
+            player.fail(*overlaps.fault);
+    };
+    enterTheTillBeforeACrowd(player);
+
+    setShopOpen(player, true);
+    standInTheWay(player, overlaps, "before the pantry shelf", shopPlan::pantryShelf.inFront(0.75f));
+    serveTheQueue(player);
+    standInTheWay(player, overlaps, "in the doorway", {-2, 0, 0.9f});
+    serveTheQueue(player);
+    standInTheWay(player, overlaps, "in the aisle", {0.2f, 0, 8.3f});
+    serveTheQueue(player);
+    standInTheWay(player, overlaps, "at the head of the queue", shopPlan::lanes[0].position, 0.1f);
+    serveTheQueue(player);
+    standInTheWay(player, overlaps, "on the pavement", {-5, 0, townPlan::footwayZ + 0.6f});
+    standInTheWay(player, overlaps, "beside the bicycle", {-9, 0, townPlan::footwayZ + 0.3f});
+    pushIntoTheBicycle(player);
+
+    for (const auto& [kind, depth] : overlaps.worst)
+        player.note(kind, depth);
+}
+
+const Run ways{"ways",
+               "Seven wait at the till, and the grocer stands in the shoppers' ways: nobody walks through anybody",
+               playWays};
+
+} // namespace
+} // namespace pantry
