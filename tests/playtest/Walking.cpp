@@ -259,16 +259,8 @@ void turnBy(Player& player, Vec2 degrees) {
     player.wait(0.25f);
 }
 
-void swingRoundTo(Player& player, const Object& thing);
-
-/// Within arm's reach and out of sight, a thing is behind: a person who has just walked up to it knows that.
-constexpr float atHand = 2.5f;
-
-/// Out of sight: swings round to what is at hand, or turns the way the lesson's pointer shows, or else looks round,
-/// a fixed turn at a time.
+/// Out of sight: turns the way the lesson's pointer shows, or else looks round, a fixed turn at a time.
 void lookFor(Player& player, const Object& thing, int turns) {
-    if (turns == 0 && glm::length(level(thing.position() - walker().position())) < atHand)
-        return swingRoundTo(player, thing);
     if (const IndicatorTarget* pointer = pointerTo(thing)) {
         if (pointer->marker->isShown())
             return dragToward(player, pointer->marker->visibleRect().centre());
@@ -276,23 +268,6 @@ void lookFor(Player& player, const Object& thing, int turns) {
         return turnBy(player, Vec2(cosDegrees(way), sinDegrees(way)) * 45.0f);
     }
     turnBy(player, {45, turns % 2 == 0 ? 8.0f : -8.0f});
-}
-
-/// Over the shoulder, the view swings round the character: what lies between the lens and the character's back comes
-/// no nearer the crosshair however far the view is dragged toward it. A person swings the view round the other way
-/// until it lies ahead, in one drag.
-bool liesBehindTheCharacter(const Object& thing) {
-    if (!camera().find<ThirdPersonOrbitCamBasic>())
-        return false;
-    const Vec3 ahead = level(camera().forward());
-    return glm::dot(level(thing.position() - walker().position()), ahead) < 0 &&
-           glm::dot(level(thing.position() - camera().position()), ahead) > 0;
-}
-
-void swingRoundTo(Player& player, const Object& thing) {
-    const Vec2 now = anglesOf(camera().forward());
-    const float yaw = yawOf(level(thing.position() - walker().position()));
-    turnBy(player, {angleBetween(now.y, yaw), 15 - now.x});
 }
 
 int look(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {
@@ -313,8 +288,6 @@ int look(Player& player, const Object& thing, const Player::Condition& found, in
         const std::vector<Vec2> shape = shapeOnScreen(player, thing);
         if (shape.empty())
             lookFor(player, thing, turns++);
-        else if (liesBehindTheCharacter(thing))
-            swingRoundTo(player, thing), ++aims;
         else
             dragToward(player, aimingPoint(shape, aims++));
     }
