@@ -51,39 +51,104 @@ void KeepsCharacterInShot::onLateFrame() {
     fadeOwnFigure();
 }
 
+// Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across
+// the screen, and one below the bottom edge, the lens having risen over it, covers nothing.
 float KeepsCharacterInShot::headShare() const {
-    const float distance = glm::distance(object().position(), character->position() + head);
+    const Vec3 toHead = glm::inverse(object().rotation()) * (character->position() + head - object().position());
+    const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
     const Camera* camera = object().find<Camera>();
     const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
-    const float sine = headRadius / distance;
-    const float radius = sine / std::sqrt(1 - sine * sine) / halfView / 2; // Of the screen's height.
     const Vec2 screen = device().screenSize;
-    // Away from the middle of the picture the head is drawn larger, stretched across the screen.
-    const float slant =
-        std::max(glm::dot(object().forward(), (character->position() + head - object().position()) / distance), 0.3f);
-    return std::min(1.0f, pi * radius * radius * screen.y / std::max(screen.x, 1.0f) / (slant * slant * slant));
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    constexpr int across = 64, down = 36;
+    int hits = 0;
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            const Vec3 ray = glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * halfView * aspect,
+                                                 (1 - 2 * (row + 0.5f) / down) * halfView, 1));
+            const float along = glm::dot(toHead, ray);
+            hits += along > 0 && distance * distance - along * along < headRadius * headRadius;
+        }
+    return float(hits) / (across * down);
 }
 
-// Pressed against the head, the camera would show nothing but hair: the character is left out until the lens draws
-// back, a little further than where it went, so that it does not flicker.
+float KeepsCharacterInShot::clearanceFrom(Vec3 lens) const {
+    const Vec3 feet = character->position();
+    const float reach = glm::distance(lens, feet + head) + 0.5f;
+    return distanceBetween(feet, feet + worldUp * 1.75f, lens, lens + object().forward() * reach);
+}
+
+float KeepsCharacterInShot::clearanceAhead(float seconds) const {
+    float least = clearanceFrom(object().position());
+    const Vec3 gap = wanted - shown;
+    const float length = glm::length(gap);
+    if (!sliding || length < 1e-3f)
+        return least;
+    const Vec3 top = character->position() + head;
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step) {
+        const float along = std::min(length, slideSpeed * seconds * float(step) / steps);
+        least = std::min(least, clearanceFrom(top + object().rotation() * (shown + gap * (along / length))));
+    }
+    return least;
+}
+
+// Pressed against the head, the camera would show nothing but hair, and hemmed in, or sliding behind the head to
+// the other shoulder, it would have the body on the crosshair: the character fades out, as soon as the slide under
+// way is seen to pass behind it, and back once the lens has drawn back a little further than where it went, so that
+// it does not flicker.
 void KeepsCharacterInShot::fadeOwnFigure() {
     if (!figure)
         return;
     const float share = headShare();
-    // Hemmed in, the camera may find no place beside the shoulder, and the body would stand on the crosshair.
-    const Vec3 lens = object().position();
-    const Vec3 feet = character->position();
-    const float reach = glm::distance(lens, feet + head) + 0.5f;
-    const float clearance =
-        sliding ? 1.0f : distanceBetween(feet, feet + worldUp * 1.75f, lens, lens + object().forward() * reach);
-    if (!ownLeftOut && (share > headShareOut || clearance < bodyClearance))
-        ownLeftOut = leaveOut(*figure);
-    else if (ownLeftOut && share < headShareBack && clearance > bodyClearance + 0.05f) {
-        bringBack(*ownLeftOut);
-        ownLeftOut.reset();
-    }
+    const float clearance = clearanceAhead(fadeOutTime);
+    if (!fadingOut && (share > headShareOut || clearance < bodyClearance))
+        fadingOut = true;
+    else if (fadingOut && share < headShareBack && clearance > bodyClearance + 0.05f)
+        fadingOut = false;
+    const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
+    opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
+    showOwnFigure(opacity);
+}
+
+// The body, its shadow and what it carries fade together: a box never floats with nobody holding it. A part that
+// leaves the character, a box put down, is whole again at once.
+void KeepsCharacterInShot::showOwnFigure(float share) {
+    std::erase_if(faded, [&](Faded& each) {
+        if (each.part && share < 1 && each.part->object().isAtOrBelow(figure->object()))
+            return false;
+        if (auto* body = dynamic_cast<SkinnedMeshView*>(each.part.get()))
+            body->tint = each.tint;
+        else if (auto* mesh = dynamic_cast<MeshView*>(each.part.get())) {
+            mesh->tint = each.tint;
+            mesh->seeThrough = each.seeThrough;
+        } else if (auto* shadow = dynamic_cast<BlobShadow*>(each.part.get()))
+            shadow->strength = each.strength;
+        return true;
+    });
+    if (share >= 1)
+        return;
+    for (Object* part : figure->object().subtree())
+        for (const std::unique_ptr<Component>& component : part->components()) {
+            Component* drawn = component.get();
+            const auto known = std::ranges::find(faded, drawn, [](const Faded& each) { return each.part.get(); });
+            if (auto* body = dynamic_cast<SkinnedMeshView*>(drawn)) {
+                const Color tint = known == faded.end() ? faded.emplace_back(*body, body->tint).tint : known->tint;
+                body->tint.a = tint.a * share;
+            } else if (auto* mesh = dynamic_cast<MeshView*>(drawn)) {
+                const Color tint =
+                    known == faded.end() ? faded.emplace_back(*mesh, mesh->tint, mesh->seeThrough).tint : known->tint;
+                mesh->tint.a = tint.a * share;
+                mesh->seeThrough = true;
+            } else if (auto* shadow = dynamic_cast<BlobShadow*>(drawn)) {
+                const float strength =
+                    known == faded.end() ? faded.emplace_back(*shadow, colors::white, false, shadow->strength).strength
+                                         : known->strength;
+                shadow->strength = strength * share;
+            }
+        }
 }
 
 // The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
@@ -114,7 +179,7 @@ void KeepsCharacterInShot::bringBack(LeftOut& person) {
 // between it and the head, gives way to a cut.
 void KeepsCharacterInShot::slideFrom(Vec3 top) {
     const Quat aim = object().rotation();
-    const Vec3 wanted = glm::inverse(aim) * (object().position() - top);
+    wanted = glm::inverse(aim) * (object().position() - top);
     sliding = false;
     if (!std::exchange(hasShown, true)) {
         shown = wanted;
@@ -137,6 +202,13 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
         // A cut of a few centimetres is nothing to see.
         cuts += length > 0.1f;
         shown = wanted;
+        return;
+    }
+    // The character fades before the crosshair crosses its body, and the lens waits for it.
+    const Vec3 from = top + aim * shown;
+    if (figure && opacity > 0.2f && clearanceFrom(lens) < bodyClearance && clearanceFrom(lens) < clearanceFrom(from)) {
+        object().setPosition(from);
+        sliding = true;
         return;
     }
     object().setPosition(lens);
@@ -170,7 +242,8 @@ void KeepsCharacterInShot::clearCrosshair() {
         return wall ? std::copysign(wall->distance, by) : by;
     };
 
-    if (std::abs(placed) >= crosshairRoom) {
+    // Risen over the head, the crosshair's line passes above the character.
+    if (std::abs(placed) >= crosshairRoom || clearanceFrom(lens) >= crosshairRoom) {
         sidestep = 0;
         return;
     }
@@ -196,9 +269,10 @@ void KeepsCharacterInShot::onDisable() {
     for (LeftOut& person : leftOut)
         bringBack(person);
     leftOut.clear();
-    if (ownLeftOut)
-        bringBack(*ownLeftOut);
-    ownLeftOut.reset();
+    fadingOut = false;
+    opacity = 1;
+    if (figure)
+        showOwnFigure(1);
 }
 
 // Pulled in by a wall behind, the camera would come into the head. It stops short of it, behind and a little above,
@@ -229,6 +303,15 @@ void KeepsCharacterInShot::keepOutOfHead() {
                 return;
             }
         }
+    // Backed into a corner there is no room behind the head, but there is above it: the lens rises over it, and
+    // the character drops out of the bottom of the picture rather than fill it.
+    for (const float rise : {2.0f, 4.0f}) {
+        const Vec3 direction = aim * glm::normalize(Vec3(0, rise, -1));
+        if (!physics().sphereCast({top, direction}, probeRadius, nearest, filter)) {
+            moveTo(object(), top + direction * nearest);
+            return;
+        }
+    }
     moveTo(object(), best);
 }
 

@@ -24,10 +24,14 @@ public:
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
     /// Of the screen: a head that would cover more is left out with the rest of the character, until it covers
     /// less than `headShareBack`.
-    float headShareOut = 0.075f;
-    float headShareBack = 0.055f;
+    float headShareOut = 0.08f;
+    float headShareBack = 0.072f;
     /// Metres between the crosshair's line and the character's middle, short of which the character is left out too.
     float bodyClearance = 0.32f;
+    /// Seconds in which the character fades out, and back in. Out is quick, so that the head or the body is gone
+    /// before it fills the view or stands on the crosshair; the fade starts as soon as the lens is seen heading there.
+    float fadeOutTime = 0.12f;
+    float fadeInTime = 0.3f;
     int cuts = 0; ///< Slides cut short by scenery or the head: the lens went straight there.
 
     /// How many people it leaves out of the picture just now, for coming too close to the lens or between it and the
@@ -35,8 +39,11 @@ public:
     std::size_t leftOutCount() const { return leftOut.size(); }
     /// Whether the lens is on its way to where it should be.
     bool isSliding() const { return sliding; }
-    /// Whether the character itself is left out, the lens being too near its head.
-    bool isCharacterLeftOut() const { return ownLeftOut.has_value(); }
+    /// Whether the character itself is fading out, or gone, the lens being too near its head or its body on the
+    /// crosshair.
+    bool isCharacterLeftOut() const { return fadingOut; }
+    /// How much of the character shows, from 0 when it is faded out to 1.
+    float characterOpacity() const { return opacity; }
     /// The share of the screen that the character's head covers from where the lens stands, left out or not.
     float headShare() const;
     /// The next frame puts the lens where it should be, without sliding, and over the right shoulder if it clears
@@ -70,12 +77,27 @@ private:
     static LeftOut leaveOut(SkinnedMeshView& person);
     static void bringBack(LeftOut& person);
     void fadeOwnFigure();
+    /// How near the crosshair's line comes to the character's middle from a lens there.
+    float clearanceFrom(Vec3 lens) const;
+    /// The least of that over the next moments of a slide under way.
+    float clearanceAhead(float seconds) const;
+    void showOwnFigure(float share);
+
+    /// A drawn part of the character as it was before it began to fade.
+    struct Faded {
+        Ref<Component> part;
+        Color tint;
+        bool seeThrough = false;
+        float strength = 0;
+    };
 
     std::vector<LeftOut> leftOut;
-    std::optional<LeftOut>
-        ownLeftOut;     ///< The character itself, while the lens is so near that its head fills the view.
+    std::vector<Faded> faded; ///< The character's, and what it carries, while it shows less than whole.
+    float opacity = 1;
+    bool fadingOut = false;
     float sidestep = 0; ///< Metres to the right of where the camera has put itself.
     Vec3 shown{};       ///< Where the lens stood in the last frame, from the head, in the view's own axes.
+    Vec3 wanted{};      ///< Where it is sliding to, likewise.
     bool hasShown = false;
     bool sliding = false;
 };
