@@ -384,8 +384,8 @@ void walkTightPlacesAsEveryone(Player& host) {
         }
 }
 
-/// Rides along the pavement past the bench, the planters and a lamp post, into a wall, and along the low wall of the
-/// warehouse's yard, watching the chase camera's eye all the while.
+/// Rides into a wall from the bicycle's spot, along the pavement past the bench, the planters and a lamp post, and
+/// along the low wall of the warehouse's yard, watching the chase camera's eye all the while.
 void rideThroughTightPlaces(Player& host) {
     host.step("ride past the street furniture and crash");
     host.quit();
@@ -428,11 +428,6 @@ void rideThroughTightPlaces(Player& host) {
                                  where, seen.insideSolid));
         seen = {};
     };
-    rider.step("ride along the pavement past the bench, the planters and a lamp post");
-    for (const Vec3& point : {Vec3(-12, 0, -1.4f), Vec3(-17, 0, -1.2f), Vec3(-23, 0, -1.2f)})
-        rideAt(rider, point, 2.5f);
-    rider.shot("past the lamp post");
-    check("along the pavement");
     rider.step("crash into a wall");
     crashInto(rider, {-32, 0, -20});
     rider.wait(2.5f);
@@ -440,6 +435,11 @@ void rideThroughTightPlaces(Player& host) {
     getBackOn(rider);
     rider.wait(1);
     check("in and after a crash");
+    rider.step("ride along the pavement past the bench, the planters and a lamp post");
+    for (const Vec3& point : {Vec3(-12, 0, -1.4f), Vec3(-17, 0, -1.2f), Vec3(-23, 0, -1.2f)})
+        rideAt(rider, point, 2.5f);
+    rider.shot("past the lamp post");
+    check("along the pavement");
     rider.step("ride along the low wall of the warehouse's yard");
     rideTo(rider, {34.6f, 0, -13});
     rideAt(rider, {35.3f, 0, -17.2f}, 3);
