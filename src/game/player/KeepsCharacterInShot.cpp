@@ -115,9 +115,9 @@ void KeepsCharacterInShot::fadeOwnFigure() {
 
 // The body, its shadow and what it carries fade together: a box never floats with nobody holding it. A part that
 // leaves the character, a box put down, is whole again at once.
-void KeepsCharacterInShot::showOwnFigure(float share) {
+void KeepsCharacterInShot::showOwnFigure(float amount) {
     std::erase_if(faded, [&](Faded& each) {
-        if (each.part && share < 1 && each.part->object().isAtOrBelow(figure->object()))
+        if (each.part && amount < 1 && each.part->object().isAtOrBelow(figure->object()))
             return false;
         if (auto* body = dynamic_cast<SkinnedMeshView*>(each.part.get()))
             body->tint = each.tint;
@@ -128,7 +128,7 @@ void KeepsCharacterInShot::showOwnFigure(float share) {
             shadow->strength = each.strength;
         return true;
     });
-    if (share >= 1)
+    if (amount >= 1)
         return;
     for (Object* part : figure->object().subtree())
         for (const std::unique_ptr<Component>& component : part->components()) {
@@ -136,17 +136,17 @@ void KeepsCharacterInShot::showOwnFigure(float share) {
             const auto known = std::ranges::find(faded, drawn, [](const Faded& each) { return each.part.get(); });
             if (auto* body = dynamic_cast<SkinnedMeshView*>(drawn)) {
                 const Color tint = known == faded.end() ? faded.emplace_back(*body, body->tint).tint : known->tint;
-                body->tint.a = tint.a * share;
+                body->tint.a = tint.a * amount;
             } else if (auto* mesh = dynamic_cast<MeshView*>(drawn)) {
                 const Color tint =
                     known == faded.end() ? faded.emplace_back(*mesh, mesh->tint, mesh->seeThrough).tint : known->tint;
-                mesh->tint.a = tint.a * share;
+                mesh->tint.a = tint.a * amount;
                 mesh->seeThrough = true;
             } else if (auto* shadow = dynamic_cast<BlobShadow*>(drawn)) {
                 const float strength =
                     known == faded.end() ? faded.emplace_back(*shadow, colors::white, false, shadow->strength).strength
                                          : known->strength;
-                shadow->strength = strength * share;
+                shadow->strength = strength * amount;
             }
         }
 }

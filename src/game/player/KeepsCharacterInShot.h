@@ -9,8 +9,9 @@ namespace pantry {
 class SkinnedMeshView;
 
 /// Keeps a third-person camera's picture on its character, late in each frame after the camera has moved: it steps
-/// aside until the character's body leaves the crosshair clear, stays out of the head, and leaves out other people
-/// while they pass close by or come between. Where it would put the lens changes from frame to frame, and the lens
+/// aside until the character's body leaves the crosshair clear, stays out of the head, rising over it in a corner,
+/// fades the character where it would still fill the view or cover the crosshair, and leaves out other people while
+/// they pass close by or come between. Where it would put the lens changes from frame to frame, and the lens
 /// slides there, as the view turns and the character walks, unless scenery or the head lies on the way.
 class KeepsCharacterInShot final : public Component {
 public:
@@ -22,11 +23,11 @@ public:
     float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
-    /// Of the screen: a head that would cover more is left out with the rest of the character, until it covers
-    /// less than `headShareBack`.
+    /// Of the screen: a head that would cover more fades out with the rest of the character, until it covers less
+    /// than `headShareBack`.
     float headShareOut = 0.08f;
     float headShareBack = 0.072f;
-    /// Metres between the crosshair's line and the character's middle, short of which the character is left out too.
+    /// Metres between the crosshair's line and the character's middle, short of which the character fades out too.
     float bodyClearance = 0.32f;
     /// Seconds in which the character fades out, and back in. Out is quick, so that the head or the body is gone
     /// before it fills the view or stands on the crosshair; the fade starts as soon as the lens is seen heading there.
@@ -81,7 +82,8 @@ private:
     float clearanceFrom(Vec3 lens) const;
     /// The least of that over the next moments of a slide under way.
     float clearanceAhead(float seconds) const;
-    void showOwnFigure(float share);
+    /// Shows the character and what it carries at that opacity, as they were at 1.
+    void showOwnFigure(float amount);
 
     /// A drawn part of the character as it was before it began to fade.
     struct Faded {
