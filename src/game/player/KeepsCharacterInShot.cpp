@@ -19,8 +19,8 @@ constexpr float deepestGraze = 0.05f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
-/// Of a head, hair included.
-constexpr float headRadius = 0.14f;
+/// Of a head, hair and hat included: the heads are large.
+constexpr float headRadius = 0.2f;
 
 Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -54,7 +54,8 @@ void KeepsCharacterInShot::onLateFrame() {
 // Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across
 // the screen, and one below the bottom edge, the lens having risen over it, covers nothing.
 float KeepsCharacterInShot::headShare() const {
-    const Vec3 toHead = glm::inverse(object().rotation()) * (character->position() + head - object().position());
+    const Vec3 middle = headMiddle ? headMiddle->position() : character->position() + head;
+    const Vec3 toHead = glm::inverse(object().rotation()) * (middle - object().position());
     const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
@@ -110,6 +111,10 @@ void KeepsCharacterInShot::fadeOwnFigure() {
         fadingOut = false;
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
+    // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
+    // the face fill the view for as long as a fade lasts: most of the character goes at once.
+    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance)
+        opacity = std::min(opacity, 0.25f);
     showOwnFigure(opacity);
 }
 
@@ -305,8 +310,8 @@ void KeepsCharacterInShot::keepOutOfHead() {
         }
     // Backed into a corner there is no room behind the head, but there is above it: the lens rises over it, and
     // the character drops out of the bottom of the picture rather than fill it.
-    for (const float rise : {2.0f, 4.0f}) {
-        const Vec3 direction = aim * glm::normalize(Vec3(0, rise, -1));
+    for (const Vec3& way : {Vec3(0, 2, -1), Vec3(0, 4, -1), Vec3(0, 1, 0)}) {
+        const Vec3 direction = aim * glm::normalize(way);
         if (!physics().sphereCast({top, direction}, probeRadius, nearest, filter)) {
             moveTo(object(), top + direction * nearest);
             return;

@@ -18,7 +18,9 @@ public:
     Ref<Object> character;
     Ref<SkinnedMeshView> figure; ///< The character's own.
     Vec3 head{0, 1.6f, 0};       ///< From the character's feet.
-    float nearest = 0.8f;        ///< Metres from the head that the camera keeps at the least.
+    /// The middle of the head, hair and hat included, as it moves with the body; without it, `head`.
+    Ref<Object> headMiddle;
+    float nearest = 1.1f;        ///< Metres from the head that the camera keeps at the least.
     float personRadius = 0.45f;  ///< Metres round a person's middle that are kept out of the way.
     float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.

@@ -166,9 +166,10 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutAPasserByWholeBesideTheLensAndBringsTh
     EXPECT_EQ(shot->leftOutCount(), 0u);
 }
 
-// Against a wall just behind the head the lens has no room: the character fades out, body, shadow and what it
-// carries together, in a few frames rather than at once, and back once the lens has room again.
-TEST_F(KeepsCharacterInShotTest, FadesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
+// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: most of the
+// character goes at once, body, shadow and what it carries together, and the rest fades; it comes back whole once
+// the lens has room again.
+TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
     const Drawn own(*character);
     shot->figure = own.body;
     const Color basket = own.basket->tint;
@@ -177,12 +178,11 @@ TEST_F(KeepsCharacterInShotTest, FadesOutTheCharacterWholeWhileItsHeadWouldFillT
     ASSERT_EQ(shot->characterOpacity(), 1);
     Object& wall = world().add("Wall");
     wall.add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.75f));
-    wall.add<BoxCollider>(Vec3(6, 0.2f, 6), Vec3(0, 2.1f, 0)); // And a ceiling just over the head.
+    wall.add<BoxCollider>(Vec3(6, 0.2f, 6), Vec3(0, 2.1f, 0));
     lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
-    run(frame * 3);
+    run(frame);
     EXPECT_TRUE(shot->isCharacterLeftOut());
-    EXPECT_GT(own.body->tint.a, 0) << "it fades, not vanishes";
-    EXPECT_LT(own.body->tint.a, 1);
+    EXPECT_LE(own.body->tint.a, 0.25f);
     EXPECT_FLOAT_EQ(own.basket->tint.a, own.body->tint.a);
     EXPECT_TRUE(own.basket->seeThrough);
     EXPECT_FLOAT_EQ(own.shadow->strength, shadow * own.body->tint.a);
@@ -208,14 +208,17 @@ TEST_F(KeepsCharacterInShotTest, FadesTheCharacterBeforeTheCrosshairCrossesItsBo
     run(frame);
     closeTheRight();
     float mostOnBody = 0;
+    int fadingFrames = 0;
     run(0.8f, [&] {
         const Vec3 from = lens->position();
         const float clearance =
             KeepsCharacterInShot::distanceBetween({0, 0, 0}, {0, 1.75f, 0}, from, from + lens->forward() * 3.0f);
         if (clearance < 0.3f)
             mostOnBody = std::max(mostOnBody, own.body->tint.a);
+        fadingFrames += own.body->tint.a > 0.3f && own.body->tint.a < 0.9f;
     });
     EXPECT_LT(mostOnBody, 0.35f);
+    EXPECT_GE(fadingFrames, 3) << "it fades, not vanishes";
     EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
     run(0.4f);
     EXPECT_EQ(own.body->tint.a, 1);

@@ -158,7 +158,7 @@ void checkFraming(const Player& player, Framing& seen) {
 
 // Tight places: backing into them, turning on the spot and walking toward the camera.
 
-constexpr float headRadius = 0.13f;
+constexpr float headRadius = 0.2f; ///< Hair and hat included: the heads are large.
 /// Of the screen, that a head that is not faded out may cover.
 constexpr float headShareBound = 0.1f;
 
