@@ -19,8 +19,6 @@ constexpr float deepestGraze = 0.05f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
-/// Of a head, hair and hat included: the heads are large.
-constexpr float headRadius = 0.2f;
 
 Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -53,9 +51,10 @@ void KeepsCharacterInShot::onLateFrame() {
 
 // Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across
 // the screen, and one below the bottom edge, the lens having risen over it, covers nothing.
-float KeepsCharacterInShot::headShare() const {
-    const Vec3 middle = headMiddle ? headMiddle->position() : character->position() + head;
-    const Vec3 toHead = glm::inverse(object().rotation()) * (middle - object().position());
+float KeepsCharacterInShot::headShare() {
+    if (!headMeasured)
+        measureHead();
+    const Vec3 toHead = glm::inverse(object().rotation()) * (middleOfHead() - object().position());
     const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
@@ -73,6 +72,39 @@ float KeepsCharacterInShot::headShare() const {
             hits += along > 0 && distance * distance - along * along < headRadius * headRadius;
         }
     return float(hits) / (across * down);
+}
+
+Vec3 KeepsCharacterInShot::middleOfHead() const {
+    if (headIndex < 0 || !headBone)
+        return character->position() + head;
+    return headBone->matrix() * figure->meshToBone.at(headIndex) * Vec4(headInMesh, 1);
+}
+
+// A box round the head's vertices, hat and brim included, and a ball that shows about as much of itself from any
+// side as what is in the box does: a tall hat makes a larger head than a cap.
+void KeepsCharacterInShot::measureHead() {
+    headMeasured = true;
+    if (!figure || !figure->mesh || !headBone)
+        return;
+    const std::vector<Ref<Object>>& bones = figure->bones;
+    std::vector<bool> onHead(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        onHead[i] = bones[i] && bones[i]->isAtOrBelow(*headBone);
+        if (bones[i] == headBone.get())
+            headIndex = int(i);
+    }
+    Bounds box;
+    for (const Vertex& vertex : figure->mesh->vertices)
+        if (onHead.at(vertex.bones[0]))
+            box.include(vertex.position);
+    if (headIndex < 0 || box.isEmpty()) {
+        headIndex = -1;
+        return;
+    }
+    headInMesh = box.center();
+    const Vec3 size = box.size();
+    // A box shows a quarter of its surface on average; its ellipsoid, and the rounded shapes inside, rather less.
+    headRadius = 0.75f * std::sqrt((size.x * size.y + size.y * size.z + size.z * size.x) / (2 * pi));
 }
 
 float KeepsCharacterInShot::clearanceFrom(Vec3 lens) const {
@@ -105,15 +137,18 @@ void KeepsCharacterInShot::fadeOwnFigure() {
         return;
     const float share = headShare();
     const float clearance = clearanceAhead(fadeOutTime);
-    if (!fadingOut && (share > headShareOut || clearance < bodyClearance))
+    // Nearer than this, over or beside the head, the brim and the hair fill the corner of the picture wherever the
+    // head itself lies.
+    const float closeness = glm::distance(object().position(), middleOfHead()) / nearest;
+    if (!fadingOut && (share > headShareOut || clearance < bodyClearance || closeness < 0.6f))
         fadingOut = true;
-    else if (fadingOut && share < headShareBack && clearance > bodyClearance + 0.05f)
+    else if (fadingOut && share < headShareBack && clearance > bodyClearance + 0.05f && closeness > 0.7f)
         fadingOut = false;
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
     // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
     // the face fill the view for as long as a fade lasts: most of the character goes at once.
-    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance)
+    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
         opacity = std::min(opacity, 0.25f);
     showOwnFigure(opacity);
 }
@@ -310,10 +345,12 @@ void KeepsCharacterInShot::keepOutOfHead() {
         }
     // Backed into a corner there is no room behind the head, but there is above it: the lens rises over it, and
     // the character drops out of the bottom of the picture rather than fill it.
+    // From above, the head is out of the picture, so an awning may hold it a little lower.
     for (const Vec3& way : {Vec3(0, 2, -1), Vec3(0, 4, -1), Vec3(0, 1, 0)}) {
         const Vec3 direction = aim * glm::normalize(way);
-        if (!physics().sphereCast({top, direction}, probeRadius, nearest, filter)) {
-            moveTo(object(), top + direction * nearest);
+        const auto cover = physics().sphereCast({top, direction}, probeRadius, nearest, filter);
+        if (const float room = cover ? cover->distance : nearest; room >= nearest * 0.75f) {
+            moveTo(object(), top + direction * room);
             return;
         }
     }

@@ -18,9 +18,10 @@ public:
     Ref<Object> character;
     Ref<SkinnedMeshView> figure; ///< The character's own.
     Vec3 head{0, 1.6f, 0};       ///< From the character's feet.
-    /// The middle of the head, hair and hat included, as it moves with the body; without it, `head`.
-    Ref<Object> headMiddle;
-    float nearest = 1.1f;        ///< Metres from the head that the camera keeps at the least.
+    /// The figure's head bone: the head, hair and hat are the figure's vertices on it and on the bones below it,
+    /// whose size and middle are measured once. Without it, a head of the usual size stands at `head`.
+    Ref<Object> headBone;
+    float nearest = 1.3f;        ///< Metres from the head that the camera keeps at the least.
     float personRadius = 0.45f;  ///< Metres round a person's middle that are kept out of the way.
     float crosshairRoom = 0.42f; ///< Metres between the crosshair's line and the character's middle.
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
@@ -48,7 +49,7 @@ public:
     /// How much of the character shows, from 0 when it is faded out to 1.
     float characterOpacity() const { return opacity; }
     /// The share of the screen that the character's head covers from where the lens stands, left out or not.
-    float headShare() const;
+    float headShare();
     /// The next frame puts the lens where it should be, without sliding, and over the right shoulder if it clears
     /// the crosshair there: a new view is laid out for that side, whichever the last one took.
     void cut() {
@@ -80,6 +81,9 @@ private:
     static LeftOut leaveOut(SkinnedMeshView& person);
     static void bringBack(LeftOut& person);
     void fadeOwnFigure();
+    Vec3 middleOfHead() const;
+    /// Measures the head on the figure's mesh the first time it is needed.
+    void measureHead();
     /// How near the crosshair's line comes to the character's middle from a lens there.
     float clearanceFrom(Vec3 lens) const;
     /// The least of that over the next moments of a slide under way.
@@ -99,9 +103,13 @@ private:
     std::vector<Faded> faded; ///< The character's, and what it carries, while it shows less than whole.
     float opacity = 1;
     bool fadingOut = false;
-    float sidestep = 0; ///< Metres to the right of where the camera has put itself.
-    Vec3 shown{};       ///< Where the lens stood in the last frame, from the head, in the view's own axes.
-    Vec3 wanted{};      ///< Where it is sliding to, likewise.
+    bool headMeasured = false;
+    int headIndex = -1;       ///< Of `headBone` among the figure's bones.
+    Vec3 headInMesh{};        ///< The middle of the head, in the figure's mesh.
+    float headRadius = 0.25f; ///< Of a ball that covers as much of the picture as the head does, on average.
+    float sidestep = 0;       ///< Metres to the right of where the camera has put itself.
+    Vec3 shown{};             ///< Where the lens stood in the last frame, from the head, in the view's own axes.
+    Vec3 wanted{};            ///< Where it is sliding to, likewise.
     bool hasShown = false;
     bool sliding = false;
 };

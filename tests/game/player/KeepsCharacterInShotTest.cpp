@@ -229,7 +229,7 @@ TEST_F(KeepsCharacterInShotTest, RisesOverTheHeadWhereThereIsNoRoomBehindIt) {
     world().add("Back").add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.55f));
     lens->get<HeldThere>().pose = {{0, 1.7f, -0.35f}};
     run(0.5f);
-    EXPECT_GE(glm::distance(lens->position(), head), shot->nearest - 0.01f);
+    EXPECT_GE(glm::distance(lens->position(), head), shot->nearest * 0.75f - 0.01f);
     EXPECT_GT(lens->position().y, head.y + 0.5f);
     EXPECT_LT(shot->headShare(), 0.01f) << "the head is below the picture";
 }

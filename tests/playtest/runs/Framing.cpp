@@ -168,22 +168,56 @@ Vec3 headCentre(Object& person) {
     return person.position() + Vec3(0, 1.56f, 0);
 }
 
-/// The share of the screen that a ball covers, counted on a grid of rays through the picture.
-float shareOfScreen(const Camera& camera, Vec3 centre, float radius) {
-    const Vec3 lens = camera.object().position();
-    const Vec3 toCentre = centre - lens;
-    if (glm::length(toCentre) < radius)
-        return 1;
-    constexpr int across = 128, down = 72;
-    const Vec2 size = device().screenSize;
-    int hits = 0;
-    for (int row = 0; row < down; ++row)
-        for (int column = 0; column < across; ++column) {
-            const Ray ray = camera.rayThrough({(column + 0.5f) * size.x / across, (row + 0.5f) * size.y / down});
-            const float along = glm::dot(toCentre, ray.direction);
-            hits += along > 0 && glm::dot(toCentre, toCentre) - along * along < radius * radius;
+/// The share of the screen that a person's head covers, hair, hat and brim included, as drawn: the triangles of its
+/// bone and of those below it, laid on a grid through the picture.
+float headShareDrawn(const Camera& camera, SkinnedMeshView& person) {
+    Object* skull = person.object().findBelow("rig:Head");
+    if (!skull || !person.mesh)
+        return 0;
+    std::vector<bool> onHead(person.bones.size());
+    std::vector<Mat4> pose(person.bones.size());
+    for (std::size_t i = 0; i < person.bones.size(); ++i)
+        if (person.bones[i]) {
+            onHead[i] = person.bones[i]->isAtOrBelow(*skull);
+            pose[i] = person.bones[i]->matrix() * person.meshToBone.at(i);
         }
-    return float(hits) / (across * down);
+    const Vec2 size = device().screenSize;
+    constexpr int across = 160, down = 90;
+    std::vector<bool> covered(across * down);
+    const std::vector<Vertex>& vertices = person.mesh->vertices;
+    const auto place = [&](std::uint32_t index) -> std::optional<Vec2> {
+        const Vertex& vertex = vertices[index];
+        if (!onHead[vertex.bones[0]])
+            return Vec2(-1e9f);
+        const Vec3 point = glm::mix(Vec3(pose[vertex.bones[1]] * Vec4(vertex.position, 1)),
+                                    Vec3(pose[vertex.bones[0]] * Vec4(vertex.position, 1)), vertex.weight);
+        if (const auto pixel = camera.toScreen(point))
+            return *pixel / size * Vec2(across, down);
+        return std::nullopt;
+    };
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const std::vector<std::uint32_t>& indices = person.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::optional<Vec2> a = place(indices[i]), b = place(indices[i + 1]), c = place(indices[i + 2]);
+        if (a && a->x < -1e8f)
+            continue; // Not the head's.
+        if (!a || !b || !c)
+            continue; // Beside the lens, out of the picture.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(glm::min(*a, glm::min(*b, *c)))), glm::ivec2(0));
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil(glm::max(*a, glm::max(*b, *c)))), glm::ivec2(across - 1, down - 1));
+        const float whole = cross(*a, *b, *c);
+        if (std::abs(whole) < 1e-6f)
+            continue;
+        for (int row = low.y; row <= high.y; ++row)
+            for (int column = low.x; column <= high.x; ++column) {
+                const Vec2 cell{column + 0.5f, row + 0.5f};
+                const float u = cross(*b, *c, cell) / whole, v = cross(*c, *a, cell) / whole;
+                if (u >= 0 && v >= 0 && u + v <= 1)
+                    covered[row * across + column] = true;
+            }
+    }
+    return float(std::ranges::count(covered, true)) / (across * down);
 }
 
 bool isInsideSolid(Vec3 point) {
@@ -220,7 +254,7 @@ void measureTightness(Tightness& seen) {
     const Ref<SkinnedMeshView> figure = character.get<CharacterView>().figure;
     const bool drawn = figure->isEnabled() && figure->tint.a > fadedOut;
     const Vec3 own = headCentre(character);
-    seen.shareNow = shareOfScreen(*camera, own, headRadius);
+    seen.shareNow = headShareDrawn(*camera, *figure);
     seen.fadedFrames += !drawn;
     if (drawn) {
         seen.headShare = std::max(seen.headShare, seen.shareNow);
