@@ -71,6 +71,7 @@ Viewpoint overTheShoulder(Object& character, int index) {
     shot.character = character;
     shot.figure = model.find<SkinnedMeshView>();
     shot.head = orbitPivot;
+    shot.headBone = boneOf(model, Head);
 
     Object& holdPoint = boneOf(model, Chest).addChild("HoldPoint", {0, -0.09f, 0.39f});
     // Drawn in, the load is hidden by the character's own back from this camera: it never holds the body back.

@@ -19,8 +19,6 @@ constexpr float deepestGraze = 0.05f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
-/// Of a head, hair included.
-constexpr float headRadius = 0.14f;
 
 Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -51,39 +49,146 @@ void KeepsCharacterInShot::onLateFrame() {
     fadeOwnFigure();
 }
 
-float KeepsCharacterInShot::headShare() const {
-    const float distance = glm::distance(object().position(), character->position() + head);
+// Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across
+// the screen, and one below the bottom edge, the lens having risen over it, covers nothing.
+float KeepsCharacterInShot::headShare() {
+    if (!headMeasured)
+        measureHead();
+    const Vec3 toHead = glm::inverse(object().rotation()) * (middleOfHead() - object().position());
+    const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
     const Camera* camera = object().find<Camera>();
     const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
-    const float sine = headRadius / distance;
-    const float radius = sine / std::sqrt(1 - sine * sine) / halfView / 2; // Of the screen's height.
     const Vec2 screen = device().screenSize;
-    // Away from the middle of the picture the head is drawn larger, stretched across the screen.
-    const float slant =
-        std::max(glm::dot(object().forward(), (character->position() + head - object().position()) / distance), 0.3f);
-    return std::min(1.0f, pi * radius * radius * screen.y / std::max(screen.x, 1.0f) / (slant * slant * slant));
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    constexpr int across = 64, down = 36;
+    int hits = 0;
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            const Vec3 ray = glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * halfView * aspect,
+                                                 (1 - 2 * (row + 0.5f) / down) * halfView, 1));
+            const float along = glm::dot(toHead, ray);
+            hits += along > 0 && distance * distance - along * along < headRadius * headRadius;
+        }
+    return float(hits) / (across * down);
 }
 
-// Pressed against the head, the camera would show nothing but hair: the character is left out until the lens draws
-// back, a little further than where it went, so that it does not flicker.
+Vec3 KeepsCharacterInShot::middleOfHead() const {
+    if (headIndex < 0 || !headBone)
+        return character->position() + head;
+    return headBone->matrix() * figure->meshToBone.at(headIndex) * Vec4(headInMesh, 1);
+}
+
+// A box round the head's vertices, hat and brim included, and a ball that shows about as much of itself from any
+// side as what is in the box does: a tall hat makes a larger head than a cap.
+void KeepsCharacterInShot::measureHead() {
+    headMeasured = true;
+    if (!figure || !figure->mesh || !headBone)
+        return;
+    const std::vector<Ref<Object>>& bones = figure->bones;
+    std::vector<bool> onHead(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        onHead[i] = bones[i] && bones[i]->isAtOrBelow(*headBone);
+        if (bones[i] == headBone.get())
+            headIndex = int(i);
+    }
+    Bounds box;
+    for (const Vertex& vertex : figure->mesh->vertices)
+        if (onHead.at(vertex.bones[0]))
+            box.include(vertex.position);
+    if (headIndex < 0 || box.isEmpty()) {
+        headIndex = -1;
+        return;
+    }
+    headInMesh = box.center();
+    const Vec3 size = box.size();
+    // A box shows a quarter of its surface on average; its ellipsoid, and the rounded shapes inside, rather less.
+    headRadius = 0.75f * std::sqrt((size.x * size.y + size.y * size.z + size.z * size.x) / (2 * pi));
+}
+
+float KeepsCharacterInShot::clearanceFrom(Vec3 lens) const {
+    const Vec3 feet = character->position();
+    const float reach = glm::distance(lens, feet + head) + 0.5f;
+    return distanceBetween(feet, feet + worldUp * 1.75f, lens, lens + object().forward() * reach);
+}
+
+float KeepsCharacterInShot::clearanceAhead(float seconds) const {
+    float least = clearanceFrom(object().position());
+    const Vec3 gap = wanted - shown;
+    const float length = glm::length(gap);
+    if (!sliding || length < 1e-3f)
+        return least;
+    const Vec3 top = character->position() + head;
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step) {
+        const float along = std::min(length, slideSpeed * seconds * float(step) / steps);
+        least = std::min(least, clearanceFrom(top + object().rotation() * (shown + gap * (along / length))));
+    }
+    return least;
+}
+
+// Pressed against the head, the camera would show nothing but hair, and hemmed in, or sliding behind the head to
+// the other shoulder, it would have the body on the crosshair: the character fades out, as soon as the slide under
+// way is seen to pass behind it, and back once the lens has drawn back a little further than where it went, so that
+// it does not flicker.
 void KeepsCharacterInShot::fadeOwnFigure() {
     if (!figure)
         return;
     const float share = headShare();
-    // Hemmed in, the camera may find no place beside the shoulder, and the body would stand on the crosshair.
-    const Vec3 lens = object().position();
-    const Vec3 feet = character->position();
-    const float reach = glm::distance(lens, feet + head) + 0.5f;
-    const float clearance =
-        sliding ? 1.0f : distanceBetween(feet, feet + worldUp * 1.75f, lens, lens + object().forward() * reach);
-    if (!ownLeftOut && (share > headShareOut || clearance < bodyClearance))
-        ownLeftOut = leaveOut(*figure);
-    else if (ownLeftOut && share < headShareBack && clearance > bodyClearance + 0.05f) {
-        bringBack(*ownLeftOut);
-        ownLeftOut.reset();
-    }
+    const float clearance = clearanceAhead(fadeOutTime);
+    // Nearer than this, over or beside the head, the brim and the hair fill the corner of the picture wherever the
+    // head itself lies.
+    const float closeness = glm::distance(object().position(), middleOfHead()) / nearest;
+    if (!fadingOut && (share > headShareOut || clearance < bodyClearance || closeness < 0.6f))
+        fadingOut = true;
+    else if (fadingOut && share < headShareBack && clearance > bodyClearance + 0.05f && closeness > 0.7f)
+        fadingOut = false;
+    const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
+    opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
+    // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
+    // the face fill the view for as long as a fade lasts: most of the character goes at once.
+    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
+        opacity = std::min(opacity, 0.25f);
+    showOwnFigure(opacity);
+}
+
+// The body, its shadow and what it carries fade together: a box never floats with nobody holding it. A part that
+// leaves the character, a box put down, is whole again at once.
+void KeepsCharacterInShot::showOwnFigure(float amount) {
+    std::erase_if(faded, [&](Faded& each) {
+        if (each.part && amount < 1 && each.part->object().isAtOrBelow(figure->object()))
+            return false;
+        if (auto* body = dynamic_cast<SkinnedMeshView*>(each.part.get()))
+            body->tint = each.tint;
+        else if (auto* mesh = dynamic_cast<MeshView*>(each.part.get())) {
+            mesh->tint = each.tint;
+            mesh->seeThrough = each.seeThrough;
+        } else if (auto* shadow = dynamic_cast<BlobShadow*>(each.part.get()))
+            shadow->strength = each.strength;
+        return true;
+    });
+    if (amount >= 1)
+        return;
+    for (Object* part : figure->object().subtree())
+        for (const std::unique_ptr<Component>& component : part->components()) {
+            Component* drawn = component.get();
+            const auto known = std::ranges::find(faded, drawn, [](const Faded& each) { return each.part.get(); });
+            if (auto* body = dynamic_cast<SkinnedMeshView*>(drawn)) {
+                const Color tint = known == faded.end() ? faded.emplace_back(*body, body->tint).tint : known->tint;
+                body->tint.a = tint.a * amount;
+            } else if (auto* mesh = dynamic_cast<MeshView*>(drawn)) {
+                const Color tint =
+                    known == faded.end() ? faded.emplace_back(*mesh, mesh->tint, mesh->seeThrough).tint : known->tint;
+                mesh->tint.a = tint.a * amount;
+                mesh->seeThrough = true;
+            } else if (auto* shadow = dynamic_cast<BlobShadow*>(drawn)) {
+                const float strength =
+                    known == faded.end() ? faded.emplace_back(*shadow, colors::white, false, shadow->strength).strength
+                                         : known->strength;
+                shadow->strength = strength * amount;
+            }
+        }
 }
 
 // The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
@@ -114,7 +219,7 @@ void KeepsCharacterInShot::bringBack(LeftOut& person) {
 // between it and the head, gives way to a cut.
 void KeepsCharacterInShot::slideFrom(Vec3 top) {
     const Quat aim = object().rotation();
-    const Vec3 wanted = glm::inverse(aim) * (object().position() - top);
+    wanted = glm::inverse(aim) * (object().position() - top);
     sliding = false;
     if (!std::exchange(hasShown, true)) {
         shown = wanted;
@@ -137,6 +242,13 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
         // A cut of a few centimetres is nothing to see.
         cuts += length > 0.1f;
         shown = wanted;
+        return;
+    }
+    // The character fades before the crosshair crosses its body, and the lens waits for it.
+    const Vec3 from = top + aim * shown;
+    if (figure && opacity > 0.2f && clearanceFrom(lens) < bodyClearance && clearanceFrom(lens) < clearanceFrom(from)) {
+        object().setPosition(from);
+        sliding = true;
         return;
     }
     object().setPosition(lens);
@@ -170,7 +282,8 @@ void KeepsCharacterInShot::clearCrosshair() {
         return wall ? std::copysign(wall->distance, by) : by;
     };
 
-    if (std::abs(placed) >= crosshairRoom) {
+    // Risen over the head, the crosshair's line passes above the character.
+    if (std::abs(placed) >= crosshairRoom || clearanceFrom(lens) >= crosshairRoom) {
         sidestep = 0;
         return;
     }
@@ -196,9 +309,10 @@ void KeepsCharacterInShot::onDisable() {
     for (LeftOut& person : leftOut)
         bringBack(person);
     leftOut.clear();
-    if (ownLeftOut)
-        bringBack(*ownLeftOut);
-    ownLeftOut.reset();
+    fadingOut = false;
+    opacity = 1;
+    if (figure)
+        showOwnFigure(1);
 }
 
 // Pulled in by a wall behind, the camera would come into the head. It stops short of it, behind and a little above,
@@ -229,6 +343,17 @@ void KeepsCharacterInShot::keepOutOfHead() {
                 return;
             }
         }
+    // Backed into a corner there is no room behind the head, but there is above it: the lens rises over it, and
+    // the character drops out of the bottom of the picture rather than fill it.
+    // From above, the head is out of the picture, so an awning may hold it a little lower.
+    for (const Vec3& way : {Vec3(0, 2, -1), Vec3(0, 4, -1), Vec3(0, 1, 0)}) {
+        const Vec3 direction = aim * glm::normalize(way);
+        const auto cover = physics().sphereCast({top, direction}, probeRadius, nearest, filter);
+        if (const float room = cover ? cover->distance : nearest; room >= nearest * 0.75f) {
+            moveTo(object(), top + direction * room);
+            return;
+        }
+    }
     moveTo(object(), best);
 }
 

@@ -166,24 +166,72 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutAPasserByWholeBesideTheLensAndBringsTh
     EXPECT_EQ(shot->leftOutCount(), 0u);
 }
 
-// Against a wall just behind the head the lens has no room: the character goes out of the picture until it has.
-TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWhileItsHeadWouldFillThePicture) {
+// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: most of the
+// character goes at once, body, shadow and what it carries together, and the rest fades; it comes back whole once
+// the lens has room again.
+TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
+    const Drawn own(*character);
+    shot->figure = own.body;
+    const Color basket = own.basket->tint;
+    const float shadow = own.shadow->strength;
+    run(frame);
+    ASSERT_EQ(shot->characterOpacity(), 1);
+    Object& wall = world().add("Wall");
+    wall.add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.75f));
+    wall.add<BoxCollider>(Vec3(6, 0.2f, 6), Vec3(0, 2.1f, 0));
+    lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
+    run(frame);
+    EXPECT_TRUE(shot->isCharacterLeftOut());
+    EXPECT_LE(own.body->tint.a, 0.25f);
+    EXPECT_FLOAT_EQ(own.basket->tint.a, own.body->tint.a);
+    EXPECT_TRUE(own.basket->seeThrough);
+    EXPECT_FLOAT_EQ(own.shadow->strength, shadow * own.body->tint.a);
+    run(0.2f);
+    EXPECT_EQ(own.body->tint.a, 0);
+    EXPECT_EQ(own.basket->tint.a, 0);
+    EXPECT_EQ(own.shadow->strength, 0);
+    wall.hide();
+    lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+    run(0.5f);
+    EXPECT_FALSE(shot->isCharacterLeftOut());
+    EXPECT_EQ(own.body->tint, colors::white);
+    EXPECT_EQ(own.basket->tint, basket);
+    EXPECT_FALSE(own.basket->seeThrough);
+    EXPECT_EQ(own.shadow->strength, shadow);
+}
+
+// Straight behind the head, the lens must cross behind the body to reach the other shoulder: the character is
+// faded before the crosshair reaches its body, and back once the lens is past it.
+TEST_F(KeepsCharacterInShotTest, FadesTheCharacterBeforeTheCrosshairCrossesItsBody) {
     const Drawn own(*character);
     shot->figure = own.body;
     run(frame);
-    ASSERT_TRUE(own.allShown());
-    Object& wall = world().add("Wall");
-    wall.add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.75f));
-    lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
-    run(0.2f);
-    EXPECT_GT(shot->headShare(), shot->headShareOut);
-    EXPECT_TRUE(shot->isCharacterLeftOut());
-    EXPECT_TRUE(own.noneShown());
-    wall.hide();
-    lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
-    run(0.2f);
-    EXPECT_LT(shot->headShare(), shot->headShareBack);
-    EXPECT_TRUE(own.allShown());
+    closeTheRight();
+    float mostOnBody = 0;
+    int fadingFrames = 0;
+    run(0.8f, [&] {
+        const Vec3 from = lens->position();
+        const float clearance =
+            KeepsCharacterInShot::distanceBetween({0, 0, 0}, {0, 1.75f, 0}, from, from + lens->forward() * 3.0f);
+        if (clearance < 0.3f)
+            mostOnBody = std::max(mostOnBody, own.body->tint.a);
+        fadingFrames += own.body->tint.a > 0.3f && own.body->tint.a < 0.9f;
+    });
+    EXPECT_LT(mostOnBody, 0.35f);
+    EXPECT_GE(fadingFrames, 3) << "it fades, not vanishes";
+    EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
+    run(0.4f);
+    EXPECT_EQ(own.body->tint.a, 1);
+}
+
+// Backed into a corner, with no room behind the head, the lens rises over it rather than come into it.
+TEST_F(KeepsCharacterInShotTest, RisesOverTheHeadWhereThereIsNoRoomBehindIt) {
+    world().add("Back").add<BoxCollider>(Vec3(6, 6, 0.2f), Vec3(0, 1.5f, -0.55f));
+    lens->get<HeldThere>().pose = {{0, 1.7f, -0.35f}};
+    run(0.5f);
+    EXPECT_GE(glm::distance(lens->position(), head), shot->nearest * 0.75f - 0.01f);
+    EXPECT_GT(lens->position().y, head.y + 0.5f);
+    EXPECT_LT(shot->headShare(), 0.01f) << "the head is below the picture";
 }
 
 } // namespace

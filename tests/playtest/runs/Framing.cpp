@@ -11,9 +11,12 @@
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/Delivering.h"
+#include "playtest/Riding.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Shopkeeping.h"
+#include "playtest/Trading.h"
 
 namespace pantry {
 namespace {
@@ -40,16 +43,16 @@ float nearness(Vec3 feet, Vec3 from, Vec3 to) {
 /// More than this from one frame to the next, beyond what walking and the player's own drags explain, is a jump.
 constexpr float jumpMetres = 0.1f;
 constexpr float jumpDegrees = 3;
-constexpr int slideFrames = 36;
+constexpr int firstPersonCharacter = 3;
+/// Opacity, at or below which a person counts as faded out.
+constexpr float fadedOut = 0.35f;
 
 struct Framing {
     int frames = 0;
     float largestMove = 0; ///< Of the lens in a frame, in metres, beyond what walking and looking explain.
     float largestTurn = 0; ///< Of the view in a frame, in degrees, likewise.
     int cuts = 0;          ///< Jumps that scenery or the head left no way round.
-    int slidingOnBody = 0; ///< Frames with the crosshair on the character as the lens slides to the other shoulder.
-    int onBodyInARow = 0;
-    int longestOnBody = 0; ///< Frames in a row.
+    int fadedFrames = 0;   ///< With the character faded out.
     /// The last frame's lens from the head in the view's axes, and the view's aim and angles then.
     std::optional<std::tuple<Vec3, Quat, Quat>> last;
     float closest = 100;   ///< Of the camera to the head.
@@ -131,17 +134,13 @@ void checkFraming(const Player& player, Framing& seen) {
     // Past the character too, as far as the other side of its body.
     const Vec3 sight = lens + camera->object().forward() * distance;
     const float clearance = nearness(character.position(), lens, sight + camera->object().forward() * 0.5f);
-    // On its way to the other shoulder the lens passes behind the character, briefly.
+    // On its way to the other shoulder the lens passes behind the character, which has faded out first.
     const auto* shot = camera->object().find<KeepsCharacterInShot>();
     if (shot && shot->leftOutCount() > 0)
         ++seen.peopleLeftOut;
-    if (shot && shot->isSliding() && clearance <= bodyRadius) {
-        ++seen.slidingOnBody;
-        seen.longestOnBody = std::max(seen.longestOnBody, ++seen.onBodyInARow);
-        player.expect(seen.onBodyInARow <= slideFrames,
-                      "the lens is past the character's back within 0.6 s of sliding behind it");
+    if (figure->tint.a <= fadedOut) {
+        ++seen.fadedFrames;
     } else {
-        seen.onBodyInARow = 0;
         seen.tightest = std::min(seen.tightest, clearance);
         player.expect(clearance > bodyRadius,
                       fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
@@ -159,7 +158,7 @@ void checkFraming(const Player& player, Framing& seen) {
 
 // Tight places: backing into them, turning on the spot and walking toward the camera.
 
-constexpr float headRadius = 0.13f;
+constexpr float headRadius = 0.2f; ///< Hair and hat included: the heads are large.
 /// Of the screen, that a head that is not faded out may cover.
 constexpr float headShareBound = 0.1f;
 
@@ -169,22 +168,56 @@ Vec3 headCentre(Object& person) {
     return person.position() + Vec3(0, 1.56f, 0);
 }
 
-/// The share of the screen that a ball covers, counted on a grid of rays through the picture.
-float shareOfScreen(const Camera& camera, Vec3 centre, float radius) {
-    const Vec3 lens = camera.object().position();
-    const Vec3 toCentre = centre - lens;
-    if (glm::length(toCentre) < radius)
-        return 1;
-    constexpr int across = 128, down = 72;
-    const Vec2 size = device().screenSize;
-    int hits = 0;
-    for (int row = 0; row < down; ++row)
-        for (int column = 0; column < across; ++column) {
-            const Ray ray = camera.rayThrough({(column + 0.5f) * size.x / across, (row + 0.5f) * size.y / down});
-            const float along = glm::dot(toCentre, ray.direction);
-            hits += along > 0 && glm::dot(toCentre, toCentre) - along * along < radius * radius;
+/// The share of the screen that a person's head covers, hair, hat and brim included, as drawn: the triangles of its
+/// bone and of those below it, laid on a grid through the picture.
+float headShareDrawn(const Camera& camera, SkinnedMeshView& person) {
+    Object* skull = person.object().findBelow("rig:Head");
+    if (!skull || !person.mesh)
+        return 0;
+    std::vector<bool> onHead(person.bones.size());
+    std::vector<Mat4> pose(person.bones.size());
+    for (std::size_t i = 0; i < person.bones.size(); ++i)
+        if (person.bones[i]) {
+            onHead[i] = person.bones[i]->isAtOrBelow(*skull);
+            pose[i] = person.bones[i]->matrix() * person.meshToBone.at(i);
         }
-    return float(hits) / (across * down);
+    const Vec2 size = device().screenSize;
+    constexpr int across = 160, down = 90;
+    std::vector<bool> covered(across * down);
+    const std::vector<Vertex>& vertices = person.mesh->vertices;
+    const auto place = [&](std::uint32_t index) -> std::optional<Vec2> {
+        const Vertex& vertex = vertices[index];
+        if (!onHead[vertex.bones[0]])
+            return Vec2(-1e9f);
+        const Vec3 point = glm::mix(Vec3(pose[vertex.bones[1]] * Vec4(vertex.position, 1)),
+                                    Vec3(pose[vertex.bones[0]] * Vec4(vertex.position, 1)), vertex.weight);
+        if (const auto pixel = camera.toScreen(point))
+            return *pixel / size * Vec2(across, down);
+        return std::nullopt;
+    };
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const std::vector<std::uint32_t>& indices = person.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::optional<Vec2> a = place(indices[i]), b = place(indices[i + 1]), c = place(indices[i + 2]);
+        if (a && a->x < -1e8f)
+            continue; // Not the head's.
+        if (!a || !b || !c)
+            continue; // Beside the lens, out of the picture.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(glm::min(*a, glm::min(*b, *c)))), glm::ivec2(0));
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil(glm::max(*a, glm::max(*b, *c)))), glm::ivec2(across - 1, down - 1));
+        const float whole = cross(*a, *b, *c);
+        if (std::abs(whole) < 1e-6f)
+            continue;
+        for (int row = low.y; row <= high.y; ++row)
+            for (int column = low.x; column <= high.x; ++column) {
+                const Vec2 cell{column + 0.5f, row + 0.5f};
+                const float u = cross(*b, *c, cell) / whole, v = cross(*c, *a, cell) / whole;
+                if (u >= 0 && v >= 0 && u + v <= 1)
+                    covered[row * across + column] = true;
+            }
+    }
+    return float(std::ranges::count(covered, true)) / (across * down);
 }
 
 bool isInsideSolid(Vec3 point) {
@@ -201,42 +234,44 @@ struct Tightness {
     float nearestHead = 100; ///< Of the lens to the middle of any drawn head.
     int insideHead = 0;      ///< Frames with the lens inside a head.
     int insideSolid = 0;     ///< Frames with the lens inside scenery.
-    int onCrosshair = 0;     ///< Frames with the character's body over the crosshair, the lens not sliding.
-    int slidingOnBody = 0;   ///< The same, as the lens slides behind it to the other shoulder.
-    int onBodyInARow = 0;
-    int longestOnBody = 0;
+    int onCrosshair = 0;     ///< Frames with the character's body over the crosshair.
     std::string solidName;
 };
+
+void checkEye(Vec3 lens, const Object* self, Tightness& seen);
 
 void measureTightness(Tightness& seen) {
     const Camera* camera = Camera::main();
     Object& character = walker();
-    if (!camera || !character.isActive() || !camera->object().find<ThirdPersonOrbitCamBasic>() || OnScreenView::inUse)
+    if (!camera || !character.isActive() || OnScreenView::inUse)
         return;
     const Vec3 lens = camera->object().position();
+    // Through the eyes there is no head to fill the view, but the eye is as solid as any lens.
+    if (!camera->object().find<ThirdPersonOrbitCamBasic>()) {
+        checkEye(lens, &character, seen);
+        return;
+    }
     const Ref<SkinnedMeshView> figure = character.get<CharacterView>().figure;
-    const bool drawn = figure->isEnabled() && figure->tint.a > 0.35f;
+    const bool drawn = figure->isEnabled() && figure->tint.a > fadedOut;
     const Vec3 own = headCentre(character);
-    seen.shareNow = shareOfScreen(*camera, own, headRadius);
+    seen.shareNow = headShareDrawn(*camera, *figure);
     seen.fadedFrames += !drawn;
     if (drawn) {
         seen.headShare = std::max(seen.headShare, seen.shareNow);
         const Vec3 sight = lens + camera->object().forward() * (glm::distance(lens, own) + 0.5f);
-        const auto* shot = camera->object().find<KeepsCharacterInShot>();
-        if (nearness(character.position(), lens, sight) > bodyRadius)
-            seen.onBodyInARow = 0;
-        else if (shot && shot->isSliding()) {
-            ++seen.slidingOnBody;
-            seen.longestOnBody = std::max(seen.longestOnBody, ++seen.onBodyInARow);
-        } else
-            ++seen.onCrosshair;
-    } else
-        seen.onBodyInARow = 0;
+        seen.onCrosshair += nearness(character.position(), lens, sight) <= bodyRadius;
+        seen.nearestHead = std::min(seen.nearestHead, glm::distance(lens, own));
+        seen.insideHead += glm::distance(lens, own) < headRadius;
+    }
+    checkEye(lens, &character, seen);
+}
+
+/// The lens stays out of scenery and out of everyone else's head.
+void checkEye(Vec3 lens, const Object* self, Tightness& seen) {
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
-        if (!person->isEnabled() || person->tint.a <= 0.35f)
+        if (!person->isEnabled() || person->tint.a <= fadedOut || (self && person->object().isAtOrBelow(*self)))
             continue;
-        const Vec3 centre = person == figure.get() ? own : person->object().position() + Vec3(0, 1.56f, 0);
-        const float apart = glm::distance(lens, centre);
+        const float apart = glm::distance(lens, headCentre(const_cast<Object&>(person->object())));
         seen.nearestHead = std::min(seen.nearestHead, apart);
         seen.insideHead += apart < headRadius;
     }
@@ -286,10 +321,31 @@ std::vector<TightPlace> tightPlaces() {
     };
 }
 
+/// Out of the shop: its doorway, the street's furniture and the bicycle bay, and among the warehouse's racks.
+std::vector<TightPlace> outdoorPlaces() {
+    using namespace townPlan;
+    const Vec3 door = warehouseFloor.center() + Vec3(0, 0, (warehouseFloor.high.y - warehouseFloor.low.y) / 2);
+    return {
+        {"the shop's doorway", {doorwayWest + 0.45f, 0, 0.1f}, -worldRight},
+        {"the planter by the door", {-3.95f, 0, -1.15f}, worldForward},
+        {"the chalkboard", {-5.3f, 0, -1.3f}, worldForward},
+        {"the bench", {-12.6f, 0, -1.45f}, worldForward},
+        {"the lamp post", {-21, 0, -1.25f}, worldForward},
+        {"the litter bin", {20, 0, -1.2f}, worldForward},
+        {"the bicycle bay", townPlan::bicycleSpot.position + Vec3(0, 0, 0.9f), -worldForward},
+        {"the warehouse door", door + Vec3(-2.6f, 0, -0.5f), -worldRight},
+        {"the warehouse's back rack", {warehouseFloor.center().x, 0, warehouseFloor.low.y + 1.5f}, -worldForward},
+        {"a side rack in the warehouse", {warehouseFloor.low.x + 1.9f, 0, -22.5f}, -worldRight},
+        {"the forklift", {28.9f, 0, -23.6f}, worldRight},
+    };
+}
+
 /// At each tight place: backs into it, turns a full circle on the spot, and walks out toward the camera, measuring
 /// how near the lens comes to the head and to anything solid.
 void walkTightPlaces(Player& player, const std::string& who) {
-    for (const TightPlace& spot : tightPlaces()) {
+    std::vector<TightPlace> places = tightPlaces();
+    std::ranges::copy(outdoorPlaces(), std::back_inserter(places));
+    for (const TightPlace& spot : places) {
         player.step(fmt::format("{}: walk to {}", who, spot.name));
         walkTo(player, spot.place, {.within = 0.5f});
         Tightness seen;
@@ -316,11 +372,10 @@ void walkTightPlaces(Player& player, const std::string& who) {
             walkTowardCamera(player, 1.2f, false);
         }
         player.afterFrame = {};
-        fmt::print(
-            "tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
-            "scenery {} frames {}, body on the crosshair {} frames, sliding {} ({} in a row), left out {} frames\n",
-            who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
-            seen.onCrosshair, seen.slidingOnBody, seen.longestOnBody, seen.fadedFrames);
+        fmt::print("tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
+                   "scenery {} frames {}, body on the crosshair {} frames, faded {} frames\n",
+                   who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
+                   seen.onCrosshair, seen.fadedFrames);
         player.expect(seen.headShare <= headShareBound,
                       fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
                                   seen.headShare * 100));
@@ -331,16 +386,16 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                                          seen.solidName, spot.name, seen.insideSolid));
         player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
                                                          spot.name, seen.onCrosshair));
-        player.expect(
-            seen.longestOnBody <= slideFrames,
-            fmt::format("the lens is past the character's back within 0.6 s of sliding behind it at {}", spot.name));
     }
 }
 
 /// Every third-person character at the narrowest, the usual and the widest of screens.
 void walkTightPlacesAsEveryone(Player& host) {
     for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1560, 720), glm::ivec2(2340, 1080)})
-        for (int character = 0; character < 3; ++character) {
+        for (int character = 0; character < 4; ++character) {
+            // Through the eyes, the screen's shape changes nothing of where the eye goes.
+            if (character == firstPersonCharacter && size != glm::ivec2(1560, 720))
+                continue;
             const std::string who = fmt::format("character {} at {}x{}", character, size.x, size.y);
             host.step(who);
             host.quit();
@@ -361,6 +416,71 @@ void walkTightPlacesAsEveryone(Player& host) {
             walkTightPlaces(guest, fmt::format("{} ({})", who, walker().name));
             guest.quit();
         }
+}
+
+/// Rides into a wall from the bicycle's spot, along the pavement past the bench, the planters and a lamp post, and
+/// along the low wall of the warehouse's yard, watching the chase camera's eye all the while.
+void rideThroughTightPlaces(Player& host) {
+    host.step("ride past the street furniture and crash");
+    host.quit();
+    PlayerOptions options = host.options();
+    options.saveFolder.clear();
+    options.size = {1560, 720};
+    if (!options.shotsFolder.empty())
+        options.shotsFolder /= "ride";
+    Player rider(options);
+    rider.narrates = host.narrates;
+    rider.prepareSave([&] {
+        saveTutorialDone();
+        saveLevel(10);
+        saveStockedShelf("Shelf_Pantry", {ShopItem::Flour, ShopItem::Flour, ShopItem::Flour});
+        setSelectedCharacter(int(host.options().seed % 3));
+    });
+    rider.launchOptions.developer = true; // For the key that rings a call.
+    launchIntoShop(rider);
+    claimLevelsAsTheyCome(rider);
+    rider.step("take an order");
+    rider.pressKey('o');
+    acceptCall(rider);
+    setOut(rider);
+    Tightness seen;
+    int frames = 0;
+    rider.afterFrame = [&] {
+        if (const Camera* camera = Camera::main()) {
+            checkEye(camera->object().position(), nullptr, seen);
+            ++frames;
+        }
+    };
+    const auto check = [&](const char* where) {
+        fmt::print("ride: {}: nearest head {:.2f} m, inside a head {} frames, inside scenery {} frames {}\n", where,
+                   seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName);
+        rider.expect(seen.insideHead == 0,
+                     fmt::format("the chase camera stays out of every head {}, not inside one for {} frames", where,
+                                 seen.insideHead));
+        rider.expect(seen.insideSolid == 0,
+                     fmt::format("the chase camera stays out of {} {}, not inside it for {} frames", seen.solidName,
+                                 where, seen.insideSolid));
+        seen = {};
+    };
+    rider.step("crash into a wall");
+    crashInto(rider, {-32, 0, -20});
+    rider.wait(2.5f);
+    rider.shot("after the crash");
+    getBackOn(rider);
+    rider.wait(1);
+    check("in and after a crash");
+    rider.step("ride along the pavement past the bench, the planters and a lamp post");
+    for (const Vec3& point : {Vec3(-12, 0, -1.4f), Vec3(-17, 0, -1.2f), Vec3(-23, 0, -1.2f)})
+        rideAt(rider, point, 2.5f);
+    rider.shot("past the lamp post");
+    check("along the pavement");
+    rider.step("ride along the low wall of the warehouse's yard");
+    rideTo(rider, {34.6f, 0, -13});
+    rideAt(rider, {35.3f, 0, -17.2f}, 3);
+    rider.shot("along the low wall");
+    check("along the low wall");
+    rider.afterFrame = {};
+    rider.quit();
 }
 
 /// Looks all round, in a few drags, as someone does who has just come to a place.
@@ -429,10 +549,10 @@ const Run framing{
         player.note("largest_move", seen.largestMove);
         player.note("largest_turn", seen.largestTurn);
         player.note("cuts", seen.cuts);
-        player.note("sliding_on_body", seen.slidingOnBody);
-        player.note("longest_on_body", seen.longestOnBody);
+        player.note("faded", seen.fadedFrames);
 
         walkTightPlacesAsEveryone(player);
+        rideThroughTightPlaces(player);
     }};
 
 } // namespace

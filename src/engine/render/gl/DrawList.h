@@ -62,6 +62,9 @@ struct Draw {
     int firstInstance = 0;
     int instanceCount = 1;
     int place = 0; ///< In the list, before it was sorted.
+    /// See-through, it first lays down its own depth, so that only its nearest surface shows: a body fading out
+    /// shows no arm through its chest.
+    bool depthFirst = false;
 };
 
 /// The meshes of one pass. Instance 0 leaves its geometry as it is.

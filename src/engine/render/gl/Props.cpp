@@ -42,7 +42,8 @@ void Props::collect(const Viewpoint& viewpoint, DrawList& list) {
 void Props::findSightings(const Viewpoint& viewpoint) {
     sightings.clear();
     for (const MeshView* view : MeshView::allRunning()) {
-        if (view->isStatic || !view->mesh || (viewpoint.castersOnly && (!view->castsShadow || view->seeThrough)))
+        if (view->isStatic || !view->mesh || view->tint.a <= 0 ||
+            (viewpoint.castersOnly && (!view->castsShadow || view->seeThrough)))
             continue;
         const Mat4 matrix = view->object().matrix();
         const Bounds box = view->mesh->bounds.transformed(matrix);

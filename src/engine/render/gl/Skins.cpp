@@ -30,15 +30,38 @@ SkinPose::SkinPose(const SkinnedMeshView& view) {
 void Skins::collect(const Viewpoint& viewpoint, DrawList& list) {
     vertices.clear();
     indices.clear();
-    for (const SkinnedMeshView* view : SkinnedMeshView::allRunning())
-        if (view->mesh && !view->bones.empty())
-            if (const auto distance = viewpoint.sees(roughBounds(*view), view->drawDistance))
+    fading.clear();
+    for (const SkinnedMeshView* view : SkinnedMeshView::allRunning()) {
+        if (!view->mesh || view->bones.empty() || view->tint.a <= 0)
+            continue;
+        // One fading out is drawn after the rest, see-through, and casts no shadow while it fades.
+        const bool solid = view->tint.a >= 1;
+        if (!solid && viewpoint.castersOnly)
+            continue;
+        if (const auto distance = viewpoint.sees(roughBounds(*view), view->drawDistance)) {
+            if (solid)
                 add(*view, viewpoint.watcher, viewpoint.facingThreshold(*distance));
+            else
+                fading.emplace_back(view, *distance);
+        }
+    }
+    const int solidCount = int(indices.size());
+    const int instance = int(list.instances.size());
+    list.instances.push_back({.evenLight = leastLight, .rounding = rounding});
+    list.draws.push_back({.geometry = &geometry, .indexCount = solidCount, .firstInstance = instance});
+    for (const auto& [view, distance] : fading) {
+        const int first = int(indices.size());
+        add(*view, viewpoint.watcher, viewpoint.facingThreshold(distance));
+        list.draws.push_back({.geometry = &geometry,
+                              .finish = {.seeThrough = true},
+                              .distance = distance,
+                              .firstIndex = first,
+                              .indexCount = int(indices.size()) - first,
+                              .firstInstance = instance,
+                              .depthFirst = true});
+    }
     geometry.setVertices(vertices);
     geometry.setIndices(indices);
-    list.draws.push_back(
-        {.geometry = &geometry, .indexCount = int(indices.size()), .firstInstance = int(list.instances.size())});
-    list.instances.push_back({.evenLight = leastLight, .rounding = rounding});
 }
 
 void Skins::add(const SkinnedMeshView& view, Vec4 watcher, float threshold) {

@@ -35,6 +35,8 @@ private:
     SurfaceGeometry geometry;
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Those drawn see-through, as they fade, and how far each is.
+    std::vector<std::pair<const SkinnedMeshView*, float>> fading;
 };
 
 } // namespace pantry::gl

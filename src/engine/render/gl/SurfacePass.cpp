@@ -128,6 +128,13 @@ void SurfacePass::drawAll(const Program& program, bool seeThrough, bool flushFir
             setFinish(program, finish.emplace(draw.finish));
         draw.geometry->bind();
         pointAtInstance(draw.firstInstance);
+        if (draw.depthFirst) {
+            glColorMask(false, false, false, false);
+            glDepthMask(true);
+            draw.geometry->draw(draw.firstIndex, draw.indexCount, draw.instanceCount);
+            glColorMask(true, true, true, true);
+            glDepthMask(false);
+        }
         draw.geometry->draw(draw.firstIndex, draw.indexCount, draw.instanceCount);
     }
 }
