@@ -162,6 +162,14 @@ void faceBox(Player& player, BoxHandler& box) {
         if (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found))
             return;
     }
+    // Passers-by may crowd it from every side, and the view swings round the character: the last resort is to step
+    // up to it and stand over it, facing it, from the side the player is on.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        walkTo(player, place(), {.within = 1.1f, .until = giveUpAfter(player, 4)});
+        if (found() || (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found)))
+            return;
+        walkTo(player, standingPlaceNear(level(place()) + normalizedOrZero(away()) * 2.2f), {.within = 0.4f});
+    }
     player.fail(fmt::format("cannot get the box of {} at ({:.1f}, {:.1f}, {:.1f}) under the crosshair",
                             box.object().name, place().x, place().y, place().z));
 }
