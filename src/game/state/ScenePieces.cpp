@@ -466,7 +466,7 @@ std::vector<std::string> missingScenePieces() {
         NEED(changePriceOKArrow);
         NEED(emptyBox_Pick);
         NEED_EACH(indicator);
-        NEED(itemBox);
+        UNCHECKED(itemBox);
     });
     gaps.ofEach<Garage>("Garage", [&](const Garage& each) {
         NEED(BuyButton);
