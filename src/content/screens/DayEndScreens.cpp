@@ -53,8 +53,8 @@ Dialog addReport(const Screen& screen) {
 void buildDayEndScreens(Gameplay& scene) {
     const Dialog report = addReport(Screen("DayReportScreen", theme::order::dialogs + 1));
 
-    // As narrow as the button, so that on a squarer screen the prompt still keeps clear of the stick
-    // on one side and of two action buttons on the other.
+    // As narrow as the button, so that on a squarer screen the prompt still keeps clear of the stick on one side and
+    // of two action buttons on the other.
     constexpr float width = 150;
     const Panel prompt = Screen("DayEndScreen", theme::order::stations + 1).column(4).at(anchors::centre, {0, 72});
     const Panel popup = prompt.pill().named("EndDayPopup").width(width).padding(12, 5).hidden().appears();
