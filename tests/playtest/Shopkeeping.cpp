@@ -209,12 +209,21 @@ void pickUpBox(Player& player, BoxHandler& box) {
     // Someone passing may jostle the crosshair off the box as the finger comes down, and the tap is lost with the
     // offer: the box is aimed at again.
     const auto isJostledOff = [&] { return !GameEvents::isHoldingItem && RaycastController::current().rayBox != &box; };
+    // A parcel that lands on the pile as the finger comes down is the top one, and comes up instead: it is put down
+    // out of the way, and the box is reached for again.
+    const auto isAnotherInHands = [&] { return boxInHand() && boxInHand() != &box && hud().btn_Throw->isShown(); };
     for (int tries = 1;; ++tries) {
         faceBox(player, box);
         player.tap(hud().btn_Pick);
-        player.waitUntil("the box to be open in the hands", [&] { return isInHands() || isJostledOff(); }, 3);
+        player.waitUntil(
+            "the box to be open in the hands", [&] { return isInHands() || isJostledOff() || isAnotherInHands(); }, 3);
         if (isInHands())
             return;
+        if (isAnotherInHands()) {
+            turnView(player, yawOf(walker().forward()) + 90, 0);
+            player.tap(hud().btn_Throw);
+            player.waitUntil("the other box to be put down", [] { return !GameEvents::isHoldingItem; }, 3);
+        }
         if (tries == 3)
             player.fail("the box is jostled off the crosshair at every tap");
     }
