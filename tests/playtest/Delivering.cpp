@@ -100,10 +100,21 @@ void takeLine(Player& player) {
     const ShopItem kind = deliveries().DliveryOrder.at(0).shopItem;
     const ItemSheft* shelf = shelfHolding(kind);
     player.expect(shelf, fmt::format("a shelf holds {}", nameOf(kind)));
-    faceShelf(player, *shelf);
-    player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
-    player.tap(*takeButtonFor(kind));
-    player.waitUntil("the line to be taken", [&] { return deliveries().DliveryOrder.size() < missing; }, 2);
+    const auto isTaken = [&] { return deliveries().DliveryOrder.size() < missing; };
+    // Someone who crosses the crosshair as the finger comes down takes the offer away for a moment, and the press with
+    // it: nothing happens, and a person taps again.
+    for (int tries = 1;; ++tries) {
+        faceShelf(player, *shelf);
+        player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
+        player.tap(*takeButtonFor(kind));
+        if (tries == 3)
+            break;
+        for (const double end = player.secondsPlayed() + 2; !isTaken() && player.secondsPlayed() < end;)
+            player.frame();
+        if (isTaken())
+            return;
+    }
+    player.waitUntil("the line to be taken", isTaken, 2);
 }
 
 void fillCrate(Player& player) {
