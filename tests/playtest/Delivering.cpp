@@ -103,17 +103,21 @@ void takeLine(Player& player) {
     const auto isTaken = [&] { return deliveries().DliveryOrder.size() < missing; };
     // Someone who crosses the crosshair as the finger comes down takes the offer away for a moment, and the press with
     // it: nothing happens, and a person taps again.
-    for (int tries = 1;; ++tries) {
+    for (int tries = 1; tries < 3; ++tries) {
         faceShelf(player, *shelf);
-        player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
+        player.waitUntil("its take button", [&] { return takeButtonFor(kind) || isTaken(); }, 2);
+        if (isTaken())
+            return;
         player.tap(*takeButtonFor(kind));
-        if (tries == 3)
-            break;
-        for (const double end = player.secondsPlayed() + 2; !isTaken() && player.secondsPlayed() < end;)
+        // As long as the wait below, counted in frames, so that a reflex that comes between takes none of it.
+        for (long frames = std::lround(2 / player.frameSeconds); frames > 0 && !isTaken(); --frames)
             player.frame();
         if (isTaken())
             return;
     }
+    faceShelf(player, *shelf);
+    player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
+    player.tap(*takeButtonFor(kind));
     player.waitUntil("the line to be taken", isTaken, 2);
 }
 
