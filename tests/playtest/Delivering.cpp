@@ -100,10 +100,25 @@ void takeLine(Player& player) {
     const ShopItem kind = deliveries().DliveryOrder.at(0).shopItem;
     const ItemSheft* shelf = shelfHolding(kind);
     player.expect(shelf, fmt::format("a shelf holds {}", nameOf(kind)));
+    const auto isTaken = [&] { return deliveries().DliveryOrder.size() < missing; };
+    // Someone who crosses the crosshair as the finger comes down takes the offer away for a moment, and the press with
+    // it: nothing happens, and a person taps again.
+    for (int tries = 1; tries < 3; ++tries) {
+        faceShelf(player, *shelf);
+        player.waitUntil("its take button", [&] { return takeButtonFor(kind) || isTaken(); }, 2);
+        if (isTaken())
+            return;
+        player.tap(*takeButtonFor(kind));
+        // As long as the wait below, counted in frames, so that a reflex that comes between takes none of it.
+        for (long frames = std::lround(2 / player.frameSeconds); frames > 0 && !isTaken(); --frames)
+            player.frame();
+        if (isTaken())
+            return;
+    }
     faceShelf(player, *shelf);
     player.waitUntil("its take button", [&] { return takeButtonFor(kind); }, 2);
     player.tap(*takeButtonFor(kind));
-    player.waitUntil("the line to be taken", [&] { return deliveries().DliveryOrder.size() < missing; }, 2);
+    player.waitUntil("the line to be taken", isTaken, 2);
 }
 
 void fillCrate(Player& player) {

@@ -162,6 +162,14 @@ void faceBox(Player& player, BoxHandler& box) {
         if (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found))
             return;
     }
+    // Passers-by may crowd it from every side, and the view swings round the character: the last resort is to step
+    // up to it and stand over it, facing it, from the side the player is on.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        walkTo(player, place(), {.within = 1.1f, .until = giveUpAfter(player, 4)});
+        if (found() || (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found)))
+            return;
+        walkTo(player, standingPlaceNear(level(place()) + normalizedOrZero(away()) * 2.2f), {.within = 0.4f});
+    }
     player.fail(fmt::format("cannot get the box of {} at ({:.1f}, {:.1f}, {:.1f}) under the crosshair",
                             box.object().name, place().x, place().y, place().z));
 }
@@ -201,12 +209,21 @@ void pickUpBox(Player& player, BoxHandler& box) {
     // Someone passing may jostle the crosshair off the box as the finger comes down, and the tap is lost with the
     // offer: the box is aimed at again.
     const auto isJostledOff = [&] { return !GameEvents::isHoldingItem && RaycastController::current().rayBox != &box; };
+    // A parcel that lands on the pile as the finger comes down is the top one, and comes up instead: it is put down
+    // out of the way, and the box is reached for again.
+    const auto isAnotherInHands = [&] { return boxInHand() && boxInHand() != &box && hud().btn_Throw->isShown(); };
     for (int tries = 1;; ++tries) {
         faceBox(player, box);
         player.tap(hud().btn_Pick);
-        player.waitUntil("the box to be open in the hands", [&] { return isInHands() || isJostledOff(); }, 3);
+        player.waitUntil(
+            "the box to be open in the hands", [&] { return isInHands() || isJostledOff() || isAnotherInHands(); }, 3);
         if (isInHands())
             return;
+        if (isAnotherInHands()) {
+            turnView(player, yawOf(walker().forward()) + 90, 0);
+            player.tap(hud().btn_Throw);
+            player.waitUntil("the other box to be put down", [] { return !GameEvents::isHoldingItem; }, 3);
+        }
         if (tries == 3)
             player.fail("the box is jostled off the crosshair at every tap");
     }

@@ -297,9 +297,11 @@ int look(Player& player, const Object& thing, const Player::Condition& found, in
 } // namespace
 
 void tapThing(Player& player, const Object& thing) {
-    const std::vector<Vec2> shape = shapeOnScreen(player, thing);
-    player.expect(!shape.empty(), fmt::format("{} is in view to be tapped", thing.name));
-    player.tapAt(aimingPoint(shape, 0));
+    // A card may be coming up over it just then, as a level's news does: it is let come to rest, and answered, first.
+    player.waitUntil(
+        fmt::format("{} is in view to be tapped", thing.name), [&] { return !shapeOnScreen(player, thing).empty(); },
+        3);
+    player.tapAt(aimingPoint(shapeOnScreen(player, thing), 0));
 }
 
 int lookAt(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {

@@ -10,6 +10,7 @@
 #include "game/menus/MainMenuHandler.h"
 #include "game/menus/SplashScript.h"
 #include "game/state/Data.h"
+#include "game/state/ScenePieces.h"
 
 namespace pantry {
 
@@ -41,6 +42,7 @@ void buildMainMenuScene() {
                                                   garage.hide();
                                                   menu.UpdateCash(0);
                                               }};
+    world().checkBuild(checkMenuPieces);
 }
 
 } // namespace pantry

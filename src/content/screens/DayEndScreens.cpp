@@ -55,10 +55,13 @@ Dialog addReport(const Screen& screen) {
 void buildDayEndScreens(Gameplay& scene) {
     const Dialog report = addReport(Screen("DayReportScreen", theme::order::dialogs + 1));
 
+    // As narrow as the button, so that on a squarer screen the prompt still keeps clear of the stick on one side and
+    // of two action buttons on the other.
+    constexpr float width = 150;
     const Panel prompt = Screen("DayEndScreen", theme::order::stations + 1).column(4).at(anchors::centre, {0, 72});
-    const Panel popup = prompt.pill().named("EndDayPopup").padding(12, 5).hidden().appears();
-    popup.label("That was today's last customer!", 13, theme::white);
-    const auto button = prompt.button("End the day", Icon::Moon, theme::blue).hidden().appears();
+    const Panel popup = prompt.pill().named("EndDayPopup").width(width).padding(12, 5).hidden().appears();
+    popup.paragraph("That was today's last customer!", 13, theme::white).align(anchors::centre);
+    const auto button = prompt.button("End the day", Icon::Moon, theme::blue).width(width).hidden().appears();
     button.shows(report).hides(popup).hides(button);
 
     // A latecomer's goods would lie behind it, so it gives way for as long as the bag is out on the counter.

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace pantry {
 
@@ -59,14 +61,12 @@ public:
         return nullptr;
     }
 
-    /// Every `T`, active or not.
+    /// Every `T`, active or not, in the order of `allObjects`.
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> found;
-        for (Object* object : allObjects())
-            for (const auto& component : object->components())
-                if (auto* match = dynamic_cast<T*>(component.get()))
-                    found.push_back(match);
+        for (Object* root : rootObjects)
+            collect(*root, found);
         return found;
     }
 
@@ -81,6 +81,26 @@ private:
     friend class Component;
     friend class Object;
     friend class System;
+
+    /// Whether a component is a `T`. A cast that fails compares the names of types, so each kind of component is
+    /// asked once.
+    template <class T>
+    static bool isA(const Component& component) {
+        static thread_local std::unordered_map<const std::type_info*, bool> known;
+        const auto [entry, isNew] = known.try_emplace(&typeid(component), false);
+        if (isNew)
+            entry->second = dynamic_cast<const T*>(&component) != nullptr;
+        return entry->second;
+    }
+
+    template <class T>
+    static void collect(Object& object, std::vector<T*>& found) {
+        for (const auto& component : object.components())
+            if (isA<T>(*component))
+                found.push_back(dynamic_cast<T*>(component.get()));
+        for (Object* child : object.children())
+            collect(*child, found);
+    }
 
     /// The running components that override one call point, oldest first.
     struct Roster {

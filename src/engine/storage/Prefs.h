@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,12 @@ public:
 
     bool has(std::string_view key) const;
     int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getLong(std::string_view key, std::int64_t fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setInt(std::string_view key, int value);
+    void setLong(std::string_view key, std::int64_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);

@@ -41,6 +41,10 @@ int Prefs::getInt(std::string_view key, int fallback) const {
     return readInt(section, key, fallback);
 }
 
+std::int64_t Prefs::getLong(std::string_view key, std::int64_t fallback) const {
+    return readLong(section, key, fallback);
+}
+
 float Prefs::getFloat(std::string_view key, float fallback) const {
     return readFloat(section, key, fallback);
 }
@@ -50,6 +54,10 @@ std::string Prefs::getString(std::string_view key, std::string_view fallback) co
 }
 
 void Prefs::setInt(std::string_view key, int value) {
+    section.set(key, value);
+}
+
+void Prefs::setLong(std::string_view key, std::int64_t value) {
     section.set(key, value);
 }
 

@@ -94,8 +94,8 @@ void GameManager::completeTask() {
 void GameManager::GameStates(const std::string& taskName, float ammount) {
     if (taskName == "CustomerDeal" || taskName == "Delivery")
         addToPref(taskName, 1);
-    else if (taskName == "EarnMoney") // Kept to whole cents, however many gains it adds up.
-        prefs().setFloat(taskName, (Cents::of(prefs().getFloat(taskName)) + Cents::of(ammount)).dollars());
+    else if (taskName == CommonValues::earned) // Kept to whole cents, however many gains it adds up.
+        SaveSystem::addEarned(Cents::of(ammount));
 }
 
 int GameManager::licenceTier() {

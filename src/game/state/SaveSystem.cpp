@@ -23,6 +23,20 @@ Cents SaveSystem::changeCash(Cents amount) {
     return sum;
 }
 
+Cents SaveSystem::earned() {
+    const float earned = prefs().getFloat(CommonValues::earned);
+    if (prefs().has(CommonValues::exactEarned))
+        if (const Cents exact(prefs().getLong(CommonValues::exactEarned)); exact.dollars() == earned)
+            return exact;
+    return Cents::of(earned);
+}
+
+void SaveSystem::addEarned(Cents amount) {
+    const Cents sum = earned() + amount;
+    prefs().setFloat(CommonValues::earned, sum.dollars());
+    prefs().setLong(CommonValues::exactEarned, sum.whole());
+}
+
 float SaveSystem::Integer(std::string_view key) {
     const float value = saveFile().loadFloat(key, startingCash);
     if (!saveFile().has(key))

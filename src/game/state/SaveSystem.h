@@ -13,6 +13,9 @@ struct CommonValues {
     static constexpr std::string_view cash = "Cash";
     /// The cash in whole cents, beside "Cash", whose float keeps every cent only up to $131,072.
     static constexpr std::string_view exactCash = "CashCents";
+    /// What the shop has taken in all, a preference, and the same in whole cents beside it.
+    static constexpr std::string_view earned = "EarnMoney";
+    static constexpr std::string_view exactEarned = "EarnMoneyCents";
     static constexpr std::string_view Level = "Level";
     static constexpr std::string_view License = "License";
     static constexpr std::string_view Tutorial = "Tutorial";
@@ -33,6 +36,11 @@ struct SaveSystem {
     /// the player can spend.
     static float changeCash(float amount) { return changeCash(Cents::of(amount)).dollars(); }
     static Cents changeCash(Cents amount);
+
+    /// What the shop has taken in all, to the cent, read as the cash is.
+    static Cents earned();
+    /// Adds to it, and writes both keys.
+    static void addEarned(Cents amount);
 
     /// A missing key is first written as `startingCash`.
     static float Integer(std::string_view key);

@@ -57,7 +57,7 @@ constexpr KeyRule preferences[] = {
     amount("Energy"), whole("shopLevel"), amount("CurrentLevelPoint", 0, largestCount),
     amount("PendingLevelPoint", 0, mostOwedPoints), whole("UnlockPending", 0, highestLevel),
     whole("RewardDoubled", 0, highestLevel),
-    whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"),
+    whole("CustomerDeal"), whole("Delivery"), amount("EarnMoney"), cents("EarnMoneyCents"),
 
     // The day
     whole("DAY"), whole("SATISFIED_CUSTOMER"), amount("INCOME"), amount("OTHER_INCOME"), whole("CounterCustomer", 0, 100),

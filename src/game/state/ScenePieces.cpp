@@ -2,15 +2,34 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/bicycle/BicycleCamera.h"
+#include "game/bicycle/BicycleController.h"
 #include "game/checkout/CashCounter.h"
 #include "game/checkout/PaymentHandler.h"
+#include "game/customers/CheckCustomer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
+#include "game/delivery/VehicleEnterExit.h"
 #include "game/hud/GameplayUI.h"
 #include "game/hud/ShowMsgHandler.h"
+#include "game/menus/Garage.h"
+#include "game/menus/MainMenuHandler.h"
+#include "game/player/BasicBehaviour.h"
+#include "game/player/CameraScript.h"
+#include "game/player/CharacterView.h"
+#include "game/player/ThirdPersonOrbitCamBasic.h"
+#include "game/shop/BoxHandler.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/RaycastController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopOpenClose.h"
+#include "game/sound/SoundHandler.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/LevelUpgradeHandler.h"
+#include "game/store/UIManager.h"
+#include "game/tutorial/GameTutorial.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
 #include <fmt/ranges.h>
@@ -31,6 +50,14 @@ public:
             names.push_back(fmt::format("{} (none at all)", kind));
         owner = kind;
         for (T* each : all)
+            check(*each);
+    }
+
+    /// The same for a kind that only some scenes have.
+    template <class T, class Check>
+    void ofAny(std::string_view kind, Check check) {
+        owner = kind;
+        for (T* each : world().findAll<T>())
             check(*each);
     }
 
@@ -68,10 +95,11 @@ private:
 
 } // namespace
 
-// Every piece of each component that other rules reach through its singleton. Left unchecked are those that its
-// rules set as it plays (the selected character, the last parcel, the delivery's destination, the box in the hands,
-// and in the registry what registers itself in its first frame), those that may be empty, its own private ones, and
-// the unused cutscene's.
+// Every piece of each component that other rules reach through its singleton or the registry. Left unchecked are
+// those that its rules set as it plays (the selected character, the last parcel, the delivery's destination and
+// shopper, the box in the hands, whatever was looked at last, the shopper restored last, the people in the queue), what
+// a component finds or registers itself in its first frame, those that may be empty (a box with no lid, the garage's
+// way back to a menu that the gameplay scene has not), its own private ones, and the unused cutscene's.
 std::vector<std::string> missingScenePieces() {
     Gaps gaps;
     gaps.ofEach<GameplayUI>("GameplayUI", [&](const GameplayUI& each) {
@@ -319,6 +347,219 @@ std::vector<std::string> missingScenePieces() {
         UNCHECKED(Othercycle);
         UNCHECKED(itemBox);
     });
+    gaps.ofEach<BasicBehaviour>("BasicBehaviour", [&](const BasicBehaviour& each) {
+        UNCHECKED(anim);
+        UNCHECKED(behaviours);
+        UNCHECKED(camScript);
+        UNCHECKED(overridingBehaviours);
+        NEED(playerCamera);
+        UNCHECKED(rBody);
+    });
+    gaps.ofEach<TarvoScripts::BicycleCamera>("BicycleCamera",
+                                             [&]([[maybe_unused]] const TarvoScripts::BicycleCamera& each) {
+                                                 UNCHECKED(perfectMouseLook);
+                                                 UNCHECKED(target);
+                                             });
+    gaps.ofEach<TarvoScripts::BicycleController>("BicycleController", [&](const TarvoScripts::BicycleController& each) {
+        NEED(fPhysicsWheel);
+        UNCHECKED(fPhysicsWheelConfigJoint);
+        UNCHECKED(fWheelRb);
+        NEED(rPhysicsWheel);
+        UNCHECKED(rWheelRb);
+        UNCHECKED(rb);
+    });
+    gaps.ofEach<BoxHandler>("BoxHandler", [&]([[maybe_unused]] const BoxHandler& each) {
+        UNCHECKED(boxAnim);
+        UNCHECKED(itemHolder);
+    });
+    gaps.ofEach<CameraScript>("CameraScript", [&](const CameraScript& each) {
+        UNCHECKED(camera);
+        UNCHECKED(cameraTransform);
+        UNCHECKED(t);
+        NEED(viewTarget);
+    });
+    gaps.ofEach<CharacterView>("CharacterView", [&]([[maybe_unused]] const CharacterView& each) { UNCHECKED(figure); });
+    gaps.ofEach<CheckCustomer>("CheckCustomer",
+                               [&]([[maybe_unused]] const CheckCustomer& each) { UNCHECKED(customers); });
+    gaps.ofEach<CustomerSpawner>("CustomerSpawner", [&](const CustomerSpawner& each) {
+        NEED_EACH(CashCountPoints);
+        NEED(CounterSpawnPos);
+        UNCHECKED(CustomerDesPoint);
+        NEED(CustomerDesPointRight);
+        NEED(FinalDestination);
+        NEED_EACH(SpawnPostion);
+        NEED_EACH(SpawnPostionRight);
+        NEED(checkCustomer);
+        UNCHECKED(currentDestination);
+        UNCHECKED(spawncustomer);
+        UNCHECKED(waitingCustomer);
+    });
+    gaps.ofEach<DeliverOrder>("DeliverOrder", [&](const DeliverOrder& each) {
+        NEED(BiCycle);
+        NEED(BiCyclist);
+        UNCHECKED(C_Anim);
+        NEED(Camera);
+        NEED(Current_CustomerPosition);
+        UNCHECKED(Customer);
+        NEED(CustomerPosition);
+        UNCHECKED(P_Anim);
+        NEED(Particles);
+        NEED(ReciptPanel);
+        NEED(ShopPoint);
+        NEED_EACH(TotalProducts);
+        NEED(Vehicle);
+        NEED(boxhandler);
+        NEED(btn_Collect);
+        UNCHECKED(deliveryCashHandler);
+        UNCHECKED(deliveryCustomer);
+        NEED_EACH(img_Product);
+        NEED(marketProducts);
+        NEED(playerPosition);
+        NEED(splineComputer);
+        UNCHECKED(standIn);
+        NEED(txt_DeliveryCharges);
+        NEED_EACH(txt_ProductName);
+        NEED_EACH(txt_ProductPrice);
+        NEED_EACH(txt_ProductQuantity);
+        NEED_EACH(txt_ProductTotalPrice);
+        NEED(txt_TotalPrice);
+    });
+    gaps.ofAny<GameTutorial>("GameTutorial", [&](const GameTutorial& each) {
+        NEED(AddCartArrow);
+        NEED(ArrowChangeItem);
+        NEED(ArrowCrate);
+        NEED(ArrowDusbin);
+        NEED(ArrowOpenCrate);
+        NEED(ArrowShelf);
+        NEED(ArrowThrow);
+        NEED(BuyProductArrowArrow);
+        NEED(CallArrow);
+        NEED(CallImage);
+        NEED(CashCounterArrow);
+        NEED(CashCounterView);
+        NEED(ChangeItemPriceArrow);
+        NEED(ChangeItemSliderArrow);
+        NEED(CloseCashCounterArrow);
+        NEED(ClosechangePriceArrow);
+        NEED(ComputerArrow);
+        NEED(ComputerView);
+        NEED(CutScene);
+        NEED(DeclineBtn);
+        NEED(DeliverPanel);
+        NEED(Director);
+        NEED(FinalPanel);
+        NEED(FirstIntro);
+        NEED(FollowObj_Panel);
+        NEED(LookArrow_Obj);
+        NEED(MoveArrow_Obj);
+        NEED_EACH(MoveCharacterObj);
+        NEED(PickProductArrow);
+        NEED(ProductCrate);
+        NEED(RotateCameraObj);
+        NEED(ShopOpenArrow);
+        NEED(SkipButton);
+        NEED(TaskBar);
+        NEED(ThrowButton);
+        NEED(TopBarObj);
+        NEED(VehicleEnterExit);
+        NEED(biCyclePosition);
+        NEED(btn_Shop);
+        NEED(changePriceOKArrow);
+        NEED(emptyBox_Pick);
+        NEED_EACH(indicator);
+        UNCHECKED(itemBox);
+    });
+    gaps.ofEach<Garage>("Garage", [&](const Garage& each) {
+        NEED(BuyButton);
+        NEED_EACH(Characters);
+        NEED(CongratsPanel);
+        NEED(CongratsText);
+        NEED_EACH(DeactiveOnEnable);
+        NEED_EACH(HL);
+        NEED(HireCutscene);
+        NEED_EACH(Lock);
+        NEED(OneTimeWatchBttn);
+        NEED(Owned);
+        NEED(Panel);
+        NEED(Price);
+        NEED(RVUnlock);
+        NEED(Selection);
+        NEED(WatchRewardText);
+        UNCHECKED(mainMenuHandler);
+    });
+    gaps.ofEach<PromotionHandler>("PromotionHandler",
+                                  [&](const PromotionHandler& each) { NEED_EACH(PromotionPanels); });
+    gaps.ofEach<RaycastController>("RaycastController", [&]([[maybe_unused]] const RaycastController& each) {
+        UNCHECKED(boxHandler);
+        UNCHECKED(doorCloses);
+        UNCHECKED(doorOpens);
+        UNCHECKED(dustbin);
+        UNCHECKED(itemSheft);
+        UNCHECKED(lastTarget);
+        UNCHECKED(onScreenView);
+        UNCHECKED(placeArrow);
+        UNCHECKED(playerCamera);
+        UNCHECKED(priceTagController);
+        UNCHECKED(rayBox);
+        UNCHECKED(shopOpenClose);
+        UNCHECKED(throwArrow);
+    });
+    gaps.ofEach<ShopController>("ShopController", [&](const ShopController& each) {
+        NEED_EACH(Shelfs);
+        NEED_EACH(_shelf);
+    });
+    gaps.ofEach<ShopOpenClose>("ShopOpenClose", [&](const ShopOpenClose& each) {
+        NEED(Close);
+        NEED(Open);
+        NEED(animator);
+    });
+    gaps.ofEach<SoundHandler>("SoundHandler", [&](const SoundHandler& each) {
+        NEED(Mfx);
+        NEED(Sfx);
+    });
+    gaps.ofEach<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic", [&](const ThirdPersonOrbitCamBasic& each) {
+        UNCHECKED(cam);
+        NEED(player);
+    });
+    gaps.ofEach<UIManager>("UIManager", [&](const UIManager& each) {
+        NEED(CartItemPos);
+        NEED(InsufficientcashPanel);
+        NEED(SkipTimePln);
+        NEED(StorePanel);
+        NEED(buyButton);
+        NEED(dayText);
+        NEED_EACH(productCardControllers);
+        NEED(timeText);
+        NEED(totalAmount);
+        NEED(totalDiscount);
+        NEED(totalQuantity);
+    });
+    gaps.ofEach<VehicleEnterExit>("VehicleEnterExit", [&](const VehicleEnterExit& each) {
+        NEED(BikePlacePos);
+        NEED(CharacterControl);
+        NEED(CycleControl);
+        UNCHECKED(HoldingCrate);
+        NEED(Particle);
+        NEED(PlacedPoint);
+        NEED(biCycleCamera);
+        NEED(biCycleCharacter);
+        NEED(bicycle);
+    });
+    return std::move(gaps.names);
+}
+
+std::vector<std::string> missingMenuPieces() {
+    Gaps gaps;
+    gaps.ofEach<MainMenuHandler>("MainMenuHandler", [&](const MainMenuHandler& each) {
+        NEED(Genderr);
+        NEED(InputField);
+        NEED(Loading);
+        NEED(MainMEnu);
+        NEED(img_ShopLevelBar);
+        NEED(name);
+        NEED(txt_currentCash);
+        NEED(txt_shopLevel);
+    });
     return std::move(gaps.names);
 }
 
@@ -329,6 +570,11 @@ std::vector<std::string> missingScenePieces() {
 void checkScenePieces() {
     if (const std::vector<std::string> missing = missingScenePieces(); !missing.empty())
         throw std::logic_error(fmt::format("the scene lacks {}", fmt::join(missing, ", ")));
+}
+
+void checkMenuPieces() {
+    if (const std::vector<std::string> missing = missingMenuPieces(); !missing.empty())
+        throw std::logic_error(fmt::format("the menu lacks {}", fmt::join(missing, ", ")));
 }
 
 } // namespace pantry

@@ -15,4 +15,8 @@ std::vector<std::string> missingScenePieces();
 /// that lacks one stops as it loads instead.
 void checkScenePieces();
 
+/// The same for the main menu's scene, whose own components are the menu's and the garage's.
+std::vector<std::string> missingMenuPieces();
+void checkMenuPieces();
+
 } // namespace pantry

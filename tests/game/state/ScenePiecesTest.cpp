@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,56 +20,140 @@ std::string contentsOf(const fs::path& file) {
     return text.str();
 }
 
-/// The body of the class or struct of that name, from whichever header of the rules declares it.
-std::string bodyOf(const std::string& kind, std::string& bases) {
+/// The rules' headers, read once.
+const std::vector<std::string>& headers() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> texts;
+        for (const auto& entry : fs::recursive_directory_iterator(sources / "game"))
+            if (entry.path().extension() == ".h")
+                texts.push_back(contentsOf(entry.path()));
+        return texts;
+    }();
+    return all;
+}
+
+/// The text between the braces that open at `from`, less the braces.
+std::string bracedFrom(const std::string& text, std::size_t from) {
+    int depth = 0;
+    for (std::size_t at = from; at < text.size(); ++at) {
+        depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
+        if (depth == 0)
+            return text.substr(from + 1, at - from - 1);
+    }
+    return text.substr(from + 1);
+}
+
+/// Its own level only: what lies in the braces of a nested type or an inline function is left out.
+std::string outerLevel(const std::string& body) {
+    std::string outer;
+    int depth = 0;
+    for (const char letter : body) {
+        depth += letter == '{' ? 1 : 0;
+        if (depth == 0)
+            outer += letter;
+        depth -= letter == '}' ? 1 : 0;
+    }
+    return outer;
+}
+
+/// The body of the class or struct of that name, and what it derives from; empty if no header of the rules has it.
+std::pair<std::string, std::string> classNamed(const std::string& kind) {
     const std::regex opening("\n(?:class|struct) " + kind + "\\b([^;{]*)\\{");
-    for (const auto& entry : fs::recursive_directory_iterator(sources / "game"))
-        if (entry.path().extension() == ".h") {
-            const std::string text = contentsOf(entry.path());
-            if (std::smatch found; std::regex_search(text, found, opening)) {
-                bases = found[1];
-                const std::size_t start = found.position(0) + found.length(0);
-                return text.substr(start, text.find("\n};", start) - start);
-            }
-        }
-    ADD_FAILURE() << "no header declares " << kind;
+    for (const std::string& text : headers())
+        if (std::smatch found; std::regex_search(text, found, opening))
+            return {bracedFrom(text, std::size_t(found.position(0) + found.length(0) - 1)), found[1]};
     return {};
 }
 
-/// Every `Ref` and list of them that a component holds, its bases' included, less its static ones.
+/// Every `Ref`, list or array of them that a component holds, its bases' included, less its static ones: each
+/// declaration that names a `Ref` and ends without calling anything.
 std::set<std::string> piecesOf(const std::string& kind) {
-    std::string bases;
-    const std::string body = bodyOf(kind, bases);
+    const auto [body, bases] = classNamed(kind);
     std::set<std::string> pieces;
-    const std::regex field(R"(\n\s*(?:std::vector<)?Ref<[\w:]+>>?\s+(\w+(?:,\s*\w+)*)\s*(?:=[^;]*)?;)");
-    for (std::sregex_iterator each(body.begin(), body.end(), field), end; each != end; ++each) {
-        std::stringstream names((*each)[1].str());
+    const std::string outer = outerLevel(body);
+    const std::regex field(
+        R"((?:^|[;:}/\n])\s*((?:[\w:]+<)*Ref<[^;()]*?>[^;()]*?)\s+(\w+(?:\s*,\s*\w+)*)\s*(?:=[^;]*)?;)");
+    for (std::sregex_iterator each(outer.begin(), outer.end(), field), end; each != end; ++each) {
+        if ((*each)[1].str().starts_with("static"))
+            continue;
+        std::stringstream names((*each)[2].str());
         for (std::string name; std::getline(names >> std::ws, name, ',');)
-            pieces.insert(name);
+            pieces.insert(name.substr(0, name.find_last_not_of(" \t\n") + 1));
     }
-    const std::regex base(R"(public (\w+))");
+    const std::regex base(R"(public ([\w:]+))");
     for (std::sregex_iterator each(bases.begin(), bases.end(), base), end; each != end; ++each)
         if ((*each)[1] != "Component")
             pieces.merge(piecesOf((*each)[1]));
     return pieces;
 }
 
-// A piece added to one of the components that the scene's check covers, and forgotten there, would let a scene
-// without it run half-wired. The check names each piece, whether it checks it or leaves it.
-TEST(ScenePieces, TheCheckNamesEveryPieceOfEachComponentItCovers) {
+/// The components that any rule reaches without looking: each that keeps a handle to itself for all to use, and
+/// each that the scene's address book holds.
+std::set<std::string> reachedKinds() {
+    std::set<std::string> kinds;
+    const std::regex kind(R"(\n(?:class|struct) (\w+)\b[^;{]*\{)");
+    for (const std::string& text : headers())
+        for (std::sregex_iterator each(text.begin(), text.end(), kind), end; each != end; ++each) {
+            const std::string name = (*each)[1];
+            const std::string body = outerLevel(bracedFrom(text, std::size_t(each->position(0) + each->length(0) - 1)));
+            if (std::regex_search(body, std::regex("static inline Ref<" + name + ">|static " + name + "& \\w+\\(\\)")))
+                kinds.insert(name);
+        }
+    const std::string book = outerLevel(classNamed("GameReferance").first);
+    const std::regex handle(R"(Ref<(?:\w+::)?(\w+)>)");
+    for (std::sregex_iterator each(book.begin(), book.end(), handle), end; each != end; ++each)
+        if (const std::string name = (*each)[1]; name != "Object" && name != "GameReferance")
+            kinds.insert(name);
+    return kinds;
+}
+
+TEST(ScenePieces, TheHeadersAreReadForEveryKindOfField) {
+    const std::set<std::string> expected{"Owned",
+                                         "OneTimeWatchBttn",
+                                         "BuyButton",
+                                         "RVUnlock",
+                                         "Price",
+                                         "WatchRewardText",
+                                         "CongratsText",
+                                         "Characters",
+                                         "HL",
+                                         "Lock",
+                                         "Selection",
+                                         "HireCutscene",
+                                         "Panel",
+                                         "CongratsPanel",
+                                         "DeactiveOnEnable",
+                                         "mainMenuHandler"};
+    EXPECT_EQ(piecesOf("Garage"), expected) << "lists of names, lists of handles";
+    const std::set<std::string> raycast = piecesOf("RaycastController");
+    EXPECT_TRUE(raycast.contains("throwArrow") && raycast.contains("doorCloses") && raycast.contains("playerCamera"));
+    EXPECT_FALSE(raycast.contains("button") || raycast.contains("owner")) << "those of a nested struct";
+    EXPECT_FALSE(piecesOf("CustomerSpawner").contains("GetAvailableCashCount")) << "a function";
+    for (const char* kind : {"GameManager", "CustomerSpawner", "UIManager", "TutorailMadeBykelm", "OnScreenView"})
+        EXPECT_TRUE(reachedKinds().contains(kind)) << kind;
+}
+
+// A piece added to a component that some rule reaches, and forgotten in the scene's check, would let a scene without
+// it run half-wired. The check names each piece of each such component, whether it checks it or leaves it.
+TEST(ScenePieces, TheCheckNamesEveryPieceOfEachComponentThatTheRulesReach) {
     const std::string check = contentsOf(sources / "game/state/ScenePieces.cpp");
-    const std::regex kind(R"(gaps\.ofEach<(\w+)>)"), named(R"((?:NEED|NEED_EACH|UNCHECKED)\((\w+)\)|each\.(\w+))");
-    int covered = 0;
-    for (std::sregex_iterator each(check.begin(), check.end(), kind), end; each != end; ++each, ++covered) {
-        const std::size_t from = each->position(0), to = check.find("\n    });", from);
-        const std::string block = check.substr(from, to - from);
-        std::set<std::string> names;
+    const std::regex kind(R"(gaps\.of(?:Each|Any)<(?:\w+::)?(\w+)>)"),
+        named(R"((?:NEED|NEED_EACH|UNCHECKED)\((\w+)\)|each\.(\w+))");
+    std::map<std::string, std::set<std::string>> checked;
+    for (std::sregex_iterator each(check.begin(), check.end(), kind), end; each != end; ++each) {
+        const std::string block = bracedFrom(check, check.find('{', std::size_t(each->position(0))));
+        std::set<std::string>& names = checked[(*each)[1]];
         for (std::sregex_iterator name(block.begin(), block.end(), named), last; name != last; ++name)
             names.insert((*name)[1].matched ? (*name)[1] : (*name)[2]);
-        for (const std::string& piece : piecesOf((*each)[1]))
-            EXPECT_TRUE(names.contains(piece)) << (*each)[1] << "." << piece << " is neither checked nor left";
     }
-    EXPECT_GE(covered, 10);
+    for (const std::string& reached : reachedKinds()) {
+        const std::set<std::string> pieces = piecesOf(reached);
+        if (pieces.empty())
+            continue;
+        EXPECT_TRUE(checked.contains(reached)) << reached << " is reached by the rules and not checked";
+        for (const std::string& piece : pieces)
+            EXPECT_TRUE(checked[reached].contains(piece)) << reached << "." << piece << " is neither checked nor left";
+    }
 }
 
 } // namespace

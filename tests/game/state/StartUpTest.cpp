@@ -2,6 +2,7 @@
 #include "game/checkout/PaymentHandler.h"
 #include "game/delivery/DliveryController.h"
 #include "game/shop/ShopTest.h"
+#include "game/state/Developer.h"
 #include "game/state/GameReferance.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/ScenePieces.h"
@@ -76,6 +77,17 @@ TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingStopsTheSceneAsItLoads) 
     }
     world().runFrame(0.02f);
     EXPECT_EQ(world().findAll<GameManager>().size(), 0u) << "the scene was left half-built";
+}
+
+// Each opening puts pieces of its own into the scene, as the older tutorial does.
+TEST_F(StartUpTest, EveryOpeningBuildsAWholeScene) {
+    using enum Developer::Opening;
+    player.launchOptions.scene = buildGameplayScene;
+    for (const Developer::Opening opening : {Usual, IntroCutscene, RideToShop, OtherPlatform, LegacyTutorial}) {
+        player.launchOptions.opening = opening;
+        EXPECT_NO_THROW(player.launch()) << int(opening);
+        EXPECT_EQ(missingScenePieces(), std::vector<std::string>{}) << int(opening);
+    }
 }
 
 } // namespace

@@ -128,6 +128,31 @@ TEST_F(Progress, TheStatisticOfMoneyEarnedIsKeptToTheCent) {
     EXPECT_EQ(prefs().getFloat("EarnMoney"), (Cents::of(before) + Cents(100)).dollars()) << "ten floats drift";
 }
 
+TEST_F(Progress, TheMoneyEarnedIsKeptToTheCentPastWhatAFloatHolds) {
+    begin([] { prefs().setFloat("EarnMoney", 200000); }); // As an older version left it.
+    hud().UpdateCash(0.01f);
+    EXPECT_EQ(prefs().getFloat("EarnMoney"), 200000.01f) << "which is 200000.015625, kept for older versions";
+    player.frame();
+    player.relaunch();
+    EXPECT_EQ(SaveSystem::earned(), Cents(20000001));
+    hud().UpdateCash(0.25f);
+    EXPECT_EQ(SaveSystem::earned(), Cents(20000026)) << "added to the exact amount";
+}
+
+TEST_F(Progress, TheMoneyEarnedComesFromTheFloatWhenTheExactAmountIsMissingOrOlderThanIt) {
+    for (const auto& [exact, earned, read] :
+         {std::tuple{std::optional<std::int64_t>(), 12.34f, 1234},
+          {std::optional<std::int64_t>(999), 12.34f, 1234}, // An older version has added since.
+          {std::optional<std::int64_t>(1234), 12.34f, 1234}}) {
+        begin([&] {
+            prefs().setFloat("EarnMoney", earned);
+            if (exact)
+                prefs().setLong("EarnMoneyCents", *exact);
+        });
+        EXPECT_EQ(SaveSystem::earned(), Cents(read)) << exact.value_or(-1);
+    }
+}
+
 TEST_F(Progress, DuringALaterLessonTheStoreShowsEveryLicenceOwned) {
     begin();
     prefs().remove("Tutorial");
