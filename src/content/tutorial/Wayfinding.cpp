@@ -107,7 +107,7 @@ void addDetours(const Classroom& room, const Panel& screen) {
 void addMarkersAfterLessons(const Classroom& room, const Panel& screen) {
     const VehicleEnterExit& spot = *room.props.VehicleEnterExit;
     const auto onFoot = [&spot] { return tutorialDone() && !GameEvents::isHoldingItem && !spot.onBike; };
-    const auto parcel = [onFoot] { return onFoot() ? places::nearestParcel() : Place(); };
+    const auto parcel = [onFoot] { return onFoot() ? places::nearestDelivery() : Place(); };
     addIndicatorTarget(screen, "ToParcel", Icon::Box, parcel).setEnabled(true);
 
     const DliveryController& delivery = room.scene.delivery;

@@ -50,6 +50,8 @@ public:
     std::optional<Vec3> lyingAt() const;
     /// Makes a fresh box one that was picked up before, with only some of its units. Returns how many it has.
     int keepWith(int units);
+    /// Whether it has been in the player's hands, or is one they had before: no longer a delivery waiting for them.
+    bool wasCollected() const { return collected; }
 
     void onEnable() override { AssignAgainAfterCharSelect(); }
     void onFirstFrame() override { every(1, &BoxHandler::settle); }

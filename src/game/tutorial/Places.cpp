@@ -25,19 +25,30 @@ bool holdsSomethingOrdered(const ItemSheft& shelf) {
     });
 }
 
-} // namespace
-
-std::optional<Vec3> nearestParcel() {
+/// The full box nearest to the player that lies about, of all or only of those not yet collected.
+std::optional<Vec3> nearestBox(bool onlyUncollected) {
     const Vec3 player = GameManager::Instance->character().position();
     std::optional<Vec3> nearest;
     for (const Object* object : world().roots()) {
         const ItemBox* box = object->tag == "itemBox" && object->isActive() ? object->find<ItemBox>() : nullptr;
-        const bool liesAbout = box && !box->isEmpty && !object->get<BoxHandler>().isPickup;
+        const BoxHandler* handler = box ? object->find<BoxHandler>() : nullptr;
+        const bool liesAbout =
+            handler && !box->isEmpty && !handler->isPickup && !(onlyUncollected && handler->wasCollected());
         const Vec3 place = object->position();
         if (liesAbout && (!nearest || glm::distance(place, player) < glm::distance(*nearest, player)))
             nearest = place;
     }
     return nearest;
+}
+
+} // namespace
+
+std::optional<Vec3> nearestParcel() {
+    return nearestBox(false);
+}
+
+std::optional<Vec3> nearestDelivery() {
+    return nearestBox(true);
 }
 
 std::optional<Vec3> droppedLoad(const TutorialProps& lesson) {

@@ -14,6 +14,8 @@ namespace pantry::places {
 
 /// The full box nearest to the player, of those that lie about.
 std::optional<Vec3> nearestParcel();
+/// The same, of those that the truck has left and nobody has picked up yet.
+std::optional<Vec3> nearestDelivery();
 /// The box or crate that the player was carrying and has let fall.
 std::optional<Vec3> droppedLoad(const TutorialProps& lesson);
 

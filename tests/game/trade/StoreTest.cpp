@@ -164,7 +164,7 @@ TEST_F(Store, ASkipIsSeenOnTheOfferAtOnceAndTheNextBoxCountsAfresh) {
     EXPECT_EQ(manager().countdownText->text, "43.0s");
 }
 
-TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUp) {
+TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUpAndNotOnceSetDown) {
     const auto marked = [&] { return player.sees("ToParcel/Marker") || player.sees("ToParcel/EdgeArrow"); };
     buy(Flour, 1);
     leaveStation(player);
@@ -175,6 +175,10 @@ TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUp) {
     EXPECT_TRUE(marked());
     fetchBox(player);
     EXPECT_FALSE(marked());
+    player.tap(hud().btn_Throw);
+    player.wait(2);
+    ASSERT_FALSE(boxInHand());
+    EXPECT_FALSE(marked()) << "a box the player has set down is theirs, not one still owed";
 }
 
 TEST_F(Store, ARowThatHasJustLeftTheCartTakesNoMorePresses) {
