@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -199,6 +200,11 @@ void RaycastController::PerformRaycast() {
     if ((!target || !hasOffer(*target)) && isBehind && !GameEvents::isHoldingItem)
         if (Object* box = boxBelow({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind, eye))
             target = box;
+    // Someone standing on the till's own spot is there to serve, and so close to it that a view swinging round them
+    // brings it to the crosshair far more slowly than the thumb expects, or looks down past their back on to it:
+    // there, the till in view is enough.
+    if (!target && !GameEvents::isHoldingItem)
+        target = stationUnderfoot();
     // With full hands a price tag offers nothing, so it must not hide the shelf that it hangs on.
     if (target && target->tag == "PriceTag" && GameEvents::isHoldingItem)
         target = &componentOf<ItemSheft>(*target).object();
@@ -257,6 +263,39 @@ bool RaycastController::isWithinReach(const OnScreenView& station) const {
         nearest = std::min(nearest, glm::distance(feet, glm::clamp(feet, low, high)));
     }
     return nearest <= stationReach;
+}
+
+Object* RaycastController::stationUnderfoot() const {
+    for (OnScreenView* station : world().findAll<OnScreenView>()) {
+        const Object* spot = station->PlayerDes.get();
+        if (spot && !station->isView && station->object().isActive() &&
+            glm::length(level(spot->position() - object().position())) <= onSpot && isInView(*station) &&
+            isOffered(&station->object()))
+            return &station->object();
+    }
+    return nullptr;
+}
+
+bool RaycastController::isInView(const OnScreenView& station) const {
+    constexpr int across = 6, deep = 3; ///< Points of the top looked for.
+    // A sliver at the very edge, or under the controls along it, is not what anyone looks at.
+    const Vec2 screen = device().screenSize, inset = Vec2(0.12f * screen.y);
+    for (const auto& part : station.object().components()) {
+        const auto* solid = dynamic_cast<const Collider*>(part.get());
+        if (!solid || solid->isTrigger || !solid->isRunning())
+            continue;
+        const Extent box = solid->bounds();
+        for (int i = 0; i <= across; ++i)
+            for (int j = 0; j <= deep; ++j) {
+                const Vec3 point{blend(box.low.x, box.high.x, float(i) / across), box.high.y,
+                                 blend(box.low.z, box.high.z, float(j) / deep)};
+                if (const std::optional<Vec2> shown = playerCamera->toScreen(point);
+                    shown && glm::all(glm::greaterThanEqual(*shown, inset)) &&
+                    glm::all(glm::lessThanEqual(*shown, screen - inset)))
+                    return true;
+            }
+    }
+    return false;
 }
 
 void RaycastController::TaptoPick(Vec2 screenPosition) {

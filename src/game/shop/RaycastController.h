@@ -24,6 +24,8 @@ public:
     /// Metres from the character's feet to the nearest edge of a station, across the floor, within which the helps
     /// beside the crosshair offer it: at its marked spot or within arm's reach of it, but not from across the shop.
     float stationReach = 2.6f;
+    /// Metres from a station's marked floor spot within which it counts as stood on.
+    float onSpot = 0.5f;
     std::vector<std::string> layersToIgnore{"Ignore"};
 
     Ref<BoxHandler> boxHandler; ///< The box picked up last.
@@ -64,6 +66,11 @@ private:
     /// A look target that may be offered from where the character stands.
     bool isOffered(const Object* target) const;
     bool isWithinReach(const OnScreenView& station) const;
+    /// The station whose marked floor spot the character stands on, while its top shows on the screen; null
+    /// otherwise.
+    Object* stationUnderfoot() const;
+    /// Whether some of the top of the station's solid shape lies within the character's view.
+    bool isInView(const OnScreenView& station) const;
     /// A box lying within reach whose look shape the ray passes through: the room over it that a glance sweeps across
     /// on the way down to it. Of a pile, the top one.
     Object* boxBelow(const Ray& ray, float length, const Object& eye) const;

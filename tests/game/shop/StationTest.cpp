@@ -147,6 +147,46 @@ TEST_F(StationTest, AStationIsOfferedAtItsSpotAndWithinArmsReach) {
     }
 }
 
+// So close to the counter, a view swinging round the cashier hardly moves the crosshair on to it, and one looking down
+// past their back puts the counter below them: on the till's own spot, the till in view is enough. What the crosshair
+// rests on comes first, and off the spot only the crosshair and its near helps count.
+TEST_F(StationTest, OnTheTillsOwnSpotTheTillInViewIsOffered) {
+    open();
+    const OnScreenView& counter = counterStation();
+    const OnScreenView& computer = computerStation();
+    for (const int character : {0, firstPersonCharacter}) {
+        if (character != selectedCharacter())
+            player.tap("ViewButton");
+        walkTo(player, placeToUse(counter), {.within = 0.15f});
+        const float facing = yawOf(counter.PlayerDes->forward());
+        const float toDesk = yawOf(computer.object().position() - walker().position());
+        // Turned right round, the eyes see the shop; the lens behind the cashier looks over the counter on to them.
+        const bool seesBack = character != firstPersonCharacter;
+        const struct {
+            float yaw, pitch;
+            const OnScreenView* offered;
+        } views[] = {
+            {facing, 13, &counter},
+            {facing - 80, 13, &counter},
+            {facing + 80, 13, &counter},
+            {facing - 80, 45, &counter},
+            {facing + 180, 0, seesBack ? &counter : nullptr},
+            {toDesk, 13, &computer},
+        };
+        for (const auto& view : views) {
+            turnView(player, view.yaw, view.pitch);
+            for (const OnScreenView* station : {&counter, &computer})
+                EXPECT_EQ(station->btn->isShown(), station == view.offered)
+                    << station->object().name << " in view " << character << ", " << view.yaw - facing
+                    << " right of the cashier's way and " << view.pitch << " down";
+        }
+        // A step along the counter, the same glance along it offers nothing.
+        walkTo(player, standingPlaceNear(counter.PlayerDes->toWorld({-1.2f, 0, 0})), {.within = 0.15f});
+        turnView(player, facing - 80, 13);
+        EXPECT_FALSE(counter.btn->isShown()) << "off the spot, in view " << character;
+    }
+}
+
 TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
     open();
     ShopOpenClose& sign = *GameReferance::instance->shopOpenClose;
