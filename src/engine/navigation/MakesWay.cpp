@@ -265,6 +265,8 @@ void MakesWay::absorbTurn() {
     offset = euler(0, -turn, 0) * offset;
     if (std::abs(turn) > agent->turnSpeed * frameTime() + 1)
         veer = angleBetween(turn, veer);
+    if (turn != 0)
+        figure->setLocalPose(poseAt(offset, veer));
 }
 
 void MakesWay::onDisable() {
@@ -274,7 +276,8 @@ void MakesWay::onDisable() {
 
 void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
-    absorbTurn();
+    for (MakesWay* each : allRunning())
+        each->absorbTurn();
     const Vec3 step = chooseStep();
     holdBack(step);
     const Vec3 gap = step - offset;

@@ -26,7 +26,7 @@ public:
 /// waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
-class MakesWay final : public Component {
+class MakesWay final : public Listed<MakesWay> {
 public:
     MakesWay(Agent& agent, Object& figure);
 
@@ -53,6 +53,8 @@ private:
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 
+    /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
+    /// round, or one would see where another's figure swung to and step aside for nobody.
     void absorbTurn();
 
     Ref<Agent> agent;

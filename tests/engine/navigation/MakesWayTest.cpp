@@ -224,6 +224,29 @@ TEST(MakesWay, OneWhoEdgesPastAThingStillWalksThroughNobody) {
     }
 }
 
+TEST(MakesWay, NobodyStepsAsideForWhereAnotherWalkersFigureSwingsWhenTheyAreTurned) {
+    // One stands stepped aside from a post; another stands a little way off on the other hand. Turned round at once,
+    // as a walker is to face its spot on arrival, the first swings its figure over to where the other stands, until
+    // it keeps its figure in place; the other, whose turn may come first, must not step aside for that.
+    Engine engine;
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    const Object& other = addWalker({0.9f, 0, 0}, {0.9f, 0, 0});
+    Object& turned = *addWalker({}, {}).parent();
+    world().add("Post", {{0.1f, 0, 0}}).add<InTheWay>(0.3f);
+    for (int frame = 0; frame < 2 * 60; ++frame)
+        world().runFrame(1.0f / 60);
+    const Vec3 stood = other.position();
+    ASSERT_GT(glm::distance(other.position(), turned.child("Figure").position()), 1.2f) << "they stand apart";
+
+    turned.setRotation(euler(0, 180, 0) * turned.rotation());
+    float moved = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world().runFrame(1.0f / 60);
+        moved = std::max(moved, glm::distance(other.position(), stood));
+    }
+    EXPECT_LT(moved, 0.005f);
+}
+
 TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
     Engine engine;
     for (const float z : {-0.9f, 0.9f})
