@@ -21,12 +21,18 @@ void BicycleStatus::onFirstFrame() {
     startStand(onBike);
 }
 
-bool BicycleStatus::wouldThrowRider() const {
-    return ragdollTemplate && onBike && !dislodged && !rb->isKinematic && glm::length(rb->velocity) > impactThreshold;
+bool BicycleStatus::carriesRider() const {
+    return onBike && !dislodged && !prevDislodged && !rb->isKinematic;
 }
 
+bool BicycleStatus::wouldThrowRider() const {
+    return ragdollTemplate && carriesRider() && glm::length(rb->velocity) > impactThreshold;
+}
+
+// Only a rider in the saddle is thrown: the bicycle lying where it fell is still knocked about by passers-by, and
+// such a knock must not undo a tap on "Get back on" before the rider is seated.
 void BicycleStatus::onCollisionEnter(const Contact& contact) {
-    if (ragdollTemplate && glm::length(contact.relativeVelocity) > impactThreshold)
+    if (ragdollTemplate && carriesRider() && glm::length(contact.relativeVelocity) > impactThreshold)
         dislodged = true;
 }
 

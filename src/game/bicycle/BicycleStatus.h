@@ -32,6 +32,8 @@ public:
     void onCollisionEnter(const Contact& contact) override;
 
 private:
+    /// Whether a rider sits on it and rides, so that a crash would throw them off.
+    bool carriesRider() const;
     void followDislodged();
     void throwRider();
     void seatRider();

@@ -83,8 +83,9 @@ void CyclistAnimController::standBeside() const {
 }
 
 void CyclistAnimController::followThrow() {
+    // Seated at once, upright and still, so that nothing the fallen bicycle still runs into takes the tap back.
     if (bicycleStatus->dislodged && input().key(rideKeys::getBackOn).down)
-        bicycleStatus->dislodged = false;
+        bicycleStatus->putRiderBack();
     if (std::exchange(hiddenByThrow, bicycleStatus->dislodged) == bicycleStatus->dislodged)
         return;
     if (cyclist)

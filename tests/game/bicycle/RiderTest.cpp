@@ -89,6 +89,23 @@ TEST_F(Rider, IsThrownByASprintIntoAWallAndRidesOnAfterGettingBackOn) {
     EXPECT_GT(controller.rb->speed(), 1.5f);
 }
 
+// Among passers-by the fallen bicycle may still be shoved about, and a knock that came after the tap, before the
+// rider was seated, once threw them off again at once: the tap was lost and the button stayed.
+TEST_F(Rider, IsSeatedInTheFrameOfTheTapSoThatNoLaterKnockTakesItBack) {
+    sprintIntoAWall();
+    ride({}, 1);
+    input().setKey(rideKeys::getBackOn, true);
+    world().runFrame(1.0f / 60);
+    input().setKey(rideKeys::getBackOn, false);
+    EXPECT_FALSE(status.instantiatedRagdoll);
+    EXPECT_TRUE(controller.isEnabled() && rider.cyclist->isShown());
+    EXPECT_LT(glm::length(controller.rb->velocity), 0.01f);
+
+    ride({}, 1);
+    EXPECT_FALSE(status.dislodged);
+    EXPECT_TRUE(controller.isEnabled());
+}
+
 TEST_F(Rider, PutBackByADismountIsWholeOnTheNextRide) {
     sprintIntoAWall();
     ride({}, 1);
@@ -113,6 +130,16 @@ TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
     };
     EXPECT_FALSE(hit(status.impactThreshold));
     EXPECT_TRUE(hit(status.impactThreshold + 0.01f));
+    // Nobody sits on it while they walk beside it or lie where they were thrown.
+    status.onBike = false;
+    EXPECT_FALSE(hit(100)) << "off the bicycle";
+    status.onBike = true;
+    status.dislodged = true;
+    ride({}, 0.1f);
+    status.dislodged = false;
+    EXPECT_FALSE(hit(100)) << "thrown, and not yet seated again";
+    status.putRiderBack();
+    EXPECT_TRUE(hit(100)) << "seated again";
     status.ragdollTemplate = {};
     EXPECT_FALSE(hit(100));
 }
