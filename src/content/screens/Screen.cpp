@@ -4,6 +4,7 @@
 #include "engine/input/Keys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Motion.h"
+#include "engine/ui/ScrollView.h"
 #include "game/menus/PanelBehaviours.h"
 
 namespace pantry {
@@ -210,6 +211,7 @@ Panel Holder::pointer(std::string name, Vec2 side) const {
     const Vec2 outwards = glm::normalize(side - anchors::centre);
     const Panel holder = child(std::move(name)).size(size, size).at(side, anchors::centre, outwards * (size / 2 + 2));
     holder.hidden().object().add<Sway>().reach = outwards * 4.0f;
+    holder.object().add<BringsParentIntoView>();
 
     const Piece<Image> arrow = holder.icon(Icon::Arrow, size + 6, theme::gold);
     arrow->border = 2.5f;

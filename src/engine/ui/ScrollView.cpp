@@ -63,8 +63,56 @@ void ScrollView::arrange(float viewHeight, float contentHeight, std::vector<floa
     }
 }
 
+void ScrollView::bringIntoView(Ref<Widget> target) {
+    sought = std::move(target);
+}
+
+bool ScrollView::bringSoughtIntoView() {
+    if (!content)
+        return true;
+    const Rect target = sought->rect(); // Lays the canvas out, so that all below is where this frame has it.
+    const Rect page = content->layout.bounds();
+    const float scale = glm::length(content->layout.placement.yAxis);
+    const float viewHeight = widget().layout.size.y;
+    if (target.isEmpty() || page.isEmpty() || scale <= 0 || viewHeight <= 0)
+        return false;
+    // In the content's units, from its top.
+    const float top = (target.min.y - content->layout.placement.origin.y) / scale;
+    const float bottom = (target.max.y - content->layout.placement.origin.y) / scale;
+    const float offset = -content->offset.y;
+    float wanted = offset;
+    if (top < offset || bottom - top > viewHeight)
+        wanted = top;
+    else if (bottom > offset + viewHeight)
+        wanted = bottom - viewHeight;
+    if (wanted == offset || travel <= 0)
+        return true;
+
+    speed = 0;
+    heading = 0;
+    if (stops.empty()) {
+        setValue(1 - wanted / travel);
+        return true;
+    }
+    // The row at the top that shows it: the first that reaches down to its foot, and no further than its top.
+    std::size_t row = 0;
+    if (wanted > offset) {
+        row = std::size_t(std::ranges::lower_bound(stops, wanted - 0.5f) - stops.begin());
+        row = std::min(row, stops.size() - 1);
+        while (row > 0 && stops[row] > top + 0.5f)
+            --row;
+    } else {
+        row = std::size_t(std::ranges::upper_bound(stops, wanted + 0.5f) - stops.begin());
+        row = row > 0 ? row - 1 : 0;
+    }
+    restingRow = row;
+    position = clamp01(1 - stops[row] / travel);
+    return true;
+}
+
 void ScrollView::press(const Touch&) {
     speed = 0;
+    sought = nullptr;
 }
 
 void ScrollView::drag(const Touch& touch) {
@@ -92,6 +140,8 @@ void ScrollView::cancel() {
 }
 
 void ScrollView::update() {
+    if (sought && (!sought->isRunning() || bringSoughtIntoView()))
+        sought = nullptr;
     const float elapsed = gameClock().realFrameTime;
     const float dragged = std::exchange(draggedThisFrame, 0);
     if (isHeld() && elapsed > 0) {
@@ -129,6 +179,12 @@ void ScrollView::settle(float elapsed) {
         restingRow = row;
         heading = 0;
     }
+}
+
+void BringsParentIntoView::onEnable() {
+    Object* parent = object().parent();
+    if (ScrollView* view = parent ? parent->findAbove<ScrollView>() : nullptr)
+        view->bringIntoView(parent->get<Widget>());
 }
 
 } // namespace pantry

@@ -29,6 +29,9 @@ public:
     float contentOffset(float viewHeight, float contentHeight, const std::vector<float>& stops = {}) const;
     /// Whether it lies still, which for a list of rows means with a row at its top.
     bool isAtRest() const { return stops.empty() ? !isHeld() && speed == 0 : restingRow.has_value(); }
+    /// Scrolls as little as shows `target`, something on the content, whole (its top, if it is taller than the view),
+    /// and a list of rows comes to rest at a row. It waits for the target to show, and a finger put down cancels it.
+    void bringIntoView(Ref<Widget> target);
 
 private:
     void press(const Touch& touch) override;
@@ -51,11 +54,21 @@ private:
     float heading = 0; ///< Of the last move: positive towards the bottom.
 
     std::optional<std::size_t> restingRow = 0; ///< The stop it rests at, while it rests.
+    Ref<Widget> sought;                        ///< To bring into view.
 
     /// The stop to come to rest at, from an offset, leaning the way it was last moved.
     std::size_t restingPlace(float offset) const;
     float offsetFor(float travelled, const std::vector<float>& at) const;
     void settle(float elapsed);
+    /// Brings `sought` into view, once it and the content have a place on the screen; whether it did.
+    bool bringSoughtIntoView();
+};
+
+/// Brings its parent, which it stands beside, into view whenever it comes to show inside a scroll view: what a hint's
+/// pointer points at is no use scrolled away.
+class BringsParentIntoView final : public Component {
+public:
+    void onEnable() override;
 };
 
 } // namespace pantry

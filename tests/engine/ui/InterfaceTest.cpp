@@ -270,6 +270,51 @@ TEST_F(InterfaceTest, AListOfRowsShowsOnlyWholeRowsAndComesToRestWithOneAtItsTop
     EXPECT_NEAR(top(), 120, 0.01f) << "the same row stays at the top when the screen changes";
 }
 
+TEST_F(InterfaceTest, AListScrollsAsLittleAsBringsWhatAPointerPointsAtIntoViewAndRestsAtARow) {
+    auto& view = add<ScrollView>({100, 100});
+    view.widget().clips = true;
+    Widget& rows = box(view.object(), {100, 0});
+    rows.flow = Flow::Column;
+    view.content = rows;
+    std::vector<Object*> pointers;
+    for (int row = 0; row < 6; ++row) {
+        Object& pointer = box(rows.object(), {100, 40}).object().addChild("Pointer");
+        pointer.add<Widget>().size = {10, 10};
+        pointer.add<BringsParentIntoView>();
+        pointer.hide();
+        pointers.push_back(&pointer);
+    }
+    const auto top = [&] {
+        widgets.layOut();
+        return -rows.layout.placement.origin.y;
+    };
+    EXPECT_FLOAT_EQ(top(), 0);
+
+    // Two whole rows show at a time, and a row rests at the top.
+    for (const auto& [row, restsAt] : {std::pair(3, 80.0f), {2, 80}, {5, 160}, {0, 0}, {1, 0}}) {
+        pointers[row]->show();
+        runFrames(2);
+        pointers[row]->hide();
+        EXPECT_NEAR(top(), restsAt, 0.01f) << "pointing at row " << row;
+        EXPECT_TRUE(view.isAtRest());
+    }
+
+    // It waits for the list to show, and a finger that takes hold of the list first has its way.
+    view.object().hide();
+    pointers[4]->show();
+    runFrames(2);
+    view.object().show();
+    runFrames(2);
+    EXPECT_NEAR(top(), 120, 0.01f) << "once the list shows";
+    pointers[4]->hide();
+    pointers[0]->show();
+    controls.pointerDown(0, {50, 50});
+    runFrames(2);
+    controls.pointerUp(0, {50, 50});
+    runSeconds(0.5f);
+    EXPECT_NEAR(top(), 120, 0.01f) << "a finger on the list cancels it";
+}
+
 TEST_F(InterfaceTest, AThumbThatDragsFromAButtonOverTheViewTurnsTheViewInsteadOfClicking) {
     add<LookArea>({640, 360});
     auto& action = add<Button>({80, 70}, {540, 200});

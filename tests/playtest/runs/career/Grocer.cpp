@@ -147,6 +147,11 @@ void Grocer::takeLesson() {
 void Grocer::findSomethingToDeliver() {
     player.waitUntil(
         "the till has seen to the queue by itself", [] { return !isAtCounter() || shoppersWaiting() == 0; }, 90);
+    // The lesson's call holds off through a sale, and rings the moment it is over: a person sees it come, and answers.
+    for (long frames = std::lround(1.5f / player.frameSeconds); frames > 0 && !phoneIsRinging(); --frames)
+        player.frame();
+    if (phoneIsRinging())
+        return;
     if (unitsOwned() == 0)
         orderStock();
     player.step("unpack a box for the lesson");
