@@ -222,10 +222,17 @@ std::vector<Vec2> shapeOnScreen(const Player& player, const Object& thing) {
             if (!pixel || !screen.contains(*pixel / pixelsPerUnit) || isCovered(player, *pixel / pixelsPerUnit))
                 continue;
             // Another thing drawn in front hides it. A point on the thing's own surface lies just beyond it.
+            // Glass hides nothing.
             const float distance = glm::distance(eye, point);
-            const auto nearer = physics().raycast({eye, (point - eye) / distance}, distance,
-                                                  {.layers = defaultLayer, .ignore = &walker()});
-            if (nearer && nearer->distance < distance - 0.08f && !nearer->object().isAtOrBelow(thing))
+            const Vec3 way = (point - eye) / distance;
+            float from = 0;
+            auto nearer = physics().raycast({eye, way}, distance, {.layers = defaultLayer, .ignore = &walker()});
+            while (nearer && nearer->object().tag == "Glass") {
+                from += nearer->distance + 0.01f;
+                nearer = physics().raycast({eye + way * from, way}, distance - from,
+                                           {.layers = defaultLayer, .ignore = &walker()});
+            }
+            if (nearer && from + nearer->distance < distance - 0.08f && !nearer->object().isAtOrBelow(thing))
                 continue;
             shape.push_back(*pixel / pixelsPerUnit);
         }

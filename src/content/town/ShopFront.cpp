@@ -14,10 +14,22 @@ constexpr float sill = 0.6f, lintel = doorwayHeight, fasciaTop = 4.75f, eaves = 
 constexpr Vec3 awningSize{2 * halfWidth - 0.3f, 0.5f, 1.35f};
 constexpr float awningTop = 3.55f;
 constexpr Color render = rgb(0xFFE9BE);
+/// The display windows either side of the door, from west to east.
+constexpr std::pair<float, float> windows[] = {{-6.2f, doorwayWest - 0.35f}, {doorwayEast + 0.35f, 6.2f}};
+
+/// A stretch of the front wall with a display window in it.
+void wallWithWindow(Site& site, float west, float east, std::pair<float, float> window) {
+    const auto [windowWest, windowEast] = window;
+    site.block({west, 0, 0}, {windowWest, shopCeiling, wallThickness});
+    site.block({windowEast, 0, 0}, {east, shopCeiling, wallThickness});
+    site.block({windowWest, 0, 0}, {windowEast, sill, wallThickness});
+    site.block({windowWest, lintel, 0}, {windowEast, shopCeiling, wallThickness});
+    site.pane({windowWest, sill, 0}, {windowEast, lintel, wallThickness});
+}
 
 void blockShell(Site& site) {
-    site.block({-halfWidth, 0, 0}, {doorwayWest, shopCeiling, wallThickness});
-    site.block({doorwayEast, 0, 0}, {halfWidth, shopCeiling, wallThickness});
+    wallWithWindow(site, -halfWidth, doorwayWest, windows[0]);
+    wallWithWindow(site, doorwayEast, halfWidth, windows[1]);
     site.block({doorwayWest, lintel, 0}, {doorwayEast, shopCeiling, wallThickness});
     for (float side : {-1.f, 1.f})
         site.block({side * shopFloor.high.x, 0, 0}, {side * (halfWidth + 0.5f), shopCeiling, depth});
@@ -61,8 +73,8 @@ void groundFloor(Site& site) {
     pier(doorwayWest - 0.35f, doorwayWest);
     pier(doorwayEast, doorwayEast + 0.35f);
     pier(6.2f, halfWidth);
-    displayWindow(site, -6.2f, doorwayWest - 0.35f, 1);
-    displayWindow(site, doorwayEast + 0.35f, 6.2f, 3);
+    displayWindow(site, windows[0].first, windows[0].second, 1);
+    displayWindow(site, windows[1].first, windows[1].second, 3);
     m.boxBetween({-halfWidth, lintel, -0.06f}, {halfWidth, awningTop + 0.1f, wallThickness - 0.01f}, brandDark);
     awning(m, awningSize, accent).at(0, awningTop, -0.06f);
 }

@@ -34,6 +34,11 @@ void Site::block(Vec3 corner, Vec3 opposite) {
     solids.push_back({{(corner + opposite) / 2.f}, glm::abs(opposite - corner)});
 }
 
+void Site::pane(Vec3 corner, Vec3 opposite) {
+    block(corner, opposite);
+    solids.back().isGlass = true;
+}
+
 void Site::keepRidersOut(Vec3 from, Vec3 to, float height) {
     const Spot foot{level(from + to) / 2.f, yawOf(to - from)};
     solids.push_back({.middle = foot.offset(worldUp * height / 2.f),

@@ -18,6 +18,7 @@ struct Solid {
     bool isUnseen = false;        ///< Cameras do pass through what cannot be seen.
     bool isRound = false;         ///< Upright and round, as wide as `size.x`, so that whatever meets it glances off.
     bool stopsOnlyRiders = false; ///< People walk through it, and no cast sees it.
+    bool isGlass = false;         ///< Nothing passes it, but a tap or a look goes on to what is seen behind it.
 };
 
 /// A part that never rests. It runs through its frames or, if it has only one, turns about its z.
@@ -55,6 +56,8 @@ struct Site {
     void at(Vec3 position, const std::function<void()>& describe) { at(Spot{position}, describe); }
 
     void block(Vec3 corner, Vec3 opposite);
+    /// The same, of glass.
+    void pane(Vec3 corner, Vec3 opposite);
     /// A round block standing on the ground, such as a lamp post or a pot.
     void post(Vec3 foot, float radius, float height);
     /// An opening that people go through and the bicycle does not: one too narrow to turn round in, say.

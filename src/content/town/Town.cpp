@@ -85,6 +85,8 @@ void placePiece(Object& town, const TownModel::Piece& piece) {
     for (const Solid& solid : piece.solids) {
         Object& block = object.addChild(piece.name, solid.middle.position, solid.middle.pose().rotation);
         block.layer = solid.isUnseen ? layerNamed("Ignore") : defaultLayer;
+        if (solid.isGlass)
+            block.tag = "Glass";
         if (solid.isRound)
             block.add<CapsuleCollider>(solid.size.x / 2, solid.size.y);
         else

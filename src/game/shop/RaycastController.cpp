@@ -71,6 +71,20 @@ bool isAirOver(const RayHit& hit) {
     return hit.collider->isTrigger && (tag == "Dustbin" || tag == "cashCounter" || tag == "Computer");
 }
 
+/// Like a cast of the world, but through glass: what can be seen behind a window can be looked at and tapped.
+std::optional<RayHit> castThroughGlass(const Ray& ray, float length, const CastFilter& filter) {
+    constexpr float past = 0.01f;
+    float travelled = 0;
+    auto hit = physics().raycast(ray, length, filter);
+    while (hit && hit->object().tag == "Glass") {
+        travelled += hit->distance + past;
+        hit = physics().raycast({ray.origin + ray.direction * travelled, ray.direction}, length - travelled, filter);
+    }
+    if (hit)
+        hit->distance += travelled;
+    return hit;
+}
+
 } // namespace
 
 RaycastController& RaycastController::current() {
@@ -101,16 +115,16 @@ void RaycastController::onFrame() {
 
 Object* RaycastController::cast(const Ray& ray, float length) const {
     const CastFilter filter{.layers = layerMask, .hitTriggers = true, .ignore = &object()};
-    auto hit = physics().raycast(ray, length, filter);
+    auto hit = castThroughGlass(ray, length, filter);
 
     // While the bicycle's spot has nothing to offer, it must not hide a crate that was dropped inside it.
     if (hit && hit->object().tag == "BiCycleEnterExit" && !carriesCrate() &&
         !GameReferance::instance->vehicleEnterExit->isSit)
-        hit = physics().raycast({hit->point + ray.direction * 0.01f, ray.direction}, length - hit->distance, filter);
+        hit = castThroughGlass({hit->point + ray.direction * 0.01f, ray.direction}, length - hit->distance, filter);
 
     // Nor must the air above the bin, or over a station's top, hide a box that has landed there.
     if (hit && isAirOver(*hit) && !GameEvents::isHoldingItem)
-        if (const auto solid = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
+        if (const auto solid = castThroughGlass(ray, length, {.layers = layerMask, .ignore = &object()});
             solid && solid->object().tag == "itemBox")
             hit = solid;
     return hit ? &hit->object() : nullptr;
@@ -124,7 +138,7 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
     constexpr float touching = 0.9f; ///< From the feet: a box this near is meant whichever way the view turns.
     const float facingCosine = cosDegrees(50);
     constexpr float underCrosshair = 0.75f; ///< Metres to the side of the crosshair's upright, as far as the shoulder.
-    const auto ground = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
+    const auto ground = castThroughGlass(ray, length, {.layers = layerMask, .ignore = &object()});
     const float open = ground ? ground->distance + 0.3f : length;
     Object* found = nullptr;
     for (const BoxHandler* box : world().findAll<BoxHandler>()) {

@@ -202,9 +202,12 @@ TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
 TEST_F(StationTest, ATapOnTheSignFromTooFarSaysSoAndOneWithinReachTurnsIt) {
     open();
     const Object& sign = GameReferance::instance->shopOpenClose->object();
-    // From across the front of the shop, with the camera well behind, and from just before it.
-    for (const auto& [stand, turns] :
-         {std::pair{Vec3(0.4f, 0, 1.4f), false}, {shopPlan::doorSign.inFront(1.8f), true}}) {
+    // From across the front of the shop, with the camera well behind, and from just before it; and the same from
+    // the street, through the window that it stands behind.
+    for (const auto& [stand, turns] : {std::pair{Vec3(0.4f, 0, 1.4f), false},
+                                       {shopPlan::doorSign.inFront(1.8f), true},
+                                       {Vec3(-4.6f, 0, -4), false},
+                                       {Vec3(-4.4f, 0, -0.9f), true}}) {
         const float metres = glm::distance(level(stand), level(sign.position()));
         walkTo(player, standingPlaceNear(stand), {.within = 0.2f});
         turnView(player, yawOf(level(sign.position() - walker().position())), 5);
@@ -217,6 +220,17 @@ TEST_F(StationTest, ATapOnTheSignFromTooFarSaysSoAndOneWithinReachTurnsIt) {
         player.wait(3);
         EXPECT_FALSE(player.reads("Too far away")) << "it goes by itself";
     }
+}
+
+TEST_F(StationTest, TheShopWindowStopsWhatMovesButNotALook) {
+    open();
+    // Bodies and the camera collide with what lies in the default layer.
+    const Ray inward{{-4.4f, 1.5f, -2}, worldForward};
+    const auto hit = physics().raycast(inward, 4, {.layers = defaultLayer});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object().tag, "Glass");
+    EXPECT_NEAR(hit->point.z, 0, 0.01f);
+    EXPECT_TRUE(hit->collider->blocks & defaultLayer);
 }
 
 TEST_F(StationTest, AnOfferIsBoundOnceAndComesBackWhenAnotherRuleTakesItAway) {
