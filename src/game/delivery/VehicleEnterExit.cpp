@@ -169,9 +169,23 @@ void VehicleEnterExit::delay() {
 void VehicleEnterExit::onFrame() {
     if (Developer::keys && input().keyboard('b').down)
         OnVehicle(true);
-    // The trigger is no wider than the bay, and the road runs beside it: a rider who comes by on the road is home too.
-    if (onBike && isArmed() && glm::length(level(bicycle->position() - object().position())) < arrivalReach)
+    if (onBike && isArmed() &&
+        comesToBay(object().position() - bicycle->position(), bicycle->get<Body>().velocity, arrivalReach))
         parkRider();
+}
+
+bool VehicleEnterExit::comesToBay(Vec3 toBay, Vec3 velocity, float reach) {
+    toBay = level(toBay);
+    velocity = level(velocity);
+    const float distance = glm::length(toBay);
+    if (distance >= reach)
+        return false;
+    // The trigger is no wider than the bay and easy to overshoot, but the road runs beside it: within reach, a rider
+    // who slows there or heads into it is home, and one who rides by on the road is not.
+    const float speed = glm::length(velocity);
+    if (speed < slowingSpeed || distance < 0.01f)
+        return true;
+    return glm::dot(toBay, velocity) >= headingInto * distance * speed;
 }
 
 void VehicleEnterExit::onTriggerEnter(Collider& other) {

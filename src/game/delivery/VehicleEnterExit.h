@@ -20,8 +20,8 @@ public:
     Ref<Object> Particle;     ///< Marks the spot.
 
     Ref<BoxHandler> HoldingCrate;
-    /// Metres from the spot within which a rider that it waits for is home, wherever the bicycle points, as if it had
-    /// ridden into the trigger. None if 0.
+    /// Metres from the spot within which a rider that it waits for is home, as if they had ridden into the trigger,
+    /// when they slow there or head into the bay. None if 0.
     float arrivalReach = 0;
     bool isSit = false; ///< A whole order is on the rack, ready to ride.
     bool onBike = false;
@@ -40,6 +40,14 @@ public:
     void showRoute(bool shown) const;
     /// Shows the button that gets on, and binds it unless it is bound already.
     void offerRide();
+
+    /// Whether a rider `toBay` away from the spot (level, in metres), moving at `velocity`, has come to it within
+    /// `reach`: slowed down there, or heading into it rather than riding by.
+    static bool comesToBay(Vec3 toBay, Vec3 velocity, float reach);
+    /// Metres per second below which a rider within reach has stopped at the bay.
+    static constexpr float slowingSpeed = 1.5f;
+    /// The least cosine between the way a rider moves and the way to the bay for them to be heading into it.
+    static constexpr float headingInto = 0.8f;
 
     void onEnable() override { Particle->hide(); }
     void onFirstFrame() override { isSit = false; }

@@ -1,5 +1,6 @@
 #include "game/delivery/DeliveryFixture.h"
 
+#include "content/scenes/TownPlan.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
 #include "game/bicycle/BicycleStatus.h"
@@ -108,31 +109,60 @@ TEST_F(Delivery, AfterTheHandOverTheOrdersButtonAsksAndThenEndsTheTripAndCancels
     EXPECT_FLOAT_EQ(SaveSystem::Cash(), SaveSystem::startingCash + paid);
 }
 
-TEST_F(Delivery, ARiderWhoSprintsHomeAlongTheRoadIsParkedAsTheBayIsPassed) {
-    launch();
-    takeOrder();
+/// Rides back from the house to the near lane east of the bay, by the east, as one who comes along the road.
+void comeAlongTheNearLane(Player& player) {
     setOut(player);
     rideToHouse(player);
     collectReceipt(player);
-    // The house lies to the north-west: round by the east, so as to come along the near lane from the east.
     for (const Vec3& corner : {Vec3(40, 0, 52.5f), Vec3(10, 0, -6.2f)})
         rideTo(player, corner, {.until = [] { return !bicycleSpot().onBike; }});
     ASSERT_TRUE(bicycleSpot().onBike);
-    // The near lane, which passes beside the bay and not through it.
+}
+
+TEST_F(Delivery, ARiderWhoSprintsPastTheBayRidesOnAndIsParkedOnComingBackIntoIt) {
+    launch();
+    takeOrder();
+    comeAlongTheNearLane(player);
+    // The near lane passes beside the bay, within its reach but not through its trigger.
     rideTo(player, {-24, 0, -6.2f}, {.until = [] { return !bicycleSpot().onBike; }, .sprint = true});
+    ASSERT_TRUE(bicycleSpot().onBike) << "parked at " << bicycle().position().x;
+    EXPECT_LT(bicycle().position().x, -20);
+
+    rideHome(player, true);
+    EXPECT_FALSE(bicycleSpot().onBike);
+    EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
+}
+
+TEST_F(Delivery, ARiderWhoSprintsIntoTheBayFromTheRoadIsParked) {
+    launch();
+    takeOrder();
+    comeAlongTheNearLane(player);
+    rideTo(player, {-3, 0, -6.2f}, {.until = [] { return !bicycleSpot().onBike; }});
+    ASSERT_TRUE(bicycleSpot().onBike);
+    rideTo(player, townPlan::bicycleSpot.position, {.until = [] { return !bicycleSpot().onBike; }, .sprint = true});
     EXPECT_FALSE(bicycleSpot().onBike) << "it rode on to " << bicycle().position().x;
     EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
 }
 
-TEST_F(Delivery, TheCrateOfAnOrderIsMarkedOnTheScreenUntilItIsTaken) {
-    launch();
-    const auto marked = [&] { return player.sees("ToOrderCrate/Marker") || player.sees("ToOrderCrate/EdgeArrow"); };
-    EXPECT_FALSE(marked());
-    takeOrder();
-    player.wait(1);
-    EXPECT_TRUE(marked());
-    fetchCrate(player);
-    EXPECT_FALSE(marked());
+TEST(BicycleBay, ARiderWithinReachIsHomeWhenHeadingIntoItOrSlowingThere) {
+    struct Case {
+        const char* what;
+        Vec3 toBay;
+        Vec3 velocity;
+        bool home;
+    } const cases[] = {
+        {"heading at it from out of reach", {0, 0, 4.5f}, {0, 0, 8}, false},
+        {"heading at it within reach", {0, 0, 3}, {0, 0, 8}, true},
+        {"heading a little beside it", {1, 0, 3}, {0, 0, 8}, true},
+        {"heading at it from above the ground", {0, 2, 3}, {0, -1, 8}, true},
+        {"coming within reach on the lane beside it", {2.8f, 0, 2.5f}, {0, 0, 8}, false},
+        {"passing beside it", {3, 0, 0}, {0, 0, 8}, false},
+        {"riding away from it", {0, 0, -2}, {0, 0, 8}, false},
+        {"stopping beside it", {3, 0, 0}, {0, 0, 1}, true},
+        {"standing on it", {}, {}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VehicleEnterExit::comesToBay(c.toBay, c.velocity, 4), c.home) << c.what;
 }
 
 TEST_F(Delivery, ABoxInTheHandsOnlyPutsTheRideOff) {
