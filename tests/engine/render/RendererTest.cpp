@@ -184,6 +184,26 @@ TEST_P(RendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItCoversIt) {
     }
 }
 
+TEST_P(RendererTest, WhatAnOpaquePanelHidesCostsNothingButWhatPeepsOutShows) {
+    air.quality = Quality::Medium;
+    const Quad ground{.center = {320, 180}, .size = {600, 320}, .color = colors::red};
+    const Quad hidden{.center = {300, 170}, .size = {60, 40}, .color = colors::green, .radius = 8};
+    const Quad peeping{.center = {140, 180}, .size = {60, 40}, .color = colors::green, .radius = 8};
+    const Quad panel{.center = {320, 180}, .size = {300, 200}, .color = colors::white, .radius = 12};
+    overlay.quads = {ground, peeping, panel};
+    const int withoutIt = cost().triangles;
+    overlay.quads = {ground, hidden, peeping, panel};
+    EXPECT_EQ(cost().triangles, withoutIt);
+
+    EXPECT_PRED2(looksLike, pixel({320, 180}), colors::white);
+    EXPECT_PRED2(looksLike, pixel({300, 170}), colors::white);
+    EXPECT_PRED2(looksLike, pixel({150, 180}), colors::green) << "half under the panel";
+    EXPECT_PRED2(looksLike, pixel({172, 180}), colors::white);
+    EXPECT_PRED2(looksLike, pixel({320, 83}), colors::white) << "just inside the panel's edge";
+    for (const Vec2& aside : {Vec2(160, 40), Vec2(160, 300), Vec2(40, 180), Vec2(600, 180), Vec2(320, 78)})
+        EXPECT_PRED2(looksLike, pixel(aside), colors::red) << aside.x << ", " << aside.y;
+}
+
 TEST_P(RendererTest, MorePicturesThanTheAtlasHoldsAllShow) {
     for (int i = 0; i < 6; ++i) {
         const auto paint = [i] { return Pixels(500, 500, {float(i) / 5, 0, 0, 1}); };

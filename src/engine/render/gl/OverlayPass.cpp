@@ -12,6 +12,10 @@ constexpr float largeArea = 30'000;
 /// Pixels by which a quad that hides the world falls short of the colour that will cover it: more than a world drawn
 /// at a lower resolution spreads when it is enlarged.
 constexpr float occluderInset = 4;
+/// Pixels by which a cover falls short of the opaque middle of its quad, so that what it hides lies well inside.
+constexpr float coverInset = 1;
+/// Square pixels of a plain middle that a cover must hide before the middle is cut around it.
+constexpr float worthCutting = 4'000;
 /// A sheet is drawn this share of the way to the eye, so that it never flickers against the board that it lies on.
 constexpr float sheetPull = 0.001f;
 
@@ -46,6 +50,17 @@ bool isGlyph(const Quad& quad) {
 
 Program variant(std::string_view name) {
     return {shaders::overlayVertex, shaders::overlayFragment, fmt::format("#define {}", name)};
+}
+
+bool isOpaque(const Quad& quad) {
+    // Blending leaves nothing of what lies under a colour that is opaque to its bottom edge.
+    return quad.color.a >= 1 && quad.bottomShade.a >= 1 && !quad.picture && !isGlyph(quad);
+}
+
+/// Half the size of the box that holds a turned rectangle.
+Vec2 turnedHalf(Vec2 half, float degrees) {
+    const float cosine = std::abs(cosDegrees(degrees)), sine = std::abs(sinDegrees(degrees));
+    return {cosine * half.x + sine * half.y, sine * half.x + cosine * half.y};
 }
 
 bool overlap(const Bounds& a, const Bounds& b) {
@@ -99,21 +114,30 @@ void OverlayPass::drawSheets(const Overlay& overlay, const Viewpoint& viewpoint)
 
 void OverlayPass::drawScreen(const Overlay& overlay, Vec2 screenSize) {
     const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
-    for (const Quad& quad : overlay.quads)
-        add(quad, toClip, true);
+    findCovers(overlay.quads);
+    for (std::size_t i = 0; i < overlay.quads.size(); ++i)
+        add(overlay.quads[i], toClip, true, std::span(covers).first(before[i]));
     State{.depth = Depth::Ignore, .blend = true}.apply();
     flush();
 }
 
-void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen) {
+void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen, std::span<const Cover> inFront) {
     const bool hasRim = quad.border > 0 && quad.borderColor.a > 0;
     if (quad.size.x <= 0 || quad.size.y <= 0 || (quad.color.a <= 0 && !hasRim) || (isGlyph(quad) && !glyphs))
         return;
     const Vec2 half = quad.size / 2.0f;
-    if (isGlyph(quad) || quad.picture)
+    const bool isFlat = isGlyph(quad) || quad.picture;
+    const Vec2 outer = isFlat ? half : half + quad.softness + 1.0f;
+    const Vec2 reach = turnedHalf(outer, quad.rotation);
+    const auto hides = [&](const Cover& cover) {
+        return glm::all(glm::lessThanEqual(cover.low, quad.center - reach)) &&
+               glm::all(glm::greaterThanEqual(cover.high, quad.center + reach));
+    };
+    if (std::ranges::any_of(inFront, hides))
+        return;
+    if (isFlat)
         return addPart(quad, toClip, -half, half, isGlyph(quad) ? Kind::Glyph : Kind::Picture);
 
-    const Vec2 outer = half + quad.softness + 1.0f;
     const std::optional<Vec2> middle = plainMiddle(quad);
     if (!onScreen || !middle)
         return addPart(quad, toClip, -outer, outer, Kind::Rectangle);
@@ -122,7 +146,55 @@ void OverlayPass::add(const Quad& quad, const Mat4& toClip, bool onScreen) {
     addPart(quad, toClip, {-outer.x, inner.y}, outer, Kind::Rectangle);
     addPart(quad, toClip, {-outer.x, -inner.y}, {-inner.x, inner.y}, Kind::Rectangle);
     addPart(quad, toClip, {inner.x, -inner.y}, {outer.x, inner.y}, Kind::Rectangle);
-    addPart(quad, toClip, -inner, inner, Kind::Fill);
+    addUncovered(quad, toClip, -inner, inner, inFront);
+}
+
+void OverlayPass::addUncovered(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high,
+                               std::span<const Cover> inFront) {
+    // Only a quad that is not turned has its own corners along the screen's. A corner cut into a shaded one would
+    // round its colour afresh, a shade off the colour there.
+    const bool mayCut = quad.rotation == 0 && quad.bottomShade == colors::white;
+    const auto cuts = [&](const Cover& cover) {
+        const Vec2 size = glm::min(high, cover.high - quad.center) - glm::max(low, cover.low - quad.center);
+        return size.x > 0 && size.y > 0 && size.x * size.y >= worthCutting;
+    };
+    const auto cover = mayCut ? std::ranges::find_if(inFront, cuts) : inFront.end();
+    if (cover == inFront.end())
+        return addPart(quad, toClip, low, high, Kind::Fill);
+
+    // What lies above, below, left and right of the cover, each cut around the covers further back.
+    const Vec2 hiddenLow = glm::max(low, cover->low - quad.center);
+    const Vec2 hiddenHigh = glm::min(high, cover->high - quad.center);
+    const std::span<const Cover> rest(std::next(cover), inFront.end());
+    const std::array<std::pair<Vec2, Vec2>, 4> around{{{low, {high.x, hiddenLow.y}},
+                                                       {{low.x, hiddenHigh.y}, high},
+                                                       {{low.x, hiddenLow.y}, {hiddenLow.x, hiddenHigh.y}},
+                                                       {{hiddenHigh.x, hiddenLow.y}, {high.x, hiddenHigh.y}}}};
+    for (const auto& [from, to] : around)
+        if (from.x < to.x && from.y < to.y)
+            addUncovered(quad, toClip, from, to, rest);
+}
+
+std::optional<OverlayPass::Cover> OverlayPass::coverOf(const Quad& quad) {
+    const std::optional<Vec2> middle = isOpaque(quad) && quad.rotation == 0 ? plainMiddle(quad) : std::nullopt;
+    if (!middle)
+        return std::nullopt;
+    const Vec2 half = *middle - coverInset;
+    const Cover cover{glm::max(quad.center - half, Vec2(quad.clip)),
+                      glm::min(quad.center + half, Vec2(quad.clip.z, quad.clip.w))};
+    if (!glm::all(glm::lessThan(cover.low, cover.high)))
+        return std::nullopt;
+    return cover;
+}
+
+void OverlayPass::findCovers(const std::vector<Quad>& quads) {
+    covers.clear();
+    before.resize(quads.size());
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        before[i] = covers.size();
+        if (const std::optional<Cover> cover = coverOf(quads[i]))
+            covers.push_back(*cover);
+    }
 }
 
 std::optional<Vec2> OverlayPass::plainMiddle(const Quad& quad) {
@@ -135,9 +207,7 @@ std::optional<Vec2> OverlayPass::plainMiddle(const Quad& quad) {
 void OverlayPass::drawOccluders(const Overlay& overlay, Vec2 screenSize) {
     const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
     for (const Quad& quad : overlay.quads) {
-        // Blending leaves nothing of what lies under a colour that is opaque to its bottom edge.
-        const bool isOpaque = quad.color.a >= 1 && quad.bottomShade.a >= 1 && !quad.picture && !isGlyph(quad);
-        const std::optional<Vec2> middle = isOpaque ? plainMiddle(quad) : std::nullopt;
+        const std::optional<Vec2> middle = isOpaque(quad) ? plainMiddle(quad) : std::nullopt;
         // Short of the colour on every side, so that the world still shows wherever the colour does not.
         if (middle && glm::all(glm::greaterThan(*middle, Vec2(occluderInset))))
             addPart(quad, toClip, -*middle + occluderInset, *middle - occluderInset, Kind::Fill);

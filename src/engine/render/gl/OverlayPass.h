@@ -31,6 +31,11 @@ private:
 
     enum class Kind { Fill, Rectangle, Picture, Glyph };
 
+    /// Pixels of the screen that a quad paints in opaque colour, so that nothing drawn before it shows there.
+    struct Cover {
+        Vec2 low, high;
+    };
+
     /// One draw call.
     struct Batch {
         Kind kind;
@@ -38,9 +43,16 @@ private:
         std::vector<Bounds> areas; ///< What it covers of the screen.
     };
 
-    void add(const Quad& quad, const Mat4& toClip, bool onScreen);
+    /// `inFront` are the covers of the quads drawn after it on the screen.
+    void add(const Quad& quad, const Mat4& toClip, bool onScreen, std::span<const Cover> inFront = {});
     /// The middle of a large quad on the screen, which is drawn with the plainest shader. Empty for a small one.
     static std::optional<Vec2> plainMiddle(const Quad& quad);
+    /// Where a quad on the screen is opaque, if it is large and opaque enough to be worth knowing.
+    static std::optional<Cover> coverOf(const Quad& quad);
+    /// Lists, for each quad from the last, the covers of those after it.
+    void findCovers(const std::vector<Quad>& quads);
+    /// The plain middle of a quad, leaving out what the covers hide.
+    void addUncovered(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, std::span<const Cover> inFront);
     void addPart(const Quad& quad, const Mat4& toClip, Vec2 low, Vec2 high, Kind kind);
     Vec4 textureArea(const Quad& quad) const;
     Batch& batchFor(Kind kind, const Bounds& area);
@@ -55,6 +67,8 @@ private:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Cover> covers;       ///< Of the screen's quads, from the front.
+    std::vector<std::size_t> before; ///< How many of `covers` lie in front of each quad.
 };
 
 } // namespace pantry::gl
