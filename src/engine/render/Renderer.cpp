@@ -126,7 +126,7 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     target ? target->bind() : bindScreen();
     clearTo(atmosphere().sky.horizon);
     interface.drawOccluders(overlay, device().screenSize);
-    surfaces.occlude(view);
+    surfaces.occlude(view, interface.occluded());
     surfaces.look(view);
     const bool flushEarly = software && level.samples == 0;
     surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr, flushEarly);

@@ -184,6 +184,22 @@ TEST_P(RendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItCoversIt) {
     }
 }
 
+TEST_P(RendererTest, TheWorldWhollyBehindAnOpaquePanelIsNotSent) {
+    place(square(colors::green), {-4, 0, 0});
+    MeshView& behind = place(square(colors::red), {4, 0, 0}, true);
+    overlay.quads.push_back({.center = camera.toScreen({4, 0, 0}).value(), .size = {220, 220}, .color = colors::white});
+    const int withIt = cost().triangles;
+    EXPECT_PRED2(looksLike, colorAt({-4, 0, 0}), colors::green);
+    EXPECT_PRED2(looksLike, colorAt({4, 0, 0}), colors::white);
+    behind.hide();
+    EXPECT_EQ(cost().triangles, withIt);
+
+    overlay.quads.back().color.a = 0.99f;
+    const int seen = cost().triangles;
+    behind.show();
+    EXPECT_EQ(cost().triangles, seen + 2) << "through a panel that is not quite opaque";
+}
+
 TEST_P(RendererTest, WhatAnOpaquePanelHidesCostsNothingButWhatPeepsOutShows) {
     air.quality = Quality::Medium;
     const Quad ground{.center = {320, 180}, .size = {600, 320}, .color = colors::red};

@@ -67,6 +67,16 @@ void Occlusion::fill(Vec3 a, Vec3 b, Vec3 c) {
     }
 }
 
+void Occlusion::cover(const Area& area) {
+    // Only cells that lie wholly inside it, so that whatever a covered cell hides lies under the area.
+    const Vec2 grid(columns, rows);
+    const glm::ivec2 first = glm::ceil(glm::clamp(area.low, 0.0f, 1.0f) * grid);
+    const glm::ivec2 end = glm::floor(glm::clamp(area.high, 0.0f, 1.0f) * grid);
+    for (int row = first.y; row < end.y; ++row)
+        for (int column = first.x; column < end.x; ++column)
+            nearness[row][column] = std::numeric_limits<float>::infinity();
+}
+
 bool Occlusion::hides(const Bounds& box) const {
     Bounds seen;
     const Vec4 origin = worldToGrid * Vec4(box.low, 1);

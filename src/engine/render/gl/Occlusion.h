@@ -9,9 +9,15 @@ namespace pantry::gl {
 class Occlusion {
 public:
     using Triangle = std::array<Vec3, 3>;
+    /// Part of the screen, in shares of its width and height from the bottom left.
+    struct Area {
+        Vec2 low, high;
+    };
 
     void begin(const Mat4& worldToClip);
     void add(const Triangle& triangle);
+    /// Something on the screen, nearer than anything in the world, hides this area.
+    void cover(const Area& area);
     bool hides(const Bounds& box) const;
 
 private:

@@ -206,11 +206,19 @@ std::optional<Vec2> OverlayPass::plainMiddle(const Quad& quad) {
 
 void OverlayPass::drawOccluders(const Overlay& overlay, Vec2 screenSize) {
     const Mat4 toClip = glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f);
+    occluderAreas.clear();
     for (const Quad& quad : overlay.quads) {
         const std::optional<Vec2> middle = isOpaque(quad) ? plainMiddle(quad) : std::nullopt;
         // Short of the colour on every side, so that the world still shows wherever the colour does not.
-        if (middle && glm::all(glm::greaterThan(*middle, Vec2(occluderInset))))
-            addPart(quad, toClip, -*middle + occluderInset, *middle - occluderInset, Kind::Fill);
+        if (!middle || !glm::all(glm::greaterThan(*middle, Vec2(occluderInset))))
+            continue;
+        addPart(quad, toClip, -*middle + occluderInset, *middle - occluderInset, Kind::Fill);
+        if (const std::optional<Cover> cover = coverOf(quad)) {
+            // Up from the bottom, and short of the colour by as much as the marks in depth are.
+            const Vec2 low = (cover->low + (occluderInset - coverInset)) / screenSize;
+            const Vec2 high = (cover->high - (occluderInset - coverInset)) / screenSize;
+            occluderAreas.push_back({{low.x, 1 - high.y}, {high.x, 1 - low.y}});
+        }
     }
     if (corners.empty())
         return;

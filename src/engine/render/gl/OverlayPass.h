@@ -15,6 +15,8 @@ public:
     /// Before the world: marks where the screen's quads will cover it in opaque colour as nearer than anything, so
     /// that none of the world is shaded there. Draws no colour.
     void drawOccluders(const Overlay& overlay, Vec2 screenSize);
+    /// What the last call marked, so that the world need not send what lies wholly behind it.
+    const std::vector<Occlusion::Area>& occluded() const { return occluderAreas; }
     void drawSheets(const Overlay& overlay, const Viewpoint& viewpoint);
     void drawScreen(const Overlay& overlay, Vec2 screenSize);
 
@@ -67,6 +69,7 @@ private:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Occlusion::Area> occluderAreas;
     std::vector<Cover> covers;       ///< Of the screen's quads, from the front.
     std::vector<std::size_t> before; ///< How many of `covers` lie in front of each quad.
 };

@@ -36,8 +36,10 @@ SurfacePass::SurfacePass(bool everyTriangle)
       props(everyTriangle),
       skins(everyTriangle) {}
 
-void SurfacePass::occlude(Viewpoint& viewpoint) {
+void SurfacePass::occlude(Viewpoint& viewpoint, std::span<const Occlusion::Area> covered) {
     scenery.findWalls(viewpoint, occlusion);
+    for (const Occlusion::Area& area : covered)
+        occlusion.cover(area);
     viewpoint.occlusion = &occlusion;
 }
 

@@ -18,8 +18,9 @@ public:
 
     /// Once a frame, before anything else.
     void update() { scenery.update(); }
-    /// Lets a viewpoint leave out what the scenery hides from it, until the next call.
-    void occlude(Viewpoint& viewpoint);
+    /// Lets a viewpoint leave out what the scenery, and the areas covered on the screen, hide from it, until the next
+    /// call.
+    void occlude(Viewpoint& viewpoint, std::span<const Occlusion::Area> covered = {});
     /// Chooses what the calls below draw.
     void look(const Viewpoint& viewpoint);
 
