@@ -74,13 +74,12 @@ struct Renderer::Passes {
     void prepareTargets(const QualityLevel& level);
     void drawWorld(const Camera& camera, const Overlay& overlay);
 
-    /// A software renderer fills pixels only once it is flushed, and until then this thread sends the rest of the
-    /// frame while its own threads stand idle. Flushing as the larger passes end lets them fill those meanwhile. A
-    /// tiling graphics card would pay for each flush by storing its tiles, and multisampled ones cost memory.
+    /// A software renderer is sent each frame whole: flushing it part way, so that its threads fill pixels while the
+    /// rest is sent, cost more of the processor, and more time, than it saved.
     const bool software = isSoftwareRenderer();
     /// Multisampling triples the cost of a frame in software, so there only the highest quality has it.
     bool thrifty = software;
-    /// Only decides how triangles are sent: the flushes and the multisampling above follow the driver.
+    /// Only decides how triangles are sent: the multisampling above follows the driver.
     const DrawPath path;
     gl::SurfacePass surfaces;
     gl::FlatPainter flat;
@@ -128,10 +127,7 @@ void Renderer::Passes::drawWorld(const Camera& camera, const Overlay& overlay) {
     interface.drawOccluders(overlay, device().screenSize);
     surfaces.occlude(view, interface.occluded());
     surfaces.look(view);
-    const bool flushEarly = software && level.samples == 0;
-    surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr, flushEarly);
-    if (flushEarly)
-        glFlush();
+    surfaces.drawSolid(lighting, shadows ? &*shadows : nullptr);
     sky.draw(flat, view.worldToClip, atmosphere().sky, lighting.toSun);
     groundMarks.draw(flat, view);
     interface.drawSheets(overlay, view);

@@ -22,7 +22,6 @@ public:
     /// Draws the large, solid triangles in view into `occlusion`.
     void findWalls(const Viewpoint& viewpoint, Occlusion& occlusion) const;
     void collect(const Viewpoint& viewpoint, DrawList& list);
-    bool drawsWith(const Draw& draw) const { return draw.geometry == &geometry; }
 
 private:
     struct Triangle {

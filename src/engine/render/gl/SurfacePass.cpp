@@ -81,7 +81,7 @@ void SurfacePass::drawDepth() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows, bool flushFirst) {
+void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows) {
     const Program& program = shadows ? whenNeeded(shadowed, "#define SHADOWED") : plain;
     State{.cullBackFaces = true}.apply();
     useLit(program, lighting);
@@ -91,7 +91,7 @@ void SurfacePass::drawSolid(const Lighting& lighting, const ShadowMap* shadows, 
         program.set("shadowLift", shadows->texelSize);
         program.set("shadowBlur", 0.5f / float(shadows->side));
     }
-    drawAll(program, false, flushFirst);
+    drawAll(program, false);
 }
 
 void SurfacePass::drawSeeThrough(const Lighting& lighting) {
@@ -116,16 +116,12 @@ void SurfacePass::useLit(const Program& program, const Lighting& lighting) const
     program.set("roomHigh[1]", lighting.rooms[1].high);
 }
 
-void SurfacePass::drawAll(const Program& program, bool seeThrough, bool flushFirst) {
+void SurfacePass::drawAll(const Program& program, bool seeThrough) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     std::optional<Finish> finish;
     for (const Draw& draw : list.draws) {
         if (draw.finish.seeThrough != seeThrough)
             continue;
-        if (flushFirst && scenery.drawsWith(draw)) {
-            glFlush();
-            flushFirst = false;
-        }
         if (finish != draw.finish)
             setFinish(program, finish.emplace(draw.finish));
         draw.geometry->bind();

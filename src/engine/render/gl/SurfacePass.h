@@ -25,13 +25,12 @@ public:
     void look(const Viewpoint& viewpoint);
 
     void drawDepth();
-    /// With `flushFirst`, what comes before the scenery is handed to the graphics driver before the scenery is sent.
-    void drawSolid(const Lighting& lighting, const ShadowMap* shadows, bool flushFirst);
+    void drawSolid(const Lighting& lighting, const ShadowMap* shadows);
     void drawSeeThrough(const Lighting& lighting);
 
 private:
     void useLit(const Program& program, const Lighting& lighting) const;
-    void drawAll(const Program& program, bool seeThrough, bool flushFirst = false);
+    void drawAll(const Program& program, bool seeThrough);
 
     /// Compiles a shadows-only program the first time that it is needed.
     static const Program& whenNeeded(std::optional<Program>& program, std::string_view defines);
