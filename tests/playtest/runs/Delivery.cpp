@@ -194,12 +194,26 @@ private:
                 acceptCall(player);
             };
             takePayment(player);
-            // A poll that fell in a rebuild of the stock list missed: the phone then rings at the next one.
-            player.waitUntil("the call", [this] { return !onRing; }, 10 + 30);
+            awaitTheCallAfterPayment();
         }
         player.frameSeconds = usualFrame;
         leaveStation(player);
         cancel();
+    }
+
+    /// The call rings within a few seconds of the payment; if the poll for calls fell in a rebuild of the stock list
+    /// it missed, and the phone rings at the next one, up to 30 s later. That one may fall in the next shopper's sale,
+    /// which the call waits for: that shopper is served, and the time spent serving is not counted.
+    void awaitTheCallAfterPayment() {
+        double idle = 0;
+        for (int sales = 0; onRing; ++sales) {
+            player.expect(sales < 3, "the call rings at the first poll after the payment that finds no sale");
+            const double from = player.secondsPlayed();
+            player.waitUntil("the call", [this] { return !onRing || isAnyoneQueueing(); }, float(10 + 30 - idle));
+            idle += player.secondsPlayed() - from;
+            if (onRing)
+                serveShopper(player);
+        }
     }
 
     /// A shop of a single row: a call comes only while something is left, and its caller hangs up as it sells out.
