@@ -100,6 +100,9 @@ private:
                         [this] { player.tap("WarehouseNews/Great!"); });
         player.whenever([this] { return callIsInTheWay(player); },
                         [this] { onRing ? std::exchange(onRing, nullptr)() : declineCall(player); });
+        // Shoppers who came after an order was taken can keep the counter busy until its time is up: take the time.
+        player.whenever([this] { return !lettingAnOrderRunOut && player.canTap("MoreTime"); },
+                        [this] { player.tap("MoreTime"); });
         setShopOpen(player, true);
     }
 
@@ -126,7 +129,6 @@ private:
 
     void takeOrder() {
         workUntilCalled([this] { acceptCall(player); });
-        // Shoppers who queued after the call can keep the counter busy until the countdown runs out: take the time.
         if (player.sees("OrderWarning"))
             player.tap("MoreTime");
         leaveStation(player);
@@ -245,6 +247,7 @@ private:
 
     void letAnOrderRunOut() {
         player.step("let an order run out");
+        lettingAnOrderRunOut = true;
         refillShelves(); // The call before may have left them too bare for shoppers or a call.
         workUntilCalled([this] {
             player.tap("AcceptBtn");
@@ -263,6 +266,7 @@ private:
             player.tap(player.sees("MoreTime") ? "MoreTime" : "OrderCancelled/OK");
             player.frame();
         }
+        lettingAnOrderRunOut = false;
         leaveStation(player);
     }
 
@@ -355,6 +359,7 @@ private:
     std::set<std::string> served;
     int calls = 0;
     float earned = 0;
+    bool lettingAnOrderRunOut = false; ///< Its warning is answered by the step itself.
 };
 
 const Run delivery{"delivery", "Calls declined, missed and cancelled, a crash, and a paid ride to every house",
