@@ -22,17 +22,20 @@ void buildSkipOffer(Gameplay& scene, UIManager& store) {
         return way.padding(6, 0).gap(2);
     };
     const Panel ways = offer.row(3).named("Ways");
-    compact(ways.button("Skip " + glyph(Icon::Energy) + "2", Icon::None, theme::orange))
-        .named("SkipForEnergy")
-        .bind(store, &UIManager::UseEnergyToskiptime);
+    const Ref<Button> skipForEnergy =
+        compact(ways.button("Skip " + glyph(Icon::Energy) + "2", Icon::None, theme::orange))
+            .named("SkipForEnergy")
+            .bind(store, &UIManager::UseEnergyToskiptime);
     compact(ways.adButton("Skip")).named("SkipForVideo").bind(store, &UIManager::ShowVideoToskiptime);
 
     // The countdown stops where it stood when the wait is skipped: the skip is seen in what takes the buttons' place.
     const Panel done = offer.row(3).named("Skipped").height(theme::touch).padding(6, 0).hidden();
     done.badge(Icon::Check, 22, theme::green);
     done.label("Box delivered", 13, theme::white);
-    offer.object().add<EveryFrame>([&store, ways, done, countdown] {
+    // Greyed while there is too little energy, rather than taking a tap that does nothing.
+    offer.object().add<EveryFrame>([&store, ways, done, countdown, skipForEnergy] {
         const bool skipped = store.hasReward;
+        skipForEnergy->interactable = store.canSkipForEnergy();
         ways.object().setShown(!skipped);
         done.object().setShown(skipped);
         countdown->color = skipped ? theme::faded(theme::gold, 0.45f) : theme::gold;

@@ -55,6 +55,11 @@ void DliveryController::onFrame() {
         callIsWaiting = false;
         showOrderPanel();
     }
+    if (timeUpIsWaiting && !isBusyAtStation()) {
+        timeUpIsWaiting = false;
+        if (isOrderPlaced && WarnTime == 0)
+            onTimeUp();
+    }
     // The shelves can run bare while the phone rings: the caller then hangs up, so that no empty order is taken.
     if (DliveryCall_Panel->isShown() && !couldFillAnOrder())
         DliveryCall_Panel->hide();
@@ -84,7 +89,7 @@ void DliveryController::OnCallAccept() {
     orderAccepted.raise();
     DliveryCall_Panel->hide();
     DeliveryCreateArrow->show();
-    LastWarning = false;
+    LastWarning = timeUpIsWaiting = false;
     WarningText->text.clear();
     BoxForDelivery->CanPickup = true;
     BoxForDelivery->setSolid(true);
@@ -173,6 +178,11 @@ void DliveryController::WarningTextRepeat() {
 }
 
 void DliveryController::onTimeUp() {
+    // Its card would cover the keypad, the change or the store's screen, and catch a press meant for them.
+    if (isBusyAtStation()) {
+        timeUpIsWaiting = true;
+        return;
+    }
     if (!LastWarning)
         return WarningPanel->show();
     DeleteAllOrders();

@@ -137,8 +137,9 @@ private:
     bool pack(Object& unit);
     Routine RemoveItem(ShopItem item);
 
-    bool LastWarning = false;   ///< The extension has been used.
-    bool callIsWaiting = false; ///< It comes up once the player is done at the station.
+    bool LastWarning = false;     ///< The extension has been used.
+    bool callIsWaiting = false;   ///< It comes up once the player is done at the station.
+    bool timeUpIsWaiting = false; ///< It ran out while the player was busy: what that brings waits.
     Job countdown;
 
     bool isActive = false; ///< The take buttons are set up for `itemSheft`.

@@ -57,6 +57,8 @@ public:
     static void MoveItems(std::vector<pantry::CartItem>& source, std::vector<pantry::CartItem>& destination);
 
     void StartCountdownRoutine(float totalTime);
+    /// Whether a box is on its way and there is the energy to skip its wait.
+    bool canSkipForEnergy() const;
     void UseEnergyToskiptime();
     void ShowVideoToskiptime();
     void RewadCallBack();

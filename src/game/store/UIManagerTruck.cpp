@@ -68,8 +68,12 @@ Routine UIManager::waitUnlessSkipped(int wholeSeconds) {
         co_await seconds(1);
 }
 
+bool UIManager::canSkipForEnergy() const {
+    return !hasReward && Parceling && prefs().getFloat("Energy") >= skipEnergy;
+}
+
 void UIManager::UseEnergyToskiptime() {
-    if (hasReward || !Parceling || prefs().getFloat("Energy") < skipEnergy)
+    if (!canSkipForEnergy())
         return;
     if (GameplayUI::instance)
         hud().UpdateEnergy(-skipEnergy);

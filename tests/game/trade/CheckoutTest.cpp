@@ -340,5 +340,34 @@ TEST_F(CallAtTheTill, ACallWaitsForTheWholeSaleFromTheShopperReachingTheCounter)
     player.waitUntil("the call", phoneIsRinging, 5);
 }
 
+// The countdown can run out while a shopper who came after the order pays: its card, and at the second zero the
+// cancel, wait for the payment, so that nothing comes up over the keypad.
+TEST_F(CallAtTheTill, TimeRunningOutMidSaleWaitsForThePayment) {
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "after the extension" : "at the first zero");
+        DliveryController& delivery = *DliveryController::Instance;
+        delivery.showOrderPanel();
+        acceptCall(player);
+        if (extended)
+            player.tap("MoreTime", 31);
+        queueShopper();
+        scanNext();
+        till().AutoScanCard();
+        player.waitUntil("the zero", [&] { return delivery.WarnTime == 0; }, 31);
+        player.wait(1);
+        EXPECT_TRUE(delivery.isOrderPlaced);
+        EXPECT_FALSE(player.sees("OrderWarning") || player.sees("OrderCancelled"));
+        EXPECT_TRUE(player.canTap("Keypad/Charge"));
+
+        enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+        payment().OnBill();
+        player.wait(0.2f);
+        EXPECT_TRUE(player.sees(extended ? "OrderCancelled" : "OrderWarning"));
+        EXPECT_EQ(delivery.isOrderPlaced, !extended);
+        player.tap(extended ? "OrderCancelled/OK" : "GiveUp", 1);
+        player.waitUntil("the shopper to leave", [] { return spawner().waitingCustomer.empty(); }, 10);
+    }
+}
+
 } // namespace
 } // namespace pantry

@@ -164,6 +164,21 @@ TEST_F(Store, ASkipIsSeenOnTheOfferAtOnceAndTheNextBoxCountsAfresh) {
     EXPECT_EQ(manager().countdownText->text, "43.0s");
 }
 
+TEST_F(Store, TheEnergySkipIsGreyedWithoutTheEnergyForIt) {
+    prefs().setFloat("Energy", 1);
+    buy(Flour, 1);
+    leaveStation(player);
+    player.wait(1);
+    EXPECT_TRUE(player.sees("SkipForEnergy") && player.canTap("SkipForVideo"));
+    EXPECT_FALSE(player.canTap("SkipForEnergy"));
+
+    hud().UpdateEnergy(1);
+    player.frame();
+    player.tap("SkipForEnergy");
+    EXPECT_TRUE(player.reads("Box delivered"));
+    EXPECT_EQ(prefs().getFloat("Energy"), 0);
+}
+
 TEST_F(Store, ABoxLeftByTheTruckIsMarkedUntilItIsPickedUpAndNotOnceSetDown) {
     const auto marked = [&] { return player.sees("ToParcel/Marker") || player.sees("ToParcel/EdgeArrow"); };
     buy(Flour, 1);

@@ -100,6 +100,9 @@ private:
                         [this] { player.tap("WarehouseNews/Great!"); });
         player.whenever([this] { return callIsInTheWay(player); },
                         [this] { onRing ? std::exchange(onRing, nullptr)() : declineCall(player); });
+        // Shoppers who came after an order was taken can keep the counter busy until its time is up: take the time.
+        player.whenever([this] { return !lettingAnOrderRunOut && player.canTap("MoreTime"); },
+                        [this] { player.tap("MoreTime"); });
         setShopOpen(player, true);
     }
 
@@ -126,7 +129,6 @@ private:
 
     void takeOrder() {
         workUntilCalled([this] { acceptCall(player); });
-        // Shoppers who queued after the call can keep the counter busy until the countdown runs out: take the time.
         if (player.sees("OrderWarning"))
             player.tap("MoreTime");
         leaveStation(player);
@@ -194,12 +196,26 @@ private:
                 acceptCall(player);
             };
             takePayment(player);
-            // A poll that fell in a rebuild of the stock list missed: the phone then rings at the next one.
-            player.waitUntil("the call", [this] { return !onRing; }, 10 + 30);
+            awaitTheCallAfterPayment();
         }
         player.frameSeconds = usualFrame;
         leaveStation(player);
         cancel();
+    }
+
+    /// The call rings within a few seconds of the payment; if the poll for calls fell in a rebuild of the stock list
+    /// it missed, and the phone rings at the next one, up to 30 s later. That one may fall in the next shopper's sale,
+    /// which the call waits for: that shopper is served, and the time spent serving is not counted.
+    void awaitTheCallAfterPayment() {
+        double idle = 0;
+        for (int sales = 0; onRing; ++sales) {
+            player.expect(sales < 3, "the call rings at the first poll after the payment that finds no sale");
+            const double from = player.secondsPlayed();
+            player.waitUntil("the call", [this] { return !onRing || isAnyoneQueueing(); }, float(10 + 30 - idle));
+            idle += player.secondsPlayed() - from;
+            if (onRing)
+                serveShopper(player);
+        }
     }
 
     /// A shop of a single row: a call comes only while something is left, and its caller hangs up as it sells out.
@@ -231,6 +247,7 @@ private:
 
     void letAnOrderRunOut() {
         player.step("let an order run out");
+        lettingAnOrderRunOut = true;
         refillShelves(); // The call before may have left them too bare for shoppers or a call.
         workUntilCalled([this] {
             player.tap("AcceptBtn");
@@ -249,6 +266,7 @@ private:
             player.tap(player.sees("MoreTime") ? "MoreTime" : "OrderCancelled/OK");
             player.frame();
         }
+        lettingAnOrderRunOut = false;
         leaveStation(player);
     }
 
@@ -341,6 +359,7 @@ private:
     std::set<std::string> served;
     int calls = 0;
     float earned = 0;
+    bool lettingAnOrderRunOut = false; ///< Its warning is answered by the step itself.
 };
 
 const Run delivery{"delivery", "Calls declined, missed and cancelled, a crash, and a paid ride to every house",
