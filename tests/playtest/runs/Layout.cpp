@@ -19,12 +19,12 @@ bool isPanel(const Object& object) {
     return object.find<Canvas>() || object.find<Appear>();
 }
 
-/// Looks over a player's shoulder, and audits the screen whenever it has changed and come to rest.
+/// Looks over a player's shoulder, and audits the screen whenever it has changed, as it will look at rest.
 class Inspector {
 public:
     void watch() {
-        // A panel may be dismissed as soon as it has come to rest.
-        if (!std::exchange(awaitsRest, false) && ++frames % framesBetweenLooks != 0)
+        // While a panel makes its entrance it cannot yet be dismissed, so one look during it is enough to find it.
+        if (!std::exchange(entering, false) && ++frames % framesBetweenLooks != 0)
             return;
         std::vector<const Object*> showing;
         std::size_t look = 0;
@@ -35,10 +35,8 @@ public:
                 built.insert(pathOf(*object));
             if (!object->isActive())
                 continue;
-            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying()) {
-                awaitsRest = true;
-                return;
-            }
+            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying())
+                entering = true;
             showing.push_back(object);
             const auto* text = object->find<Text>();
             look = look * 31 + std::hash<const void*>()(object) + (text ? text->text.size() : 0);
@@ -107,7 +105,7 @@ private:
     std::set<std::string> built;
     std::size_t lastLook = 0;
     int frames = 0;
-    bool awaitsRest = false;
+    bool entering = false;
 };
 
 void playLayout(Player& host) {
