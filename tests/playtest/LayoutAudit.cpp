@@ -1,11 +1,13 @@
 #include "playtest/LayoutAudit.h"
 
 #include "content/screens/Theme.h"
+#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchControls.h"
@@ -175,17 +177,62 @@ std::vector<std::string> faultsOnThisScreen(const Supposition* supposed) {
     return faults;
 }
 
+/// While it lives, every entrance that is still playing is posed as it will be once it has come to rest; then
+/// whatever that changed is put back as it was.
+class EntrancesAtRest {
+public:
+    EntrancesAtRest() {
+        for (const Appear* entrance : world().findAll<Appear>()) {
+            if (!entrance->isPlaying())
+                continue;
+            Object& object = entrance->object();
+            auto& widget = object.get<Widget>();
+            kept.push_back({&object, widget.offset, widget.opacity, object.localScale()});
+            widget.offset -= entrance->displacement();
+            widget.opacity = 1;
+            if (entrance->fromScale != 1)
+                object.setLocalScale(1);
+        }
+    }
+    ~EntrancesAtRest() {
+        for (const Kept& each : kept) {
+            auto& widget = each.object->get<Widget>();
+            widget.offset = each.offset;
+            widget.opacity = each.opacity;
+            if (each.object->localScale() != each.scale)
+                each.object->setLocalScale(each.scale);
+        }
+    }
+    EntrancesAtRest(const EntrancesAtRest&) = delete;
+    EntrancesAtRest& operator=(const EntrancesAtRest&) = delete;
+
+private:
+    struct Kept {
+        Object* object;
+        Vec2 offset;
+        float opacity;
+        Vec3 scale;
+    };
+    std::vector<Kept> kept;
+};
+
 } // namespace
 
 std::vector<std::string> auditLayout(const Supposition* supposed) {
     const Vec2 actual = device().screenSize;
     std::map<std::string, std::string> screensByFault;
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1560, 720), Vec2(2340, 1080), Vec2(2560, 1080)}) {
-        device().screenSize = size;
-        const std::string screen = fmt::format(" {}x{}", size.x, size.y);
-        for (const std::string& fault : faultsOnThisScreen(supposed))
-            if (!screensByFault[fault].ends_with(screen))
-                screensByFault[fault] += screen;
+    {
+        // A panel may be dismissed the moment it stops moving, while another still eases in: each screen is judged
+        // as it will look at rest, whenever it is audited.
+        const EntrancesAtRest atRest;
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1280, 720), Vec2(1560, 720), Vec2(2340, 1080), Vec2(2560, 1080)}) {
+            device().screenSize = size;
+            const std::string screen = fmt::format(" {}x{}", size.x, size.y);
+            for (const std::string& fault : faultsOnThisScreen(supposed))
+                if (!screensByFault[fault].ends_with(screen))
+                    screensByFault[fault] += screen;
+        }
     }
     device().screenSize = actual;
     // Judging laid the widgets out for the last size: they are laid out again for the real one, which is what the

@@ -266,7 +266,9 @@ void turnBy(Player& player, Vec2 degrees) {
     player.wait(0.25f);
 }
 
-/// Out of sight: turns the way the lesson's pointer shows, or else looks round, a fixed turn at a time.
+/// Out of sight: turns the way the lesson's pointer shows, or else looks round, a fixed turn at a time, with the eyes
+/// brought to the height of the shop's things, a little lower and a little higher in turn. A view left staring at
+/// the ceiling or the floor would otherwise go round without ever passing them.
 void lookFor(Player& player, const Object& thing, int turns) {
     if (const IndicatorTarget* pointer = pointerTo(thing)) {
         if (pointer->marker->isShown())
@@ -274,7 +276,9 @@ void lookFor(Player& player, const Object& thing, int turns) {
         const float way = pointer->edgeArrow->angle;
         return turnBy(player, Vec2(cosDegrees(way), sinDegrees(way)) * 45.0f);
     }
-    turnBy(player, {45, turns % 2 == 0 ? 8.0f : -8.0f});
+    constexpr float lookingAhead = 13; // Degrees down, as when walking.
+    const float pitch = walker().get<CharacterView>().gaze().x;
+    turnBy(player, {45, lookingAhead + (turns % 2 == 0 ? 8.0f : -8.0f) - pitch});
 }
 
 int look(Player& player, const Object& thing, const Player::Condition& found, int limit, bool mustFind) {

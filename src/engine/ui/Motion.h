@@ -14,6 +14,8 @@ public:
     Vec2 fromOffset{};
 
     bool isPlaying() const { return entrance.running(); }
+    /// What the entrance adds to its widget's offset just now; nothing once it is at rest.
+    Vec2 displacement() const { return shift; }
 
     void onEnable() override;
     void onDisable() override;

@@ -115,13 +115,17 @@ void GameManager::showInterstitalAds() {
 }
 
 // The notice comes as soon as it can be seen, but the ad itself waits for the player to finish what they are doing.
-// Over the store's screen or a card the notice would hide their words, so it gives way to them and is given again.
+// Over the store's screen or a card the notice would hide their words, so it gives way to them at once, even in its
+// first seconds, and is given again, for as long, once they are gone.
 Routine GameManager::announceInterstitial() {
+    constexpr double warning = 3; // Seconds that the notice stands before the ad may come.
     for (;;) {
         co_await until(mayAnnounce);
         ShowAdsCanv->show();
-        co_await seconds(3);
-        co_await until([] { return mayInterrupt() || !mayAnnounce(); });
+        const double shownAt = gameClock().now;
+        co_await until([shownAt] { return !mayAnnounce() || gameClock().now >= shownAt + warning; });
+        if (mayAnnounce())
+            co_await until([] { return mayInterrupt() || !mayAnnounce(); });
         if (mayInterrupt())
             break;
         ShowAdsCanv->hide();

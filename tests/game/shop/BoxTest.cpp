@@ -5,6 +5,7 @@
 #include "game/player/Characters.h"
 #include "game/shop/ItemBox.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/RaycastController.h"
 #include "game/shop/ShopTest.h"
 #include "game/state/GameEvents.h"
 
@@ -120,6 +121,23 @@ TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
     player.wait(1);
     EXPECT_FALSE(next.isPickup);
     EXPECT_EQ(parcelsOf(Flour).size(), 1u);
+}
+
+// Left staring at the ceiling or the floor, with its back to the bin, the view is brought level as it looks round.
+TEST_F(BoxTest, AViewTurnedAwayAndUpOrDownStillFindsTheBin) {
+    open([] {
+        setSelectedCharacter(firstPersonCharacter);
+        prefs().setInt("Flour", 1);
+    });
+    pickUp(Flour);
+    unpackBox(player);
+    for (const float downwards : {-60.0f, 60.0f}) {
+        SCOPED_TRACE(testing::Message() << "looking " << downwards << " degrees down");
+        walkTo(player, shopPlan::bin.inFront(1.9f));
+        turnView(player, shopPlan::bin.yaw, downwards);
+        faceBin(player);
+        EXPECT_TRUE(RaycastController::current().Dustbin);
+    }
 }
 
 TEST_F(BoxTest, TheBinAdviceGoesOnceReadOrTheBoxIsTakenUpOrAStationEntered) {

@@ -121,6 +121,26 @@ TEST_F(AdBreak, TheAdWaitsForTheCallToBeAnsweredAndForTheHandsToBeStill) {
     player.waitUntil("the ad", [&] { return adIsUp(); }, 2);
 }
 
+TEST_F(AdBreak, TheNoticeGivesWayToTheStoreAtOnceAndComesBackForItsFullTimeAfter) {
+    leaveStation(player);
+    player.wait(1);
+    bringSixthOccasion();
+    ASSERT_TRUE(isAnnounced());
+    player.wait(1);
+    computerStation().OnBuyerScreen();
+    player.frame();
+    EXPECT_FALSE(isAnnounced()) << "over the store's screen, in its first seconds";
+    player.waitFor(hud().Computer_UI);
+    player.wait(4);
+    EXPECT_FALSE(isAnnounced() || adIsUp()) << "at the store";
+
+    leaveStation(player);
+    player.waitUntil("the notice", [&] { return isAnnounced(); }, 2);
+    player.wait(2.5f);
+    EXPECT_FALSE(adIsUp()) << "before the notice has stood its time again";
+    player.waitUntil("the ad", [&] { return adIsUp(); }, 3);
+}
+
 TEST_F(Checkout, TheKeyboardTypesTheAmountAndItsCommaIsThePoint) {
     const Ref<Customer> shopper = queueShopper();
     scanNext();

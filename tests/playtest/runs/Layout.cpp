@@ -19,32 +19,26 @@ bool isPanel(const Object& object) {
     return object.find<Canvas>() || object.find<Appear>();
 }
 
-/// Looks over a player's shoulder, and audits the screen whenever it has changed and come to rest.
+/// Looks over a player's shoulder in every frame, and audits the screen whenever it has changed, as it will look at
+/// rest: a panel may be dismissed in the frame after it shows, or the moment it stops moving.
 class Inspector {
 public:
     void watch() {
-        // A panel may be dismissed as soon as it has come to rest.
-        if (!std::exchange(awaitsRest, false) && ++frames % framesBetweenLooks != 0)
-            return;
         std::vector<const Object*> showing;
         std::size_t look = 0;
         for (const Object* object : world().allObjects()) {
-            if (!object->find<Widget>())
+            if (!object->isActive() || !object->find<Widget>())
                 continue;
-            if (isPanel(*object))
-                built.insert(pathOf(*object));
-            if (!object->isActive())
-                continue;
-            if (const auto* entrance = object->find<Appear>(); entrance && entrance->isPlaying()) {
-                awaitsRest = true;
-                return;
-            }
             showing.push_back(object);
             const auto* text = object->find<Text>();
             look = look * 31 + std::hash<const void*>()(object) + (text ? text->text.size() : 0);
         }
-        if (std::exchange(lastLook, look) != look)
-            audit(showing);
+        if (std::exchange(lastLook, look) == look)
+            return;
+        for (const Object* object : world().allObjects())
+            if (object->find<Widget>() && isPanel(*object))
+                built.insert(pathOf(*object));
+        audit(showing);
     }
 
     std::vector<std::string> neverOpened() const {
@@ -59,8 +53,6 @@ public:
     int mostLeftLaidOut = 0; ///< Of the widgets, after an audit, those not where the real screen puts them.
 
 private:
-    static constexpr int framesBetweenLooks = 5;
-
     void audit(const std::vector<const Object*>& showing) {
         ++audits;
         for (const Object* object : showing)
@@ -106,8 +98,6 @@ private:
 
     std::set<std::string> built;
     std::size_t lastLook = 0;
-    int frames = 0;
-    bool awaitsRest = false;
 };
 
 void playLayout(Player& host) {
