@@ -145,9 +145,11 @@ void Grocer::takeLesson() {
 
 /// The lesson waits for as long as the shelves are bare, and asks for a price as the first lessons did.
 void Grocer::findSomethingToDeliver() {
-    player.waitUntil(
-        "the till has seen to the queue by itself", [] { return !isAtCounter() || shoppersWaiting() == 0; }, 90);
     // The lesson's call holds off through a sale, and rings the moment it is over: a person sees it come, and answers.
+    // Newcomers may keep the queue going for as long as the till serves it, so the call comes first.
+    player.waitUntil(
+        "the till has seen to the queue by itself, or the call",
+        [] { return phoneIsRinging() || !isAtCounter() || shoppersWaiting() == 0; }, 90);
     for (long frames = std::lround(1.5f / player.frameSeconds); frames > 0 && !phoneIsRinging(); --frames)
         player.frame();
     if (phoneIsRinging())
