@@ -105,6 +105,14 @@ void Grocer::doNextChore() {
     }
 }
 
+void Grocer::seeToOrder() {
+    const double deadline = player.secondsPlayed() + 10 * 60;
+    while (deliveries().isOrderPlaced) {
+        player.expect(player.secondsPlayed() < deadline, "an order taken is delivered");
+        doNextChore();
+    }
+}
+
 bool Grocer::canEndDay() const {
     return GameManager::Instance->EndDaybttn->isActive() && shoppersWaiting() == 0 && !deliveries().isOrderPlaced &&
            !lessonIsDue();
