@@ -1,5 +1,6 @@
 #include "playtest/Learning.h"
 
+#include "engine/render/MeshView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Motion.h"
@@ -147,9 +148,10 @@ private:
                     .until = isDistracted,
                     .keepInView = shown});
         if (!isDistracted() && thing) {
-            // A station offers its own button; anything else lights the dot or rims a button.
+            // A station offers its own button; anything else glows round its edge as it lights the dot, or rims a
+            // button. Something else nearer the crosshair may light the dot too: a neighbouring shelf, say.
             const auto offered = [&] {
-                return station ? station->btn->isShown() : dotIsLit() || pointedButton(player);
+                return station ? station->btn->isShown() : (dotIsLit() && glows(*thing)) || pointedButton(player);
             };
             const int drags = lookAt(player, *thing, [&] { return isDistracted() || offered(); }, 4, false);
             const bool withinReach =
@@ -187,6 +189,12 @@ private:
     }
 
     static bool dotIsLit() { return GameManager::Instance->RaycastDot->color != colors::white; }
+
+    static bool glows(const Object& thing) {
+        return std::ranges::any_of(thing.get<OutlineHandler>().Object, [](const Ref<Outline>& edge) {
+            return edge && edge->isEnabled() && edge->width > 0;
+        });
+    }
 
     Vec3 roundAbout(Vec3 place) const {
         const Vec3 away = normalizedOrZero(level(walker().position() - place));

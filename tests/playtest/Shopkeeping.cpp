@@ -247,7 +247,7 @@ void unpackBox(Player& player) {
         const ItemSheft* shelf = shelfWithRoomFor(kind);
         player.expect(shelf, fmt::format("a shelf has room for {}", nameOf(kind)));
         faceShelf(player, *shelf);
-        while (!contents.isEmpty && shelf->hasRoomFor(kind)) {
+        for (int lost = 0; !contents.isEmpty && shelf->hasRoomFor(kind);) {
             // Someone passing may have jostled the view off the shelf: it is looked at again.
             if (!hud().btn_Place->isShown())
                 faceShelf(player, *shelf);
@@ -255,7 +255,11 @@ void unpackBox(Player& player) {
             const int ads = player.adsWatched(); // One that opens under the finger swallows the tap.
             player.tap(hud().btn_Place, 15);
             const auto isDone = [&] { return contents.Itemcounter > placed || player.adsWatched() > ads; };
-            player.waitUntil("a unit to leave the box", isDone, 1);
+            // The view that eases back out, after something came between it and the character, may slide the crosshair
+            // off the shelf as the finger lands: the button goes, and the press with it. A person taps again.
+            player.waitUntil("a unit to leave the box", [&] { return isDone() || !hud().btn_Place->isShown(); }, 1);
+            if (!isDone())
+                player.expect(++lost < 4, "the crosshair stays on the shelf through a press of its place button");
             player.wait(0.15f);
         }
     }

@@ -65,6 +65,8 @@ private:
     }
 
     void prepareDay() {
+        // A call may be taken as the day closes, and its countdown would not wait for the errands of the next.
+        grocer.seeToOrder();
         leaveStation(player);
         investor.invest();
         grocer.orderStock();

@@ -105,6 +105,14 @@ void Grocer::doNextChore() {
     }
 }
 
+void Grocer::seeToOrder() {
+    const double deadline = player.secondsPlayed() + 10 * 60;
+    while (deliveries().isOrderPlaced) {
+        player.expect(player.secondsPlayed() < deadline, "an order taken is delivered");
+        doNextChore();
+    }
+}
+
 bool Grocer::canEndDay() const {
     return GameManager::Instance->EndDaybttn->isActive() && shoppersWaiting() == 0 && !deliveries().isOrderPlaced &&
            !lessonIsDue();
@@ -145,9 +153,11 @@ void Grocer::takeLesson() {
 
 /// The lesson waits for as long as the shelves are bare, and asks for a price as the first lessons did.
 void Grocer::findSomethingToDeliver() {
-    player.waitUntil(
-        "the till has seen to the queue by itself", [] { return !isAtCounter() || shoppersWaiting() == 0; }, 90);
     // The lesson's call holds off through a sale, and rings the moment it is over: a person sees it come, and answers.
+    // Newcomers may keep the queue going for as long as the till serves it, so the call comes first.
+    player.waitUntil(
+        "the till has seen to the queue by itself, or the call",
+        [] { return phoneIsRinging() || !isAtCounter() || shoppersWaiting() == 0; }, 90);
     for (long frames = std::lround(1.5f / player.frameSeconds); frames > 0 && !phoneIsRinging(); --frames)
         player.frame();
     if (phoneIsRinging())

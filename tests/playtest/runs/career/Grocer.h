@@ -13,6 +13,8 @@ public:
 
     /// Does the most pressing thing.
     void doNextChore();
+    /// Goes on with the chores until an order taken has been delivered.
+    void seeToOrder();
     bool canEndDay() const;
 
     static constexpr int daysWorth = 27; ///< Units.
