@@ -89,8 +89,7 @@ Routine TutorailMadeBykelm::placeOrder(std::string confirmation) {
     say(confirmation);
     reportEvent("beta_tutorial_Order_Placed");
     co_await seconds(1);
-    say("Good news! The " + highlighted("truck has been dispatched") +
-        " from the shop and will arrive any minute now.");
+    say("Good news! The " + highlighted("truck is on its way") + " from the wholesaler, and will be here any minute.");
     Indicator(FirstBox, true);
     co_await seconds(18);
     start(ResumeTutorialFromDiliveryTruck());
