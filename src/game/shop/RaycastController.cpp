@@ -348,7 +348,17 @@ void RaycastController::TaptoPick(Vec2 screenPosition) {
     } else if (target->tag == "ShopOpen") {
         shopOpenClose = componentOf<ShopOpenClose>(*target);
         GameReferance::instance->shopOpenClose->OnShopHandler();
+    } else if (isStationOutOfReach(*target)) {
+        tell(tooFar);
     }
+}
+
+// Within reach a station offers its button, and a tap on the desk or the counter itself needs no answer.
+bool RaycastController::isStationOutOfReach(const Object& target) const {
+    if (target.tag != "cashCounter" && target.tag != "Computer")
+        return false;
+    const OnScreenView* station = target.findAbove<OnScreenView>();
+    return station && !OnScreenView::inUse && station->object().isActive() && !isWithinReach(*station);
 }
 
 bool RaycastController::answersTaps(const Object& target) const {
@@ -358,7 +368,7 @@ bool RaycastController::answersTaps(const Object& target) const {
         return componentOf<PriceTagController>(target).Product != ShopItem::None;
     if (target.tag == "Dustbin")
         return boxHandler && boxHandler->isRubbish();
-    return target.tag == "ShopOpen";
+    return target.tag == "ShopOpen" || isStationOutOfReach(target);
 }
 
 /// A toast that goes by itself, unless something else has been said in it since.

@@ -104,8 +104,10 @@ private:
     void withdrawStation();
     void withdrawBicycle();
 
-    /// Whether a tap on it, within reach, would do something now.
+    /// Whether a tap on it, within reach, would do something now, or it is a station that is out of reach.
     bool answersTaps(const Object& target) const;
+    /// A station used from where the player stands, not from where the crosshair meets it.
+    bool isStationOutOfReach(const Object& target) const;
     void tell(std::string_view words);
     void aimAtBox(BoxHandler& box);
     bool carriesCrate() const;

@@ -222,6 +222,24 @@ TEST_F(StationTest, ATapOnTheSignFromTooFarSaysSoAndOneWithinReachTurnsIt) {
     }
 }
 
+TEST_F(StationTest, ATapOnAStationFromAcrossTheShopSaysToComeCloser) {
+    open();
+    for (const OnScreenView* station : {&computerStation(), &counterStation()}) {
+        const Object& place = station->object();
+        const Vec3 spot = station->PlayerDes ? station->PlayerDes->position() : place.toWorld({0, 0, -0.9f});
+        for (const auto& [stand, near] : {std::pair{Vec3(-1.5f, 0, 4.5f), false}, {spot, true}}) {
+            walkTo(player, standingPlaceNear(stand), {.within = 0.2f});
+            turnView(player, yawOf(level(place.position() - walker().position())), 10);
+            player.wait(0.5f);
+            tapThing(player, place);
+            player.wait(0.3f);
+            EXPECT_EQ(player.reads("Too far away"), !near) << place.name << " from " << stand.x << ", " << stand.z;
+            EXPECT_EQ(station->btn->isShown(), near) << place.name;
+            player.wait(3);
+        }
+    }
+}
+
 TEST_F(StationTest, TheShopWindowStopsWhatMovesButNotALook) {
     open();
     // Bodies and the camera collide with what lies in the default layer.
