@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "game/bicycle/CyclistAnimController.h"
 #include "game/state/GameReferance.h"
 
@@ -84,6 +85,44 @@ void RagdollJointConfig::onLateFrame() {
         joint->targetRotation = target->localRotation() * startingRotation;
     if (!std::exchange(onAnimatorIK, true))
         ragdollJointImitation->CopyInitialPositions();
+}
+
+void StaysOutOfScenery::onPhysicsStep() {
+    for (const Object* part : object().subtree())
+        for (const auto& component : part->components())
+            if (const auto* limb = dynamic_cast<const CapsuleCollider*>(component.get()); limb && limb->isRunning())
+                if (Body* body = limb->body())
+                    keepOut(*body, *limb);
+}
+
+// Spheres along the capsule's middle line, each moving as that point of the limb does, find what it would run into.
+void StaysOutOfScenery::keepOut(Body& body, const CapsuleCollider& limb) const {
+    constexpr float dt = GameClock::physicsStep;
+    const Object& bone = limb.object();
+    Vec3 along{};
+    along[limb.direction] = std::max(0.0f, limb.height / 2 - limb.radius);
+    const Vec3 middle = bone.toWorld(limb.center);
+    const Vec3 half = bone.rotation() * along;
+    const Vec3 pivot = body.position();
+    for (const float share : {-1.0f, 0.0f, 1.0f}) {
+        const Vec3 point = middle + half * share;
+        const Vec3 velocity = body.velocity + glm::cross(body.angularVelocity, point - pivot);
+        const float reach = glm::length(velocity) * dt;
+        // What moves less than a fraction of its own width in a step is held off by the contacts themselves.
+        if (reach < limb.radius * 0.25f)
+            continue;
+        // A cast passes by what it starts inside, so it sets out a radius behind: a limb already touching a post
+        // still sees it.
+        const Vec3 direction = velocity / (reach / dt);
+        const auto hit = physics().sphereCast({point - direction * limb.radius, direction}, limb.radius,
+                                              reach + limb.radius, {.ignore = &object(), .hitBodies = false});
+        if (!hit)
+            continue;
+        const float closing = -glm::dot(velocity, hit->normal);
+        const float allowed = std::max(0.0f, hit->distance - limb.radius) / dt;
+        if (closing > allowed)
+            body.velocity += hit->normal * (closing - allowed);
+    }
 }
 
 } // namespace pantry::TarvoScripts

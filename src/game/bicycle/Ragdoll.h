@@ -3,8 +3,10 @@
 #include "engine/core/Object.h"
 
 namespace pantry {
+class Body;
+class CapsuleCollider;
 class Joint;
-}
+} // namespace pantry
 
 namespace pantry::TarvoScripts {
 
@@ -65,6 +67,17 @@ private:
     Ref<RagdollJointImitation> ragdollJointImitation;
     Quat startingRotation = noRotation;
     bool onAnimatorIK = false;
+};
+
+/// Keeps a thrown body out of posts and walls. Its limbs are thin and may fly fast, and in one physics step an arm
+/// could pass a lamp post by, or a head sink into a wall, before anything pushed back: so each limb that would close
+/// more than its gap to the scenery in the next step closes only that gap.
+class StaysOutOfScenery : public Component {
+public:
+    void onPhysicsStep() override;
+
+private:
+    void keepOut(Body& body, const CapsuleCollider& limb) const;
 };
 
 } // namespace pantry::TarvoScripts

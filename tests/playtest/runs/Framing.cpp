@@ -220,11 +220,12 @@ float headShareDrawn(const Camera& camera, SkinnedMeshView& person) {
     return float(std::ranges::count(covered, true)) / (across * down);
 }
 
-bool isInsideSolid(Vec3 point) {
-    for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
-        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && solid->contains(point))
-            return true;
-    return false;
+/// The scenery that a ball there reaches into, if any: a lens sees into what lies within its near plane's reach.
+const Collider* solidReached(Vec3 point, float radius = 0) {
+    for (const Collider* solid : physics().sceneryIn({point - radius - 0.01f, point + radius + 0.01f}))
+        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && depthInside(*solid, point) > -radius)
+            return solid;
+    return nullptr;
 }
 
 struct Tightness {
@@ -238,7 +239,8 @@ struct Tightness {
     std::string solidName;
 };
 
-void checkEye(Vec3 lens, const Object* self, Tightness& seen);
+/// `reach` is how far round the lens it looks into: a head or a wall within it fills the picture's edge.
+void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach = 0);
 
 void measureTightness(Tightness& seen) {
     const Camera* camera = Camera::main();
@@ -267,19 +269,17 @@ void measureTightness(Tightness& seen) {
 }
 
 /// The lens stays out of scenery and out of everyone else's head.
-void checkEye(Vec3 lens, const Object* self, Tightness& seen) {
+void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach) {
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         if (!person->isEnabled() || person->tint.a <= fadedOut || (self && person->object().isAtOrBelow(*self)))
             continue;
         const float apart = glm::distance(lens, headCentre(const_cast<Object&>(person->object())));
         seen.nearestHead = std::min(seen.nearestHead, apart);
-        seen.insideHead += apart < headRadius;
+        seen.insideHead += apart < headRadius + reach;
     }
-    if (isInsideSolid(lens)) {
+    if (const Collider* solid = solidReached(lens, reach)) {
         ++seen.insideSolid;
-        for (const Collider* solid : physics().sceneryIn({lens - 0.01f, lens + 0.01f}))
-            if (!solid->isTrigger && solid->contains(lens))
-                seen.solidName = solid->object().name;
+        seen.solidName = solid->object().name;
     }
 }
 
@@ -418,6 +418,13 @@ void walkTightPlacesAsEveryone(Player& host) {
         }
 }
 
+/// How far from the lens the corners of its near plane lie: what comes closer is cut open at the picture's edge.
+float nearPlaneReach(const Camera& camera) {
+    const float up = std::tan(glm::radians(camera.fieldOfView / 2));
+    const Vec2 screen = device().screenSize;
+    return camera.nearPlane * std::sqrt(1 + up * up * (1 + glm::pow(screen.x / screen.y, 2.f)));
+}
+
 /// Rides into a wall from the bicycle's spot, along the pavement past the bench, the planters and a lamp post, and
 /// along the low wall of the warehouse's yard, watching the chase camera's eye all the while.
 void rideThroughTightPlaces(Player& host) {
@@ -445,11 +452,14 @@ void rideThroughTightPlaces(Player& host) {
     setOut(rider);
     Tightness seen;
     int frames = 0;
+    Sunk sunk;
     rider.afterFrame = [&] {
         if (const Camera* camera = Camera::main()) {
-            checkEye(camera->object().position(), nullptr, seen);
+            checkEye(camera->object().position(), nullptr, seen, nearPlaneReach(*camera));
             ++frames;
         }
+        if (const Sunk now = thrownRiderSunk(); now.depth > sunk.depth)
+            sunk = now;
     };
     const auto check = [&](const char* where) {
         fmt::print("ride: {}: nearest head {:.2f} m, inside a head {} frames, inside scenery {} frames {}\n", where,
@@ -460,7 +470,13 @@ void rideThroughTightPlaces(Player& host) {
         rider.expect(seen.insideSolid == 0,
                      fmt::format("the chase camera stays out of {} {}, not inside it for {} frames", seen.solidName,
                                  where, seen.insideSolid));
+        rider.expect(
+            sunk.depth <= thrownRiderSinks,
+            fmt::format(
+                "the thrown rider lies against what they hit {}, not {:.2f} m inside {} at ({:.2f}, {:.2f}, {:.2f})",
+                where, sunk.depth, sunk.into, sunk.at.x, sunk.at.y, sunk.at.z));
         seen = {};
+        sunk = {};
     };
     rider.step("crash into a wall");
     crashInto(rider, {-32, 0, -20});
