@@ -74,10 +74,16 @@ private:
 /// more than its gap to the scenery in the next step closes only that gap.
 class StaysOutOfScenery : public Component {
 public:
+    /// Something a limb would run into in the next step, and how fast it may close on it.
+    struct Face {
+        Vec3 normal{};
+        float closing = 0; ///< Metres a second.
+    };
+
     void onPhysicsStep() override;
 
 private:
-    void keepOut(Body& body, const CapsuleCollider& limb) const;
+    std::vector<Face> facesAhead(const Body& body, const CapsuleCollider& limb) const;
 };
 
 } // namespace pantry::TarvoScripts

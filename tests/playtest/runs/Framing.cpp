@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
+#include "game/bicycle/BicycleStatus.h"
 #include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
@@ -229,13 +230,14 @@ const Collider* solidReached(Vec3 point, float radius = 0) {
 }
 
 struct Tightness {
-    float headShare = 0;     ///< The most, of the character's head while drawn.
-    float shareNow = 0;      ///< In the last frame, drawn or not.
-    int fadedFrames = 0;     ///< With the character left out, the lens being too near.
-    float nearestHead = 100; ///< Of the lens to the middle of any drawn head.
-    int insideHead = 0;      ///< Frames with the lens inside a head.
-    int insideSolid = 0;     ///< Frames with the lens inside scenery.
-    int onCrosshair = 0;     ///< Frames with the character's body over the crosshair.
+    float headShare = 0;         ///< The most, of the character's head while drawn.
+    float shareNow = 0;          ///< In the last frame, drawn or not.
+    int fadedFrames = 0;         ///< With the character left out, the lens being too near.
+    float nearestHead = 100;     ///< Of the lens to the middle of any drawn head.
+    int insideHead = 0;          ///< Frames with the lens inside a head.
+    float nearestStranger = 100; ///< Of the lens to the middle of a drawn head not the character's, nor the rider's.
+    int insideSolid = 0;         ///< Frames with the lens inside scenery.
+    int onCrosshair = 0;         ///< Frames with the character's body over the crosshair.
     std::string solidName;
 };
 
@@ -276,6 +278,10 @@ void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach) {
         const float apart = glm::distance(lens, headCentre(const_cast<Object&>(person->object())));
         seen.nearestHead = std::min(seen.nearestHead, apart);
         seen.insideHead += apart < headRadius + reach;
+        const Ref<Object>& thrown = bicycle().get<TarvoScripts::BicycleStatus>().instantiatedRagdoll;
+        if (!person->object().isAtOrBelow(bicycle()) && !person->object().isAtOrBelow(walker()) &&
+            !(thrown && person->object().isAtOrBelow(*thrown)))
+            seen.nearestStranger = std::min(seen.nearestStranger, apart);
     }
     if (const Collider* solid = solidReached(lens, reach)) {
         ++seen.insideSolid;
@@ -418,6 +424,9 @@ void walkTightPlacesAsEveryone(Player& host) {
         }
 }
 
+/// Metres from the lens, within which a passer-by's head drawn while riding would fill a corner of the picture.
+constexpr float strangersKept = 1;
+
 /// How far from the lens the corners of its near plane lie: what comes closer is cut open at the picture's edge.
 float nearPlaneReach(const Camera& camera) {
     const float up = std::tan(glm::radians(camera.fieldOfView / 2));
@@ -462,14 +471,19 @@ void rideThroughTightPlaces(Player& host) {
             sunk = now;
     };
     const auto check = [&](const char* where) {
-        fmt::print("ride: {}: nearest head {:.2f} m, inside a head {} frames, inside scenery {} frames {}\n", where,
-                   seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName);
+        fmt::print("ride: {}: nearest head {:.2f} m, a passer-by's {:.2f} m, inside a head {} frames, inside scenery "
+                   "{} frames {}\n",
+                   where, seen.nearestHead, seen.nearestStranger, seen.insideHead, seen.insideSolid, seen.solidName);
         rider.expect(seen.insideHead == 0,
                      fmt::format("the chase camera stays out of every head {}, not inside one for {} frames", where,
                                  seen.insideHead));
         rider.expect(seen.insideSolid == 0,
                      fmt::format("the chase camera stays out of {} {}, not inside it for {} frames", seen.solidName,
                                  where, seen.insideSolid));
+        rider.expect(seen.nearestStranger > strangersKept,
+                     fmt::format("the chase camera leaves out a passer-by as it comes near them {}, not draws their "
+                                 "head {:.2f} m from the lens",
+                                 where, seen.nearestStranger));
         rider.expect(
             sunk.depth <= thrownRiderSinks,
             fmt::format(
@@ -495,6 +509,20 @@ void rideThroughTightPlaces(Player& host) {
     rideAt(rider, {35.3f, 0, -17.2f}, 3);
     rider.shot("along the low wall");
     check("along the low wall");
+    rider.step("ride slowly among the passers-by on the shops' pavement, looking round");
+    rideTo(rider, {24, 0, -4});
+    for (const Vec3& point : {Vec3(20, 0, -1.6f), Vec3(8, 0, -2), Vec3(-4, 0, -2.2f)}) {
+        for (float time = 0; time < 4; time += rider.frameSeconds) {
+            const float bearing = angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
+            rider.pushStick({glm::clamp(bearing / 30, -0.8f, 0.8f), 0.45f});
+            rider.frame();
+        }
+        rider.dragView({90, 0}, 0.8f);
+        rider.dragView({-180, 0}, 1.2f);
+    }
+    rider.releaseStick();
+    rider.shot("among the passers-by");
+    check("among the passers-by");
     rider.afterFrame = {};
     rider.quit();
 }
