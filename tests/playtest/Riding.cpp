@@ -2,6 +2,9 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/RouteLine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Solid.h"
+#include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/state/GameReferance.h"
 
@@ -64,6 +67,52 @@ void getBackOn(Player& player) {
     player.releaseStick();
     player.tap("Get back on");
     player.waitUntil("the rider to be back on", [] { return !isThrownOff(); }, 1);
+}
+
+float depthInside(const Collider& collider, Vec3 point) {
+    const Solid solid = Solid::of(collider);
+    const Vec3 local = glm::abs(glm::conjugate(solid.pose.rotation) * (point - solid.pose.position));
+    const Vec3 beyond = local - solid.shape.halfCore;
+    const float outside =
+        glm::length(glm::max(beyond, Vec3(0))) + std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.f);
+    return solid.shape.radius - outside;
+}
+
+// Every vertex of the figure where it is drawn, against the walls, posts and furniture round it.
+Sunk thrownRiderSunk() {
+    const Ref<Object>& ragdoll = bicycle().get<BicycleStatus>().instantiatedRagdoll;
+    Sunk deepest;
+    if (!isThrownOff() || !ragdoll)
+        return deepest;
+    for (const SkinnedMeshView* figure : SkinnedMeshView::allRunning()) {
+        if (!figure->mesh || !figure->object().isAtOrBelow(*ragdoll))
+            continue;
+        std::vector<Mat4> pose;
+        for (std::size_t i = 0; i < figure->bones.size(); ++i)
+            pose.push_back(figure->bones[i] ? figure->bones[i]->matrix() * figure->meshToBone.at(i)
+                                            : figure->object().matrix());
+        Extent reach{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : figure->mesh->vertices) {
+            const Vec3 point = glm::mix(Vec3(pose[vertex.bones[1]] * Vec4(vertex.position, 1)),
+                                        Vec3(pose[vertex.bones[0]] * Vec4(vertex.position, 1)), vertex.weight);
+            points.push_back(point);
+            reach = {glm::min(reach.low, point), glm::max(reach.high, point)};
+        }
+        for (const Collider* solid : physics().sceneryIn(reach)) {
+            // The town's floor, which the figure lies on, is a slab whose top is all that counts.
+            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->object().name == "Ground")
+                continue;
+            for (std::size_t i = 0; i < points.size(); ++i)
+                if (const float depth = depthInside(*solid, points[i]); depth > deepest.depth) {
+                    const Vertex& vertex = figure->mesh->vertices[i];
+                    const Ref<Object>& bone = figure->bones[vertex.weight >= 0.5f ? vertex.bones[0] : vertex.bones[1]];
+                    deepest = {depth, fmt::format("{} by its {}", solid->object().name, bone ? bone->name : ""),
+                               points[i]};
+                }
+        }
+    }
+    return deepest;
 }
 
 namespace {

@@ -5,6 +5,11 @@
 // Getting about on the bicycle, by its on-screen controls alone.
 namespace pantry {
 
+class Collider;
+
+/// So far, less than a shoe's sole, the drawn body may go into what it lies against.
+inline constexpr float thrownRiderSinks = 0.06f;
+
 struct Ride {
     /// Ends the ride once it holds. Without one, the ride ends at the end of the line.
     Player::Condition until;
@@ -25,5 +30,16 @@ void rideAt(Player& player, Vec3 point, float seconds);
 void crashInto(Player& player, Vec3 point);
 void getBackOn(Player& player);
 bool isThrownOff();
+
+/// How deep a point lies inside a collider: below zero outside it.
+float depthInside(const Collider& collider, Vec3 point);
+
+/// How deep the thrown rider, as drawn, lies inside anything solid but the ground, and in what; 0 while on the bicycle.
+struct Sunk {
+    float depth = 0;
+    std::string into;
+    Vec3 at{};
+};
+Sunk thrownRiderSunk();
 
 } // namespace pantry

@@ -111,11 +111,64 @@ struct Limb {
 
 constexpr Limb trunk[] = {{Hips, 0.15f, 0.1f},
                           {Chest, 0.16f, 0.15f, {-15, -25, -15}, {40, 25, 15}},
-                          {Head, 0.19f, 0.38f, {-30, -40, -20}, {30, 40, 20}}};
+                          {Head, 0.22f, 0.48f, {-30, -40, -20}, {30, 40, 20}}};
 constexpr Limb leftLimbs[] = {{LeftUpperArm, 0.06f, -0.26f, {-150, -40, -85}, {40, 40, 5}},
                               {LeftForearm, 0.055f, -0.34f, {-120, -10, -10}, {0, 10, 10}},
                               {LeftThigh, 0.085f, -0.37f, {-100, -20, -35}, {20, 20, 5}},
                               {LeftShin, 0.08f, -0.45f, {0, -5, -5}, {125, 5, 5}}};
+
+/// A shape that fills out a limb where the drawn body reaches past the capsule that turns with its joint: the feet,
+/// and for each character the width of the hips, the front of the thighs, and a hat's brim or crown or a ponytail.
+struct Filling {
+    Bone bone;
+    float radius;
+    float length;
+    Vec3 center;   ///< In the bone's space.
+    int direction; ///< The axis it lies along.
+};
+
+constexpr Filling feet[] = {{LeftFoot, 0.065f, 0.27f, {0, -0.025f, 0.035f}, 2},
+                            {RightFoot, 0.065f, 0.27f, {0, -0.025f, 0.035f}, 2}};
+
+void fill(Object& object, const Filling& filling) {
+    object.layer = townPlan::ridersLayer();
+    object.add<CapsuleCollider>(filling.radius, filling.length, filling.center).direction = filling.direction;
+}
+
+/// What fills out one character: a stouter one, and their apron, stand out further at the hips and thighs.
+std::vector<Filling> fillingsOf(const Look& look) {
+    const float stout = look.girth - 1;
+    const float thigh = 0.1f + 0.08f * stout, front = 0.16f + 0.24f * stout;
+    std::vector<Filling> all{{Hips, 0.16f + 0.16f * stout, 0.4f, {0, 0.02f, 0}, 0}};
+    for (const Bone bone : {LeftThigh, RightThigh})
+        all.push_back({bone, thigh, 0.34f, {0, -0.17f, front - thigh}, 1});
+    if (look.hat == Hat::Cap)
+        all.push_back({Head, 0.07f, 0.32f, {0, 0.35f, 0.16f}, 2});
+    else if (look.hat == Hat::Chef)
+        all.push_back({Head, 0.2f, 0.32f, {0, 0.45f, -0.05f}, 1});
+    else if (look.hair == Hair::Ponytail)
+        all.push_back({Head, 0.09f, 0.33f, {0, 0.11f, -0.29f}, 1});
+    return all;
+}
+
+/// Only the chosen character's fillings are solid: each bone that has some holds one object for each character.
+void addFillings(Object& ragdoll) {
+    for (const Filling& foot : feet)
+        fill(boneOf(ragdoll, foot.bone), foot);
+    std::map<Bone, std::vector<Ref<Object>>> perBone;
+    for (int index = 0; index < selectableCharacters; ++index)
+        for (const Filling& filling : fillingsOf(cast::player(index))) {
+            std::vector<Ref<Object>>& shapes = perBone[filling.bone];
+            while (std::ssize(shapes) <= index)
+                shapes.emplace_back(boneOf(ragdoll, filling.bone).addChild(fmt::format("Filling{}", shapes.size())));
+            fill(*shapes[index], filling);
+        }
+    for (auto& [bone, shapes] : perBone) {
+        while (std::ssize(shapes) < selectableCharacters)
+            shapes.emplace_back(boneOf(ragdoll, bone).addChild(fmt::format("Filling{}", shapes.size())));
+        boneOf(ragdoll, bone).add<BicycleCharacterSelection>().Cyclists = std::move(shapes);
+    }
+}
 
 void addLimb(Object& ragdoll, Object& copy, const Limb& limb) {
     Object& bone = boneOf(ragdoll, limb.bone);
@@ -156,6 +209,7 @@ void buildRagdoll(Object& ragdoll) {
         addLimb(ragdoll, copy, limb);
         addLimb(ragdoll, copy, mirrored(limb));
     }
+    addFillings(ragdoll);
     boneOf(ragdoll, Hips).add<BlobShadow>(0.55f);
     boneOf(ragdoll, Hips).add<InTheWay>(0.7f); // Passers-by step round a fallen rider.
 
@@ -164,6 +218,7 @@ void buildRagdoll(Object& ragdoll) {
     imitation.Stiffness = 40;
     imitation.jointAngularDamping = 3;
     imitation.toss = {-2, 3.2f, 1.6f};
+    ragdoll.add<StaysOutOfScenery>();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/bicycle/BicycleCamera.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/Solid.h"
+#include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/bicycle/PerfectMouseLook.h"
@@ -13,6 +15,10 @@ constexpr float clearance = 0.35f;
 /// Anything narrower than twice this may stand between the camera and the rider without the camera dodging it.
 constexpr float postRadius = 0.5f;
 constexpr CastFilter walls{.layers = defaultLayer, .hitBodies = false};
+/// Metres from the lens to a passer-by's body, within which they are left out of the picture, and beyond which they
+/// come back: the lens would look into their head, or fill the picture's edge with it.
+constexpr float tooNearTheLens = 1.1f, farEnoughBack = 1.3f;
+constexpr float personHeight = 1.8f;
 
 /// How far a point lies outside a box; 0 inside it.
 float gapTo(const Extent& box, Vec3 point) {
@@ -48,6 +54,32 @@ float roomAlong(Ray ray, float wanted) {
         travelled += intoPost;
     }
     return room;
+}
+
+/// The corners of the picture's near plane lie this far from the lens: nearer than this, a wall is seen cut open.
+constexpr float nearReach = 0.2f;
+
+/// Moves the lens out from scenery that the camera may not pass and that comes within the near plane's reach, such
+/// as a shop front beside a bicycle ridden along it, where no room behind is left.
+Vec3 clearOfScenery(Vec3 lens) {
+    for (int round = 0; round < 3; ++round) {
+        bool moved = false;
+        for (const Collider* solid : physics().sceneryIn({lens - nearReach, lens + nearReach})) {
+            if (solid->isTrigger || !(solid->object().layer & walls.layers) || solid->blocks != allLayers)
+                continue;
+            const Solid shape = Solid::of(*solid);
+            const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
+            const Vec3 outside = local - glm::clamp(local, -shape.shape.halfCore, shape.shape.halfCore);
+            const float gap = glm::length(outside) - shape.shape.radius;
+            if (gap >= nearReach || glm::length(outside) < 1e-4f)
+                continue;
+            lens += shape.pose.rotation * (outside / glm::length(outside)) * (nearReach - gap + 0.01f);
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return lens;
 }
 
 /// Under an awning or a balcony, the camera keeps below it.
@@ -104,9 +136,43 @@ void BicycleCamera::onLateFrame() {
         usedDistance = room;
         zVelocity = 0;
     }
-    object().setPosition(wantedPosition + backwards * usedDistance);
+    object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
     object().lookAt(subject + lookAtVector);
     lookAtVector = worldUp * lookAtHeight;
+    leaveOutPassersBy();
+}
+
+void BicycleCamera::onDisable() {
+    for (KeepsCharacterInShot::LeftOut& person : leftOut)
+        KeepsCharacterInShot::bringBack(person);
+    leftOut.clear();
+}
+
+// The rider, thrown or not, and whoever stands beside the bicycle are what the camera follows, and always drawn.
+void BicycleCamera::leaveOutPassersBy() {
+    const Object& bicycle = GameReferance::instance->bicycleController->object();
+    const auto* status = bicycle.find<BicycleStatus>();
+    const Object* thrown = status ? status->instantiatedRagdoll.get() : nullptr;
+    const Vec3 lens = object().position();
+    const auto apart = [&](const SkinnedMeshView& person) {
+        const Vec3 feet = person.object().position();
+        return KeepsCharacterInShot::distanceBetween(feet, feet + worldUp * personHeight, lens, lens);
+    };
+    std::erase_if(leftOut, [&](KeepsCharacterInShot::LeftOut& person) {
+        if (person.person && apart(*person.person) < farEnoughBack)
+            return false;
+        KeepsCharacterInShot::bringBack(person);
+        return true;
+    });
+    // A copy: leaving one out takes it off the list.
+    const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
+    for (SkinnedMeshView* person : people) {
+        const Object& figure = person->object();
+        if (figure.isAtOrBelow(bicycle) || (thrown && figure.isAtOrBelow(*thrown)) ||
+            (target && figure.isAtOrBelow(*target)) || apart(*person) >= tooNearTheLens)
+            continue;
+        leftOut.push_back(KeepsCharacterInShot::leaveOut(*person));
+    }
 }
 
 } // namespace pantry::TarvoScripts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/player/KeepsCharacterInShot.h"
 
 namespace pantry::TarvoScripts {
 
@@ -20,9 +21,16 @@ public:
 
     void onFirstFrame() override;
     void onLateFrame() override;
+    void onDisable() override;
+
+    /// How many passers-by it leaves out of the picture just now, for coming too close to the lens.
+    std::size_t leftOutCount() const { return leftOut.size(); }
 
 private:
+    void leaveOutPassersBy();
+
     Ref<PerfectMouseLook> perfectMouseLook;
+    std::vector<KeepsCharacterInShot::LeftOut> leftOut;
     Vec3 lookAtVector{};
     float usedDistance = 0;
     float yVelocity = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "game/bicycle/CyclistAnimController.h"
 #include "game/state/GameReferance.h"
 
@@ -84,6 +85,71 @@ void RagdollJointConfig::onLateFrame() {
         joint->targetRotation = target->localRotation() * startingRotation;
     if (!std::exchange(onAnimatorIK, true))
         ragdollJointImitation->CopyInitialPositions();
+}
+
+namespace {
+
+/// A wall or a post is upright, and its face leans no further than this from the vertical.
+constexpr float uprightNormal = 0.7f;
+
+/// Takes from a velocity whatever closes on a face faster than it may.
+void limitClosing(Vec3& velocity, const StaysOutOfScenery::Face& face) {
+    if (const float closing = -glm::dot(velocity, face.normal); closing > face.closing)
+        velocity += face.normal * (closing - face.closing);
+}
+
+} // namespace
+
+// A limb stopped by a wall would be dragged on into it by the rest of the body, which the joints hold together: so
+// the whole body closes on a wall or a post no faster than the limb nearest it may. The ground stops each limb on its
+// own, so that the body still folds as it lands.
+void StaysOutOfScenery::onPhysicsStep() {
+    std::vector<Body*> bodies;
+    std::vector<Face> upright;
+    for (const Object* part : object().subtree())
+        for (const auto& component : part->components())
+            if (const auto* limb = dynamic_cast<const CapsuleCollider*>(component.get()); limb && limb->isRunning())
+                if (Body* body = limb->body()) {
+                    for (const Face& face : facesAhead(*body, *limb)) {
+                        limitClosing(body->velocity, face);
+                        if (std::abs(face.normal.y) < uprightNormal)
+                            upright.push_back(face);
+                    }
+                    if (std::ranges::find(bodies, body) == bodies.end())
+                        bodies.push_back(body);
+                }
+    for (Body* body : bodies)
+        for (const Face& face : upright)
+            limitClosing(body->velocity, face);
+}
+
+// Spheres along the capsule's middle line, each moving as that point of the limb does, find what it would run into.
+std::vector<StaysOutOfScenery::Face> StaysOutOfScenery::facesAhead(const Body& body,
+                                                                   const CapsuleCollider& limb) const {
+    constexpr float dt = GameClock::physicsStep;
+    const Object& bone = limb.object();
+    Vec3 along{};
+    along[limb.direction] = std::max(0.0f, limb.height / 2 - limb.radius);
+    const Vec3 middle = bone.toWorld(limb.center);
+    const Vec3 half = bone.rotation() * along;
+    const Vec3 pivot = body.position();
+    std::vector<Face> faces;
+    for (const float share : {-1.0f, 0.0f, 1.0f}) {
+        const Vec3 point = middle + half * share;
+        const Vec3 velocity = body.velocity + glm::cross(body.angularVelocity, point - pivot);
+        const float reach = glm::length(velocity) * dt;
+        // What moves less than a fraction of its own width in a step is held off by the contacts themselves.
+        if (reach < limb.radius * 0.25f)
+            continue;
+        // A cast passes by what it starts inside, so it sets out a radius behind: a limb already touching a post
+        // still sees it.
+        const Vec3 direction = velocity / (reach / dt);
+        const auto hit = physics().sphereCast({point - direction * limb.radius, direction}, limb.radius,
+                                              reach + limb.radius, {.ignore = &object(), .hitBodies = false});
+        if (hit && -glm::dot(velocity, hit->normal) > 0)
+            faces.push_back({hit->normal, std::max(0.0f, hit->distance - limb.radius) / dt});
+    }
+    return faces;
 }
 
 } // namespace pantry::TarvoScripts

@@ -3,8 +3,10 @@
 #include "engine/core/Object.h"
 
 namespace pantry {
+class Body;
+class CapsuleCollider;
 class Joint;
-}
+} // namespace pantry
 
 namespace pantry::TarvoScripts {
 
@@ -65,6 +67,23 @@ private:
     Ref<RagdollJointImitation> ragdollJointImitation;
     Quat startingRotation = noRotation;
     bool onAnimatorIK = false;
+};
+
+/// Keeps a thrown body out of posts and walls. Its limbs are thin and may fly fast, and in one physics step an arm
+/// could pass a lamp post by, or a head sink into a wall, before anything pushed back: so each limb that would close
+/// more than its gap to the scenery in the next step closes only that gap.
+class StaysOutOfScenery : public Component {
+public:
+    /// Something a limb would run into in the next step, and how fast it may close on it.
+    struct Face {
+        Vec3 normal{};
+        float closing = 0; ///< Metres a second.
+    };
+
+    void onPhysicsStep() override;
+
+private:
+    std::vector<Face> facesAhead(const Body& body, const CapsuleCollider& limb) const;
 };
 
 } // namespace pantry::TarvoScripts

@@ -63,6 +63,14 @@ public:
     /// The shortest distance between two segments of a line.
     static float distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
 
+    /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.
+    struct LeftOut {
+        Ref<SkinnedMeshView> person;
+        std::vector<Ref<Component>> parts;
+    };
+    static LeftOut leaveOut(SkinnedMeshView& person);
+    static void bringBack(LeftOut& person);
+
 private:
     void clearCrosshair();
     void keepOutOfHead();
@@ -73,13 +81,6 @@ private:
     float shortfall(Vec3 lens, Vec3 top) const;
     bool isInTheWay(const SkinnedMeshView& person) const;
 
-    /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.
-    struct LeftOut {
-        Ref<SkinnedMeshView> person;
-        std::vector<Ref<Component>> parts;
-    };
-    static LeftOut leaveOut(SkinnedMeshView& person);
-    static void bringBack(LeftOut& person);
     void fadeOwnFigure();
     Vec3 middleOfHead() const;
     /// Measures the head on the figure's mesh the first time it is needed.

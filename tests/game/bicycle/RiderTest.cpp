@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleCamera.h"
 #include "game/bicycle/BicycleFixture.h"
 #include "game/bicycle/BicycleSounds.h"
@@ -227,6 +228,24 @@ TEST_F(Rider, CameraNeverStandsInAPostOrBehindAWallThatTheBicycleLeansOn) {
     world().add("Awning", {{0, 2.2f, 0}}).add<BoxCollider>(Vec3(40, 0.2f, 40));
     ride({}, 1);
     EXPECT_LT(bicycle.camera.position().y, 2.1f);
+}
+
+// Someone walking past the lens.
+TEST_F(Rider, CameraLeavesOutWhoeverComesToItsLensAndBringsThemBack) {
+    ride({}, 1);
+    const Vec3 lens = bicycle.camera.position();
+    Object& passerBy = world().add("PasserBy", {{lens.x + 0.3f, 0, lens.z}});
+    const auto& figure = passerBy.add<SkinnedMeshView>();
+    const auto& shadow = passerBy.add<BlobShadow>();
+    ride({}, 0.1f);
+    EXPECT_FALSE(figure.isEnabled() || shadow.isEnabled());
+    for (const Object* part : rider.cyclist->subtree())
+        if (const auto* skin = part->find<SkinnedMeshView>())
+            EXPECT_TRUE(skin->isEnabled()) << "the rider is never left out";
+
+    passerBy.setPosition({lens.x + 4, 0, lens.z});
+    ride({}, 0.1f);
+    EXPECT_TRUE(figure.isEnabled() && shadow.isEnabled());
 }
 
 TEST_F(Rider, SoundsFollowThePedalsAndKnockOnlyOnALanding) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
+#include "game/bicycle/BicycleStatus.h"
 #include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
@@ -220,25 +221,28 @@ float headShareDrawn(const Camera& camera, SkinnedMeshView& person) {
     return float(std::ranges::count(covered, true)) / (across * down);
 }
 
-bool isInsideSolid(Vec3 point) {
-    for (const Collider* solid : physics().sceneryIn({point - 0.01f, point + 0.01f}))
-        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && solid->contains(point))
-            return true;
-    return false;
+/// The scenery that a ball there reaches into, if any: a lens sees into what lies within its near plane's reach.
+const Collider* solidReached(Vec3 point, float radius = 0) {
+    for (const Collider* solid : physics().sceneryIn({point - radius - 0.01f, point + radius + 0.01f}))
+        if (!solid->isTrigger && (solid->object().layer & defaultLayer) && depthInside(*solid, point) > -radius)
+            return solid;
+    return nullptr;
 }
 
 struct Tightness {
-    float headShare = 0;     ///< The most, of the character's head while drawn.
-    float shareNow = 0;      ///< In the last frame, drawn or not.
-    int fadedFrames = 0;     ///< With the character left out, the lens being too near.
-    float nearestHead = 100; ///< Of the lens to the middle of any drawn head.
-    int insideHead = 0;      ///< Frames with the lens inside a head.
-    int insideSolid = 0;     ///< Frames with the lens inside scenery.
-    int onCrosshair = 0;     ///< Frames with the character's body over the crosshair.
+    float headShare = 0;         ///< The most, of the character's head while drawn.
+    float shareNow = 0;          ///< In the last frame, drawn or not.
+    int fadedFrames = 0;         ///< With the character left out, the lens being too near.
+    float nearestHead = 100;     ///< Of the lens to the middle of any drawn head.
+    int insideHead = 0;          ///< Frames with the lens inside a head.
+    float nearestStranger = 100; ///< Of the lens to the middle of a drawn head not the character's, nor the rider's.
+    int insideSolid = 0;         ///< Frames with the lens inside scenery.
+    int onCrosshair = 0;         ///< Frames with the character's body over the crosshair.
     std::string solidName;
 };
 
-void checkEye(Vec3 lens, const Object* self, Tightness& seen);
+/// `reach` is how far round the lens it looks into: a head or a wall within it fills the picture's edge.
+void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach = 0);
 
 void measureTightness(Tightness& seen) {
     const Camera* camera = Camera::main();
@@ -267,19 +271,21 @@ void measureTightness(Tightness& seen) {
 }
 
 /// The lens stays out of scenery and out of everyone else's head.
-void checkEye(Vec3 lens, const Object* self, Tightness& seen) {
+void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach) {
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         if (!person->isEnabled() || person->tint.a <= fadedOut || (self && person->object().isAtOrBelow(*self)))
             continue;
         const float apart = glm::distance(lens, headCentre(const_cast<Object&>(person->object())));
         seen.nearestHead = std::min(seen.nearestHead, apart);
-        seen.insideHead += apart < headRadius;
+        seen.insideHead += apart < headRadius + reach;
+        const Ref<Object>& thrown = bicycle().get<TarvoScripts::BicycleStatus>().instantiatedRagdoll;
+        if (!person->object().isAtOrBelow(bicycle()) && !person->object().isAtOrBelow(walker()) &&
+            !(thrown && person->object().isAtOrBelow(*thrown)))
+            seen.nearestStranger = std::min(seen.nearestStranger, apart);
     }
-    if (isInsideSolid(lens)) {
+    if (const Collider* solid = solidReached(lens, reach)) {
         ++seen.insideSolid;
-        for (const Collider* solid : physics().sceneryIn({lens - 0.01f, lens + 0.01f}))
-            if (!solid->isTrigger && solid->contains(lens))
-                seen.solidName = solid->object().name;
+        seen.solidName = solid->object().name;
     }
 }
 
@@ -418,6 +424,16 @@ void walkTightPlacesAsEveryone(Player& host) {
         }
 }
 
+/// Metres from the lens, within which a passer-by's head drawn while riding would fill a corner of the picture.
+constexpr float strangersKept = 1;
+
+/// How far from the lens the corners of its near plane lie: what comes closer is cut open at the picture's edge.
+float nearPlaneReach(const Camera& camera) {
+    const float up = std::tan(glm::radians(camera.fieldOfView / 2));
+    const Vec2 screen = device().screenSize;
+    return camera.nearPlane * std::sqrt(1 + up * up * (1 + glm::pow(screen.x / screen.y, 2.f)));
+}
+
 /// Rides into a wall from the bicycle's spot, along the pavement past the bench, the planters and a lamp post, and
 /// along the low wall of the warehouse's yard, watching the chase camera's eye all the while.
 void rideThroughTightPlaces(Player& host) {
@@ -445,22 +461,36 @@ void rideThroughTightPlaces(Player& host) {
     setOut(rider);
     Tightness seen;
     int frames = 0;
+    Sunk sunk;
     rider.afterFrame = [&] {
         if (const Camera* camera = Camera::main()) {
-            checkEye(camera->object().position(), nullptr, seen);
+            checkEye(camera->object().position(), nullptr, seen, nearPlaneReach(*camera));
             ++frames;
         }
+        if (const Sunk now = thrownRiderSunk(); now.depth > sunk.depth)
+            sunk = now;
     };
     const auto check = [&](const char* where) {
-        fmt::print("ride: {}: nearest head {:.2f} m, inside a head {} frames, inside scenery {} frames {}\n", where,
-                   seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName);
+        fmt::print("ride: {}: nearest head {:.2f} m, a passer-by's {:.2f} m, inside a head {} frames, inside scenery "
+                   "{} frames {}\n",
+                   where, seen.nearestHead, seen.nearestStranger, seen.insideHead, seen.insideSolid, seen.solidName);
         rider.expect(seen.insideHead == 0,
                      fmt::format("the chase camera stays out of every head {}, not inside one for {} frames", where,
                                  seen.insideHead));
         rider.expect(seen.insideSolid == 0,
                      fmt::format("the chase camera stays out of {} {}, not inside it for {} frames", seen.solidName,
                                  where, seen.insideSolid));
+        rider.expect(seen.nearestStranger > strangersKept,
+                     fmt::format("the chase camera leaves out a passer-by as it comes near them {}, not draws their "
+                                 "head {:.2f} m from the lens",
+                                 where, seen.nearestStranger));
+        rider.expect(
+            sunk.depth <= thrownRiderSinks,
+            fmt::format(
+                "the thrown rider lies against what they hit {}, not {:.2f} m inside {} at ({:.2f}, {:.2f}, {:.2f})",
+                where, sunk.depth, sunk.into, sunk.at.x, sunk.at.y, sunk.at.z));
         seen = {};
+        sunk = {};
     };
     rider.step("crash into a wall");
     crashInto(rider, {-32, 0, -20});
@@ -479,6 +509,20 @@ void rideThroughTightPlaces(Player& host) {
     rideAt(rider, {35.3f, 0, -17.2f}, 3);
     rider.shot("along the low wall");
     check("along the low wall");
+    rider.step("ride slowly among the passers-by on the shops' pavement, looking round");
+    rideTo(rider, {24, 0, -4});
+    for (const Vec3& point : {Vec3(20, 0, -1.6f), Vec3(8, 0, -2), Vec3(-4, 0, -2.2f)}) {
+        for (float time = 0; time < 4; time += rider.frameSeconds) {
+            const float bearing = angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
+            rider.pushStick({glm::clamp(bearing / 30, -0.8f, 0.8f), 0.45f});
+            rider.frame();
+        }
+        rider.dragView({90, 0}, 0.8f);
+        rider.dragView({-180, 0}, 1.2f);
+    }
+    rider.releaseStick();
+    rider.shot("among the passers-by");
+    check("among the passers-by");
     rider.afterFrame = {};
     rider.quit();
 }

@@ -144,14 +144,27 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                     player.pressKey('o');
                     acceptCall(player);
                     setOut(player);
+                    Sunk deepest;
+                    const auto watchThrownRider = [&] {
+                        if (const Sunk now = thrownRiderSunk(); now.depth > deepest.depth)
+                            deepest = now;
+                    };
+                    player.afterFrame = watchThrownRider;
                     player.step("crash into a wall");
                     crashInto(player, {-32, 0, -20});
                     player.wait(1.5f);
                     getBackOn(player);
                     double lastFall = -1;
-                    player.afterFrame = [&] { checkNobodyIsRiddenThrough(player, lastFall); };
+                    player.afterFrame = [&] {
+                        checkNobodyIsRiddenThrough(player, lastFall);
+                        watchThrownRider();
+                    };
                     rideAtEverything(player);
                     player.afterFrame = {};
+                    player.note("thrown_rider_sunk", deepest.depth);
+                    player.expect(deepest.depth <= thrownRiderSinks,
+                                  fmt::format("a thrown rider lies against what they hit, not {:.2f} m inside {}",
+                                              deepest.depth, deepest.into));
                     player.expect(walker().isShown(), "the rider is back on foot at the shop");
                 }};
 

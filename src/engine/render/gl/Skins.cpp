@@ -8,6 +8,8 @@ namespace {
 
 /// People are lit a little better than their surroundings, so that a face reads in the shade too.
 constexpr float leastLight = 0.3f, rounding = 0.27f;
+/// Of a figure's opacity, below which it casts no shadow.
+constexpr float castsUntil = 0.5f;
 
 /// A ragdoll leaves its object behind, so the bones say where the mesh is.
 Bounds roughBounds(const SkinnedMeshView& view) {
@@ -34,8 +36,9 @@ void Skins::collect(const Viewpoint& viewpoint, DrawList& list) {
     for (const SkinnedMeshView* view : SkinnedMeshView::allRunning()) {
         if (!view->mesh || view->bones.empty() || view->tint.a <= 0)
             continue;
-        // One fading out is drawn after the rest, see-through, and casts no shadow while it fades.
-        const bool solid = view->tint.a >= 1;
+        // One fading out is drawn after the rest, see-through. Its shadow stays until it is half gone, and its blob
+        // shadow fades with it: a shadow pattern left out pixel by pixel was seen as a grain on the ground.
+        const bool solid = view->tint.a >= 1 || (viewpoint.castersOnly && view->tint.a >= castsUntil);
         if (!solid && viewpoint.castersOnly)
             continue;
         if (const auto distance = viewpoint.sees(roughBounds(*view), view->drawDistance)) {
