@@ -341,8 +341,8 @@ TEST_F(Shoppers, NobodyWalksThroughThePlayerNorThePlayerThroughThem) {
         }
         player.lift(finger);
         player.releaseStick();
-        // Closer than this, one would be inside the other.
-        EXPECT_GT(nearest, 0.35f);
+        // Closer than this, one would be inside the other by more than a brush of sleeves.
+        EXPECT_GT(nearest, 2 * shopperReach - 0.05f);
     }
 }
 
