@@ -132,6 +132,31 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wanted * std::clamp(allowed / length, 0.0f, 1.0f);
 }
 
+float MakesWay::wallAhead(Vec3 step) const {
+    if (std::abs(step.x) < 0.05f)
+        return notice; // In line, on the path.
+    const Ray ahead{object().position() + object().rotation() * level(step) + worldUp * 0.5f,
+                    normalizedOrZero(level(object().forward()))};
+    // As `shortOfWalls` measures: a narrow ball for walls, less the room for the shoulders, and one as wide as those
+    // for the corners that the narrow one grazes past.
+    constexpr float probe = 0.2f;
+    float reach = notice;
+    if (const auto wall = physics().sphereCast(ahead, probe, notice, {.hitBodies = false}))
+        reach = wall->distance - (shoulders - probe);
+    if (const auto corner = physics().sphereCast(ahead, shoulders, notice, {.hitBodies = false}))
+        reach = std::min(reach, corner->distance);
+    return std::max(reach, 0.0f);
+}
+
+Vec3 MakesWay::shortOfWallsAhead(Vec3 step) const {
+    // Far enough ahead to come back in line before it gets there.
+    const float needed = 0.3f + 0.4f * glm::length(agent->velocity());
+    for (const float share : {1.0f, 0.75f, 0.5f, 0.25f})
+        if (wallAhead(step * share) >= needed)
+            return step * share;
+    return {0, 0, step.z};
+}
+
 float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
@@ -382,7 +407,7 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
-    const Vec3 step = chooseStep();
+    const Vec3 step = shortOfWallsAhead(chooseStep());
     holdBack(step);
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
