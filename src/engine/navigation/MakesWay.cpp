@@ -23,8 +23,8 @@ constexpr float jamTime = 10;
 /// How far from the other's way one who gives way stands.
 constexpr float wayRoom = 0.62f;
 /// How far at most one who cannot stand aside goes back the way it came, to where there is room to, and how many
-/// seconds it waits there at most for the other to go by.
-constexpr float retreatLength = 4, retreatTime = 8;
+/// seconds at most it is gone back for, waiting there for the other to go by.
+constexpr float retreatLength = 4, retreatTime = 10;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
@@ -258,8 +258,7 @@ void MakesWay::holdBack(Vec3 step) {
         const Object* other = backingOff->forWhom.get();
         const bool isBy = !other || glm::distance(other->position(), object().position()) > notice ||
                           glm::dot(other->position() - object().position(), other->forward()) > 0;
-        if (agent->remainingDistance() < 0.05f)
-            retreated += frameTime();
+        retreated += frameTime();
         if (agent->destination() != backingOff->to)
             backingOff.reset();
         else if ((agent->remainingDistance() < 0.05f && isBy) || retreated > retreatTime) {

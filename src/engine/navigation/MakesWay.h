@@ -91,7 +91,7 @@ private:
     /// How far back the way it came there is room to stand aside in, if there is any within reach.
     float roomBehind() const;
     std::optional<BackingOff> backingOff;
-    float retreated = 0; ///< Seconds that it has waited, gone back.
+    float retreated = 0; ///< Seconds since it began to go back.
 };
 
 } // namespace pantry
