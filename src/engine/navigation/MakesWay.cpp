@@ -18,7 +18,9 @@ constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
 /// Seconds of being held up, waiting and edging, after which of two who bar each other's way one stands aside for
-/// the other; and after each half of that again that they are still jammed, the other does, in turn.
+/// the other; and after each half of that again that they are still jammed, the other does, in turn. One still held
+/// up by another walker after twice that goes back the way it came, as in a crowd that standing aside does not
+/// untangle.
 constexpr float jamTime = 10;
 /// How far from the other's way one who gives way stands.
 constexpr float wayRoom = 0.62f;
@@ -286,9 +288,11 @@ void MakesWay::holdBack(Vec3 step) {
     }
     const auto [reach, blocker] = clearWayAhead(step);
     agent->allowedShare = clamp01((reach - stopShort) / slowing);
-    if (const MakesWay* other = blocker ? walkerOf(*blocker) : nullptr; other && givesWayTo(*other)) {
-        if (!outOfTheWayOf(*other) && !backingOff) {
-            // No room to stand aside here: it goes back the way it came, to where there is, and waits there.
+    if (const MakesWay* other = blocker ? walkerOf(*blocker) : nullptr;
+        other && (givesWayTo(*other) || (jammed > 2 * jamTime && !backingOff))) {
+        if ((!outOfTheWayOf(*other) || jammed > 2 * jamTime) && !backingOff) {
+            // No room to stand aside here, or standing aside has not untangled a crowd: it goes back the way it came,
+            // to where there is room, and waits there.
             const Vec3 to = navigation().nearestPoint(object().position() - level(object().forward()) *
                                                                                 std::min(roomBehind(), retreatLength));
             backingOff = BackingOff{agent->destination(), to, other->object()};
@@ -335,6 +339,25 @@ void MakesWay::holdBack(Vec3 step) {
         waited = 0;
         agent->allowedShare = 1;
     }
+}
+
+float MakesWay::shareClearOfSomebody() const {
+    const Vec3 moving = level(agent->velocity());
+    const Vec3 way = glm::length(moving) > 0.05f ? glm::normalize(moving) : normalizedOrZero(level(object().forward()));
+    const Vec3 at = level(figure->position());
+    float share = 1;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (&other->object() == figure.get() || !isSomebody(*other))
+            continue;
+        const Vec3 from = at - level(other->object().position());
+        const float room = passingRoom(*other), along = glm::dot(from, way);
+        const float square = glm::dot(from, from) - along * along;
+        if (along >= 0 || square >= room * room || glm::length(from) > room + slowing)
+            continue; // It goes away from them, or by them.
+        const float reach = -along - std::sqrt(room * room - square);
+        share = std::min(share, clamp01(reach / (slowing / 2)));
+    }
+    return share;
 }
 
 float MakesWay::roomBehind() const {
@@ -408,6 +431,7 @@ void MakesWay::onLateFrame() {
         each->absorbTurn();
     const Vec3 step = shortOfWallsAhead(chooseStep());
     holdBack(step);
+    agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;

@@ -88,6 +88,9 @@ private:
         Vec3 to;
         Ref<Object> forWhom;
     };
+    /// The share of its pace at which the figure, stepped aside or in line, walks on into nobody in the way that the
+    /// agent goes, which is not the way that it faces where the path bends.
+    float shareClearOfSomebody() const;
     /// How far back the way it came there is room to stand aside in, if there is any within reach.
     float roomBehind() const;
     std::optional<BackingOff> backingOff;
