@@ -1,7 +1,6 @@
 #include "engine/navigation/MakesWay.h"
 
 #include "engine/navigation/Agent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
 namespace pantry {
@@ -17,16 +16,11 @@ constexpr float slowing = 0.8f, stopShort = 0.12f;
 constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
-/// Seconds of being held up, waiting and edging, after which of two who bar each other's way one stands aside for
-/// the other; and after each half of that again that they are still jammed, the other does, in turn. One still held
-/// up by another walker after twice that goes back the way it came, as in a crowd that standing aside does not
-/// untangle.
+/// Seconds of being held up, waiting and edging, after which two who bar each other's way in a tight place squeeze
+/// past each other, sleeves touching; and after twice that, in a place too tight even for that, they walk through
+/// each other after all, so that nobody jams for good.
 constexpr float jamTime = 10;
-/// How far from the other's way one who gives way stands.
-constexpr float wayRoom = 0.62f;
-/// How far at most one who cannot stand aside goes back the way it came, to where there is room to, and how many
-/// seconds at most it is gone back for, waiting there for the other to go by.
-constexpr float retreatLength = 4, retreatTime = 10;
+constexpr float squeeze = 0.05f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
@@ -39,12 +33,6 @@ float passingRoom(const InTheWay& other) {
 bool isSomebody(const InTheWay& other) {
     const Object* above = other.object().parent();
     return other.isWaitedOut || (above && above->find<MakesWay>());
-}
-
-/// Whose figure it is, when it is another walker's.
-const MakesWay* walkerOf(const InTheWay& other) {
-    const Object* above = other.object().parent();
-    return above ? above->find<MakesWay>() : nullptr;
 }
 
 /// Another walker who is on the way somewhere, and so will soon be out of the way.
@@ -71,13 +59,6 @@ MakesWay::MakesWay(Agent& agent, Object& figure)
     : agent(agent), figure(figure), lastYaw(yawOf(agent.object().forward())) {}
 
 Vec3 MakesWay::chooseStep() const {
-    // Giving way, and gone back to where there is room to, it stands aside there.
-    const Object* givingWay = givingWayTo                                        ? givingWayTo.get()
-                              : backingOff && agent->remainingDistance() < 0.05f ? backingOff->forWhom.get()
-                                                                                 : nullptr;
-    if (const MakesWay* other = givingWay ? givingWay->find<MakesWay>() : nullptr)
-        if (const auto aside = outOfTheWayOf(*other))
-            return *aside;
     const Vec3 here = object().position();
     const Quat toOwnSpace = glm::inverse(object().rotation());
     const float wayLeft = agent->remainingDistance();
@@ -159,6 +140,29 @@ Vec3 MakesWay::shortOfWallsAhead(Vec3 step) const {
     return {0, 0, step.z};
 }
 
+float MakesWay::shareClearOfSomebody() const {
+    // Unless it walks through them at last, after a long jam.
+    if (edging > 0 && jammed > 2 * jamTime)
+        return 1;
+    const Vec3 moving = level(agent->velocity());
+    const Vec3 way = glm::length(moving) > 0.05f ? glm::normalize(moving) : normalizedOrZero(level(object().forward()));
+    const Vec3 at = level(figure->position());
+    float share = 1;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (&other->object() == figure.get() || !isSomebody(*other))
+            continue;
+        const Vec3 from = at - level(other->object().position());
+        const float room = passingRoom(*other) - (edging > 0 && isJammed() && !other->isWaitedOut ? squeeze : 0);
+        const float along = glm::dot(from, way);
+        const float square = glm::dot(from, from) - along * along;
+        if (along >= 0 || square >= room * room || glm::length(from) > room + slowing)
+            continue; // It goes away from them, or by them.
+        const float reach = -along - std::sqrt(room * room - square);
+        share = std::min(share, clamp01(reach / (slowing / 2)));
+    }
+    return share;
+}
+
 float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
@@ -193,7 +197,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
             (edgingPast && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
-        const float room = passingRoom(*other);
+        const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
         if (const float stopsShort = shortOfTheEnd(*other, room); stopsShort > 0) {
             // It stands where the walk ends, and cannot be passed: the walker stops short of it.
             const float reach = wayLeft - stopsShort - offset.z;
@@ -225,89 +229,44 @@ float MakesWay::clearShift(Vec3 shift) const {
         return 1;
     const Vec3 way = shift / length;
     float share = 1;
-    // The share of the shift that keeps `room` from a point, in the agent's space.
-    const auto clearOf = [&](Vec3 point, float room) {
-        const Vec3 from = level(offset) - point;
-        const float along = glm::dot(from, way);
-        if (along >= 0)
-            return 1.0f; // It steps away, or past.
-        // Brushing them already, it may still step across, if that takes it no nearer.
-        const Vec3 to = from + level(shift);
-        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
-            return 1.0f;
-        const float square = glm::dot(from, from) - along * along;
-        if (square >= room * room)
-            return 1.0f; // It passes clear.
-        return std::max(-along - std::sqrt(room * room - square), 0.0f) / length;
-    };
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
-        // What it edges past, it may brush in stepping too; but nobody steps into somebody.
-        if (edging > 0 && !isSomebody(*other))
+        // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
+        const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
+        if (edging > 0 && (!isSomebody(*other) || (isSqueezedPast && jammed > 2 * jamTime)))
             continue;
-        const float room = passingRoom(*other);
-        const Vec3 there = toOwnSpace(other->object().position());
-        share = std::min(share, clearOf(there, room));
+        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
+        const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
+        const float along = glm::dot(from, way);
+        if (along >= 0)
+            continue; // It steps away, or past.
+        // Brushing them already, it may still step across, if that takes it no nearer.
+        const Vec3 to = from + level(shift);
+        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
+            continue;
+        const float square = glm::dot(from, from) - along * along;
+        if (square >= room * room)
+            continue; // It passes clear.
+        const float contact = std::max(-along - std::sqrt(room * room - square), 0.0f);
+        share = std::min(share, contact / length);
     }
     return share;
 }
 
 void MakesWay::holdBack(Vec3 step) {
-    if (backingOff) {
-        // Back far enough, or sent somewhere else meanwhile, it goes on with what it was doing.
-        const Object* other = backingOff->forWhom.get();
-        const bool isBy = !other || glm::distance(other->position(), object().position()) > notice ||
-                          glm::dot(other->position() - object().position(), other->forward()) > 0;
-        retreated += frameTime();
-        if (agent->destination() != backingOff->to)
-            backingOff.reset();
-        else if ((agent->remainingDistance() < 0.05f && isBy) || retreated > retreatTime) {
-            if (backingOff->from)
-                agent->setDestination(*backingOff->from);
-            backingOff.reset();
-        }
-    }
-    // Standing aside, it waits until the other has gone by, or it is their turn to stand aside.
-    if (const MakesWay* other = givingWayTo ? givingWayTo->find<MakesWay>() : nullptr;
-        other && givesWayTo(*other) && glm::distance(other->object().position(), object().position()) < notice) {
-        agent->allowedShare = 0;
-        jammed += frameTime();
-        freeFor = 0;
-        return;
-    }
-    givingWayTo = {};
     if (edging > 0) {
-        // Past what it has waited for, but still through nobody.
+        // Past what it has waited for, but still through nobody, unless they have barred each other's way too long.
         edging -= frameTime();
-        agent->allowedShare = clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        agent->allowedShare =
+            jammed > 2 * jamTime ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
         jammed += frameTime();
         freeFor = 0;
         return;
     }
     const auto [reach, blocker] = clearWayAhead(step);
     agent->allowedShare = clamp01((reach - stopShort) / slowing);
-    if (const MakesWay* other = blocker ? walkerOf(*blocker) : nullptr;
-        other && (givesWayTo(*other) || (jammed > 2 * jamTime && !backingOff))) {
-        if ((!outOfTheWayOf(*other) || jammed > 2 * jamTime) && !backingOff) {
-            // No room to stand aside here, or standing aside has not untangled a crowd: it goes back the way it came,
-            // to where there is room, and waits there.
-            const Vec3 to = navigation().nearestPoint(object().position() - level(object().forward()) *
-                                                                                std::min(roomBehind(), retreatLength));
-            backingOff = BackingOff{agent->destination(), to, other->object()};
-            retreated = 0;
-            agent->setDestination(to);
-            agent->allowedShare = 1;
-            jammed = 0;
-            return;
-        }
-        givingWayTo = other->object();
-        agent->allowedShare = 0;
-        jammed += frameTime();
-        freeFor = 0;
-        return;
-    }
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     if (!blocker || !isOnItsWay || agent->allowedShare > 0.05f) {
         waited = 0;
@@ -333,7 +292,7 @@ void MakesWay::holdBack(Vec3 step) {
             waited = 0;
     }
     waited += frameTime();
-    if (waited > patience && !blocker->isWaitedOut) {
+    if ((waited > patience || jammed > 2 * jamTime) && !blocker->isWaitedOut) {
         edging = edgingTime;
         waitingFor = {};
         waited = 0;
@@ -341,70 +300,8 @@ void MakesWay::holdBack(Vec3 step) {
     }
 }
 
-float MakesWay::shareClearOfSomebody() const {
-    const Vec3 moving = level(agent->velocity());
-    const Vec3 way = glm::length(moving) > 0.05f ? glm::normalize(moving) : normalizedOrZero(level(object().forward()));
-    const Vec3 at = level(figure->position());
-    float share = 1;
-    for (const InTheWay* other : InTheWay::allRunning()) {
-        if (&other->object() == figure.get() || !isSomebody(*other))
-            continue;
-        const Vec3 from = at - level(other->object().position());
-        const float room = passingRoom(*other), along = glm::dot(from, way);
-        const float square = glm::dot(from, from) - along * along;
-        if (along >= 0 || square >= room * room || glm::length(from) > room + slowing)
-            continue; // It goes away from them, or by them.
-        const float reach = -along - std::sqrt(room * room - square);
-        share = std::min(share, clamp01(reach / (slowing / 2)));
-    }
-    return share;
-}
-
-float MakesWay::roomBehind() const {
-    constexpr float stride = 0.5f, probe = 0.2f, margin = 0.2f;
-    const Vec3 back = -normalizedOrZero(level(object().forward())), right = glm::cross(back, worldUp);
-    for (float way = 0; way <= retreatLength; way += stride) {
-        const Vec3 at = object().position() + back * way + worldUp * 0.5f;
-        if (physics().sphereCast({at - back * stride, back}, probe, stride, {.hitBodies = false}))
-            break; // A wall behind.
-        for (const Vec3& side : {right, -right})
-            if (!physics().sphereCast({at, side}, shoulders, wayRoom + margin, {.hitBodies = false}))
-                return way;
-    }
-    return std::numeric_limits<float>::infinity();
-}
-
-bool MakesWay::givesWayTo(const MakesWay& other) const {
-    const float longest = std::max(jammed, other.jammed);
-    if (std::min(jammed, other.jammed) <= jamTime)
-        return false;
-    // The one with room to stand aside nearer behind it goes back to it.
-    if (const float mine = roomBehind(), theirs = other.roomBehind(); mine != theirs)
-        return mine < theirs;
-    const bool isFirst = object().name != other.object().name ? object().name < other.object().name
-                                                              : object().position().x < other.object().position().x;
-    return isFirst == (int((longest - jamTime) / (jamTime / 2)) % 2 == 0);
-}
-
-std::optional<Vec3> MakesWay::outOfTheWayOf(const MakesWay& other) const {
-    // Their way runs on from their figure, the way that they face.
-    const Vec3 theirs = level(other.figure->position()), along = normalizedOrZero(level(other.object().forward()));
-    const Vec3 from = level(figure->position()) - theirs;
-    const Vec3 across = from - along * glm::dot(from, along);
-    const float apart = glm::length(across);
-    if (apart >= wayRoom)
-        return offset;
-    const Vec3 side = apart > 0.01f ? across / apart : glm::cross(worldUp, along);
-    const Quat toOwnSpace = glm::inverse(object().rotation());
-    const auto within = [](Vec3 wanted) {
-        return glm::length(wanted) > widestStep ? wanted * (widestStep / glm::length(wanted)) : wanted;
-    };
-    // Aside on the hand it is on, or else over to the other, if the walls leave room for it.
-    for (const Vec3& wanted : {within(offset + toOwnSpace * side * (wayRoom - apart)),
-                               within(offset - toOwnSpace * side * (wayRoom + apart))})
-        if (const Vec3 stepped = shortOfWalls(wanted); glm::distance(stepped, wanted) < cutShort)
-            return stepped;
-    return {};
+bool MakesWay::isJammed() const {
+    return jammed > jamTime;
 }
 
 /// A figure that has stepped aside stays where it stands as the agent turns, rather than swinging round it into

@@ -3,8 +3,6 @@
 #include "engine/core/Listed.h"
 #include "engine/core/Object.h"
 
-#include <optional>
-
 namespace pantry {
 
 class Agent;
@@ -24,9 +22,8 @@ public:
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
 /// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
 /// will wait, such as a box left on the floor, it edges past after all, so that it never jams; but it walks through
-/// nobody. Of two walkers who have barred each other's way for long, one stands aside, out of the other's way or back
-/// the way it came, and they take turns at that until one gets by. It waits out the player for as long as they stand
-/// there.
+/// somebody, another walker, only when the two have barred each other's way in too tight a place for long, and it
+/// waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 class MakesWay final : public Listed<MakesWay> {
@@ -48,6 +45,9 @@ private:
     float wallAhead(Vec3 step) const;
     /// As much of a step aside as leaves room ahead to come back in line before a wall.
     Vec3 shortOfWallsAhead(Vec3 step) const;
+    /// The share of its pace at which the figure, stepped aside or in line, walks on into nobody in the way that the
+    /// agent goes, which is not the way that it faces where the path bends.
+    float shareClearOfSomebody() const;
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is. Edging past things, only people count.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
@@ -69,32 +69,13 @@ private:
     Vec3 offset{};
     float veer = 0; ///< Degrees.
     float lastYaw;
-    Ref<Object> waitingFor;  ///< Whatever it has been held up by.
-    Vec3 waitingForWas{};    ///< Where that stood when it last moved.
-    float waited = 0;        ///< Seconds at a standstill since then.
-    float edging = 0;        ///< Seconds left of walking on regardless, having waited long enough.
-    float jammed = 0;        ///< Seconds held up, waiting and edging, since it last walked freely.
-    float freeFor = 0;       ///< Seconds it has walked on unhindered.
-    Ref<Object> givingWayTo; ///< The walker that it stands aside for.
-    /// Of two who have both been held up too long, each by the other or by somebody, the one whose turn it is to
-    /// stand aside.
-    bool givesWayTo(const MakesWay& other) const;
-    /// In the agent's space: where its figure stands out of the way that the other's figure is to walk on, if the
-    /// walls leave room for that.
-    std::optional<Vec3> outOfTheWayOf(const MakesWay& other) const;
-    /// Going back the way it came, from where it was going, to where it goes back to.
-    struct BackingOff {
-        std::optional<Vec3> from;
-        Vec3 to;
-        Ref<Object> forWhom;
-    };
-    /// The share of its pace at which the figure, stepped aside or in line, walks on into nobody in the way that the
-    /// agent goes, which is not the way that it faces where the path bends.
-    float shareClearOfSomebody() const;
-    /// How far back the way it came there is room to stand aside in, if there is any within reach.
-    float roomBehind() const;
-    std::optional<BackingOff> backingOff;
-    float retreated = 0; ///< Seconds since it began to go back.
+    Ref<Object> waitingFor; ///< Whatever it has been held up by.
+    Vec3 waitingForWas{};   ///< Where that stood when it last moved.
+    float waited = 0;       ///< Seconds at a standstill since then.
+    float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
+    float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
+    float freeFor = 0;      ///< Seconds it has walked on unhindered.
+    bool isJammed() const;
 };
 
 } // namespace pantry

@@ -224,30 +224,6 @@ TEST(MakesWay, OneWhoEdgesPastAThingStillWalksThroughNobody) {
     }
 }
 
-TEST(MakesWay, TwoWhoBarEachOthersWayInATightPlaceNeitherWalksThroughTheOtherButOneGoesBackToWhereThereIsRoom) {
-    // A passage too narrow for two to pass in, with a bay on one side a little way on. They meet before the bay.
-    Engine engine;
-    world().add("SouthWall", {{0, 1, -0.9f}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
-    for (const auto [from, to] : {std::pair{-6.f, 1.f}, std::pair{2.6f, 6.f}})
-        world().add("NorthWall", {{(from + to) / 2, 1, 0.9f}}).add<BoxCollider>(Vec3(to - from, 2, 0.6f));
-    world().add("BayWall", {{1.8f, 1, 2.2f}}).add<BoxCollider>(Vec3(1.6f, 2, 0.6f));
-    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}, {{1, 0.6f}, {2.6f, 1.9f}}}});
-    const Vec3 west{-4, 0, 0}, east{4, 0, 0};
-    const Object& one = addWalker({-2.6f, 0, 0}, east);
-    const Object& other = addWalker({2.6f, 0, 0}, west);
-
-    float nearest = 8;
-    int frame = 0;
-    for (; frame < 60 * 60 &&
-           (glm::distance(one.position(), east) > 0.02f || glm::distance(other.position(), west) > 0.02f);
-         ++frame) {
-        world().runFrame(1.0f / 60);
-        nearest = std::min(nearest, glm::distance(level(one.position()), level(other.position())));
-    }
-    EXPECT_GT(nearest, 0.48f) << "nobody walked through the other";
-    EXPECT_LT(frame, 60 * 60) << "both got by";
-}
-
 TEST(MakesWay, NobodyStepsAsideForWhereAnotherWalkersFigureSwingsWhenTheyAreTurned) {
     // One stands stepped aside from a post; another stands a little way off on the other hand. Turned round at once,
     // as a walker is to face its spot on arrival, the first swings its figure over to where the other stands, until
