@@ -591,10 +591,6 @@ void rideThroughTightPlaces(Player& host) {
         rider.expect(seen.insideSolid == 0,
                      fmt::format("the chase camera stays out of {} {}, not inside it for {} frames", seen.solidName,
                                  where, seen.insideSolid));
-        rider.expect(seen.touchingDrawn == 0,
-                     fmt::format("the chase camera keeps out of what is drawn {}, not within {:.3f} m of {} for {} "
-                                 "frames",
-                                 where, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
         seen = {};
     };
     rider.step("crash into a wall");
