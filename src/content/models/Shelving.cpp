@@ -87,8 +87,11 @@ Shelving fridge() {
         .at(half + 0.004f, 1.3f, -0.27f)
         .mirroredX();
     m.panel(Shelving::signSize, white, 0.07f).at(0, 2.28f, -0.605f);
-    return {m.build(), shelfLevels, {0, 2.28f, -0.613f}};
+    return {m.build(), shelfLevels, {0, 2.28f, -0.613f}, 2, 2.56f, 0.61f};
 }
+
+/// The lowest its scallops hang, its top at the back, and how far out it reaches.
+constexpr float awningLow = 1.9f, awningHigh = 2.24f, awningReach = 0.64f;
 
 void addAwning(ModelBuilder& m, Color stripe) {
     constexpr int stripes = 9;
@@ -122,7 +125,7 @@ Shelving produceRack(Color timber, Color stripe) {
     }
     addAwning(m, stripe);
     const Vec3 sign = addSign(m, {0, 2.4f, -0.3f}, stripe);
-    return {m.build(), rackLevels, sign};
+    return {m.build(), rackLevels, sign, awningLow, awningHigh, awningReach};
 }
 
 } // namespace

@@ -23,6 +23,10 @@ struct Shelving {
     MeshPtr mesh;
     std::array<ShelfLevel, 3> levels; ///< From the floor up.
     Vec3 sign;                        ///< The middle of the blank face of its sign.
+    /// What overhangs the top row, an awning or a cooler's hood: between these heights, this far out from the back.
+    /// Nothing does where `canopyDepth` is 0.
+    float canopyLow = 0, canopyHigh = 0;
+    float canopyDepth = 0;
 };
 
 const Shelving& shelving(ShelfStyle style);

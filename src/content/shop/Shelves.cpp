@@ -84,6 +84,12 @@ void addColliders(Object& fixture, const Shelving& model) {
         const float top = isTop ? model.sign.y + Shelving::signSize.y / 2 : level.height + 0.2f;
         fixture.add<BoxCollider>(Vec3(Shelving::width, top, level.depth), Vec3(0, top / 2, -level.depth / 2));
     }
+    // Above everyone's head: it keeps the camera out of an awning or a hood that reaches past the top row.
+    if (model.canopyDepth > 0) {
+        const float height = model.canopyHigh - model.canopyLow;
+        fixture.add<BoxCollider>(Vec3(Shelving::width, height, model.canopyDepth),
+                                 Vec3(0, model.canopyLow + height / 2, -model.canopyDepth / 2));
+    }
 }
 
 ItemSheft& addShelf(Gameplay& scene, const ShelfPlan& plan) {

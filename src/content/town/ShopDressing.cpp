@@ -74,6 +74,10 @@ void magazineRack(Site& site) {
     site.block({-0.75f, 0, -0.3f}, {0.75f, 1.8f, 0});
 }
 
+/// Where the baskets hang: their leaves trail down to just above the frieze, clear of a camera that rises over the
+/// head of someone backed into a corner below.
+constexpr float basketHeight = 3.35f;
+
 /// A basket of trailing leaves, on a bracket from a wall at z = 0.
 void hangingPlant(Site& site, Vec2 place) {
     ModelBuilder& m = site.detail;
@@ -85,6 +89,7 @@ void hangingPlant(Site& site, Vec2 place) {
         m.ellipsoid({0.035f, 0.2f, 0.05f}, leaf, 4).flat().at(0.19f, -0.14f, 0).ringed(5);
     };
     m.group(describe).at({place, -0.28f});
+    site.block({place.x - 0.27f, place.y - 0.36f, -0.56f}, {place.x + 0.27f, place.y + 0.46f, 0});
 }
 
 /// A round inlay of the shop's emblem, read from the door.
@@ -106,10 +111,10 @@ void dressShop(Site& site) {
         site.at({{x, 0, front}, 180}, [&] { flowerBench(site, 1.9f); });
     site.at({{0.35f, 0, front}, 180}, [&] { basketStack(site); });
     site.at({{shopFloor.high.x - 0.03f, 0, 6.6f}, 90}, [&] { magazineRack(site); });
-    site.at({0, 0, shopFloor.high.y}, [&] { hangingPlant(site, {-5.5f, 2.4f}); });
+    site.at({0, 0, shopFloor.high.y}, [&] { hangingPlant(site, {-5.5f, basketHeight}); });
     site.at({{shopFloor.high.x, 0, 0}, 90}, [&] {
         for (float z : {0.8f, 9.9f})
-            hangingPlant(site, {-z, 2.4f});
+            hangingPlant(site, {-z, basketHeight});
     });
     floorRoundel(site, {1.1f, 0, 6.9f});
 }

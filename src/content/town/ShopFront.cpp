@@ -66,8 +66,9 @@ void displayWindow(Site& site, float west, float east, int panes) {
 void groundFloor(Site& site) {
     ModelBuilder& m = site.body;
     const auto pier = [&](float west, float east) {
-        m.boxBetween({west, 0, -0.1f}, {east, lintel, wallThickness + 0.02f}, brand, 0.03f).shaded(0.18f);
-        m.boxBetween({west - 0.02f, 0, -0.13f}, {east + 0.02f, 0.3f, wallThickness + 0.04f}, brandDark);
+        // Nearly flush with the wall, which keeps the camera out: a lens brushing along it stays out of them.
+        m.boxBetween({west, 0, -0.04f}, {east, lintel, wallThickness + 0.02f}, brand, 0.03f).shaded(0.18f);
+        m.boxBetween({west - 0.02f, 0, -0.07f}, {east + 0.02f, 0.3f, wallThickness + 0.04f}, brandDark);
     };
     pier(-halfWidth, -6.2f);
     pier(doorwayWest - 0.35f, doorwayWest);

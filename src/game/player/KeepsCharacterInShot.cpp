@@ -19,6 +19,8 @@ constexpr float deepestGraze = 0.05f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
+/// Of the nearest that the lens keeps from the head: as much room straight behind it or to a side is enough.
+constexpr float roomEnoughBehind = 0.8f;
 
 Vec3 closestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -329,20 +331,28 @@ void KeepsCharacterInShot::keepOutOfHead() {
     const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
     Vec3 best = lens;
     float bestRoom = glm::distance(lens, top);
-    for (const float spread : {0.3f, 0.6f, 0.9f, 0.0f})
-        for (const float way : {side, -side}) {
-            const Vec3 direction = aim * glm::normalize(Vec3(way * spread, 0.3f, -1));
-            const auto wall = physics().sphereCast({top, direction}, probeRadius, nearest, filter);
-            const float room = wall ? wall->distance : nearest;
-            if (room > bestRoom + 0.01f) {
-                bestRoom = room;
-                best = top + direction * room;
+    // Under an awning or a hood, the way back at the height of the head may be clear where the way a little above
+    // it is not.
+    for (const float lift : {0.3f, 0.0f})
+        for (const float spread : {0.3f, 0.6f, 0.9f, 0.0f})
+            for (const float way : {side, -side}) {
+                const Vec3 direction = aim * glm::normalize(Vec3(way * spread, lift, -1));
+                const auto wall = physics().sphereCast({top, direction}, probeRadius, nearest, filter);
+                const float room = wall ? wall->distance : nearest;
+                if (room > bestRoom + 0.01f) {
+                    bestRoom = room;
+                    best = top + direction * room;
+                }
+                if (!wall) {
+                    moveTo(object(), best);
+                    return;
+                }
             }
-            if (!wall) {
-                moveTo(object(), best);
-                return;
-            }
-        }
+    // Most of the way back, under an awning or beside a shelf, the head is still small in the picture.
+    if (bestRoom >= nearest * roomEnoughBehind) {
+        moveTo(object(), best);
+        return;
+    }
     // Backed into a corner there is no room behind the head, but there is above it: the lens rises over it, and
     // the character drops out of the bottom of the picture rather than fill it.
     // From above, the head is out of the picture, so an awning may hold it a little lower.

@@ -229,6 +229,122 @@ const Collider* solidReached(Vec3 point, float radius = 0) {
     return nullptr;
 }
 
+Vec3 nearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const Vec3 bp = p - b;
+    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float sum = va + vb + vc;
+    return a + ab * (vb / sum) + ac * (vc / sum);
+}
+
+/// A mesh's triangles by the cells of a grid, in its own space, that their boxes overlap.
+class TriangleGrid {
+public:
+    static constexpr float cell = 0.5f;
+
+    explicit TriangleGrid(const Mesh& mesh) {
+        for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+            Bounds box;
+            for (int corner = 0; corner < 3; ++corner)
+                box.include(mesh.vertices[mesh.indices[first + corner]].position);
+            const glm::ivec3 low = cellOf(box.low), high = cellOf(box.high);
+            for (int x = low.x; x <= high.x; ++x)
+                for (int y = low.y; y <= high.y; ++y)
+                    for (int z = low.z; z <= high.z; ++z)
+                        cells[key({x, y, z})].push_back(first);
+        }
+    }
+
+    /// Calls `each` with the first index of every triangle whose cell lies within `margin` of the point.
+    template <class Each>
+    void near(Vec3 point, float margin, Each&& each) const {
+        const glm::ivec3 low = cellOf(point - margin), high = cellOf(point + margin);
+        for (int x = low.x; x <= high.x; ++x)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int z = low.z; z <= high.z; ++z)
+                    if (const auto found = cells.find(key({x, y, z})); found != cells.end())
+                        for (const std::uint32_t first : found->second)
+                            each(first);
+    }
+
+private:
+    static glm::ivec3 cellOf(Vec3 point) { return glm::ivec3(glm::floor(point / cell)); }
+    static std::int64_t key(glm::ivec3 at) {
+        return (std::int64_t(at.x & 0x1FFFFF) << 42) | (std::int64_t(at.y & 0x1FFFFF) << 21) | (at.z & 0x1FFFFF);
+    }
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells;
+};
+
+/// The camera keeps its lens a ball's width out of every collider, short of a graze of a few centimetres: a drawn
+/// surface nearer than this stands well proud of any, in a prop with none or one too small, and the lens is in it.
+constexpr float intoDrawn = 0.025f;
+
+struct Touch {
+    float distance = 100;
+    std::string name;
+};
+
+/// The nearest that anything drawn solid, other than people and what `self` carries, comes to the lens, within
+/// `reach`. This sees what has no collider, or one too small for it, as the checks of colliders cannot.
+Touch nearestDrawn(Vec3 lens, const Object* self, float reach) {
+    static std::unordered_map<const Mesh*, std::unique_ptr<TriangleGrid>> grids;
+    Touch nearest;
+    for (const MeshView* view : MeshView::allRunning()) {
+        const Object& object = view->object();
+        if (!view->mesh || view->seeThrough || view->tint.a < 0.99f || !object.isActive() ||
+            (self && object.isAtOrBelow(*self)))
+            continue;
+        const Mat4 toWorld = object.matrix();
+        const Vec3 scale = object.scale();
+        const float smallest = std::max(std::min({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}), 1e-3f);
+        const Vec3 local = glm::inverse(toWorld) * Vec4(lens, 1);
+        const float margin = reach / smallest;
+        if (view->mesh->bounds.distanceTo(local) > margin)
+            continue;
+        const Mesh& mesh = *view->mesh;
+        const auto measure = [&](std::uint32_t first) {
+            const Vec3 point = nearestOnTriangle(local, mesh.vertices[mesh.indices[first]].position,
+                                                 mesh.vertices[mesh.indices[first + 1]].position,
+                                                 mesh.vertices[mesh.indices[first + 2]].position);
+            const float distance = glm::distance(lens, Vec3(toWorld * Vec4(point, 1)));
+            if (distance < nearest.distance) {
+                nearest.distance = distance;
+                nearest.name = object.name;
+                const Vec3 at = toWorld * Vec4(point, 1);
+                nearest.name = fmt::format("{} at ({:.2f}, {:.2f}, {:.2f})", object.name, at.x, at.y, at.z);
+            }
+        };
+        if (mesh.triangleCount() < 500) {
+            for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3)
+                measure(first);
+            continue;
+        }
+        std::unique_ptr<TriangleGrid>& grid = grids[&mesh];
+        if (!grid)
+            grid = std::make_unique<TriangleGrid>(mesh);
+        grid->near(local, margin, measure);
+    }
+    return nearest;
+}
+
 struct Tightness {
     float headShare = 0;         ///< The most, of the character's head while drawn.
     float shareNow = 0;          ///< In the last frame, drawn or not.
@@ -239,6 +355,9 @@ struct Tightness {
     int insideSolid = 0;         ///< Frames with the lens inside scenery.
     int onCrosshair = 0;         ///< Frames with the character's body over the crosshair.
     std::string solidName;
+    float nearestDrawn = 100; ///< Of anything drawn solid to the lens.
+    int touchingDrawn = 0;    ///< Frames with the lens in something drawn.
+    std::string drawnName;
 };
 
 /// `reach` is how far round the lens it looks into: a head or a wall within it fills the picture's edge.
@@ -287,6 +406,12 @@ void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach) {
         ++seen.insideSolid;
         seen.solidName = solid->object().name;
     }
+    const Touch drawn = nearestDrawn(lens, self, 0.3f);
+    if (drawn.distance < seen.nearestDrawn) {
+        seen.nearestDrawn = drawn.distance;
+        seen.drawnName = drawn.name;
+    }
+    seen.touchingDrawn += drawn.distance < intoDrawn;
 }
 
 /// Holds the stick back, toward the camera, until the character stops or the time is up.
@@ -379,9 +504,10 @@ void walkTightPlaces(Player& player, const std::string& who) {
         }
         player.afterFrame = {};
         fmt::print("tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
-                   "scenery {} frames {}, body on the crosshair {} frames, faded {} frames\n",
+                   "scenery {} frames {}, nearest drawn {:.3f} m {}, touching it {} frames, body on the crosshair {} "
+                   "frames, faded {} frames\n",
                    who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
-                   seen.onCrosshair, seen.fadedFrames);
+                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames);
         player.expect(seen.headShare <= headShareBound,
                       fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
                                   seen.headShare * 100));
@@ -390,6 +516,9 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                   seen.insideHead));
         player.expect(seen.insideSolid == 0, fmt::format("the lens stays out of {} at {}, not inside it for {} frames",
                                                          seen.solidName, spot.name, seen.insideSolid));
+        player.expect(seen.touchingDrawn == 0,
+                      fmt::format("the lens keeps out of what is drawn at {}, not within {:.3f} m of {} for {} frames",
+                                  spot.name, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
         player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
                                                          spot.name, seen.onCrosshair));
     }
@@ -472,8 +601,9 @@ void rideThroughTightPlaces(Player& host) {
     };
     const auto check = [&](const char* where) {
         fmt::print("ride: {}: nearest head {:.2f} m, a passer-by's {:.2f} m, inside a head {} frames, inside scenery "
-                   "{} frames {}\n",
-                   where, seen.nearestHead, seen.nearestStranger, seen.insideHead, seen.insideSolid, seen.solidName);
+                   "{} frames {}, nearest drawn {:.3f} m {}, touching it {} frames\n",
+                   where, seen.nearestHead, seen.nearestStranger, seen.insideHead, seen.insideSolid, seen.solidName,
+                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn);
         rider.expect(seen.insideHead == 0,
                      fmt::format("the chase camera stays out of every head {}, not inside one for {} frames", where,
                                  seen.insideHead));
