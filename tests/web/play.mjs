@@ -193,6 +193,19 @@ class Game {
         expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames} in 5 s)`);
     }
 
+    /// Pauses to see what an action did: for `ms`, and for as many of the game's frames as those bring on a quiet
+    /// machine, so that on a slow one the view and the character have come to rest as far as on a quiet one.
+    async settle(ms) {
+        await this.view();
+        const from = this.framesPlayed;
+        const frames = Math.round((ms / 1000) * quietFrameRate);
+        await sleep(ms);
+        for (const end = Date.now() + 5000; this.framesPlayed - from < frames && Date.now() < end; ) {
+            await sleep(30);
+            await this.view();
+        }
+    }
+
     // Eyes
 
     async waitFor(what, holds, seconds = 20) {
@@ -324,8 +337,12 @@ function lead(shown) {
 /// on. Returns the lead as it is after the turn.
 async function turnTowards(game, before) {
     if (before.edge) {
-        await turnView(game, [Math.sign(before.edge[0] - 0.5 || 1) * 0.2 / Math.abs(feel.x), 0], 200);
-        await sleep(150);
+        // The arrow points the way to turn from round the middle, a little below it: down as well as to the side.
+        const way = [(before.edge[0] - 0.5) / 0.2, (before.edge[1] - 0.54) / 0.17];
+        const length = Math.hypot(...way) || 1;
+        const drag = [(way[0] / length) * 0.2 / Math.abs(feel.x), (way[1] / length) * 0.15 / Math.abs(feel.y)];
+        await turnView(game, drag.map((value) => Math.max(-0.3, Math.min(0.3, value))), 200);
+        await game.settle(150);
         return lead((await game.screen()) ?? { widgets: [] });
     }
     const [x, y] = before.marker;
@@ -333,7 +350,7 @@ async function turnTowards(game, before) {
     const want = [0.5 - x, 0.5 - y + before.size * 0.3];
     const drag = [want[0] / feel.x, want[1] / feel.y].map((value) => Math.max(-0.3, Math.min(0.3, value * 0.7)));
     await turnView(game, drag, 200);
-    await sleep(150);
+    await game.settle(150);
     const after = lead((await game.screen()) ?? { widgets: [] });
     if (after?.marker) {
         const moved = [after.marker[0] - x, after.marker[1] - y];
@@ -373,7 +390,7 @@ async function walkTowards(game, shown, seconds) {
         await sleep(500);
         if (other) await game.up(other);
         await game.up(thumb);
-        await sleep(100);
+        await game.settle(100);
         const after = lead((await game.screen()) ?? { widgets: [] });
         stuck = after && after.size <= now.size * 1.02 && !after.edge ? stuck + 1 : 0;
         now = after;
