@@ -59,8 +59,11 @@ function findChromium() {
 let step = "start";
 const started = Date.now();
 const problems = [];
+/// The game's frames so far, over every load of the page.
+let framesSoFar = 0;
+/// A line of the story, after the seconds since the run began and the frames the game has drawn.
 function say(text) {
-    console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(7)}  ${text}`);
+    console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(7)} ${String(framesSoFar).padStart(6)}  ${text}`);
 }
 function begin(name) {
     step = name;
@@ -75,6 +78,11 @@ function expect(holds, what) {
 }
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+/// The frames a second that the page keeps on a quiet machine, at the phone's size it is played at.
+const quietFrameRate = 20;
+/// However slowly the frames come, no wait lasts longer than this many times its seconds.
+const slowestShare = 10;
+
 // The page.
 
 class Game {
@@ -85,6 +93,10 @@ class Game {
         this.fingers = new Map();
         this.nextFinger = 1;
         this.shotCount = 0;
+        /// The frames that the page has counted, over every load of it, and when the last of them was seen.
+        this.framesPlayed = 0;
+        this.pageFrames = 0;
+        this.frameSeenAt = Date.now();
     }
 
     static async open(context) {
@@ -105,19 +117,53 @@ class Game {
     /// What the game reports as showing, or null before it can tell.
     async screen() {
         // Nothing while a page is being left for another.
-        return this.page.evaluate(() => {
+        const { report, frames } = await this.page.evaluate(() => {
             const game = window.Module;
-            if (!window.pantryReady || typeof game?._pantry_screen !== "function") return null;
+            const frames = window.pantryFrames ?? 0;
+            if (!window.pantryReady || typeof game?._pantry_screen !== "function") return { report: null, frames };
             const report = JSON.parse(game.UTF8ToString(game._pantry_screen()));
-            return report.widgets ? report : null;
+            return { report: report.widgets ? report : null, frames };
         }).catch((error) => {
-            if (/context was destroyed|navigat/i.test(error.message)) return null;
+            if (/context was destroyed|navigat/i.test(error.message)) return { report: null, frames: 0 };
             throw error;
         });
+        this.countFrames(frames);
+        return report;
+    }
+
+    /// Adds the frames drawn since the page's count was last read. A reload starts the count again from nothing.
+    countFrames(pageFrames) {
+        const drawn = pageFrames >= this.pageFrames ? pageFrames - this.pageFrames : pageFrames;
+        this.pageFrames = pageFrames;
+        if (drawn > 0) {
+            this.framesPlayed += drawn;
+            this.frameSeenAt = Date.now();
+            framesSoFar = this.framesPlayed;
+        }
+    }
+
+    /// A wait of so many seconds of play. On a busy machine, as on a slow phone, the game draws fewer frames in a
+    /// second, and the touches go no faster than the frames, as the browser hands each to the game before its next
+    /// frame: a lesson then takes as many frames as on a quiet machine, but more seconds. So the wait is over once it
+    /// has lasted both its seconds and the frames that those bring on a quiet machine; or once the frames have
+    /// stopped for that long, or it has lasted `slowestShare` times its seconds. It says how long it lasted.
+    patience(seconds) {
+        const began = Date.now();
+        const firstFrame = this.framesPlayed;
+        const frames = Math.round(seconds * quietFrameRate);
+        return {
+            over: () => {
+                const now = Date.now();
+                const waited = now - began >= seconds * 1000;
+                const stopped = now - this.frameSeenAt >= seconds * 1000;
+                return (waited && (this.framesPlayed - firstFrame >= frames || stopped)) || now - began >= seconds * slowestShare * 1000;
+            },
+            told: () => `${Math.round((Date.now() - began) / 1000)} s and ${this.framesPlayed - firstFrame} frames`,
+        };
     }
 
     async view() {
-        return this.page.evaluate(() => ({
+        const view = await this.page.evaluate(() => ({
             width: innerWidth,
             height: innerHeight,
             scrollX,
@@ -127,6 +173,8 @@ class Game {
             firstFrameAt: window.pantryFirstFrameAt ?? null,
             problem: document.getElementById("problem")?.hidden === false ? document.getElementById("reason").textContent : "",
         }));
+        this.countFrames(view.frames);
+        return view;
     }
 
     /// The page neither scrolled nor zoomed, and its frames go on.
@@ -145,15 +193,28 @@ class Game {
         expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames} in 5 s)`);
     }
 
+    /// Pauses to see what an action did: for `ms`, and for as many of the game's frames as those bring on a quiet
+    /// machine, so that on a slow one the view and the character have come to rest as far as on a quiet one.
+    async settle(ms) {
+        await this.view();
+        const from = this.framesPlayed;
+        const frames = Math.round((ms / 1000) * quietFrameRate);
+        await sleep(ms);
+        for (const end = Date.now() + 5000; this.framesPlayed - from < frames && Date.now() < end; ) {
+            await sleep(30);
+            await this.view();
+        }
+    }
+
     // Eyes
 
     async waitFor(what, holds, seconds = 20) {
-        const end = Date.now() + seconds * 1000;
+        const patience = this.patience(seconds);
         for (;;) {
             this.checkProblems();
             const shown = await this.screen();
             if (shown && (await holds(shown))) return shown;
-            if (Date.now() > end) fail(`waited ${seconds} s for ${what}`);
+            if (patience.over()) fail(`waited ${patience.told()} for ${what}`);
             await sleep(100);
         }
     }
@@ -276,8 +337,12 @@ function lead(shown) {
 /// on. Returns the lead as it is after the turn.
 async function turnTowards(game, before) {
     if (before.edge) {
-        await turnView(game, [Math.sign(before.edge[0] - 0.5 || 1) * 0.2 / Math.abs(feel.x), 0], 200);
-        await sleep(150);
+        // The arrow points the way to turn from round the middle, a little below it: down as well as to the side.
+        const way = [(before.edge[0] - 0.5) / 0.2, (before.edge[1] - 0.54) / 0.17];
+        const length = Math.hypot(...way) || 1;
+        const drag = [(way[0] / length) * 0.2 / Math.abs(feel.x), (way[1] / length) * 0.15 / Math.abs(feel.y)];
+        await turnView(game, drag.map((value) => Math.max(-0.3, Math.min(0.3, value))), 200);
+        await game.settle(150);
         return lead((await game.screen()) ?? { widgets: [] });
     }
     const [x, y] = before.marker;
@@ -285,7 +350,7 @@ async function turnTowards(game, before) {
     const want = [0.5 - x, 0.5 - y + before.size * 0.3];
     const drag = [want[0] / feel.x, want[1] / feel.y].map((value) => Math.max(-0.3, Math.min(0.3, value * 0.7)));
     await turnView(game, drag, 200);
-    await sleep(150);
+    await game.settle(150);
     const after = lead((await game.screen()) ?? { widgets: [] });
     if (after?.marker) {
         const moved = [after.marker[0] - x, after.marker[1] - y];
@@ -325,7 +390,7 @@ async function walkTowards(game, shown, seconds) {
         await sleep(500);
         if (other) await game.up(other);
         await game.up(thumb);
-        await sleep(100);
+        await game.settle(100);
         const after = lead((await game.screen()) ?? { widgets: [] });
         stuck = after && after.size <= now.size * 1.02 && !after.edge ? stuck + 1 : 0;
         now = after;
@@ -432,27 +497,27 @@ async function act(game, shown, seen) {
 /// Every lesson's words, in the order that they first came up.
 const lessons = [];
 
-/// Follows what the screen asks until `done` holds, failing if no lesson moves on for two minutes.
+/// Follows what the screen asks until `done` holds, failing if no lesson moves on in `seconds` of play.
 async function followLessons(game, what, done, seconds = 90) {
     const seen = new Set();
     let words = null;
-    let since = Date.now();
+    let patience = game.patience(seconds);
     for (;;) {
         game.checkProblems();
         const shown = await game.screen();
         if (shown && done(shown)) return shown;
         if (shown && lessonWords(shown) !== words) {
             words = lessonWords(shown);
-            since = Date.now();
+            patience = game.patience(seconds);
             if (words && !lessons.includes(words)) {
                 lessons.push(words);
                 begin(`lesson: ${words}`);
             }
         }
-        if (Date.now() > since + seconds * 1000) {
+        if (patience.over()) {
             await game.shot("stuck");
             const names = shown ? shown.widgets.filter((widget) => widget.tap || widget.name === "Rim").map((widget) => widget.path) : [];
-            fail(`no lesson led on to ${what}; a finger could press ${names.join(", ") || "nothing"}`);
+            fail(`no lesson led on to ${what} in ${patience.told()}; a finger could press ${names.join(", ") || "nothing"}`);
         }
         if (!shown || !(await act(game, shown, seen))) await sleep(150);
     }
