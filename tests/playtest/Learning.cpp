@@ -50,7 +50,7 @@ public:
     Follower(Player& player, const Pupil& pupil) : player(player), pupil(pupil) {}
 
     /// False if there is nothing to do but wait.
-    bool act() { return press() || gesture() || ride() || go(); }
+    bool act() { return press() || hangUp() || gesture() || ride() || go(); }
 
     void lookAtScreen(const std::string& situation) {
         if (!pupil.shots.empty() && seen.insert(lessonWords() + situation).second)
@@ -67,6 +67,15 @@ private:
         if (pointedButton(player) == button.get())
             player.tap(*button);
         approaches = 0;
+        return true;
+    }
+
+    /// A call that no pointer asks to take comes between the pupil and the lesson: it is turned down.
+    bool hangUp() {
+        if (!callIsInTheWay(player) || !player.canTap("DeclineBtn"))
+            return false;
+        lookAtScreen("call");
+        declineCall(player);
         return true;
     }
 
