@@ -36,6 +36,14 @@ void BicycleStatus::onCollisionEnter(const Contact& contact) {
         dislodged = true;
 }
 
+// A tyre meets the ground and kerbs all the time, at the bicycle's whole speed after a hop: only a face standing
+// higher than its axle, which it meets side on, is a crash.
+void BicycleStatus::onWheelKnock(const Contact& contact) {
+    constexpr float standing = 0.3f; ///< The most a face's normal may point up and still stand.
+    if (std::abs(contact.normal.y) < standing)
+        onCollisionEnter(contact);
+}
+
 void BicycleStatus::onFrame() {
     followDislodged();
     if (std::exchange(prevOnBike, onBike) != onBike)
