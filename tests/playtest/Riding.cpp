@@ -198,7 +198,6 @@ void crashInto(Player& player, Vec3 point) {
             stuckFor = 0;
         }
         stuckFor += player.frameSeconds;
-        if (int(player.secondsPlayed() * 50) % 10 == 0) fmt::print(stderr, "CR {:.1f} pos {:.2f} {:.2f} speed {:.2f} dist {:.2f}\n", player.secondsPlayed(), bicycle().position().x, bicycle().position().z, controller().rb->speed(), glm::distance(level(bicycle().position()), level(point)));
         if (stuckFor > 1.5f) {
             player.countCrashRetry();
             backAway(player, point);

@@ -30,6 +30,7 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onCollisionEnter(const Contact& contact) override;
+    void onPhysicsStep() override;
     /// What a wheel, a body of its own, runs into.
     void onWheelKnock(const Contact& contact);
 
@@ -47,6 +48,7 @@ private:
     Ref<Body> rb;
     bool prevOnBike = false;
     bool prevDislodged = false;
+    float speedBeforeStep = 0;
     Job stand;
 };
 

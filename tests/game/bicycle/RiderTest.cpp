@@ -136,6 +136,8 @@ TEST_F(Rider, IsThrownByASprintIntoAWallMetAtASlant) {
 
 TEST_F(Rider, IsThrownByWhatAWheelMeetsOnlyWhereAFaceStands) {
     auto& knocks = controller.fPhysicsWheel->get<WheelKnocks>();
+    controller.rb->velocity = frame.forward() * (status.impactThreshold + 1);
+    status.onPhysicsStep();
     const auto knock = [&](Vec3 normal) {
         knocks.onCollisionEnter({.other = frame.get<Collider>(),
                                  .normal = normal,
@@ -148,12 +150,20 @@ TEST_F(Rider, IsThrownByWhatAWheelMeetsOnlyWhereAFaceStands) {
 }
 
 TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
+    const auto going = [&](float speed) {
+        controller.rb->velocity = frame.forward() * speed;
+        status.onPhysicsStep();
+    };
     const auto hit = [&](float speed) {
         status.onCollisionEnter({.other = frame.get<Collider>(), .relativeVelocity = worldUp * speed});
         return std::exchange(status.dislodged, false);
     };
+    going(status.impactThreshold + 0.01f);
     EXPECT_FALSE(hit(status.impactThreshold));
     EXPECT_TRUE(hit(status.impactThreshold + 0.01f));
+    going(status.impactThreshold);
+    EXPECT_FALSE(hit(100)) << "stood or slow, stepped into by a passer-by";
+    going(status.impactThreshold + 0.01f);
     // Nobody sits on it while they walk beside it or lie where they were thrown.
     status.onBike = false;
     EXPECT_FALSE(hit(100)) << "off the bicycle";
@@ -163,6 +173,7 @@ TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
     status.dislodged = false;
     EXPECT_FALSE(hit(100)) << "thrown, and not yet seated again";
     status.putRiderBack();
+    going(status.impactThreshold + 0.01f);
     EXPECT_TRUE(hit(100)) << "seated again";
     status.ragdollTemplate = {};
     EXPECT_FALSE(hit(100));
