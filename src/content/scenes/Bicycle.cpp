@@ -180,6 +180,8 @@ Bicycle buildBicycle(const Pose& onGround) {
     frame.add<SlidesOffFaces>();
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);
     BicycleStatus& status = addStatus(frame, model);
+    for (const Ref<Object>& wheel : {controller.fPhysicsWheel, controller.rPhysicsWheel})
+        wheel->add<WheelKnocks>().status = status;
     addRoute(frame);
 
     Object& rider = model.addChild("Rider");

@@ -31,9 +31,24 @@ bool BicycleStatus::wouldThrowRider() const {
 
 // Only a rider in the saddle is thrown: the bicycle lying where it fell is still knocked about by passers-by, and
 // such a knock must not undo a tap on "Get back on" before the rider is seated.
+// A passer-by stepping briskly aside into a bicycle that stands or crawls is no crash: the bicycle itself must have
+// been going fast, as the sprint button warns.
 void BicycleStatus::onCollisionEnter(const Contact& contact) {
-    if (ragdollTemplate && carriesRider() && glm::length(contact.relativeVelocity) > impactThreshold)
+    if (ragdollTemplate && carriesRider() && speedBeforeStep > impactThreshold &&
+        glm::length(contact.relativeVelocity) > impactThreshold)
         dislodged = true;
+}
+
+void BicycleStatus::onPhysicsStep() {
+    speedBeforeStep = glm::length(rb->velocity);
+}
+
+// A tyre meets the ground and kerbs all the time, at the bicycle's whole speed after a hop: only a face standing
+// higher than its axle, which it meets side on, is a crash.
+void BicycleStatus::onWheelKnock(const Contact& contact) {
+    constexpr float standing = 0.3f; ///< The most a face's normal may point up and still stand.
+    if (std::abs(contact.normal.y) < standing)
+        onCollisionEnter(contact);
 }
 
 void BicycleStatus::onFrame() {

@@ -30,6 +30,9 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onCollisionEnter(const Contact& contact) override;
+    void onPhysicsStep() override;
+    /// What a wheel, a body of its own, runs into.
+    void onWheelKnock(const Contact& contact);
 
 private:
     /// Whether a rider sits on it and rides, so that a crash would throw them off.
@@ -45,7 +48,17 @@ private:
     Ref<Body> rb;
     bool prevOnBike = false;
     bool prevDislodged = false;
+    float speedBeforeStep = 0;
     Job stand;
+};
+
+/// Passes what its wheel runs into on to the frame's status, since a wheel met at a slant reaches a wall before the
+/// frame does. It sits on each wheel.
+class WheelKnocks final : public Component {
+public:
+    Ref<BicycleStatus> status;
+
+    void onCollisionEnter(const Contact& contact) override { status->onWheelKnock(contact); }
 };
 
 /// Tells the rider, on the sprint button, while the bicycle is fast enough for a crash to throw them off: it turns

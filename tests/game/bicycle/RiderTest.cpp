@@ -124,13 +124,46 @@ TEST_F(Rider, PutBackByADismountIsWholeOnTheNextRide) {
     EXPECT_NEAR(frame.position().x, 5, 0.5f);
 }
 
+// Met at a slant, a wall is reached by the side of the front tyre before the frame, and the tyre is a body of its own.
+TEST_F(Rider, IsThrownByASprintIntoAWallMetAtASlant) {
+    world().add("Wall", poseAt({0, 3, 40}, 60)).add<BoxCollider>(Vec3(80, 6, 1));
+    input().setKey(rideKeys::sprint, true);
+    for (int i = 0; i < 600 && !status.dislodged; ++i)
+        ride(pedal, 0);
+    EXPECT_TRUE(status.dislodged);
+    EXPECT_LT(frame.position().z, 40) << "at the wall, not along it";
+}
+
+TEST_F(Rider, IsThrownByWhatAWheelMeetsOnlyWhereAFaceStands) {
+    auto& knocks = controller.fPhysicsWheel->get<WheelKnocks>();
+    controller.rb->velocity = frame.forward() * (status.impactThreshold + 1);
+    status.onPhysicsStep();
+    const auto knock = [&](Vec3 normal) {
+        knocks.onCollisionEnter({.other = frame.get<Collider>(),
+                                 .normal = normal,
+                                 .relativeVelocity = Vec3(0, 0, -1) * (status.impactThreshold + 1)});
+        return std::exchange(status.dislodged, false);
+    };
+    EXPECT_TRUE(knock({0, 0, -1})) << "a wall";
+    EXPECT_FALSE(knock(worldUp)) << "the ground, landing at speed";
+    EXPECT_FALSE(knock(glm::normalize(Vec3(0, 0.66f, -0.75f)))) << "the edge of a kerb";
+}
+
 TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
+    const auto going = [&](float speed) {
+        controller.rb->velocity = frame.forward() * speed;
+        status.onPhysicsStep();
+    };
     const auto hit = [&](float speed) {
         status.onCollisionEnter({.other = frame.get<Collider>(), .relativeVelocity = worldUp * speed});
         return std::exchange(status.dislodged, false);
     };
+    going(status.impactThreshold + 0.01f);
     EXPECT_FALSE(hit(status.impactThreshold));
     EXPECT_TRUE(hit(status.impactThreshold + 0.01f));
+    going(status.impactThreshold);
+    EXPECT_FALSE(hit(100)) << "stood or slow, stepped into by a passer-by";
+    going(status.impactThreshold + 0.01f);
     // Nobody sits on it while they walk beside it or lie where they were thrown.
     status.onBike = false;
     EXPECT_FALSE(hit(100)) << "off the bicycle";
@@ -140,6 +173,7 @@ TEST_F(Rider, IsThrownOnlyAboveTheThresholdAndOnlyWithARagdoll) {
     status.dislodged = false;
     EXPECT_FALSE(hit(100)) << "thrown, and not yet seated again";
     status.putRiderBack();
+    going(status.impactThreshold + 0.01f);
     EXPECT_TRUE(hit(100)) << "seated again";
     status.ragdollTemplate = {};
     EXPECT_FALSE(hit(100));

@@ -301,11 +301,20 @@ void hopAndWheelie(Player& player) {
 
     // A rider lifts the front wheel with the road ahead, not the shop's window and the passers-by before it: the
     // circle goes on until the bicycle faces away from the shops.
+    // The circle may run into a bench or a wall too slowly to fall: a rider who finds the bicycle held there backs
+    // away and goes on round.
     Object& bike = bicycle();
+    float heldFor = 0;
     for (int frames = 0; frames < 300 && bike.forward().z > -0.6f; ++frames) {
         if (isThrownOff()) {
             getBackOn(player);
             player.countCrashRetry();
+        }
+        heldFor = bike.get<Body>().speed() < 0.4f ? heldFor + player.frameSeconds : 0;
+        if (heldFor > 1) {
+            player.pushStick({0.75f, -0.65f});
+            player.wait(1.6f);
+            heldFor = 0;
         }
         player.pushStick(stick);
         player.frame();
