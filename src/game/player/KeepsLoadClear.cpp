@@ -99,8 +99,13 @@ Vec3 KeepsLoadClear::shiftOutOfScenery(const BoxCollider& box) const {
             solids.push_back(Solid::of(*each));
     for (const InTheWay* room : InTheWay::allRunning())
         if (const Collider* body = walkersBody(*room);
-            body && glm::distance(level(room->object().position()), level(object().parent()->position())) < 2)
-            solids.push_back(Solid::of(*body));
+            body && glm::distance(level(room->object().position()), level(object().parent()->position())) < 2) {
+            // Their collider is slimmer than the arms that swing out from it.
+            constexpr float armsReach = 0.28f;
+            Solid person = Solid::of(*body);
+            person.shape.radius = std::max(person.shape.radius, armsReach);
+            solids.push_back(person);
+        }
     if (solids.empty())
         return {};
 
