@@ -1,5 +1,6 @@
 #include "game/player/KeepsLoadClear.h"
 
+#include "engine/navigation/MakesWay.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Solid.h"
@@ -19,6 +20,13 @@ bool standsInTheWay(const Collider& collider) {
     constexpr float floorHeight = 0.1f;
     return !collider.isTrigger && collider.blocks == allLayers && (collider.object().layer & defaultLayer) &&
            collider.bounds().high.y > floorHeight;
+}
+
+/// A walker's body, which a load swung round must not sweep through: walkers step round the load, but not out of the
+/// way of a sudden turn.
+const Collider* walkersBody(const InTheWay& room) {
+    const Object* above = room.object().parent();
+    return !room.isWaitedOut && above && above->find<MakesWay>() ? room.object().find<Collider>() : nullptr;
 }
 
 } // namespace
@@ -89,6 +97,15 @@ Vec3 KeepsLoadClear::shiftOutOfScenery(const BoxCollider& box) const {
     for (const Collider* each : physics().sceneryIn({reached.low - furthest, reached.high + furthest}))
         if (standsInTheWay(*each))
             solids.push_back(Solid::of(*each));
+    for (const InTheWay* room : InTheWay::allRunning())
+        if (const Collider* body = walkersBody(*room);
+            body && glm::distance(level(room->object().position()), level(object().parent()->position())) < 2) {
+            // Their collider is slimmer than the arms that swing out from it.
+            constexpr float armsReach = 0.28f;
+            Solid person = Solid::of(*body);
+            person.shape.radius = std::max(person.shape.radius, armsReach);
+            solids.push_back(person);
+        }
     if (solids.empty())
         return {};
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/NumberText.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
@@ -93,6 +94,20 @@ void BoxHandler::OnPickBox() {
     lift = tween::move(object(), GameManager::Instance->holdPoint().position(), 0.25f)
                .ease(Ease::Linear)
                .then(*this, &BoxHandler::onReachedHands);
+}
+
+/// A box in the hands is part of whoever carries it: walkers go round it at any height, and wait for it as they wait
+/// for its carrier. Lying about, it is something low that they edge past.
+void BoxHandler::onLateFrame() {
+    InTheWay* room = object().find<InTheWay>();
+    if (!room || room->isWaitedOut == isPickup)
+        return;
+    constexpr float aboveTheHead = 2.2f;
+    if (isPickup)
+        lyingHeight = std::exchange(room->highest, aboveTheHead);
+    else
+        room->highest = lyingHeight;
+    room->isWaitedOut = isPickup;
 }
 
 void BoxHandler::takeButtons() {

@@ -56,6 +56,7 @@ public:
     void onEnable() override { AssignAgainAfterCharSelect(); }
     void onFirstFrame() override { every(1, &BoxHandler::settle); }
     void onDisable() override { DisableListners(); }
+    void onLateFrame() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
@@ -77,6 +78,7 @@ private:
     Tween lift;
     bool collected = false; ///< It no longer counts among the parcels that are owed, but is kept by itself.
     bool binned = false;
+    float lyingHeight = 0;  ///< Above which, lying about, it is in nobody's way.
     mutable Vec3 savedAt{}; ///< Where it lay when it was last saved.
 };
 

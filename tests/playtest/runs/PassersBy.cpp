@@ -1,0 +1,108 @@
+#include "content/scenes/TownPlan.h"
+#include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
+#include "engine/physics/Collider.h"
+#include "game/customers/Customer.h"
+#include "game/shop/ItemBox.h"
+#include "playtest/Learning.h"
+#include "playtest/Run.h"
+#include "playtest/Walking.h"
+
+namespace pantry {
+namespace {
+
+/// Half the width of a person, and what a brush of sleeves may take from two who pass.
+constexpr float bodyRadius = 0.25f;
+constexpr float brush = 0.05f;
+
+/// The worst of each kind of overlap out on the street, and the first that went past the bound.
+struct StreetOverlaps {
+    std::map<std::string, float> worst;
+    std::optional<std::string> fault;
+
+    void record(const std::string& kind, float depth, const std::string& where) {
+        float& deepest = worst[kind];
+        deepest = std::max(deepest, depth);
+        if (depth > brush && !fault)
+            fault = fmt::format("{}: {:.2f} m inside, {}", kind, depth, where);
+    }
+};
+
+Vec3 figureOf(const Customer& person) {
+    return level(person.object().child("Figure").position());
+}
+
+bool isOutdoors(Vec3 at) {
+    return !townPlan::shopFloor.contains(at);
+}
+
+/// How far a person standing at `point` is inside a box collider's footprint.
+float depthInside(const BoxCollider& box, Vec3 point, float radius) {
+    const Vec3 local = box.object().toLocal(point);
+    const Vec2 at{local.x, local.z}, middle{box.center.x, box.center.z}, half = Vec2(box.size.x, box.size.z) / 2.0f;
+    return radius - glm::distance(at, glm::clamp(at, middle - half, middle + half));
+}
+
+/// Everything that the grocer's body takes up on the floor: the body, and a box held before it.
+std::vector<std::pair<Vec3, float>> grocerBodies() {
+    std::vector<std::pair<Vec3, float>> parts;
+    if (!walker().isShown() || !walker().isActive())
+        return parts;
+    const Vec3 grocer = walker().position();
+    parts.emplace_back(level(grocer), bodyRadius);
+    for (const ItemBox* each : world().findAll<ItemBox>())
+        if (const Object* box = &each->object(); box->isShown() && box->isActive() &&
+                                                 box->position().y > grocer.y + 0.5f &&
+                                                 glm::distance(level(box->position()), level(grocer)) < 1)
+            parts.emplace_back(level(box->position()), 0.25f);
+    return parts;
+}
+
+void checkStreet(StreetOverlaps& overlaps) {
+    const std::vector<Customer*> people = world().findAll<Customer>();
+    for (std::size_t i = 0; i < people.size(); ++i)
+        for (std::size_t j = i + 1; j < people.size(); ++j) {
+            const Vec3 a = figureOf(*people[i]), b = figureOf(*people[j]);
+            if (isOutdoors(a) && isOutdoors(b))
+                overlaps.record("two passers-by", 2 * bodyRadius - glm::distance(a, b),
+                                fmt::format("at ({:.2f}, {:.2f}) and ({:.2f}, {:.2f})", a.x, a.z, b.x, b.z));
+        }
+    const auto grocer = grocerBodies();
+    const Object* bicycle = world().findTagged("bicycle");
+    for (const Customer* person : people) {
+        const Vec3 at = figureOf(*person);
+        for (std::size_t part = 0; part < grocer.size(); ++part)
+            overlaps.record(part == 0 ? "a passer-by in the grocer" : "a passer-by in the carried box",
+                            bodyRadius + grocer[part].second - glm::distance(at, grocer[part].first),
+                            fmt::format("at ({:.2f}, {:.2f}), the grocer at ({:.2f}, {:.2f})", at.x, at.z,
+                                        grocer[0].first.x, grocer[0].first.z));
+        if (bicycle && bicycle->isShown() && !grocer.empty())
+            overlaps.record("a passer-by in the bicycle", depthInside(bicycle->get<BoxCollider>(), at, bodyRadius),
+                            fmt::format("at ({:.2f}, {:.2f})", at.x, at.z));
+    }
+}
+
+void playPassersBy(Player& player) {
+    // A phone, or a window drawn in software, may manage no more than twenty frames a second: people then move
+    // further in each, and a turn swings a held box further.
+    if (player.options().seed % 2)
+        player.frameSeconds = 1.0f / 20;
+    player.launch();
+    StreetOverlaps overlaps;
+    player.afterFrame = [&] {
+        checkStreet(overlaps);
+        if (overlaps.fault)
+            player.fail(*overlaps.fault);
+    };
+    playFirstLessons(player);
+    for (const auto& [kind, depth] : overlaps.worst)
+        player.note(kind, depth);
+}
+
+const Run passersby{
+    "passersby",
+    "The first lessons, while nobody walks through another, the grocer, the box in the grocer's hands or the bicycle",
+    playPassersBy};
+
+} // namespace
+} // namespace pantry
