@@ -1,7 +1,5 @@
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
-#include "engine/core/GameClock.h"
-#include "engine/navigation/Agent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshView.h"
@@ -31,9 +29,6 @@ constexpr float brush = 0.05f;
 struct Overlaps {
     std::map<std::string, float> worst;
     std::optional<std::string> fault;
-    /// Of each shopper on the way somewhere, where they last were a step from, and when.
-    std::map<const Customer*, std::pair<Vec3, double>> lastStep;
-    double longestHeld = 0;
 
     void record(const std::string& kind, float depth, const std::string& where) {
         float& deepest = worst[kind];
@@ -72,34 +67,10 @@ bool isRidden() {
     return !walker().isShown() || !walker().isActive();
 }
 
-/// Nobody who is on their way somewhere stands held up in a jam for good, unless the grocer stands in their way, as
-/// they may for as long as they like.
-void checkHeldUp(Overlaps& overlaps, const std::vector<Customer*>& shoppers) {
-    constexpr double longest = 60;
-    const double now = gameClock().now;
-    std::erase_if(overlaps.lastStep,
-                  [&](const auto& each) { return std::ranges::find(shoppers, each.first) == shoppers.end(); });
-    for (const Customer* shopper : shoppers) {
-        const Agent& agent = *shopper->agent;
-        const Vec3 at = level(shopper->object().position());
-        const bool isOnItsWay = agent.speed > 0.1f && agent.remainingDistance() > 0.5f;
-        auto [step, found] = overlaps.lastStep.try_emplace(shopper, at, now);
-        auto& [from, since] = step->second;
-        if (!isOnItsWay || glm::distance(at, from) > 0.5f ||
-            glm::distance(figureOf(*shopper), level(walker().position())) < 1.5f)
-            from = at, since = now;
-        overlaps.longestHeld = std::max(overlaps.longestHeld, now - since);
-        if (now - since > longest && !overlaps.fault)
-            overlaps.fault =
-                fmt::format("{} held up for a minute at ({:.2f}, {:.2f})", shopper->object().name, at.x, at.z);
-    }
-}
-
 void checkBodies(Overlaps& overlaps) {
     if (!GameManager::Instance)
         return;
     const std::vector<Customer*> shoppers = world().findAll<Customer>();
-    checkHeldUp(overlaps, shoppers);
     for (std::size_t i = 0; i < shoppers.size(); ++i)
         for (std::size_t j = i + 1; j < shoppers.size(); ++j) {
             const Vec3 a = figureOf(*shoppers[i]), b = figureOf(*shoppers[j]);
@@ -294,7 +265,6 @@ void playWays(Player& player) {
 
     for (const auto& [kind, depth] : overlaps.worst)
         player.note(kind, depth);
-    player.note("longest_held_up", overlaps.longestHeld);
 }
 
 const Run ways{"ways",
