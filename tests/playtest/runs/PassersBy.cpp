@@ -5,28 +5,12 @@
 #include "game/customers/Customer.h"
 #include "game/shop/ItemBox.h"
 #include "playtest/Learning.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Walking.h"
 
 namespace pantry {
 namespace {
-
-/// Half the width of a person, and what a brush of sleeves may take from two who pass.
-constexpr float bodyRadius = 0.25f;
-constexpr float brush = 0.05f;
-
-/// The worst of each kind of overlap out on the street, and the first that went past the bound.
-struct StreetOverlaps {
-    std::map<std::string, float> worst;
-    std::optional<std::string> fault;
-
-    void record(const std::string& kind, float depth, const std::string& where) {
-        float& deepest = worst[kind];
-        deepest = std::max(deepest, depth);
-        if (depth > brush && !fault)
-            fault = fmt::format("{}: {:.2f} m inside, {}", kind, depth, where);
-    }
-};
 
 Vec3 figureOf(const Customer& person) {
     return level(person.object().child("Figure").position());
@@ -58,7 +42,7 @@ std::vector<std::pair<Vec3, float>> grocerBodies() {
     return parts;
 }
 
-void checkStreet(StreetOverlaps& overlaps) {
+void checkStreet(Overlaps& overlaps) {
     const std::vector<Customer*> people = world().findAll<Customer>();
     for (std::size_t i = 0; i < people.size(); ++i)
         for (std::size_t j = i + 1; j < people.size(); ++j) {
@@ -88,7 +72,7 @@ void playPassersBy(Player& player) {
     if (player.options().seed % 2)
         player.frameSeconds = 1.0f / 20;
     player.launch();
-    StreetOverlaps overlaps;
+    Overlaps overlaps;
     player.afterFrame = [&] {
         checkStreet(overlaps);
         if (overlaps.fault)

@@ -9,6 +9,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
@@ -19,25 +20,6 @@ namespace pantry {
 namespace {
 
 using enum ShopItem;
-
-/// Half the width of a person, from the middle to the outside of the upper arm. Two who are nearer than twice this,
-/// less what a brush of sleeves may take, are inside each other.
-constexpr float bodyRadius = 0.25f;
-constexpr float brush = 0.05f;
-
-/// The worst that each kind of overlap has come to, and the first that went past the bound.
-struct Overlaps {
-    std::map<std::string, float> worst;
-    std::optional<std::string> fault;
-
-    void record(const std::string& kind, float depth, const std::string& where) {
-        float& deepest = worst[kind];
-        deepest = std::max(deepest, depth);
-        if (depth > brush && !fault)
-            fault = fmt::format("{}: {:.2f} m inside, {}, the grocer at ({:.2f}, {:.2f})", kind, depth, where,
-                                walker().position().x, walker().position().z);
-    }
-};
 
 Vec3 figureOf(const Customer& shopper) {
     return level(shopper.object().child("Figure").position());
@@ -243,6 +225,9 @@ void enterTheTillBeforeACrowd(Player& player) {
 void playWays(Player& player) {
     queueSeven(player);
     Overlaps overlaps;
+    overlaps.scene = [] {
+        return fmt::format(", the grocer at ({:.2f}, {:.2f})", walker().position().x, walker().position().z);
+    };
     player.afterFrame = [&] {
         checkBodies(overlaps);
         if (overlaps.fault)
