@@ -312,6 +312,9 @@ int enterStation(Player& player, const OnScreenView& station) {
 }
 
 void leaveStation(Player& player) {
+    // An order's time can run out between two sales, and its card then lies over the way out: take the extra time.
+    if (player.sees("OrderWarning") && player.sees("MoreTime"))
+        player.tap("MoreTime");
     if (const auto station = OnScreenView::inUse; station && station->isView)
         player.tap(station->isComputer ? hud().btn_Leave : hud().CounterLeave);
     player.waitUntil("the view to come back", [] { return !OnScreenView::inUse; }, 3);
