@@ -174,8 +174,10 @@ Bicycle buildBicycle(const Pose& onGround) {
     frame.tag = "bicycle";
     Object& model = addPart(frame, "Model", parts().frame, toGround);
     model.add<BlobShadow>(shadowRadii);
+    // Walkers step round it, or wait for it to be ridden off: none edges through it, ridden or in its bay, as one
+    // would through a box left on the floor.
     for (const float z : {-0.5f, 0.5f})
-        model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f);
+        model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f).isWaitedOut = true;
     const BicycleController& controller = addController(addFrameBody(frame), model);
     frame.add<SlidesOffFaces>();
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);

@@ -91,7 +91,7 @@ TEST(MakesWay, OneWhoStepsAsideRoundTheEndOfACounterKeepsTheirShouldersOffItsCor
 }
 
 TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearOrItHasWaitedLongEnough) {
-    // A footway just wide enough for one, with something standing in the middle of it, such as a bicycle, or the
+    // A footway just wide enough for one, with something standing in the middle of it, such as a box, or the
     // player, whom nobody walks through however long they stand there.
     struct Case {
         const char* what;

@@ -1,3 +1,6 @@
+#include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Joint.h"
 #include "game/bicycle/BicycleFixture.h"
 #include "game/bicycle/SuspensionManager.h"
@@ -50,6 +53,34 @@ TEST_F(Cycling, GlancesOffAPostThatItMeetsAtCruisingSpeed) {
         post.destroy();
         ride(brake, 2);
     }
+}
+
+TEST_F(Cycling, AWalkerWhomItBarsTheWayWaitsForItToBeRiddenOffAndNeverEdgesThroughIt) {
+    // A footway just wide enough for one, with the bicycle standing in it: a walker edges past a box left there once
+    // it has waited long enough, but not past a bicycle, however long it stands.
+    for (const float x : {-0.9f, 0.9f})
+        world().add("Wall", {{x, 1, 12}}).add<BoxCollider>(Vec3(0.6f, 2, 40));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-0.6f, -6}, {0.6f, 30}}}});
+    Object& walker = world().add("Walker", {{0, 0, -4}});
+    Object& figure = walker.addChild("Figure");
+    figure.add<InTheWay>(0.3f);
+    auto& agent = walker.add<Agent>();
+    walker.add<MakesWay>(agent, figure);
+    const Vec3 goal{0, 0, 8};
+    agent.setDestination(goal);
+
+    float nearest = 8;
+    const auto watch = [&] {
+        for (const float z : {-0.5f, 0.5f})
+            nearest = std::min(nearest, glm::distance(level(figure.position()), level(frame.toWorld({0, 0, z}))));
+    };
+    ride({}, 4 * MakesWay::patience, watch);
+    EXPECT_GT(nearest, 0.45f) << "it held back";
+    EXPECT_LT(figure.position().z, frame.position().z) << "it still waits";
+    ride(pedal, 4, watch);
+    ride({}, 6);
+    EXPECT_GT(nearest, 0.45f);
+    EXPECT_LT(glm::distance(level(walker.position()), goal), 0.05f) << "it went on once the bicycle had gone";
 }
 
 TEST_F(Cycling, InputFiltersRunOnRealTime) {
