@@ -36,11 +36,15 @@ float bearingOf(Vec3 point) {
     return angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
 }
 
-/// A little to the side for a bend; for a sharp turn, right over and slowly.
+/// A little to the side for a bend; for a sharp turn, right over and slowly. Close to a point well off to the side,
+/// a person slows right down to turn in a tight circle rather than ride round and round it.
 Vec2 stickTowards(Vec3 point) {
     const float bearing = bearingOf(point);
     const float side = glm::sign(bearing);
     const float speed = controller().forwardSpeed();
+    const bool close = glm::distance(level(bicycle().position()), level(point)) < 4;
+    if (close && std::abs(bearing) > 25)
+        return Vec2(side * 0.75f, speed > 2 ? -0.6f : speed < 1.2f ? 0.5f : 0);
     if (std::abs(bearing) > 40)
         return Vec2(side * 0.75f, speed > 4 ? -0.6f : speed < 2.5f ? 0.6f : 0);
     if (std::abs(bearing) > 5)
