@@ -211,7 +211,8 @@ void buildRagdoll(Object& ragdoll) {
     }
     addFillings(ragdoll);
     boneOf(ragdoll, Hips).add<BlobShadow>(0.55f);
-    boneOf(ragdoll, Hips).add<InTheWay>(0.7f); // Passers-by step round a fallen rider.
+    // Passers-by step round a fallen rider, or wait for them to get up, as for anybody: none walks over them.
+    boneOf(ragdoll, Hips).add<InTheWay>(0.7f).isWaitedOut = true;
 
     auto& imitation = ragdoll.add<RagdollJointImitation>();
     imitation.bodyPartMass = 4;

@@ -2,6 +2,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleCamera.h"
 #include "game/bicycle/BicycleFixture.h"
@@ -88,6 +91,22 @@ TEST_F(Rider, IsThrownByASprintIntoAWallAndRidesOnAfterGettingBackOn) {
     EXPECT_EQ(chase.target, &frame);
     ride(frame.forward().z > 0 ? brake : pedal, 2);
     EXPECT_GT(controller.rb->speed(), 1.5f);
+}
+
+TEST_F(Rider, ThrownOffIsWaitedForByAWalkerWhoseWayEndsWhereTheyLie) {
+    sprintIntoAWall();
+    ride({}, 1);
+    const Vec3 lying = level(boneOf(*status.instantiatedRagdoll, Hips).position());
+    navigation().setArea(Travel::OnFoot, {.patches = {{{lying.x - 6, lying.z - 4}, {lying.x + 6, 39.4f}}}});
+    Object& walker = world().add("Walker", {lying - Vec3(4, 0, 0)});
+    Object& figure = walker.addChild("Figure");
+    auto& agent = walker.add<Agent>();
+    walker.add<MakesWay>(agent, figure);
+    agent.setDestination(lying);
+    float nearest = 8;
+    ride({}, 4 * MakesWay::patience,
+         [&] { nearest = std::min(nearest, glm::distance(level(figure.position()), lying)); });
+    EXPECT_GT(nearest, 0.7f) << "it stopped short of them, and still waits";
 }
 
 // Among passers-by the fallen bicycle may still be shoved about, and a knock that came after the tap, before the
