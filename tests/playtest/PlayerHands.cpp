@@ -27,6 +27,8 @@ std::string obstacleTo(Object& object) {
         return hit ? fmt::format("a press there lands on {}", pathOf(hit->object())) : "it takes no presses";
     if (const auto* control = hit->object().find<Control>(); control && !control->interactable)
         return "it is not interactable";
+    if (interface().comesTooSoon(visible.centre()))
+        return "it has only just come where the finger pressed";
     for (const Object* above = &object; above; above = above->parent())
         if (const auto* entrance = above->find<Appear>(); entrance && entrance->isPlaying())
             return "it is still moving";
@@ -157,6 +159,8 @@ void Player::tap(const Target& target, float limit) {
 }
 
 void Player::tapAt(Vec2 point) {
+    // A person who sees something new come where they have just tapped looks at it before tapping again.
+    waitUntil("what has just come under the finger to be seen", [&] { return !interface().comesTooSoon(point); }, 2);
     pressAt(point, [] {});
 }
 

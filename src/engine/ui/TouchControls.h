@@ -31,6 +31,7 @@ private:
     void cancel() override;
     void update() override;
     void report(Vec2 next);
+    bool movesThings() const override { return true; }
 
     Vec2 thumb{};
     Vec2 deflection{};
@@ -50,6 +51,7 @@ private:
     void release(const Touch& touch, bool inside) override;
     bool sharesFingers() const override { return true; }
     bool watchesCover() const override { return true; }
+    bool movesThings() const override { return true; }
 };
 
 /// Holds down a named button or a key code of `Input` while it, or the key that mirrors it, is pressed.
