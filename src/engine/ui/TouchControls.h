@@ -36,6 +36,7 @@ private:
     Vec2 thumb{};
     Vec2 deflection{};
     Vec2 baseShift{};
+    bool onRing = false; ///< The press went down on the stick as drawn, not beside it.
     bool keysBlocked = false;
     int framesUntilCheck = 0;
 };

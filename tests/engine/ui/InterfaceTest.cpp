@@ -347,6 +347,9 @@ TEST_F(InterfaceTest, ATapBesideTheStickTapsTheWorldAndAPushThereWalks) {
 
     EXPECT_EQ(tap({180, 200}), 1) << "beside it";
     EXPECT_EQ(tap({75, 290}), 0) << "on it";
+    stick.base = box(stick.object(), {92, 92}, {20, 22});
+    EXPECT_EQ(tap({140, 350}), 1) << "in a corner of its widget, beside the ring that is drawn";
+    EXPECT_EQ(tap({100, 300}), 0) << "on the ring";
     controls.pointerDown(0, {180, 200});
     controls.pointerMove(0, {180, 160});
     EXPECT_EQ(during([&] { return controls.axis("Vertical"); }), 1) << "a push beside it walks";
