@@ -147,13 +147,15 @@ int Player::hold(const Target& target, float limit) {
 
 void Player::tap(const Target& target, float limit) {
     // An ad or a dialog may come up under the finger, or the panel may make room for a banner and move the widget
-    // from under it. That press is lost, and is made again.
+    // from under it, or the widget may come where another was pressed just as the finger lands. That press is lost,
+    // and is made again.
     for (bool lost = true; lost;) {
         const Ref<Widget> widget = reach(target, limit);
         const Vec2 point = widget->visibleRect().centre();
         pressAt(point, [&] {
             lost = widget && widget->object().isActive() &&
-                   (!interface().isReachable(*widget) || !widget->visibleRect().contains(point));
+                   (!interface().isReachable(*widget) || !widget->visibleRect().contains(point) ||
+                    interface().comesTooSoon(point));
         });
     }
 }
