@@ -27,6 +27,8 @@ std::string obstacleTo(Object& object) {
         return hit ? fmt::format("a press there lands on {}", pathOf(hit->object())) : "it takes no presses";
     if (const auto* control = hit->object().find<Control>(); control && !control->interactable)
         return "it is not interactable";
+    if (interface().comesTooSoon(visible.centre()))
+        return "it has only just come where the finger pressed";
     for (const Object* above = &object; above; above = above->parent())
         if (const auto* entrance = above->find<Appear>(); entrance && entrance->isPlaying())
             return "it is still moving";
@@ -145,18 +147,22 @@ int Player::hold(const Target& target, float limit) {
 
 void Player::tap(const Target& target, float limit) {
     // An ad or a dialog may come up under the finger, or the panel may make room for a banner and move the widget
-    // from under it. That press is lost, and is made again.
+    // from under it, or the widget may come where another was pressed just as the finger lands. That press is lost,
+    // and is made again.
     for (bool lost = true; lost;) {
         const Ref<Widget> widget = reach(target, limit);
         const Vec2 point = widget->visibleRect().centre();
         pressAt(point, [&] {
             lost = widget && widget->object().isActive() &&
-                   (!interface().isReachable(*widget) || !widget->visibleRect().contains(point));
+                   (!interface().isReachable(*widget) || !widget->visibleRect().contains(point) ||
+                    interface().comesTooSoon(point));
         });
     }
 }
 
 void Player::tapAt(Vec2 point) {
+    // A person who sees something new come where they have just tapped looks at it before tapping again.
+    waitUntil("what has just come under the finger to be seen", [&] { return !interface().comesTooSoon(point); }, 2);
     pressAt(point, [] {});
 }
 

@@ -22,11 +22,14 @@ struct Touch {
     double startedAt = 0;
     /// Something that takes presses came over it while it was down, such as a panel that another finger opened.
     bool covered = false;
+    /// It went down where a finger pressed something else a moment ago (`Interface::comesTooSoon`).
+    bool tooSoon = false;
 
     /// Seconds since it went down.
     double age() const;
-    /// Whether lifting it now would be a tap: it has kept still, been short, and nothing came over it.
-    bool isTap() const { return !dragged && !covered && age() <= longestTap; }
+    /// Whether lifting it now would be a tap: it has kept still, been short, and nothing came over it or had just
+    /// come under it.
+    bool isTap() const { return !dragged && !covered && !tooSoon && age() <= longestTap; }
 };
 
 /// A component that answers to the player. One finger at a time holds it, and keeps it until it lifts; unless it
@@ -61,6 +64,9 @@ protected:
     /// Whether it wants to know, for as long as a finger on it could still tap, that something has come over that
     /// finger (`Touch::covered`).
     virtual bool watchesCover() const { return false; }
+    /// Whether a press on it is for moving something, as the stick, the view and a list are, rather than for
+    /// choosing it. Such a press is taken even when it comes too soon (`Touch::tooSoon`), though it taps nothing.
+    virtual bool movesThings() const { return false; }
 
     /// Whether a finger could press it now. Keys work only then, so a dialog blocks them too.
     bool isReachable() const;

@@ -19,6 +19,12 @@ namespace {
 constexpr float tapSlop = 6;
 constexpr float releaseSlop = 10;
 constexpr float unitsPerNotch = 48;
+/// In units, about four millimetres: how far apart the taps of a finger that taps one spot again and again land.
+constexpr float repeatReach = 24;
+/// Real seconds: for this long after it last tapped a spot, a finger that taps there again means what it tapped
+/// first. Longer than the gap between the taps of one who taps quickly, and shorter than it takes to see that
+/// something new has come there and to mean it.
+constexpr double repeatTime = 0.5;
 
 Control* runningControl(const Widget& widget) {
     auto* control = widget.object().find<Control>();
@@ -34,6 +40,12 @@ Widget* topmostAt(Widget& widget, Vec2 point) {
     const bool inside =
         widget.layout.bounds().grown(widget.touchMargin).contains(point) && widget.layout.clip.contains(point);
     return inside && (widget.blocksInput || runningControl(widget)) ? &widget : nullptr;
+}
+
+/// What a press that lands on a widget goes to, as far as telling whether it is still the same thing.
+Widget* pressedThrough(Widget* widget) {
+    const Control* control = widget ? runningControl(*widget) : nullptr;
+    return control ? &control->widget() : widget;
 }
 
 bool hides(const Widget& widget, const Rect& area) {
@@ -131,6 +143,32 @@ bool Interface::isReachable(Widget& widget) {
     return !visible.isEmpty() && widgetAt(visible.centre()) == &widget;
 }
 
+Interface::Mark* Interface::markAt(Vec2 point) {
+    const double now = gameClock().realNow;
+    std::erase_if(marks, [&](const Mark& mark) { return now - mark.at > repeatTime; });
+    const auto found = std::ranges::find_if(marks, [&](const Mark& mark) { return mark.area.contains(point); });
+    return found == marks.end() ? nullptr : &*found;
+}
+
+bool Interface::comesTooSoon(Vec2 point) {
+    const Mark* mark = markAt(point);
+    return mark && !mark->isStill(pressedThrough(widgetAt(point)));
+}
+
+bool Interface::markPress(Vec2 point, Widget* widget) {
+    Widget* pressed = pressedThrough(widget);
+    if (Mark* mark = markAt(point)) {
+        mark->at = gameClock().realNow;
+        return !mark->isStill(pressed);
+    }
+    Rect area = Rect::around(point, Vec2(2 * repeatReach));
+    if (pressed) // Over a small button, the button: the one beside it is another thing to tap.
+        if (const Rect own = pressed->layout.bounds().grown(pressed->touchMargin).overlap(area); !own.isEmpty())
+            area = own;
+    marks.push_back({area, pressed ? Ref<Widget>(*pressed) : Ref<Widget>(), !pressed, gameClock().realNow});
+    return false;
+}
+
 bool Interface::isScreenCovered() const {
     return std::ranges::any_of(canvases, [](const Canvas* canvas) {
         return canvas->object().isActive() && holdsCover(canvas->object().get<Widget>());
@@ -184,7 +222,11 @@ void Interface::pointerDown(int pointer, Vec2 point) {
     Widget* widget = widgetAt(point);
     if (pointer == Input::lookMouse && !(widget && widget->object().find<LookArea>()))
         return;
-    const Touch touch{.pointer = pointer, .start = point, .position = point, .startedAt = gameClock().realNow};
+    const Touch touch{.pointer = pointer,
+                      .start = point,
+                      .position = point,
+                      .startedAt = gameClock().realNow,
+                      .tooSoon = pointer != Input::lookMouse && markPress(point, widget)};
     // Bare screen taps the world only once the press is known to have been a tap, as the view does.
     if (!widget) {
         if (pointer != Input::lookMouse)
@@ -192,10 +234,13 @@ void Interface::pointerDown(int pointer, Vec2 point) {
         return;
     }
 
+    // What has only just come under a finger that was tapping there is not pressed; a drag from it still turns the
+    // view, and the stick still walks.
     Grip& grip = grips.emplace_back(Grip{touch, widget, {}, widget->object().deactivations()});
-    if (Control* control = runningControl(*widget))
+    if (Control* control = runningControl(*widget); control && (!touch.tooSoon || control->movesThings()))
         take(grip, *control);
-    widget->object().notify([](Component& component) { component.onPointerDown(); });
+    if (!touch.tooSoon)
+        widget->object().notify([](Component& component) { component.onPointerDown(); });
 }
 
 void Interface::take(Grip& grip, Control& control) {
@@ -236,7 +281,7 @@ void Interface::passOnDrag(Grip& grip) {
     if (!grip.widget)
         return;
     Control* next = grip.widget->object().findAbove<ScrollView>();
-    if (!next && grip.control)
+    if (!next && (grip.control || grip.touch.tooSoon))
         next = lookAreaBelow(*grip.widget, grip.touch.start);
     if (!next)
         return;
@@ -274,7 +319,7 @@ void Interface::pointerUp(const Grip& grip, bool cancelled) {
             input().addTap(grip.touch.start * pixelsPerUnit());
         return;
     }
-    const bool inside = !cancelled && grip.widget && endsOn(*grip.widget, grip.touch);
+    const bool inside = !cancelled && !grip.touch.tooSoon && grip.widget && endsOn(*grip.widget, grip.touch);
     if (grip.widget) {
         grip.widget->object().notify([](Component& component) { component.onPointerUp(); });
         if (inside)

@@ -39,6 +39,11 @@ public:
     bool hidesAsLaidOut(const Canvas& under, const Rect& area) const;
     /// Whether a press at the middle of a widget's visible part would land on it.
     bool isReachable(Widget& widget);
+    /// Whether a press there now would come too soon to count: a finger pressed there a moment ago, and what lies
+    /// under it has changed since, as when a button goes and the next one in its row slides into its place. A finger
+    /// that taps one spot again and again means what it tapped first; whatever has come there since takes none of
+    /// those taps, until the finger has rested a moment. Drags still turn the view.
+    bool comesTooSoon(Vec2 point);
 
     /// Whether something that covers the whole screen and takes its presses is showing, such as a dialog or an ad.
     bool isScreenCovered() const;
@@ -55,6 +60,16 @@ private:
     friend class Control;
     friend class WorldCanvas;
 
+    /// Where a finger went down lately, and what it pressed there.
+    struct Mark {
+        Rect area;
+        Ref<Widget> pressed; ///< The widget of the control that took it, or the one it landed on.
+        bool onWorld = false;
+        double at = 0; ///< Real time of the latest press there.
+
+        bool isStill(const Widget* now) const { return onWorld ? !now : pressed && pressed == now; }
+    };
+
     struct Grip {
         Touch touch;
         Ref<Widget> widget;
@@ -64,6 +79,10 @@ private:
     };
 
     void pointerDown(int pointer, Vec2 point);
+    /// The fresh mark that a press at the point falls in, if any.
+    Mark* markAt(Vec2 point);
+    /// Whether a press there now, on that widget, would come too soon; and marks the press.
+    bool markPress(Vec2 point, Widget* widget);
     void handle(const PointerEvent& event);
     void pointerMove(Grip& grip, Vec2 point);
     void pointerUp(const Grip& grip, bool cancelled);
@@ -82,6 +101,7 @@ private:
     std::vector<Control*> controls;
     std::vector<Ref<Control>> updating;
     std::vector<Grip> grips;
+    std::vector<Mark> marks;
     std::vector<int> claimedKeys;
 };
 

@@ -38,7 +38,8 @@ nlohmann::json reportScreen() {
                 {"path", widgetPath(*object)},
                 {"text", text && text->isRunning() ? text->plainText() : ""},
                 {"rect", {share(at.x), share(at.y), share(extent.x), share(extent.y)}},
-                {"tap", control && control->isRunning() && control->interactable && screen.isReachable(*widget)},
+                {"tap", control && control->isRunning() && control->interactable && screen.isReachable(*widget) &&
+                            !screen.comesTooSoon(visible.centre())},
             });
         }
     return {{"scene", World::exists() ? world().sceneName() : ""}, {"widgets", std::move(widgets)}};

@@ -15,7 +15,8 @@ class Object;
 ///     {"scene": "GamePlayFinal",
 ///      "widgets": [{"name": "Play", "path": "Menu/Play", "text": "", "rect": [0.4, 0.8, 0.2, 0.1], "tap": true}]}
 ///
-/// `tap` says that a press at the middle of its visible part would land on it, and that it takes presses.
+/// `tap` says that a press at the middle of its visible part would land on it, and that it takes presses, as it does
+/// not a moment after it has come where a finger pressed something else.
 nlohmann::json reportScreen();
 
 /// "Canvas/Panel/Button": a widget's name after those of the widgets it lies in, leaving out the rows and columns.

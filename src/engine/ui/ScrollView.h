@@ -40,6 +40,7 @@ private:
     void cancel() override;
     void update() override;
     bool sharesFingers() const override { return true; }
+    bool movesThings() const override { return true; }
 
     static constexpr int nobody = std::numeric_limits<int>::min();
 

@@ -35,8 +35,11 @@ void Stick::onDisable() {
 
 void Stick::press(const Touch& touch) {
     thumb = {};
+    onRing = !base && widget().layout.bounds().contains(touch.start);
     if (base) {
-        baseShift = touch.start - base->rect().centre();
+        const Rect ring = base->rect();
+        onRing = glm::distance(touch.start, ring.centre()) <= ring.size().x / 2;
+        baseShift = touch.start - ring.centre();
         base->offset += baseShift;
     }
 }
@@ -45,10 +48,11 @@ void Stick::drag(const Touch& touch) {
     thumb = shaped((touch.position - touch.start) * Vec2(1, -1) / reach);
 }
 
-// A thumb that lands beside the stick takes it, but one that only taps there meant what lies under it.
+// A thumb that lands beside the stick takes it, but one that only taps there meant what lies under it: beside its
+// ring as drawn, for its widget reaches further, to where a thumb that means to walk may land.
 void Stick::release(const Touch& touch, bool /*inside*/) {
     cancel();
-    if (touch.isTap() && touch.pointer != Input::lookMouse && !widget().layout.bounds().contains(touch.start))
+    if (touch.isTap() && touch.pointer != Input::lookMouse && !onRing)
         input().addTap(touch.start * interface().pixelsPerUnit());
 }
 

@@ -31,10 +31,12 @@ private:
     void cancel() override;
     void update() override;
     void report(Vec2 next);
+    bool movesThings() const override { return true; }
 
     Vec2 thumb{};
     Vec2 deflection{};
     Vec2 baseShift{};
+    bool onRing = false; ///< The press went down on the stick as drawn, not beside it.
     bool keysBlocked = false;
     int framesUntilCheck = 0;
 };
@@ -50,6 +52,7 @@ private:
     void release(const Touch& touch, bool inside) override;
     bool sharesFingers() const override { return true; }
     bool watchesCover() const override { return true; }
+    bool movesThings() const override { return true; }
 };
 
 /// Holds down a named button or a key code of `Input` while it, or the key that mirrors it, is pressed.

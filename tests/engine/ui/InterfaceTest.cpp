@@ -347,11 +347,67 @@ TEST_F(InterfaceTest, ATapBesideTheStickTapsTheWorldAndAPushThereWalks) {
 
     EXPECT_EQ(tap({180, 200}), 1) << "beside it";
     EXPECT_EQ(tap({75, 290}), 0) << "on it";
+    stick.base = box(stick.object(), {92, 92}, {20, 22});
+    EXPECT_EQ(tap({140, 350}), 1) << "in a corner of its widget, beside the ring that is drawn";
+    EXPECT_EQ(tap({100, 300}), 0) << "on the ring";
     controls.pointerDown(0, {180, 200});
     controls.pointerMove(0, {180, 160});
     EXPECT_EQ(during([&] { return controls.axis("Vertical"); }), 1) << "a push beside it walks";
     controls.pointerUp(0, {180, 160});
     EXPECT_EQ(during([&] { return int(controls.taps().size()); }), 0);
+}
+
+TEST_F(InterfaceTest, WhatSlidesUnderAFingerThatIsTappingThereTakesNoneOfItsTapsUntilItRests) {
+    add<LookArea>({640, 360});
+    // Two buttons of a row, the second of which takes the first one's place when it goes.
+    auto& place = add<Button>({76, 66}, {400, 200});
+    auto& price = add<Button>({76, 66}, {400, 200});
+    auto& beside = add<Button>({40, 40}, {520, 100});
+    std::string pressed;
+    place.bind(place, [&] { pressed += "place "; });
+    price.bind(price, [&] { pressed += "price "; });
+    beside.bind(beside, [&] { pressed += "beside "; });
+    price.hide();
+    const Vec2 slot{438, 233};
+
+    EXPECT_EQ(tap(slot), 0);
+    place.hide();
+    price.show();
+    runFrames();
+    ASSERT_EQ(widgets.widgetAt(slot), &price.widget()) << "the next button has slid into the place";
+    EXPECT_TRUE(widgets.comesTooSoon(slot));
+    price.object().name = "Price";
+    const nlohmann::json report = reportScreen();
+    for (const auto& shown : report["widgets"])
+        if (shown["name"] == "Price")
+            EXPECT_FALSE(shown["tap"]) << "a player outside is told to wait too";
+    // Each tap a fifth of a second after the last, and then one after a rest.
+    for (const auto& [rest, taps] : {std::pair{0.2f, ""}, {0.2f, ""}, {0.45f, ""}, {0.7f, "price "}}) {
+        runSeconds(rest);
+        pressed.clear();
+        EXPECT_EQ(tap(slot + Vec2(3, -2)), 0) << "it never taps the world either";
+        EXPECT_EQ(pressed, taps) << "after " << rest << " s";
+    }
+
+    price.hide();
+    EXPECT_EQ(tap(slot), 0) << "where the button was, the view";
+    EXPECT_TRUE(widgets.comesTooSoon(slot));
+    controls.pointerDown(0, slot);
+    controls.pointerMove(0, slot + Vec2(30, 0));
+    EXPECT_GT(during([&] { return controls.look().x; }), 0) << "a drag there still turns the view";
+    controls.pointerUp(0, slot + Vec2(30, 0));
+    runSeconds(0.6f);
+    EXPECT_EQ(tap(slot), 1) << "after a rest a tap there taps the world";
+
+    pressed.clear();
+    price.show();
+    runSeconds(0.6f);
+    tap(slot);
+    price.hide();
+    price.show();
+    tap(slot);
+    tap({540, 120});
+    EXPECT_EQ(pressed, "price price beside ") << "the same button shown again, and another beside, take taps at once";
 }
 
 TEST_F(InterfaceTest, AHoldButtonTappedBetweenTwoFramesIsHeldForOne) {
