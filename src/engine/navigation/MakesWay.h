@@ -41,6 +41,13 @@ private:
     /// In the agent's space: the step aside that passes whatever is ahead, on whichever hand the walls leave room.
     Vec3 chooseStep() const;
     Vec3 shortOfWalls(Vec3 wanted) const;
+    /// How far the figure, stepped aside by `step` in the agent's space, may walk on before its shoulders meet a wall.
+    float wallAhead(Vec3 step) const;
+    /// As much of a step aside as leaves room ahead to come back in line before a wall.
+    Vec3 shortOfWallsAhead(Vec3 step) const;
+    /// The share of its pace at which the figure, stepped aside or in line, walks on into nobody in the way that the
+    /// agent goes, which is not the way that it faces where the path bends.
+    float shareClearOfSomebody() const;
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is. Edging past things, only people count.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
