@@ -163,6 +163,35 @@ float MakesWay::shareClearOfSomebody() const {
     return share;
 }
 
+Vec3 MakesWay::roundWhatBars(Vec3 shift) const {
+    Vec3 best = shift * clearShift(shift);
+    float gain = glm::dot(best, shift);
+    const float wanted = glm::dot(shift, shift);
+    if (gain >= 0.999f * wanted)
+        return best;
+    // Turned further and further off the straight way, on either hand; square to it, a step only goes round.
+    for (const float angle : {15.f, 30.f, 45.f, 60.f, 75.f, 90.f})
+        for (const float hand : {1.f, -1.f}) {
+            const Vec3 turned = euler(0, hand * angle, 0) * shift;
+            const float clear = clearShift(turned);
+            if (clear < 0.999f || !isClearOfWalls(turned))
+                continue;
+            if (const float made = glm::dot(turned, shift); made > gain || (gain <= 0 && angle == 90)) {
+                best = turned;
+                gain = made;
+            }
+        }
+    return best;
+}
+
+bool MakesWay::isClearOfWalls(Vec3 shift) const {
+    const float length = glm::length(shift);
+    const Vec3 from = figure->position() + worldUp * 0.5f;
+    constexpr float probe = 0.2f, margin = 0.1f;
+    return length < 1e-5f || !physics().sphereCast({from, object().rotation() * shift / length}, probe, length + margin,
+                                                   {.hitBodies = false});
+}
+
 float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
@@ -333,12 +362,16 @@ void MakesWay::onLateFrame() {
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;
     const float brisk = clamp01(briskness * frameTime());
-    // Not through whoever is level with it, as a step that goes over to the other hand would be.
-    const float clear = clearShift(gap * brisk);
+    const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
+    // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
+    // still, it goes round whatever is between it and its place.
+    const Vec3 wanted = gap * brisk;
+    const Vec3 shift = isOnItsWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
     const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
-    offset += gap * share;
+    offset += shift;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));
 }
