@@ -287,6 +287,28 @@ TEST(MakesWay, AFigureStandingAsideComesBackToItsPlaceRoundWhatIsBetween) {
     }
 }
 
+TEST(MakesWay, AFigureGoingRoundSomethingToItsPlaceKeepsItsShouldersOffAWall) {
+    // The way round the box is on the side of a counter, closer to it than the shoulders can go.
+    Engine engine;
+    world().add("Counter", {{0, 0.45f, -0.65f}}).add<BoxCollider>(Vec3(4, 0.9f, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.35f}, {6, 3}}}});
+    const Object& figure = addWalker({}, {});
+    Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
+    wide.add<InTheWay>(0.8f);
+    for (int frame = 0; frame < 60; ++frame)
+        world().runFrame(1.0f / 60);
+    ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
+    wide.hide();
+    world().add("Box", {{0.55f, 0, 0.3f}}).add<InTheWay>(0.32f);
+
+    float nearest = 8;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, figure.position().z + 0.35f);
+    }
+    EXPECT_GT(nearest, 0.2f);
+}
+
 TEST(MakesWay, AFigureComesRoundAfterItsWalkerIsTurnedOnItsSpot) {
     // As a walker is turned at once to face its spot on arrival, or a shopper to face the till.
     Engine engine;
