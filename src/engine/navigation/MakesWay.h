@@ -58,7 +58,7 @@ private:
     /// At a standstill, the figure's shift back towards its place, in the agent's space: `shift` itself if nothing
     /// bars it, or else one as long, turned as little as takes it round what does, but never into a wall.
     Vec3 roundWhatBars(Vec3 shift) const;
-    /// Whether the figure may shift by that, in the agent's space, without its shoulders meeting a wall.
+    /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
     bool isClearOfWalls(Vec3 shift) const;
     /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
     /// that of the end; 0 when it stands further off.
