@@ -128,7 +128,7 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     // But the bicycle and the player's character, whose layer keeps it out of the look ray, meet the figure wherever
     // it has stepped, and its own body keeps that from the shopper's rules.
     figure.add<Body>().isKinematic = true;
-    figure.add<CapsuleCollider>(0.2f, 1.6f, Vec3(0, 0.8f, 0)).blocks = townPlan::ridersLayer() | layerNamed("Ignore");
+    figure.add<CapsuleCollider>(0.25f, 1.6f, Vec3(0, 0.8f, 0)).blocks = townPlan::ridersLayer() | layerNamed("Ignore");
     auto& animator = person.add<Animator>(animations::shopper());
 
     auto& agent = person.add<Agent>();

@@ -115,6 +115,83 @@ Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
     return wanted * std::clamp(allowed / length, 0.0f, 1.0f);
 }
 
+float MakesWay::wallAhead(Vec3 step) const {
+    if (std::abs(step.x) < 0.05f)
+        return notice; // In line, on the path.
+    const Ray ahead{object().position() + object().rotation() * level(step) + worldUp * 0.5f,
+                    normalizedOrZero(level(object().forward()))};
+    // As `shortOfWalls` measures: a narrow ball for walls, less the room for the shoulders, and one as wide as those
+    // for the corners that the narrow one grazes past.
+    constexpr float probe = 0.2f;
+    float reach = notice;
+    if (const auto wall = physics().sphereCast(ahead, probe, notice, {.hitBodies = false}))
+        reach = wall->distance - (shoulders - probe);
+    if (const auto corner = physics().sphereCast(ahead, shoulders, notice, {.hitBodies = false}))
+        reach = std::min(reach, corner->distance);
+    return std::max(reach, 0.0f);
+}
+
+Vec3 MakesWay::shortOfWallsAhead(Vec3 step) const {
+    // Far enough ahead to come back in line before it gets there.
+    const float needed = 0.3f + 0.4f * glm::length(agent->velocity());
+    for (const float share : {1.0f, 0.75f, 0.5f, 0.25f})
+        if (wallAhead(step * share) >= needed)
+            return step * share;
+    return {0, 0, step.z};
+}
+
+float MakesWay::shareClearOfSomebody() const {
+    // Unless it walks through them at last, after a long jam.
+    if (edging > 0 && jammed > 2 * jamTime)
+        return 1;
+    const Vec3 moving = level(agent->velocity());
+    const Vec3 way = glm::length(moving) > 0.05f ? glm::normalize(moving) : normalizedOrZero(level(object().forward()));
+    const Vec3 at = level(figure->position());
+    float share = 1;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (&other->object() == figure.get() || !isSomebody(*other))
+            continue;
+        const Vec3 from = at - level(other->object().position());
+        const float room = passingRoom(*other) - (edging > 0 && isJammed() && !other->isWaitedOut ? squeeze : 0);
+        const float along = glm::dot(from, way);
+        const float square = glm::dot(from, from) - along * along;
+        if (along >= 0 || square >= room * room || glm::length(from) > room + slowing)
+            continue; // It goes away from them, or by them.
+        const float reach = -along - std::sqrt(room * room - square);
+        share = std::min(share, clamp01(reach / (slowing / 2)));
+    }
+    return share;
+}
+
+Vec3 MakesWay::roundWhatBars(Vec3 shift) const {
+    Vec3 best = shift * clearShift(shift);
+    float gain = glm::dot(best, shift);
+    const float wanted = glm::dot(shift, shift);
+    if (gain >= 0.999f * wanted)
+        return best;
+    // Turned further and further off the straight way, on either hand; square to it, a step only goes round.
+    for (const float angle : {15.f, 30.f, 45.f, 60.f, 75.f, 90.f})
+        for (const float hand : {1.f, -1.f}) {
+            const Vec3 turned = euler(0, hand * angle, 0) * shift;
+            const float clear = clearShift(turned);
+            if (clear < 0.999f || !isClearOfWalls(turned))
+                continue;
+            if (const float made = glm::dot(turned, shift); made > gain || (gain <= 0 && angle == 90)) {
+                best = turned;
+                gain = made;
+            }
+        }
+    return best;
+}
+
+bool MakesWay::isClearOfWalls(Vec3 shift) const {
+    const float length = glm::length(shift);
+    const Vec3 from = figure->position() + worldUp * 0.5f;
+    constexpr float probe = 0.2f, margin = 0.1f;
+    return length < 1e-5f || !physics().sphereCast({from, object().rotation() * shift / length}, probe, length + margin,
+                                                   {.hitBodies = false});
+}
+
 float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
@@ -278,18 +355,23 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
-    const Vec3 step = chooseStep();
+    const Vec3 step = shortOfWallsAhead(chooseStep());
     holdBack(step);
+    agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
         return;
     const float brisk = clamp01(briskness * frameTime());
-    // Not through whoever is level with it, as a step that goes over to the other hand would be.
-    const float clear = clearShift(gap * brisk);
+    const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
+    // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
+    // still, it goes round whatever is between it and its place.
+    const Vec3 wanted = gap * brisk;
+    const Vec3 shift = isOnItsWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
     const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
-    offset += gap * share;
+    offset += shift;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));
 }

@@ -26,6 +26,7 @@ public:
 /// waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
+/// Standing at its spot, the figure comes back to its place round whatever stands between.
 class MakesWay final : public Listed<MakesWay> {
 public:
     MakesWay(Agent& agent, Object& figure);
@@ -41,12 +42,24 @@ private:
     /// In the agent's space: the step aside that passes whatever is ahead, on whichever hand the walls leave room.
     Vec3 chooseStep() const;
     Vec3 shortOfWalls(Vec3 wanted) const;
+    /// How far the figure, stepped aside by `step` in the agent's space, may walk on before its shoulders meet a wall.
+    float wallAhead(Vec3 step) const;
+    /// As much of a step aside as leaves room ahead to come back in line before a wall.
+    Vec3 shortOfWallsAhead(Vec3 step) const;
+    /// The share of its pace at which the figure, stepped aside or in line, walks on into nobody in the way that the
+    /// agent goes, which is not the way that it faces where the path bends.
+    float shareClearOfSomebody() const;
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is. Edging past things, only people count.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
     /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
     /// never steps into what stands beside it, but always away from what it already brushes.
     float clearShift(Vec3 shift) const;
+    /// At a standstill, the figure's shift back towards its place, in the agent's space: `shift` itself if nothing
+    /// bars it, or else one as long, turned as little as takes it round what does, but never into a wall.
+    Vec3 roundWhatBars(Vec3 shift) const;
+    /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
+    bool isClearOfWalls(Vec3 shift) const;
     /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
     /// that of the end; 0 when it stands further off.
     float shortOfTheEnd(const InTheWay& other, float room) const;

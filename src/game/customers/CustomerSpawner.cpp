@@ -1,6 +1,7 @@
 #include "game/customers/CustomerSpawner.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 #include "game/customers/CheckCustomer.h"
 #include "game/customers/Customer.h"
@@ -14,6 +15,19 @@ namespace {
 
 /// Shoppers through the door between one delivery call and the next.
 constexpr int visitsPerCall = 5;
+
+/// Whether somebody stands where a shopper would come out, so that the two would be one inside the other.
+bool isTaken(Vec3 spot) {
+    constexpr float bodyWidth = 0.6f;
+    return std::ranges::any_of(world().findAll<Customer>(), [&](const Customer* each) {
+        // Where the body is, which may have stepped aside.
+        const Object* body = &each->object();
+        for (const Object* part : each->object().children())
+            if (part->name == "Figure")
+                body = part;
+        return glm::distance(level(body->position()), level(spot)) < bodyWidth;
+    });
+}
 
 } // namespace
 
@@ -62,7 +76,17 @@ Routine CustomerSpawner::spawnShopper() {
     co_await seconds(2);
 
     customerSpwanCounter = (customerSpwanCounter + 1) % int(Customers.size());
-    const Ref<Object> from = dice().pick(LeftSpawn ? SpawnPostion : SpawnPostionRight);
+    Ref<Object> from = dice().pick(LeftSpawn ? SpawnPostion : SpawnPostionRight);
+    // Somebody who stands where the next would come out: the next comes from the other end of the street, or waits.
+    while (isTaken(from->position())) {
+        const Ref<Object> other = dice().pick(LeftSpawn ? SpawnPostionRight : SpawnPostion);
+        if (!isTaken(other->position())) {
+            from = other;
+            LeftSpawn = !LeftSpawn;
+            break;
+        }
+        co_await seconds(0.5f);
+    }
     Customer& shopper = Customers[customerSpwanCounter].spawn(from->pose()).get<Customer>();
     currentDestination = CustomerDesPoint;
     shopper.SetDestination(currentDestination);

@@ -96,6 +96,22 @@ void BoxHandler::OnPickBox() {
                .then(*this, &BoxHandler::onReachedHands);
 }
 
+bool BoxHandler::isBehindSomebody() const {
+    constexpr float clearance = 0.5f; // Half a body's width, and half a box's.
+    const Vec3 from = level(object().position());
+    const Vec3 way = level(GameManager::Instance->holdPoint().position()) - from;
+    for (const InTheWay* room : InTheWay::allRunning()) {
+        const Object* above = room->object().parent();
+        if (room->isWaitedOut || !above || !above->find<MakesWay>())
+            continue;
+        const Vec3 at = level(room->object().position()) - from;
+        const float along = glm::dot(way, way) > 0 ? clamp01(glm::dot(at, way) / glm::dot(way, way)) : 0;
+        if (glm::distance(at, way * along) < clearance)
+            return true;
+    }
+    return false;
+}
+
 /// A box in the hands is part of whoever carries it: walkers go round it at any height, and wait for it as they wait
 /// for its carrier. Lying about, it is something low that they edge past.
 void BoxHandler::onLateFrame() {

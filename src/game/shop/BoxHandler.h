@@ -43,6 +43,9 @@ public:
     void setSolid(bool solid) const;
     /// A product box with nothing left in it, that is not yet on its way into the bin.
     bool isRubbish() const;
+    /// Whether, lifted from where it lies into the hands, it would pass through a walker who stands between them or
+    /// beside it: nobody reaches for a box through somebody.
+    bool isBehindSomebody() const;
 
     /// The units still in a product box, those on their way to a shelf aside: the shelf already counts them.
     int unitsLeft() const;

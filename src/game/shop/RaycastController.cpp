@@ -331,7 +331,7 @@ void RaycastController::TaptoPick(Vec2 screenPosition) {
     } else if (target->tag == "itemBox" && !GameEvents::isHoldingItem) {
         withdrawBox();
         aimAtBox(componentOf<BoxHandler>(*target));
-        if (rayBox->CanPickup)
+        if (rayBox->CanPickup && !rayBox->isBehindSomebody())
             rayBox->OnPickBox();
     } else if (target->tag == "PriceTag" && !GameEvents::isHoldingItem) {
         if (const ShopItem kind = componentOf<PriceTagController>(*target).Product; kind != ShopItem::None) {

@@ -107,10 +107,15 @@ void RaycastController::offerBox(BoxHandler& box, bool isNew) {
     aimAtBox(box);
     if (isNew)
         logInfo("{}", GameEvents::IsHoldingCarate ? "Carate Trigg" : "Box Trigg");
-    if (box.CanPickup) {
-        offer(*hud().btn_Pick, box, {box, &BoxHandler::OnPickBox});
-        invite(box);
+    if (!box.CanPickup)
+        return;
+    if (box.isBehindSomebody()) {
+        if (withdraw(*hud().btn_Pick))
+            unmark(&box);
+        return;
     }
+    offer(*hud().btn_Pick, box, {box, &BoxHandler::OnPickBox});
+    invite(box);
 }
 
 void RaycastController::withdrawBox() {

@@ -247,6 +247,82 @@ TEST(MakesWay, NobodyStepsAsideForWhereAnotherWalkersFigureSwingsWhenTheyAreTurn
     EXPECT_LT(moved, 0.005f);
 }
 
+TEST(MakesWay, AFigureStandingAsideComesBackToItsPlaceRoundWhatIsBetween) {
+    // Such as a shopper at the till whose figure stepped aside to pass a box on the floor: the straight way back
+    // runs through the box, or through somebody standing there, but the spot itself is clear of them.
+    struct Case {
+        const char* what;
+        bool isWalker, isWaitedOut;
+    };
+    for (const auto [what, isWalker, isWaitedOut] :
+         {Case{"a box", false, false}, Case{"another walker", true, false}, Case{"the player", false, true}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        const Object& figure = addWalker({}, {});
+        // Something wide beside the spot pushes the figure a long way aside, and then goes.
+        Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
+        wide.add<InTheWay>(0.8f);
+        for (int frame = 0; frame < 60; ++frame)
+            world().runFrame(1.0f / 60);
+        ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
+        wide.hide();
+
+        const Vec3 between{0.5f, 0, 0.45f};
+        const Object* standing = nullptr;
+        if (isWalker) {
+            standing = &addWalker(between, between);
+        } else {
+            Object& thing = world().add("Standing", {between});
+            thing.add<InTheWay>(isWaitedOut ? 0.36f : 0.32f).isWaitedOut = isWaitedOut;
+            standing = &thing;
+        }
+        float nearest = 8;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            nearest = std::min(nearest, glm::distance(level(figure.position()), level(standing->position())));
+        }
+        EXPECT_LT(glm::length(level(figure.position())), 0.03f) << "it came back";
+        EXPECT_GT(nearest, 0.48f) << "and kept apart";
+    }
+}
+
+TEST(MakesWay, AFigureGoingRoundSomethingToItsPlaceKeepsItsShouldersOffAWall) {
+    // The way round the box is on the side of a counter, closer to it than the shoulders can go.
+    Engine engine;
+    world().add("Counter", {{0, 0.45f, -0.65f}}).add<BoxCollider>(Vec3(4, 0.9f, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.35f}, {6, 3}}}});
+    const Object& figure = addWalker({}, {});
+    Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
+    wide.add<InTheWay>(0.8f);
+    for (int frame = 0; frame < 60; ++frame)
+        world().runFrame(1.0f / 60);
+    ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
+    wide.hide();
+    world().add("Box", {{0.55f, 0, 0.3f}}).add<InTheWay>(0.32f);
+
+    float nearest = 8;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, figure.position().z + 0.35f);
+    }
+    EXPECT_GT(nearest, 0.2f);
+}
+
+TEST(MakesWay, AFigureComesRoundAfterItsWalkerIsTurnedOnItsSpot) {
+    // As a walker is turned at once to face its spot on arrival, or a shopper to face the till.
+    Engine engine;
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+    const Object& figure = addWalker({}, {});
+    Object& walker = *figure.parent();
+    world().runFrame(1.0f / 60);
+    walker.setRotation(euler(0, 90, 0) * walker.rotation());
+    for (int frame = 0; frame < 60; ++frame)
+        world().runFrame(1.0f / 60);
+    EXPECT_GT(glm::dot(figure.forward(), walker.forward()), 0.999f);
+    EXPECT_LT(glm::length(level(figure.position())), 0.01f);
+}
+
 TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
     Engine engine;
     for (const float z : {-0.9f, 0.9f})

@@ -1,6 +1,8 @@
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
 #include "content/tuning/Catalogue.h"
+#include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/physics/Collider.h"
 #include "game/player/Characters.h"
 #include "game/shop/ItemBox.h"
@@ -96,6 +98,34 @@ TEST_F(BoxTest, ALooseBoxIsOfferedToSomeoneWhoStandsAtItWhicheverWayTheyLook) {
             << stand.away << " m away, looking " << stand.turn << " degrees aside; at "
             << glm::length(level(box.object().position() - walker().position()));
     }
+}
+
+TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
+    open([] { prefs().setInt("Flour", 1); });
+    BoxHandler& box = *parcelsOf(Flour).at(0);
+    const Vec3 lying{-2, 0, 3};
+    box.object().setPose(poseAt(lying + worldUp * 0.3f, 0));
+    box.object().get<Body>().stop();
+    player.wait(1);
+    walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
+    turnView(player, yawOf(level(lying - walker().position())), 10);
+    player.wait(0.3f);
+    ASSERT_TRUE(hud().btn_Pick->isShown()) << "it is offered";
+
+    // A walker who has stopped between the two, as one does who waits for the player to get out of the way.
+    const Vec3 between = blend(level(lying), level(walker().position()), 0.45f);
+    Object& somebody = world().add("Somebody", poseAt(between, 90));
+    Object& figure = somebody.addChild("Figure");
+    figure.add<InTheWay>(0.3f);
+    somebody.add<MakesWay>(somebody.add<Agent>(), figure);
+    player.wait(0.3f);
+    EXPECT_FALSE(hud().btn_Pick->isShown()) << "nor offered through them";
+    tapThing(player, box.object());
+    EXPECT_FALSE(box.isPickup) << "nor taken up by a tap";
+
+    somebody.hide();
+    player.wait(0.3f);
+    EXPECT_TRUE(hud().btn_Pick->isShown()) << "but offered again once they have gone";
 }
 
 TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {

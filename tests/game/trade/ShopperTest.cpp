@@ -83,6 +83,25 @@ TEST_F(Shoppers, TheyComeFromBothSidesInTurnAndNobodyIsLeftInTheStreet) {
     EXPECT_EQ(*GameEvents::ItemPick, 0);
 }
 
+TEST_F(Shoppers, NobodyComesOutWhereSomebodyStands) {
+    begin();
+    // Somebody who stands on the spot where the first shopper of the day would come out.
+    const Vec3 spot = spawner().SpawnPostion.front()->position();
+    Customer& standing = spawner().Customers[0].spawn(poseAt(spot, 0)).get<Customer>();
+    standing.SetDestination(world().add("Goal", poseAt(spot)));
+    const Object& body = standing.object().child("Figure");
+
+    std::map<const Customer*, Vec3> cameOutAt;
+    player.waitUntil("two more shoppers", [&] {
+        for (const Customer* each : world().findAll<Customer>())
+            if (each != &standing && !cameOutAt.contains(each))
+                cameOutAt[each] = level(each->object().position());
+        return cameOutAt.size() >= 2;
+    });
+    for (const auto& [shopper, at] : cameOutAt)
+        EXPECT_GT(glm::distance(at, level(body.position())), 0.6f) << shopper->object().name;
+}
+
 TEST_F(Shoppers, NobodyIsSeenInTwoPlacesAtOnce) {
     begin();
     queueUp({{Flour}, {Flour}, {Flour}}); // Made from the first template each time, and kept waiting at the counter.
@@ -341,8 +360,8 @@ TEST_F(Shoppers, NobodyWalksThroughThePlayerNorThePlayerThroughThem) {
         }
         player.lift(finger);
         player.releaseStick();
-        // Closer than this, one would be inside the other.
-        EXPECT_GT(nearest, 0.35f);
+        // Closer than this, one would be inside the other by more than a brush of sleeves.
+        EXPECT_GT(nearest, 2 * shopperReach - 0.05f);
     }
 }
 
