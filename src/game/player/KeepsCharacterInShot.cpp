@@ -197,7 +197,22 @@ void KeepsCharacterInShot::showOwnFigure(float amount) {
 // outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
 KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
     LeftOut out{person, {}};
-    for (Object* part : person.object().subtree())
+    keepLeftOut(out);
+    return out;
+}
+
+void KeepsCharacterInShot::keepLeftOut(LeftOut& out) {
+    if (!out.person)
+        return;
+    const Object& body = out.person->object();
+    std::erase_if(out.parts, [&](const Ref<Component>& part) {
+        if (part && part->object().isAtOrBelow(body))
+            return false;
+        if (part)
+            part->setEnabled(true);
+        return true;
+    });
+    for (Object* part : out.person->object().subtree())
         for (const std::unique_ptr<Component>& component : part->components())
             if (component->isEnabled() &&
                 (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
@@ -205,7 +220,6 @@ KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& pe
                 component->setEnabled(false);
                 out.parts.emplace_back(*component);
             }
-    return out;
 }
 
 void KeepsCharacterInShot::bringBack(LeftOut& person) {
@@ -369,8 +383,10 @@ void KeepsCharacterInShot::keepOutOfHead() {
 
 void KeepsCharacterInShot::leaveOutPassersBy() {
     std::erase_if(leftOut, [this](LeftOut& person) {
-        if (person.person && isInTheWay(*person.person))
+        if (person.person && isInTheWay(*person.person)) {
+            keepLeftOut(person);
             return false;
+        }
         bringBack(person);
         return true;
     });
