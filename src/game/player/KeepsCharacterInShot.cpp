@@ -149,9 +149,9 @@ void KeepsCharacterInShot::fadeOwnFigure() {
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
     // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
-    // the face fill the view for as long as a fade lasts: most of the character goes at once.
+    // the face fill the view for as long as a fade lasts, or a ghost of it flash up: the character goes at once.
     if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
-        opacity = std::min(opacity, 0.25f);
+        opacity = 0;
     showOwnFigure(opacity);
 }
 

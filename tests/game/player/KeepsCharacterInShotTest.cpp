@@ -188,9 +188,9 @@ TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesLeftOutWithThemAndShowsW
     EXPECT_TRUE(drawn.body->isEnabled() && drawn.shadow->isEnabled());
 }
 
-// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: most of the
-// character goes at once, body, shadow and what it carries together, and the rest fades; it comes back whole once
-// the lens has room again.
+// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: the character
+// goes at once, body, shadow and what it carries together, with no ghost of the face left for a frame; it comes back
+// whole once the lens has room again.
 TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
     const Drawn own(*character);
     shot->figure = own.body;
@@ -204,13 +204,9 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
     lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
     run(frame);
     EXPECT_TRUE(shot->isCharacterLeftOut());
-    EXPECT_LE(own.body->tint.a, 0.25f);
-    EXPECT_FLOAT_EQ(own.basket->tint.a, own.body->tint.a);
-    EXPECT_TRUE(own.basket->seeThrough);
-    EXPECT_FLOAT_EQ(own.shadow->strength, shadow * own.body->tint.a);
-    run(0.2f);
     EXPECT_EQ(own.body->tint.a, 0);
     EXPECT_EQ(own.basket->tint.a, 0);
+    EXPECT_TRUE(own.basket->seeThrough);
     EXPECT_EQ(own.shadow->strength, 0);
     wall.hide();
     lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};

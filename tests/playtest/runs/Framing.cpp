@@ -46,7 +46,7 @@ constexpr float jumpMetres = 0.1f;
 constexpr float jumpDegrees = 3;
 constexpr int firstPersonCharacter = 3;
 /// Opacity, at or below which a person counts as faded out.
-constexpr float fadedOut = 0.35f;
+constexpr float fadedOut = 0.1f;
 
 struct Framing {
     int frames = 0;
