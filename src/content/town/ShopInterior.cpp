@@ -67,6 +67,8 @@ void fruitPicture(ModelBuilder& m, Color skin) {
     m.polygon(arcPoints({}, {0.13f, 0.06f}, 0, 360, 8), forest).turned(0, 0, 35).at(0.1f, 0.32f, -0.004f);
 }
 
+constexpr float posterHeight = 2.05f;
+
 void poster(ModelBuilder& m, float x, Color paper, std::string_view top, std::string_view bottom,
             const std::function<void()>& picture) {
     const auto describe = [&] {
@@ -77,7 +79,7 @@ void poster(ModelBuilder& m, float x, Color paper, std::string_view top, std::st
         fittedText(m, top, 0.13f, 0.82f, brandDark).at(0, -0.33f, -0.036f);
         fittedText(m, bottom, 0.13f, 0.82f, brandDark).at(0, -0.53f, -0.036f);
     };
-    m.group(describe).at(x, 2.05f, -0.02f);
+    m.group(describe).at(x, posterHeight, -0.02f);
 }
 
 void wallClock(ModelBuilder& m, Vec2 place) {
@@ -90,29 +92,43 @@ void wallClock(ModelBuilder& m, Vec2 place) {
     m.group(describe).at({place, -0.04f});
 }
 
+/// What hangs on a wall stands proud of it: as solid as it is drawn, so that a camera backed against the wall stops
+/// short of its face rather than of the wall behind it.
+void hangsOut(Site& site, Vec2 middle, Vec2 size, float depth) {
+    site.block({middle - size / 2.0f, -depth}, {middle + size / 2.0f, 0});
+}
+
 void decorateWalls(Site& site) {
     ModelBuilder& m = site.ground;
+    constexpr Vec2 posterSize{1.12f, 1.46f};
+    constexpr float posterDepth = 0.06f;
+    const auto hangPoster = [&](float x, Color paper, std::string_view top, std::string_view bottom,
+                                const std::function<void()>& picture) {
+        poster(m, x, paper, top, bottom, picture);
+        hangsOut(site, {x, posterHeight}, posterSize, posterDepth);
+    };
     site.at({middle.x, 0, shopFloor.high.y}, [&] {
         wholeWall(m, room.x);
         heading(m, "GROCERIES", -2.7f);
         heading(m, "CHILLED", 1);
         heading(m, "HOME", 3.5f);
-        poster(m, -1.3f, lilac, "ROOM TO", "GROW", [&] { fruitPicture(m, purple); });
-        poster(m, 5.45f, peach, "LOCAL", "& TASTY", [&] { fruitPicture(m, orange); });
+        hangPoster(-1.3f, lilac, "ROOM TO", "GROW", [&] { fruitPicture(m, purple); });
+        hangPoster(5.45f, peach, "LOCAL", "& TASTY", [&] { fruitPicture(m, orange); });
     });
     site.at({{shopFloor.low.x, 0, middle.z}, 270}, [&] {
         wholeWall(m, room.z);
         heading(m, "FRUIT & VEGETABLES", 0.8f);
-        poster(m, -3.8f, butter, "PICKED", "TODAY", [&] { fruitPicture(m, red); });
+        hangPoster(-3.8f, butter, "PICKED", "TODAY", [&] { fruitPicture(m, red); });
     });
     site.at({{shopFloor.high.x, 0, middle.z}, 90}, [&] {
         wholeWall(m, room.z);
         heading(m, "CHECKOUT", 1.8f);
         heading(m, "ORDERS", -3);
-        poster(m, 0.3f, sky, "WE", "DELIVER", [&] { bicycleEmblem(m, navy).scaled(0.34f, 0.34f, 0.3f); });
-        poster(m, 1.9f, pink, "EAT YOUR", "GREENS", [&] { fruitPicture(m, green); });
-        poster(m, 3.5f, mint, "FULL OF", "ZEST", [&] { fruitPicture(m, yellow); });
+        hangPoster(0.3f, sky, "WE", "DELIVER", [&] { bicycleEmblem(m, navy).scaled(0.34f, 0.34f, 0.3f); });
+        hangPoster(1.9f, pink, "EAT YOUR", "GREENS", [&] { fruitPicture(m, green); });
+        hangPoster(3.5f, mint, "FULL OF", "ZEST", [&] { fruitPicture(m, yellow); });
         wallClock(m, {-1.15f, 2.42f});
+        hangsOut(site, {-1.15f, 2.42f}, Vec2(0.72f), 0.1f);
     });
     site.at({{middle.x, 0, shopFloor.low.y}, 180}, [&] {
         upperWall(m, room.x);

@@ -159,8 +159,10 @@ void BicycleCamera::leaveOutPassersBy() {
         return KeepsCharacterInShot::distanceBetween(feet, feet + worldUp * personHeight, lens, lens);
     };
     std::erase_if(leftOut, [&](KeepsCharacterInShot::LeftOut& person) {
-        if (person.person && apart(*person.person) < farEnoughBack)
+        if (person.person && apart(*person.person) < farEnoughBack) {
+            KeepsCharacterInShot::keepLeftOut(person);
             return false;
+        }
         KeepsCharacterInShot::bringBack(person);
         return true;
     });

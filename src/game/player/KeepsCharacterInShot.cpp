@@ -149,9 +149,9 @@ void KeepsCharacterInShot::fadeOwnFigure() {
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
     // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
-    // the face fill the view for as long as a fade lasts: most of the character goes at once.
+    // the face fill the view for as long as a fade lasts, or a ghost of it flash up: the character goes at once.
     if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
-        opacity = std::min(opacity, 0.25f);
+        opacity = 0;
     showOwnFigure(opacity);
 }
 
@@ -197,7 +197,22 @@ void KeepsCharacterInShot::showOwnFigure(float amount) {
 // outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
 KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
     LeftOut out{person, {}};
-    for (Object* part : person.object().subtree())
+    keepLeftOut(out);
+    return out;
+}
+
+void KeepsCharacterInShot::keepLeftOut(LeftOut& out) {
+    if (!out.person)
+        return;
+    const Object& body = out.person->object();
+    std::erase_if(out.parts, [&](const Ref<Component>& part) {
+        if (part && part->object().isAtOrBelow(body))
+            return false;
+        if (part)
+            part->setEnabled(true);
+        return true;
+    });
+    for (Object* part : out.person->object().subtree())
         for (const std::unique_ptr<Component>& component : part->components())
             if (component->isEnabled() &&
                 (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
@@ -205,7 +220,6 @@ KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& pe
                 component->setEnabled(false);
                 out.parts.emplace_back(*component);
             }
-    return out;
 }
 
 void KeepsCharacterInShot::bringBack(LeftOut& person) {
@@ -369,8 +383,10 @@ void KeepsCharacterInShot::keepOutOfHead() {
 
 void KeepsCharacterInShot::leaveOutPassersBy() {
     std::erase_if(leftOut, [this](LeftOut& person) {
-        if (person.person && isInTheWay(*person.person))
+        if (person.person && isInTheWay(*person.person)) {
+            keepLeftOut(person);
             return false;
+        }
         bringBack(person);
         return true;
     });

@@ -69,6 +69,9 @@ public:
         std::vector<Ref<Component>> parts;
     };
     static LeftOut leaveOut(SkinnedMeshView& person);
+    /// Keeps someone left out whole from frame to frame: what they take into their hands goes with them, and what
+    /// they put down is drawn again where it lies.
+    static void keepLeftOut(LeftOut& person);
     static void bringBack(LeftOut& person);
 
 private:

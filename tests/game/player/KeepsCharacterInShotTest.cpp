@@ -166,9 +166,31 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutAPasserByWholeBesideTheLensAndBringsTh
     EXPECT_EQ(shot->leftOutCount(), 0u);
 }
 
-// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: most of the
-// character goes at once, body, shadow and what it carries together, and the rest fades; it comes back whole once
-// the lens has room again.
+// A shopper beside the lens takes a unit off a shelf into the basket, and puts the basket down on the counter: the
+// unit is not drawn floating where the hidden basket is, and the basket on the counter is drawn at once.
+TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesLeftOutWithThemAndShowsWhatTheyPutDown) {
+    Object& passerBy = world().add("Passer-by", Pose{{0.4f, 0, -2.3f}});
+    const Drawn drawn(passerBy);
+    run(frame);
+    ASSERT_EQ(shot->leftOutCount(), 1u);
+    const Ref<MeshView> unit = world().add("Unit", Pose{{3, 1, 3}}).add<MeshView>();
+    unit->object().attachTo(drawn.basket->object());
+    run(frame);
+    EXPECT_FALSE(unit->isEnabled()) << "a unit taken into the basket goes with it";
+    drawn.basket->object().attachTo(world().add("Counter", Pose{{-3, 1, 3}}));
+    run(frame);
+    EXPECT_TRUE(drawn.basket->isEnabled()) << "the basket put down is drawn where it lies";
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_FALSE(drawn.body->isEnabled());
+    passerBy.setPosition({6, 0, 6});
+    run(frame);
+    EXPECT_EQ(shot->leftOutCount(), 0u);
+    EXPECT_TRUE(drawn.body->isEnabled() && drawn.shadow->isEnabled());
+}
+
+// Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: the character
+// goes at once, body, shadow and what it carries together, with no ghost of the face left for a frame; it comes back
+// whole once the lens has room again.
 TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
     const Drawn own(*character);
     shot->figure = own.body;
@@ -182,13 +204,9 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
     lens->get<HeldThere>().pose = {{0, 1.7f, -0.55f}};
     run(frame);
     EXPECT_TRUE(shot->isCharacterLeftOut());
-    EXPECT_LE(own.body->tint.a, 0.25f);
-    EXPECT_FLOAT_EQ(own.basket->tint.a, own.body->tint.a);
-    EXPECT_TRUE(own.basket->seeThrough);
-    EXPECT_FLOAT_EQ(own.shadow->strength, shadow * own.body->tint.a);
-    run(0.2f);
     EXPECT_EQ(own.body->tint.a, 0);
     EXPECT_EQ(own.basket->tint.a, 0);
+    EXPECT_TRUE(own.basket->seeThrough);
     EXPECT_EQ(own.shadow->strength, 0);
     wall.hide();
     lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};

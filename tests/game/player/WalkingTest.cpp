@@ -165,6 +165,41 @@ TEST_F(WalkingTest, TheOrbitCameraIsNeverBehindAWallEvenInAQuickTurn) {
     EXPECT_EQ(orbit->angleV, -60);
 }
 
+TEST_F(WalkingTest, TheOrbitCameraKeepsItsLimitsItsSpeedsAndFallsBackToThePivotAgainstAWall) {
+    EXPECT_EQ(prefs().getFloat("TPS_Cam_Speed"), 10) << "the first run writes the speed";
+    EXPECT_EQ(orbit->horizontalAimingSpeed, 6) << "and orbits at the scene's until enabled again";
+    orbit->setEnabled(false);
+    orbit->setEnabled(true);
+    EXPECT_EQ(orbit->horizontalAimingSpeed, 10);
+    EXPECT_EQ(orbit->verticalAimingSpeed, 10);
+
+    orbit->angleH = 350;
+    input().addLook({0.5f, 3});
+    run(1);
+    EXPECT_EQ(orbit->angleV, 30);
+    EXPECT_GT(orbit->angleH, 360) << "yaw is never wrapped";
+    orbit->angleH = 0;
+    orbit->angleV = 0;
+
+    // Straight behind the back, no step of the pull-in clears the wall: the camera comes in to the pivot.
+    Object& wall = world().add("Wall", {{0, 0, -0.45f}});
+    wall.add<BoxCollider>(Vec3(20, 10, 0.1f));
+    run(1);
+    EXPECT_LT(glm::distance(lens->object().position(), hero->position() + orbit->pivotOffset), 0.02f);
+
+    // A custom offset that the wall blocks gives way to the usual pivot, and comes back once the wall has gone.
+    orbit->SetTargetOffsets({0.5f, 1.2f, 0}, {0, 0, -2});
+    run(1);
+    EXPECT_LT(glm::distance(lens->object().position(), hero->position() + orbit->pivotOffset), 0.02f);
+    wall.hide();
+    run(1);
+    EXPECT_LT(glm::distance(lens->object().position(), hero->position() + Vec3(0.5f, 1.2f, -2)), 0.02f);
+    orbit->ResetTargetOffsets();
+    run(1);
+    EXPECT_LT(glm::distance(lens->object().position(), hero->position() + orbit->pivotOffset + orbit->camOffset),
+              0.02f);
+}
+
 TEST_F(WalkingTest, TheFirstPersonViewKeepsItsLimitsAndItsSavedSpeed) {
     auto& eyes = world().add("Eyes", {{}, euler(-5, 0, 0)}).add<CameraScript>();
     run(0.1f);

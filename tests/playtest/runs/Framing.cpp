@@ -46,7 +46,7 @@ constexpr float jumpMetres = 0.1f;
 constexpr float jumpDegrees = 3;
 constexpr int firstPersonCharacter = 3;
 /// Opacity, at or below which a person counts as faded out.
-constexpr float fadedOut = 0.35f;
+constexpr float fadedOut = 0.1f;
 
 struct Framing {
     int frames = 0;
@@ -524,9 +524,11 @@ void walkTightPlaces(Player& player, const std::string& who) {
     }
 }
 
-/// Every third-person character at the narrowest, the usual and the widest of screens.
+/// Every third-person character at the narrowest, the usual and the widest of screens: 16:9, a phone's 19.5:9 at two
+/// sizes, and 21:9.
 void walkTightPlacesAsEveryone(Player& host) {
-    for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1560, 720), glm::ivec2(2340, 1080)})
+    for (const glm::ivec2& size :
+         {glm::ivec2(1280, 720), glm::ivec2(1560, 720), glm::ivec2(2340, 1080), glm::ivec2(1680, 720)})
         for (int character = 0; character < 4; ++character) {
             // Through the eyes, the screen's shape changes nothing of where the eye goes.
             if (character == firstPersonCharacter && size != glm::ivec2(1560, 720))
