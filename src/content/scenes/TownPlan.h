@@ -43,6 +43,11 @@ inline LayerMask ridersLayer() {
     return layerNamed("Bicycle");
 }
 
+/// The bodies of the player's characters are on it, and what stops only people stops this layer alone.
+inline LayerMask peopleLayer() {
+    return layerNamed("Ignore");
+}
+
 // The shop
 
 inline constexpr Area shopFloor{{-6.5f, 0.2f}, {6.5f, 10.7f}};

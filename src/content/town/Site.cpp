@@ -52,6 +52,11 @@ void Site::post(Vec3 foot, float radius, float height) {
         {.middle = {foot + worldUp * height / 2.f}, .size = {2 * radius, height, 2 * radius}, .isRound = true});
 }
 
+void Site::keepPeopleOff(Vec3 foot, float radius, float height) {
+    post(foot, radius, height);
+    solids.back().isUnseen = solids.back().stopsOnlyPeople = true;
+}
+
 void Site::bar(Vec3 from, Vec3 to, float height, float thickness) {
     constexpr float unseenHeight = 7;
     const Spot foot{level(from + to) / 2.f, yawOf(to - from)};

@@ -18,6 +18,7 @@ struct Solid {
     bool isUnseen = false;        ///< Cameras do pass through what cannot be seen.
     bool isRound = false;         ///< Upright and round, as wide as `size.x`, so that whatever meets it glances off.
     bool stopsOnlyRiders = false; ///< People walk through it, and no cast sees it.
+    bool stopsOnlyPeople = false; ///< Things fall through it, and no cast sees it.
     bool isGlass = false;         ///< Nothing passes it, but a tap or a look goes on to what is seen behind it.
 };
 
@@ -60,6 +61,8 @@ struct Site {
     void pane(Vec3 corner, Vec3 opposite);
     /// A round block standing on the ground, such as a lamp post or a pot.
     void post(Vec3 foot, float radius, float height);
+    /// Over a post, unseen, up to this height: what nobody should climb on, as a pot of leaves.
+    void keepPeopleOff(Vec3 foot, float radius, float height);
     /// An opening that people go through and the bicycle does not: one too narrow to turn round in, say.
     void keepRidersOut(Vec3 from, Vec3 to, float height);
     /// A wall along a fence or a hedge of that height. It goes on unseen, too high to jump.

@@ -87,10 +87,12 @@ void placePiece(Object& town, const TownModel::Piece& piece) {
         block.layer = solid.isUnseen ? layerNamed("Ignore") : defaultLayer;
         if (solid.isGlass)
             block.tag = "Glass";
-        if (solid.isRound)
-            block.add<CapsuleCollider>(solid.size.x / 2, solid.size.y);
-        else
-            block.add<BoxCollider>(solid.size).blocks = solid.stopsOnlyRiders ? townPlan::ridersLayer() : allLayers;
+        Collider& collider = solid.isRound
+                                 ? static_cast<Collider&>(block.add<CapsuleCollider>(solid.size.x / 2, solid.size.y))
+                                 : block.add<BoxCollider>(solid.size);
+        collider.blocks = solid.stopsOnlyRiders   ? townPlan::ridersLayer()
+                          : solid.stopsOnlyPeople ? townPlan::peopleLayer()
+                                                  : allLayers;
     }
     for (const Mover& mover : piece.movers) {
         Object& part = object.addChild("Mover", mover.spot.position, mover.spot.pose().rotation);

@@ -50,6 +50,10 @@ void MoveBehaviour::MovementManagement(float horizontal, float vertical) {
         body.useGravity = true;
     else if (!anim.getBool(jumpBool) && body.velocity.y > 0)
         RemoveVerticalVelocity();
+    // Squeezed between someone stepping aside and a bench, the body can be shot upward many times faster than any
+    // jump: nothing lifts a person but their own legs.
+    if (body.velocity.y > fastestTakeOff())
+        RemoveVerticalVelocity();
 
     Rotating(horizontal, vertical);
 
@@ -86,6 +90,11 @@ void MoveBehaviour::JumpManagement() {
         body.addForce(object().forward() * jumpInertialForce * gravity * sprintSpeed, Push::Acceleration);
     if (grounded && body.velocity.y < 0)
         endJump();
+}
+
+/// With some room for a standing jump, which its animation lifts.
+float MoveBehaviour::fastestTakeOff() const {
+    return 1.25f * std::sqrt(2 * gravity * jumpHeight);
 }
 
 /// A standing jump gets no push here: its animation lifts the body.

@@ -33,6 +33,7 @@ private:
     Vec3 Rotating(float horizontal, float vertical);
     void JumpManagement();
     void RemoveVerticalVelocity();
+    float fastestTakeOff() const;
     void takeOff();
     void endJump();
     void setFriction(float friction);

@@ -111,6 +111,26 @@ TEST_F(WalkingTest, BothJumpsLeaveTheGroundAndEndWithoutRunningAway) {
     }
 }
 
+TEST_F(WalkingTest, AShoveThatWouldThrowThePersonUpwardLiftsThemNoHigherThanAJump) {
+    for (const bool midJump : {false, true}) {
+        SCOPED_TRACE(midJump ? "in mid-jump" : "standing");
+        input().setAxis("Vertical", 1);
+        run(1.5f);
+        if (midJump) {
+            press("Jump");
+            run(0.1f);
+        }
+        hero->get<Body>().velocity.y = 30; // As a squeeze against scenery leaves it.
+        float highest = 0;
+        for (int step = 0; step < 90; ++step) {
+            run(1.0f / 60);
+            highest = std::max(highest, hero->position().y);
+        }
+        EXPECT_LT(highest, 2) << "an ordinary jump here rises about 1.5 m";
+        EXPECT_LT(hero->position().y, 0.05f);
+    }
+}
+
 TEST_F(WalkingTest, ACharacterHiddenInMidJumpDoesNotJumpAgainOnItsReturn) {
     press("Jump");
     run(0.1f);

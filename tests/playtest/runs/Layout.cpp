@@ -6,6 +6,8 @@
 #include "game/hud/GameplayUI.h"
 #include "playtest/LayoutAudit.h"
 #include "playtest/Run.h"
+#include "playtest/Saves.h"
+#include "playtest/Shopkeeping.h"
 
 #include <fmt/ranges.h>
 
@@ -100,10 +102,41 @@ private:
     std::size_t lastLook = 0;
 };
 
+/// The offers down the side of the shop take turns at random, and the runs above may not have stayed long enough to
+/// see each: a person who waits a while in an open, stocked shop does.
+void waitForEveryOffer(Player& host, Inspector& inspector) {
+    const auto anyUnseen = [&] {
+        return std::ranges::any_of(inspector.neverOpened(), [](const std::string& path) {
+            return path.find("/Promotions/") != std::string::npos;
+        });
+    };
+    if (!anyUnseen())
+        return;
+    host.step("wait in the shop for every offer");
+    host.quit();
+    PlayerOptions options = host.options();
+    options.saveFolder.clear();
+    if (!options.shotsFolder.empty())
+        options.shotsFolder /= "offers";
+    Player guest(options);
+    guest.narrates = host.narrates;
+    guest.afterFrame = [&] { inspector.watch(); };
+    guest.prepareSave([] {
+        saveTutorialDone();
+        saveLevel(3);
+        saveStockedShelf("Shelf_Pantry", {ShopItem::Flour, ShopItem::Cookies});
+    });
+    launchIntoShop(guest);
+    setShopOpen(guest, true);
+    guest.waitUntil("every offer down the side has shown", [&] { return !anyUnseen(); }, 300);
+    guest.quit();
+}
+
 void playLayout(Player& host) {
     Inspector inspector;
     for (const char* run : {"crowded", "growth", "tutorial", "lessons", "menus", "ads"})
         Run::playAfresh(host, run, [&](Player& player) { player.afterFrame = [&] { inspector.watch(); }; });
+    waitForEveryOffer(host, inspector);
 
     host.step("judge the screens");
     host.expect(inspector.faults.empty(),
