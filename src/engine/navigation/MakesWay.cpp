@@ -402,6 +402,7 @@ void MakesWay::onLateFrame() {
     const MakesWay* givesWayTo = whomToGiveWayTo(goesAs);
     const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
     givingWay = givesWayTo != nullptr;
+    asideAt = object().position() + object().rotation() * step;
     if (givesWayTo) {
         agent->allowedShare = 0;
         waited = 0;
