@@ -17,6 +17,8 @@ public:
     /// Somebody whom nobody walks through, such as the player: one held up by them waits for as long as they stand
     /// there, since they can always step away, and would see it.
     bool isWaitedOut = false;
+    /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
+    bool isSteppedOver = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
@@ -89,7 +91,7 @@ private:
     float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
     float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
-    bool givingWay = false; ///< Standing aside for somebody, it may step over what lies about.
+    bool givingWay = false; ///< Standing aside for somebody.
     bool isJammed() const;
 };
 

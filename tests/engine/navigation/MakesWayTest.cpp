@@ -52,7 +52,7 @@ TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThr
             world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(24, 2, 0.6f));
         navigation().setArea(Travel::OnFoot, {.patches = {{{-10, -width / 2}, {10, width / 2}}}});
         for (const Vec3& at : parcels)
-            world().add("Parcel", {at}).add<InTheWay>(0.32f);
+            world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
         struct Walker {
             const Object* figure;
             Vec3 goal;
