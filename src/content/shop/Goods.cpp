@@ -126,7 +126,7 @@ void buildParcel(Object& box, Ref<MarketProducts> catalogue, ShopItem kind) {
     body.frozen.rotation = {true, false, true}; // Even in a pile it stays the right way up.
     body.angularDrag = 4;
     box.add<BlobShadow>(Vec2(0.42f, 0.33f));
-    box.add<InTheWay>(0.32f);
+    box.add<InTheWay>(0.32f).isSteppedOver = true;
     std::vector<Ref<Text>> counts = addCarton(box, kind);
     addCarrySensor(box);
 

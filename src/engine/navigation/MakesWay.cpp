@@ -17,16 +17,27 @@ constexpr float brush = 0.1f;
 /// Seconds that one who has waited long enough walks on regardless.
 constexpr float edgingTime = 1.5f;
 /// Seconds of being held up, waiting and edging, after which two who bar each other's way in a tight place squeeze
-/// past each other, sleeves touching; and after twice that, in a place too tight even for that, they walk through
-/// each other after all, so that nobody jams for good.
+/// past each other, sleeves touching. Nobody walks through anybody: in a crowd, those who came later give way.
 constexpr float jamTime = 10;
-constexpr float squeeze = 0.05f;
+constexpr float squeeze = 0.02f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
 
 /// Passing, shoulders may brush; the player's only lightly, as the figure's body would shove theirs aside.
 float passingRoom(const InTheWay& other) {
     return shoulders + other.radius - (other.isWaitedOut ? brush / 2 : brush);
+}
+
+/// Walkers are told apart by the order in which they were made.
+std::uint64_t walkersMade = 0;
+/// Giving way, a walker keeps this much more than passing room off the line of whom it gives way to, and does so
+/// for anyone held up within this of it.
+constexpr float giveWayMargin = 0.1f, giveWayReach = 1.6f;
+/// How far aside of its own path a walker may stand to give way.
+constexpr float widestGiveWay = 1.8f;
+
+bool isOnTheWay(const Agent& agent) {
+    return agent.speed > 0.1f && agent.remainingDistance() > 0;
 }
 
 /// Someone, rather than something: the player, or another walker.
@@ -56,7 +67,73 @@ float stepToPass(float left, float right, float stepSoFar) {
 } // namespace
 
 MakesWay::MakesWay(Agent& agent, Object& figure)
-    : agent(agent), figure(figure), lastYaw(yawOf(agent.object().forward())) {}
+    : agent(agent), figure(figure), order(++walkersMade), lastYaw(yawOf(agent.object().forward())) {}
+
+std::pair<Vec3, float> MakesWay::wayOnward() const {
+    if (givingWay)
+        return {normalizedOrZero(level(asideAt - figure->position())),
+                glm::distance(level(asideAt), level(figure->position()))};
+    return {normalizedOrZero(level(object().forward())), std::min(giveWayReach, agent->remainingDistance() - offset.z)};
+}
+
+bool MakesWay::isHeldUp() const {
+    if (givingWay)
+        return glm::distance(level(asideAt), level(figure->position())) > 0.05f;
+    return isOnTheWay(*agent) && agent->allowedShare <= 0.5f;
+}
+
+const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
+    // Standing on its spot, it is waited for, or passed, as anyone else is.
+    if (!isOnTheWay(*agent))
+        return nullptr;
+    const InTheWay* own = figure->find<InTheWay>();
+    const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
+    const Vec3 facing = level(object().forward());
+    const MakesWay* first = nullptr;
+    goesAs = order;
+    for (const MakesWay* other : allRunning()) {
+        const std::uint64_t precedence = other->givingWay ? other->goesAs : other->order;
+        if (other == this || precedence >= goesAs || !other->figure || !other->isHeldUp())
+            continue;
+        // One that follows it the same way only has to keep behind.
+        if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f)
+            continue;
+        const auto [way, reach] = other->wayOnward();
+        const Vec3 from = level(figure->position() - other->figure->position());
+        const float along = glm::dot(from, way), across = glm::length(from - way * along);
+        if (along > -room / 2 && along < reach + room && across < room) {
+            first = other;
+            goesAs = precedence;
+        }
+    }
+    return first;
+}
+
+Vec3 MakesWay::stepOffTheLineOf(const MakesWay& other) const {
+    const InTheWay* own = figure->find<InTheWay>();
+    const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin + 0.05f;
+    const Vec3 way = other.wayOnward().first;
+    const Vec3 square{-way.z, 0, way.x};
+    const float across = glm::dot(level(figure->position() - other.figure->position()), square);
+    const Quat toOwn = glm::inverse(object().rotation());
+    Vec3 best = offset;
+    float bestClear = -1;
+    // On the hand of their line that it is on already, or else on the other.
+    for (const float hand : {across >= 0 ? 1.0f : -1.0f, across >= 0 ? -1.0f : 1.0f}) {
+        Vec3 wanted = offset + toOwn * (square * (hand * room - across));
+        if (glm::length(level(wanted)) > widestGiveWay)
+            wanted = level(wanted) * (widestGiveWay / glm::length(level(wanted)));
+        const Vec3 step = shortOfWalls(wanted);
+        const float clear = hand * (across + glm::dot(object().rotation() * (step - offset), square));
+        if (clear >= room - cutShort)
+            return step;
+        if (clear > bestClear) {
+            bestClear = clear;
+            best = step;
+        }
+    }
+    return best;
+}
 
 Vec3 MakesWay::chooseStep() const {
     const Vec3 here = object().position();
@@ -141,9 +218,6 @@ Vec3 MakesWay::shortOfWallsAhead(Vec3 step) const {
 }
 
 float MakesWay::shareClearOfSomebody() const {
-    // Unless it walks through them at last, after a long jam.
-    if (edging > 0 && jammed > 2 * jamTime)
-        return 1;
     const Vec3 moving = level(agent->velocity());
     const Vec3 way = glm::length(moving) > 0.05f ? glm::normalize(moving) : normalizedOrZero(level(object().forward()));
     const Vec3 at = level(figure->position());
@@ -264,7 +338,7 @@ float MakesWay::clearShift(Vec3 shift) const {
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
-        if (edging > 0 && (!isSomebody(*other) || (isSqueezedPast && jammed > 2 * jamTime)))
+        if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
@@ -286,10 +360,9 @@ float MakesWay::clearShift(Vec3 shift) const {
 
 void MakesWay::holdBack(Vec3 step) {
     if (edging > 0) {
-        // Past what it has waited for, but still through nobody, unless they have barred each other's way too long.
+        // Past what it has waited for, but still through nobody.
         edging -= frameTime();
-        agent->allowedShare =
-            jammed > 2 * jamTime ? 1 : clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
+        agent->allowedShare = clamp01((clearWayAhead(step, true).first - stopShort) / slowing);
         jammed += frameTime();
         freeFor = 0;
         return;
@@ -355,8 +428,17 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
-    const Vec3 step = shortOfWallsAhead(chooseStep());
-    holdBack(step);
+    const MakesWay* givesWayTo = whomToGiveWayTo(goesAs);
+    const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
+    givingWay = givesWayTo != nullptr;
+    asideAt = object().position() + object().rotation() * step;
+    if (givesWayTo) {
+        agent->allowedShare = 0;
+        waited = 0;
+        edging = 0;
+        freeFor = 0;
+    } else
+        holdBack(step);
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)

@@ -17,13 +17,15 @@ public:
     /// Somebody whom nobody walks through, such as the player: one held up by them waits for as long as they stand
     /// there, since they can always step away, and would see it.
     bool isWaitedOut = false;
+    /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
+    bool isSteppedOver = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
 /// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
-/// will wait, such as a box left on the floor, it edges past after all, so that it never jams; but it walks through
-/// somebody, another walker, only when the two have barred each other's way in too tight a place for long, and it
-/// waits out the player for as long as they stand there.
+/// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
+/// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
+/// the other, and so does anyone in the way of that step, and it waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 /// Standing at its spot, the figure comes back to its place round whatever stands between.
@@ -66,12 +68,26 @@ private:
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 
+    /// Of the walkers on their way somewhere else whose way it stands in while they are held up, the one that goes
+    /// first, if that is somebody before it: it stops, and stands aside off their line.
+    /// One that gives way is, to those in the way of its step aside, as early as whom it gives way to: `goesAs`.
+    const MakesWay* whomToGiveWayTo(std::uint64_t& goesAs) const;
+    /// The way that it would go, were nobody in it, and how far it looks along that for whoever is.
+    std::pair<Vec3, float> wayOnward() const;
+    bool isHeldUp() const;
+    /// In the agent's space: the step that takes the figure off the line of `other`, on whichever hand leaves room.
+    Vec3 stepOffTheLineOf(const MakesWay& other) const;
+
     /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
     /// round, or one would see where another's figure swung to and step aside for nobody.
     void absorbTurn();
 
     Ref<Agent> agent;
     Ref<Object> figure;
+    /// Who goes first where two bar each other's way: the one that set out first, whatever else they are doing.
+    std::uint64_t order;
+    std::uint64_t goesAs = 0;
+    Vec3 asideAt{}; ///< Where it means its figure to stand, giving way.
     Vec3 offset{};
     float veer = 0; ///< Degrees.
     float lastYaw;
@@ -81,6 +97,7 @@ private:
     float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
     float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
+    bool givingWay = false; ///< Standing aside for somebody.
     bool isJammed() const;
 };
 

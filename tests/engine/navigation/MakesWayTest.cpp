@@ -35,6 +35,51 @@ TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     EXPECT_LT(glm::distance(other.position(), west), 0.02f);
 }
 
+TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThroughAnybody) {
+    // A pavement between a shop front and the kerb, with parcels left about its middle, and three walkers going
+    // each way along it, one behind another.
+    struct Case {
+        const char* what;
+        float width;
+        std::vector<Vec3> parcels;
+    };
+    for (const auto& [what, width, parcels] :
+         {Case{"an open footway", 4, {}}, Case{"parcels in the middle", 4, {{0, 0, -0.3f}, {0.4f, 0, 0.35f}}},
+          Case{"a narrow footway with a parcel", 2.4f, {{0.2f, 0, 0.1f}}}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        for (const float z : {-width / 2 - 0.3f, width / 2 + 0.3f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(24, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-10, -width / 2}, {10, width / 2}}}});
+        for (const Vec3& at : parcels)
+            world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
+        struct Walker {
+            const Object* figure;
+            Vec3 goal;
+        };
+        std::vector<Walker> walkers;
+        for (int i = 0; i < 3; ++i) {
+            const float behind = 0.9f * float(i), side = i % 2 ? 0.15f : -0.1f;
+            const Vec3 east{7 + behind, 0, side}, west{-7 - behind, 0, -side};
+            walkers.push_back({&addWalker({-3 - behind, 0, side}, east), east});
+            walkers.push_back({&addWalker({3 + behind, 0, -side}, west), west});
+        }
+
+        float nearest = 8;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (std::size_t i = 0; i < walkers.size(); ++i)
+                for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                    nearest = std::min(nearest, glm::distance(level(walkers[i].figure->position()),
+                                                              level(walkers[j].figure->position())));
+        }
+        // Sleeves may touch, but no more.
+        EXPECT_GT(nearest, 0.46f);
+        for (const Walker& walker : walkers)
+            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+    }
+}
+
 TEST(MakesWay, SomethingLongAcrossTheWayIsPassedRoundOneEnd) {
     Engine engine;
     navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});

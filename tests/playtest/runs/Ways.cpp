@@ -12,6 +12,7 @@
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
+#include "playtest/Shopkeeping.h"
 #include "playtest/Trading.h"
 
 #include <nlohmann/json.hpp>
@@ -89,8 +90,26 @@ int shoppersQueueing() {
     return int(CustomerSpawner::instance->waitingCustomer.size());
 }
 
+/// Shoppers come in only for what is on the shelves. With little left, the grocer orders more and fills them before
+/// serving, as a shopkeeper would, so that shoppers keep coming by wherever the grocer stands next.
+void keepStocked(Player& player) {
+    constexpr int fewUnits = 12;
+    if (unitsInStock() >= fewUnits)
+        return;
+    player.step("restock");
+    const std::array kinds{Flour, Drink, Cookies};
+    openStore(player);
+    for (const ShopItem kind : kinds)
+        addToCart(player, kind);
+    buyCart(player);
+    awaitDeliveries(player, true);
+    for (const ShopItem kind : kinds)
+        restock(player, kind);
+}
+
 /// Serves whoever waits, and starts a new day after the day's last shopper, so that more keep coming.
 void serveTheQueue(Player& player) {
+    keepStocked(player);
     player.step("serve the queue");
     enterStation(player, counterStation());
     for (;;) {
