@@ -247,7 +247,8 @@ void BicycleCamera::leaveOutRider() {
             }
 }
 
-// The rider, thrown or not, and whoever stands beside the bicycle are what the camera follows, and always drawn.
+// The camera follows the rider, thrown or not, and whoever stands beside the bicycle: none of them is left out here,
+// however near. The rider is left out only once the lens comes against their head.
 void BicycleCamera::leaveOutPassersBy() {
     const Object& bicycle = GameReferance::instance->bicycleController->object();
     const auto* status = bicycle.find<BicycleStatus>();
