@@ -92,8 +92,9 @@ float heightBelowCover(Vec3 subject, float wanted) {
     return cover ? std::max(subject.y, std::min(wanted, cover->point.y - clearance)) : wanted;
 }
 
-/// The lens goes no lower than this over the subject to pass under something, about the eyes of someone standing.
-constexpr float lowestLens = 1.3f;
+/// The lens goes no lower than this over the subject to pass under something: about the rider's eyes, so that under
+/// an awning, even from a bicycle that has climbed a kerb or a bench, it looks past their head.
+constexpr float lowestLens = 1;
 /// What overhangs the way back so far to either side is gone under before the lens comes to it.
 constexpr float lookAround = 1.2f;
 
@@ -208,7 +209,8 @@ void BicycleCamera::onLateFrame() {
         zVelocity = 0;
     }
     object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
-    object().lookAt(subject + lookAtVector);
+    // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
+    object().lookAt(subject + lookAtVector - backwards * (distance - usedDistance));
     lookAtVector = worldUp * lookAtHeight;
     leaveOutPassersBy();
     leaveOutRider();
