@@ -169,10 +169,6 @@ void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
     for (const Vec3& end : {from, to}) {
         site.body.box({0.56f, height + 0.25f, 0.56f}, color).on(end).shaded();
         site.body.roof({0.7f, 0.22f, 0.7f}, cream, 0.35f).on(end + worldUp * (height + 0.25f));
-        // A wall as high as a lens has its pillars and caps solid as drawn, above a bicycle and the hips of those
-        // who pass them; a garden's low wall stays under every lens.
-        if (height > 1.5f)
-            site.block(end + Vec3(-0.35f, 1.2f, -0.35f), end + Vec3(0.35f, height + 0.47f, 0.35f));
     }
     site.at({(from + to) / 2.f, yawOf(to - from)},
             [&] { site.contactShadow({}, {0.36f, glm::distance(from, to)}, 0.4f); });
