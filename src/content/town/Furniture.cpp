@@ -102,7 +102,8 @@ void cafeTable(Site& site, Color parasol) {
             .ringed(5);
     site.roundShadow({}, 1.2f);
     site.block({-0.95f, 0, -0.4f}, {0.95f, 0.8f, 0.4f});
-    site.block({-0.8f, 2.82f, -0.8f}, {0.8f, 3, 0.8f});
+    site.post({}, 0.05f, 2.6f);
+    site.block({-1.05f, 2.6f, -1.05f}, {1.05f, 3.05f, 1.05f}); // The parasol, down to its rim.
 }
 
 void chalkboard(Site& site, std::string_view top, std::string_view bottom) {

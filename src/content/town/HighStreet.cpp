@@ -90,7 +90,7 @@ void shopFront(Site& site, const Neighbour& shop, float width) {
     shopWindow(site, shop, 0.45f - half, half - 2.25f);
     if (shop.hasAwning) {
         awning(site.detail, {2 * half, 0.4f, 0.95f}, shop.paint, 0.55f).at(0, 3.1f, -0.12f);
-        site.block({-half, 2.82f, -1.07f}, {half, 3.1f, 0}); // Just above the chase camera.
+        site.block({-half, 2.45f, -1.07f}, {half, 3.1f, 0}); // Down to the hem's scallops.
     }
     site.pool({-0.8f, 0, -0.6f}, {width * 0.55f, 2.8f}, 0.3f);
 }

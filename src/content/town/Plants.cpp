@@ -17,11 +17,14 @@ void trunk(ModelBuilder& model, float radius, float height, int sides = 6) {
     model.lathe({{radius * 1.3f, -0.3f}, {radius * 0.7f, height}}, darkWood, sides).fadingTo(wood);
 }
 
+/// The lobes of a broadleaf crown that hang below its middle: where each sits, and how round it is.
+constexpr std::pair<Vec3, float> lowerLobes[] = {{{1.2f, 3.4f, 0.3f}, 1.1f}, {{-0.95f, 3.5f, -0.6f}, 1.2f}};
+
 void broadleaf(Site& site, Color color) {
     trunk(site.body, 0.2f, 3);
     foliage(site.body, site.random, 1.65f, color, 8).at(0, 4.2f, 0);
-    foliage(site.body, site.random, 1.1f, color, 6).at(1.2f, 3.4f, 0.3f);
-    foliage(site.body, site.random, 1.2f, color, 6).at(-0.95f, 3.5f, -0.6f);
+    for (const auto& [middle, radius] : lowerLobes)
+        foliage(site.body, site.random, radius, color, 6).at(middle);
 }
 
 void conifer(ModelBuilder& model, Color color, int tiers, int sides) {
@@ -56,7 +59,10 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
         }
     };
     site.roundShadow(foot, (kind == Tree::Poplar ? 1.5f : 2.5f) * scale);
-    site.body.group(describe).scaled(scale).yawed(site.random.between(0, 360)).at(foot);
+    Shape tree = site.body.group(describe);
+    tree.scaled(scale);
+    const float yaw = site.random.between(0, 360);
+    tree.yawed(yaw).at(foot);
 
     // The crown keeps cameras out. Poplars and pines reach down nearly to head height, so a narrower block fills
     // the part under their widest, where a camera behind the character would otherwise look through the leaves.
@@ -72,6 +78,14 @@ void plantTree(Site& site, Tree kind, Vec3 foot, float scale) {
         crown(0.45f, 1.8f, 2.7f);
     else if (kind == Tree::Pine)
         crown(0.8f, 1.9f, 2.7f);
+    else
+        // A broadleaf's lower lobes hang down to about 2.2 m, beside and below the block of its middle.
+        for (const auto& [middle, radius] : lowerLobes) {
+            const Vec3 centre = foot + euler(0, yaw, 0) * middle * scale;
+            const float half = 0.95f * radius * scale, bottom = (middle.y - 1.1f * radius) * scale;
+            site.block({centre.x - half, foot.y + std::max(bottom, overHeads), centre.z - half},
+                       {centre.x + half, foot.y + std::max(2.7f * scale, overHeads), centre.z + half});
+        }
 }
 
 void plantDistantTree(Site& site, Vec3 foot, float scale) {

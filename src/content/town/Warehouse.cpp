@@ -110,7 +110,7 @@ void rack(Site& site, float width) {
             stockAt(site, {x, y + 0.06f, 0});
     }
     site.contactShadow({}, {width, 1}, 0.5f);
-    site.block({-width / 2, 0, -0.55f}, {width / 2, 3.6f, 0.55f});
+    site.block({-width / 2 - 0.05f, 0, -0.55f}, {width / 2 + 0.05f, 3.6f, 0.55f}); // Out to the uprights' faces.
 }
 
 void forklift(Site& site) {

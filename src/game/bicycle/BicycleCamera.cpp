@@ -19,6 +19,8 @@ constexpr CastFilter walls{.layers = defaultLayer, .hitBodies = false};
 /// come back: the lens would look into their head, or fill the picture's edge with it.
 constexpr float tooNearTheLens = 1.1f, farEnoughBack = 1.3f;
 constexpr float personHeight = 1.8f;
+/// Metres from the lens to the rider's head, within which the rider is left out, and beyond which they come back.
+constexpr float riderTooNear = 1.1f, riderFarEnough = 1.3f;
 
 /// How far a point lies outside a box; 0 inside it.
 float gapTo(const Extent& box, Vec3 point) {
@@ -90,6 +92,65 @@ float heightBelowCover(Vec3 subject, float wanted) {
     return cover ? std::max(subject.y, std::min(wanted, cover->point.y - clearance)) : wanted;
 }
 
+/// The lens goes no lower than this over the subject to pass under something: about the rider's eyes, so that under
+/// an awning, even from a bicycle that has climbed a kerb or a bench, it looks past their head.
+constexpr float lowestLens = 1;
+/// What overhangs the way back so far to either side is gone under before the lens comes to it.
+constexpr float lookAround = 1.2f;
+
+/// The lowest underside, between `low` and `high`, of the scenery that overhangs the way back from `from` within
+/// `aside` of it to either side: an awning, a tree's crown, a balcony. Past them the camera goes under, where a wall
+/// or a post would cut it short.
+float undersideOver(Vec3 from, Vec3 backwards, float length, float aside, float low, float high) {
+    const Vec3 to = from + backwards * length;
+    const Extent region{glm::min(from, to) - Vec3(aside, 0, aside), glm::max(from, to) + Vec3(aside, 0, aside)};
+    float underside = std::numeric_limits<float>::infinity();
+    for (const Collider* solid :
+         physics().sceneryIn({{region.low.x, low, region.low.z}, {region.high.x, high, region.high.z}})) {
+        const Extent box = solid->bounds();
+        if (solid->isTrigger || !(solid->object().layer & walls.layers) || solid->blocks != allLayers ||
+            box.low.y <= low || box.low.y >= underside)
+            continue;
+        const Vec2 least{box.low.x, box.low.z}, most{box.high.x, box.high.z};
+        for (float along = 0; along <= length + 0.01f; along += 0.25f) {
+            const Vec3 point = from + backwards * std::min(along, length);
+            const Vec2 flat{point.x, point.z};
+            if (glm::distance(flat, glm::clamp(flat, least, most)) <= aside) {
+                underside = box.low.y;
+                break;
+            }
+        }
+    }
+    return underside;
+}
+
+/// Less room than this behind the rider, and the camera looks for a way round to where there is more.
+constexpr float enoughRoom = 2;
+
+/// Where the camera may look from, beside `wanted` where a wall stands close behind the rider: the heading it keeps
+/// if that has room, else the nearest round from `wanted` on the side it stands that does, or the roomiest.
+float headingWithRoom(Vec3 from, float wanted, float current, float distance) {
+    const auto room = [&](float yaw) { return roomAlong({from, euler(0, yaw, 0) * -worldForward}, distance); };
+    if (room(wanted) >= enoughRoom)
+        return wanted;
+    if (room(current) >= enoughRoom)
+        return current;
+    const float nearSide = angleBetween(wanted, current) < 0 ? -1.f : 1.f;
+    float best = wanted, most = 0;
+    for (float turn = 20; turn <= 180; turn += 20)
+        for (const float side : {nearSide, -nearSide}) {
+            const float yaw = wanted + side * turn;
+            const float found = room(yaw);
+            if (found >= enoughRoom)
+                return yaw;
+            if (found > most) {
+                most = found;
+                best = yaw;
+            }
+        }
+    return best;
+}
+
 /// A fallen bicycle points anywhere, often away from the wall that it hit: behind it is no place for the camera.
 bool hasCrashed() {
     const auto* status = GameReferance::instance->bicycleController->object().find<BicycleStatus>();
@@ -106,14 +167,16 @@ void BicycleCamera::onFirstFrame() {
     perfectMouseLook = object().get<PerfectMouseLook>();
     Object& bicycle = GameReferance::instance->bicycleController->object();
     target = bicycle;
-    if (!stuntCamera)
-        return;
-
-    const Vec3 middle = bicycle.get<BoxCollider>().center;
-    target = bicycle.addChild("Follow");
-    target->setPosition(bicycle.position() + middle);
-    height -= middle.y;
-    lookAtHeight -= middle.y;
+    if (stuntCamera) {
+        const Vec3 middle = bicycle.get<BoxCollider>().center;
+        target = bicycle.addChild("Follow");
+        target->setPosition(bicycle.position() + middle);
+        height -= middle.y;
+        lookAtHeight -= middle.y;
+    }
+    // From the first frame it stands back and looks at the rider, rather than down over them at the frame.
+    usedDistance = distance;
+    lookAtVector = worldUp * lookAtHeight;
 }
 
 void BicycleCamera::onLateFrame() {
@@ -122,33 +185,72 @@ void BicycleCamera::onLateFrame() {
     const Vec3 subject = target->position();
     const float wantedRotationAngle = target->angles().y;
     float currentRotationAngle = object().angles().y;
-    if (!perfectMouseLook->movement && !hasCrashed())
+    if (!perfectMouseLook->movement && !hasCrashed()) {
+        const Vec3 from{subject.x, object().position().y, subject.z};
+        const float heading = headingWithRoom(from, wantedRotationAngle, currentRotationAngle, distance);
         currentRotationAngle =
-            dampedApproachAngle(currentRotationAngle, wantedRotationAngle, yVelocity, rotationSnapTime, frameTime());
+            dampedApproachAngle(currentRotationAngle, heading, yVelocity, rotationSnapTime, frameTime());
+    }
 
-    const float wantedHeight = subject.y + height;
-    const float currentHeight = blend(object().position().y, wantedHeight, heightDamping * GameClock::physicsStep);
+    const Vec3 backwards = euler(0, currentRotationAngle, 0) * -worldForward;
+    // Under an awning or a tree the lens sinks below it in good time, and is never left in it.
+    const float low = subject.y + lowestLens + clearance, high = subject.y + height + clearance;
+    const float beneath = clearance + 0.02f;
+    const float wantedHeight =
+        std::min(subject.y + height, undersideOver(subject, backwards, distance, lookAround, low, high) - beneath);
+    const float currentHeight =
+        std::min(blend(object().position().y, wantedHeight, heightDamping * GameClock::physicsStep),
+                 undersideOver(subject, backwards, distance, clearance, low, high) - beneath);
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
     const Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
-    const Vec3 backwards = euler(0, currentRotationAngle, 0) * -worldForward;
     if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
         usedDistance = room;
         zVelocity = 0;
     }
     object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
-    object().lookAt(subject + lookAtVector);
+    // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
+    object().lookAt(subject + lookAtVector - backwards * (distance - usedDistance));
     lookAtVector = worldUp * lookAtHeight;
     leaveOutPassersBy();
+    leaveOutRider();
 }
 
 void BicycleCamera::onDisable() {
     for (KeepsCharacterInShot::LeftOut& person : leftOut)
         KeepsCharacterInShot::bringBack(person);
     leftOut.clear();
+    if (riderLeftOut)
+        KeepsCharacterInShot::bringBack(*riderLeftOut);
+    riderLeftOut.reset();
 }
 
-// The rider, thrown or not, and whoever stands beside the bicycle are what the camera follows, and always drawn.
+void BicycleCamera::leaveOutRider() {
+    const Object& bicycle = GameReferance::instance->bicycleController->object();
+    const Vec3 lens = object().position();
+    const auto headOf = [](const SkinnedMeshView& person) -> std::optional<Vec3> {
+        for (const Ref<Object>& bone : person.bones)
+            if (bone && bone->name == "rig:Head")
+                return bone->toWorld({0, 0.2f, 0});
+        return std::nullopt;
+    };
+    if (riderLeftOut) {
+        const auto head = riderLeftOut->person ? headOf(*riderLeftOut->person) : std::nullopt;
+        if (head && glm::distance(*head, lens) < riderFarEnough)
+            return;
+        KeepsCharacterInShot::bringBack(*riderLeftOut);
+        riderLeftOut.reset();
+    }
+    for (SkinnedMeshView* person : SkinnedMeshView::allRunning())
+        if (person->object().isAtOrBelow(bicycle))
+            if (const auto head = headOf(*person); head && glm::distance(*head, lens) < riderTooNear) {
+                riderLeftOut = KeepsCharacterInShot::leaveOut(*person);
+                return;
+            }
+}
+
+// The camera follows the rider, thrown or not, and whoever stands beside the bicycle: none of them is left out here,
+// however near. The rider is left out only once the lens comes against their head.
 void BicycleCamera::leaveOutPassersBy() {
     const Object& bicycle = GameReferance::instance->bicycleController->object();
     const auto* status = bicycle.find<BicycleStatus>();

@@ -28,9 +28,12 @@ public:
 
 private:
     void leaveOutPassersBy();
+    /// Leaves the rider out while the lens is as near their head as a wall close behind can bring it.
+    void leaveOutRider();
 
     Ref<PerfectMouseLook> perfectMouseLook;
     std::vector<KeepsCharacterInShot::LeftOut> leftOut;
+    std::optional<KeepsCharacterInShot::LeftOut> riderLeftOut;
     Vec3 lookAtVector{};
     float usedDistance = 0;
     float yVelocity = 0;

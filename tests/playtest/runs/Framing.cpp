@@ -7,6 +7,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/ui/Interface.h"
 #include "game/bicycle/BicycleStatus.h"
+#include "game/bicycle/PerfectMouseLook.h"
 #include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
@@ -169,10 +170,18 @@ Vec3 headCentre(Object& person) {
     return person.position() + Vec3(0, 1.56f, 0);
 }
 
+/// The bone of a person's head, which the rider's skins share with their rig beside them.
+Object* skullOf(const SkinnedMeshView& person) {
+    for (const Ref<Object>& bone : person.bones)
+        if (bone && bone->name == "rig:Head")
+            return bone.get();
+    return nullptr;
+}
+
 /// The share of the screen that a person's head covers, hair, hat and brim included, as drawn: the triangles of its
 /// bone and of those below it, laid on a grid through the picture.
 float headShareDrawn(const Camera& camera, SkinnedMeshView& person) {
-    Object* skull = person.object().findBelow("rig:Head");
+    Object* skull = skullOf(person);
     if (!skull || !person.mesh)
         return 0;
     std::vector<bool> onHead(person.bones.size());
@@ -358,6 +367,9 @@ struct Tightness {
     float nearestDrawn = 100; ///< Of anything drawn solid to the lens.
     int touchingDrawn = 0;    ///< Frames with the lens in something drawn.
     std::string drawnName;
+    float riderShare = 0;    ///< The most, of the screen that the head of the rider on the bicycle covers.
+    float steepestLook = 0;  ///< Degrees below level, of the lens to the head of the rider, unless the view is dragged.
+    int undraggedFrames = 0; ///< Since the view was last dragged.
 };
 
 /// `reach` is how far round the lens it looks into: a head or a wall within it fills the picture's edge.
@@ -558,6 +570,33 @@ void walkTightPlacesAsEveryone(Player& host) {
 /// Metres from the lens, within which a passer-by's head drawn while riding would fill a corner of the picture.
 constexpr float strangersKept = 1;
 
+/// Degrees below level, within which the chase camera looks at the rider's head: from behind, not down over it.
+constexpr float steepestLookAtRider = 30;
+/// The most of the screen that the rider's head may cover.
+constexpr float riderShareBound = 0.1f;
+
+/// How the chase camera sees the rider, while on the bicycle, upright and drawn: one lying down is looked down at. A
+/// view dragged round to a wall close beside them looks down over their shoulder, until it has swung back.
+void measureRider(const Camera& camera, Tightness& seen) {
+    if (isThrownOff() || bicycle().up().y < 0.8f)
+        return;
+    const auto* look = camera.object().find<TarvoScripts::PerfectMouseLook>();
+    seen.undraggedFrames = look && look->movement ? 0 : seen.undraggedFrames + 1;
+    const bool dragged = seen.undraggedFrames < 60;
+    for (SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (!person->isEnabled() || person->tint.a <= fadedOut || !person->object().isAtOrBelow(bicycle()))
+            continue;
+        const Object* skull = skullOf(*person);
+        if (!skull)
+            continue;
+        const Vec3 toHead = skull->toWorld({0, 0.2f, 0.02f}) - camera.object().position();
+        if (!dragged)
+            seen.steepestLook =
+                std::max(seen.steepestLook, glm::degrees(std::atan2(-toHead.y, glm::length(level(toHead)))));
+        seen.riderShare = std::max(seen.riderShare, headShareDrawn(camera, *person));
+    }
+}
+
 /// How far from the lens the corners of its near plane lie: what comes closer is cut open at the picture's edge.
 float nearPlaneReach(const Camera& camera) {
     const float up = std::tan(glm::radians(camera.fieldOfView / 2));
@@ -596,6 +635,7 @@ void rideThroughTightPlaces(Player& host) {
     rider.afterFrame = [&] {
         if (const Camera* camera = Camera::main()) {
             checkEye(camera->object().position(), nullptr, seen, nearPlaneReach(*camera));
+            measureRider(*camera, seen);
             ++frames;
         }
         if (const Sunk now = thrownRiderSunk(); now.depth > sunk.depth)
@@ -603,9 +643,21 @@ void rideThroughTightPlaces(Player& host) {
     };
     const auto check = [&](const char* where) {
         fmt::print("ride: {}: nearest head {:.2f} m, a passer-by's {:.2f} m, inside a head {} frames, inside scenery "
-                   "{} frames {}, nearest drawn {:.3f} m {}, touching it {} frames\n",
+                   "{} frames {}, nearest drawn {:.3f} m {}, touching it {} frames, rider's head share {:.3f}, "
+                   "steepest look at it {:.0f} degrees\n",
                    where, seen.nearestHead, seen.nearestStranger, seen.insideHead, seen.insideSolid, seen.solidName,
-                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn);
+                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.riderShare, seen.steepestLook);
+        rider.expect(seen.touchingDrawn == 0,
+                     fmt::format("the chase camera keeps out of what is drawn {}, not within {:.3f} m of {} for {} "
+                                 "frames",
+                                 where, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
+        rider.expect(seen.steepestLook <= steepestLookAtRider,
+                     fmt::format("the chase camera looks at the rider from behind {}, not {:.0f} degrees down over "
+                                 "their head",
+                                 where, seen.steepestLook));
+        rider.expect(seen.riderShare <= riderShareBound,
+                     fmt::format("the rider's head covers at most {:.0f} % of the screen {}, not {:.1f} %",
+                                 riderShareBound * 100, where, seen.riderShare * 100));
         rider.expect(seen.insideHead == 0,
                      fmt::format("the chase camera stays out of every head {}, not inside one for {} frames", where,
                                  seen.insideHead));
@@ -655,6 +707,20 @@ void rideThroughTightPlaces(Player& host) {
     rider.releaseStick();
     rider.shot("among the passers-by");
     check("among the passers-by");
+    rider.step("ride into the park's low hedge under a tree");
+    rideTo(rider, {3, 0, -7});
+    // Into the park, round under the blossom tree by its entrance, and at the hedge beyond it.
+    for (const Vec3& point : {Vec3(3, 0, -10), Vec3(3, 0, -20), Vec3(12, 0, -20.5f)})
+        for (float time = 0; time < 8 && glm::distance(level(bicycle().position()), point) > 1.2f;
+             time += rider.frameSeconds) {
+            const float bearing = angleBetween(yawOf(bicycle().forward()), yawOf(point - bicycle().position()));
+            rider.pushStick({glm::clamp(bearing / 30, -0.8f, 0.8f), 0.6f});
+            rider.frame();
+        }
+    rideAt(rider, {12, 0, -13}, 3);
+    rider.shot("into the hedge");
+    rideAt(rider, {15, 0, -13}, 1.5f);
+    check("into the hedge");
     rider.afterFrame = {};
     rider.quit();
 }
