@@ -149,6 +149,20 @@ void faceBox(Player& player, BoxHandler& box) {
     const auto found = [&] { return RaycastController::current().rayBox == &box && hud().btn_Pick->isShown(); };
     const auto place = [&] { return box.object().position(); };
     const auto away = [&] { return level(walker().position() - place()); };
+    // Under the crosshair but not offered, it has somebody standing between it and the hands: a person gives them a
+    // moment to go by.
+    const auto looksAt = [&] {
+        if (glm::length(away()) < 0.9f)
+            return false;
+        if (tryToLookAt(player, box.object(), found))
+            return true;
+        for (float waited = 0; waited < 4 && RaycastController::current().rayBox == &box; waited += 0.25f) {
+            player.wait(0.25f);
+            if (found())
+                return true;
+        }
+        return false;
+    };
     walkTo(player, place(), {.within = 1.7f, .sprint = true});
     if (!isInSight(walker().position(), place()))
         walkTo(player, viewpointOf(place()), {.within = 0.4f, .sprint = true});
@@ -159,14 +173,14 @@ void faceBox(Player& player, BoxHandler& box) {
             const Vec3 spot = level(place()) + euler(0, turn, 0) * normalizedOrZero(away()) * 1.7f;
             walkTo(player, standingPlaceNear(spot), {.within = 0.4f, .until = giveUpAfter(player, 3)});
         }
-        if (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found))
+        if (looksAt())
             return;
     }
     // Passers-by may crowd it from every side, and the view swings round the character: the last resort is to step
     // up to it and stand over it, facing it, from the side the player is on.
     for (int attempt = 0; attempt < 3; ++attempt) {
         walkTo(player, place(), {.within = 1.1f, .until = giveUpAfter(player, 4)});
-        if (found() || (glm::length(away()) >= 0.9f && tryToLookAt(player, box.object(), found)))
+        if (found() || looksAt())
             return;
         walkTo(player, standingPlaceNear(level(place()) + normalizedOrZero(away()) * 2.2f), {.within = 0.4f});
     }
@@ -214,9 +228,13 @@ void pickUpBox(Player& player, BoxHandler& box) {
     const auto isAnotherInHands = [&] { return boxInHand() && boxInHand() != &box && hud().btn_Throw->isShown(); };
     for (int tries = 1;; ++tries) {
         faceBox(player, box);
-        player.tap(hud().btn_Pick);
-        player.waitUntil(
-            "the box to be open in the hands", [&] { return isInHands() || isJostledOff() || isAnotherInHands(); }, 3);
+        // Somebody may step in between as the finger comes down, and the offer goes: the box is aimed at again.
+        if (player.canTap(hud().btn_Pick)) {
+            player.tap(hud().btn_Pick);
+            player.waitUntil(
+                "the box to be open in the hands", [&] { return isInHands() || isJostledOff() || isAnotherInHands(); },
+                3);
+        }
         if (isInHands())
             return;
         if (isAnotherInHands()) {

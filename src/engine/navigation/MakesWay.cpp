@@ -82,7 +82,8 @@ bool MakesWay::isHeldUp() const {
     return isOnTheWay(*agent) && agent->allowedShare <= 0.5f;
 }
 
-const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
+const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
+    leader = nullptr;
     // Standing on its spot, it is waited for, or passed, as anyone else is.
     if (!isOnTheWay(*agent))
         return nullptr;
@@ -90,10 +91,13 @@ const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
     const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
     const Vec3 facing = level(object().forward());
     const MakesWay* first = nullptr;
-    goesAs = order;
+    std::uint64_t goesAs = order;
     for (const MakesWay* other : allRunning()) {
-        const std::uint64_t precedence = other->givingWay ? other->goesAs : other->order;
-        if (other == this || precedence >= goesAs || !other->figure || !other->isHeldUp())
+        // One stepping aside goes as early as the walker whose line it steps off, for as long as that one is still
+        // held up there. Those who stand aside for one another with nobody left to wait for would never move again.
+        const MakesWay* ahead = other->givingWay ? other->leader.get() : other;
+        if (other == this || !ahead || ahead == this || ahead->givingWay || !ahead->isRunning() ||
+            ahead->order >= goesAs || !other->figure || !other->isHeldUp() || !ahead->isHeldUp())
             continue;
         // One that follows it the same way only has to keep behind.
         if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f)
@@ -103,7 +107,8 @@ const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
         const float along = glm::dot(from, way), across = glm::length(from - way * along);
         if (along > -room / 2 && along < reach + room && across < room) {
             first = other;
-            goesAs = precedence;
+            leader = ahead;
+            goesAs = ahead->order;
         }
     }
     return first;
@@ -428,7 +433,9 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
-    const MakesWay* givesWayTo = whomToGiveWayTo(goesAs);
+    const MakesWay* ahead = nullptr;
+    const MakesWay* givesWayTo = whomToGiveWayTo(ahead);
+    leader = ahead;
     const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
     givingWay = givesWayTo != nullptr;
     asideAt = object().position() + object().rotation() * step;

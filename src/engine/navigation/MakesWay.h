@@ -70,8 +70,9 @@ private:
 
     /// Of the walkers on their way somewhere else whose way it stands in while they are held up, the one that goes
     /// first, if that is somebody before it: it stops, and stands aside off their line.
-    /// One that gives way is, to those in the way of its step aside, as early as whom it gives way to: `goesAs`.
-    const MakesWay* whomToGiveWayTo(std::uint64_t& goesAs) const;
+    /// One that gives way is, to those in the way of its step aside, as early as the walker at the head of the
+    /// chain, its `leader`, who is not giving way itself: only while that one is held up.
+    const MakesWay* whomToGiveWayTo(const MakesWay*& leader) const;
     /// The way that it would go, were nobody in it, and how far it looks along that for whoever is.
     std::pair<Vec3, float> wayOnward() const;
     bool isHeldUp() const;
@@ -86,8 +87,8 @@ private:
     Ref<Object> figure;
     /// Who goes first where two bar each other's way: the one that set out first, whatever else they are doing.
     std::uint64_t order;
-    std::uint64_t goesAs = 0;
-    Vec3 asideAt{}; ///< Where it means its figure to stand, giving way.
+    Ref<const MakesWay> leader; ///< Giving way, the walker whose line it, or whoever it stands aside for, steps off.
+    Vec3 asideAt{};             ///< Where it means its figure to stand, giving way.
     Vec3 offset{};
     float veer = 0; ///< Degrees.
     float lastYaw;
