@@ -82,6 +82,10 @@ bool MakesWay::isHeldUp() const {
     return isOnTheWay(*agent) && agent->allowedShare <= 0.5f;
 }
 
+std::pair<std::uint64_t, std::uint64_t> MakesWay::rank() const {
+    return {givingWay ? goesAs : order, order};
+}
+
 const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
     // Standing on its spot, it is waited for, or passed, as anyone else is.
     if (!isOnTheWay(*agent))
@@ -89,23 +93,26 @@ const MakesWay* MakesWay::whomToGiveWayTo(std::uint64_t& goesAs) const {
     const InTheWay* own = figure->find<InTheWay>();
     const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
     const Vec3 facing = level(object().forward());
+    // Standing, it is in the way even of one going its own way behind it.
+    const bool stands = givingWay || isHeldUp();
     const MakesWay* first = nullptr;
-    goesAs = order;
+    auto before = rank();
     for (const MakesWay* other : allRunning()) {
-        const std::uint64_t precedence = other->givingWay ? other->goesAs : other->order;
-        if (other == this || precedence >= goesAs || !other->figure || !other->isHeldUp())
-            continue;
-        // One that follows it the same way only has to keep behind.
-        if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f)
+        const auto theirs = other->rank();
+        if (other == this || theirs >= before || !other->figure || !other->isHeldUp())
             continue;
         const auto [way, reach] = other->wayOnward();
         const Vec3 from = level(figure->position() - other->figure->position());
         const float along = glm::dot(from, way), across = glm::length(from - way * along);
+        // One that follows it the same way only has to keep behind; one ahead of it that walks on leaves its way.
+        if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f && (along < 0 || !stands))
+            continue;
         if (along > -room / 2 && along < reach + room && across < room) {
             first = other;
-            goesAs = precedence;
+            before = theirs;
         }
     }
+    goesAs = first ? before.first : order;
     return first;
 }
 

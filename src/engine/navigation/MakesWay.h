@@ -72,6 +72,9 @@ private:
     /// first, if that is somebody before it: it stops, and stands aside off their line.
     /// One that gives way is, to those in the way of its step aside, as early as whom it gives way to: `goesAs`.
     const MakesWay* whomToGiveWayTo(std::uint64_t& goesAs) const;
+    /// Who goes first of two: the one giving way for the earlier, and of two who give way for the same, the one
+    /// that set out first.
+    std::pair<std::uint64_t, std::uint64_t> rank() const;
     /// The way that it would go, were nobody in it, and how far it looks along that for whoever is.
     std::pair<Vec3, float> wayOnward() const;
     bool isHeldUp() const;
