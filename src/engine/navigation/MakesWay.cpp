@@ -82,6 +82,18 @@ bool MakesWay::isHeldUp() const {
     return isOnTheWay(*agent) && agent->allowedShare <= 0.5f;
 }
 
+const MakesWay* MakesWay::headOfChain() const {
+    const MakesWay* head = givingWay ? leader.get() : this;
+    if (!head || head == this)
+        return head;
+    return !head->givingWay && head->isRunning() && head->isHeldUp() ? head : nullptr;
+}
+
+std::pair<std::uint64_t, std::uint64_t> MakesWay::rank() const {
+    const MakesWay* head = headOfChain();
+    return {head ? head->order : order, order};
+}
+
 const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
     leader = nullptr;
     // Standing on its spot, it is waited for, or passed, as anyone else is.
@@ -90,25 +102,29 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
     const InTheWay* own = figure->find<InTheWay>();
     const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
     const Vec3 facing = level(object().forward());
+    // Standing, it is in the way even of one going its own way behind it.
+    const bool stands = givingWay || isHeldUp();
     const MakesWay* first = nullptr;
-    std::uint64_t goesAs = order;
+    auto before = rank();
     for (const MakesWay* other : allRunning()) {
         // One stepping aside goes as early as the walker whose line it steps off, for as long as that one is still
         // held up there. Those who stand aside for one another with nobody left to wait for would never move again.
-        const MakesWay* ahead = other->givingWay ? other->leader.get() : other;
-        if (other == this || !ahead || ahead == this || ahead->givingWay || !ahead->isRunning() ||
-            ahead->order >= goesAs || !other->figure || !other->isHeldUp() || !ahead->isHeldUp())
+        const MakesWay* ahead = other == this ? nullptr : other->headOfChain();
+        if (!ahead || ahead == this || !other->figure || !other->isHeldUp())
             continue;
-        // One that follows it the same way only has to keep behind.
-        if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f)
+        const std::pair theirs{ahead->order, other->order};
+        if (theirs >= before)
             continue;
         const auto [way, reach] = other->wayOnward();
         const Vec3 from = level(figure->position() - other->figure->position());
         const float along = glm::dot(from, way), across = glm::length(from - way * along);
+        // One that follows it the same way only has to keep behind; one ahead of it that walks on leaves its way.
+        if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f && (along < 0 || !stands))
+            continue;
         if (along > -room / 2 && along < reach + room && across < room) {
             first = other;
             leader = ahead;
-            goesAs = ahead->order;
+            before = theirs;
         }
     }
     return first;

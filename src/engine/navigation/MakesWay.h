@@ -73,6 +73,11 @@ private:
     /// One that gives way is, to those in the way of its step aside, as early as the walker at the head of the
     /// chain, its `leader`, who is not giving way itself: only while that one is held up.
     const MakesWay* whomToGiveWayTo(const MakesWay*& leader) const;
+    /// Who goes first of two: the one giving way for the earlier, and of two who give way for the same, the one
+    /// that set out first.
+    std::pair<std::uint64_t, std::uint64_t> rank() const;
+    /// The head of the chain it gives way in, while that one is still held up on its way; none otherwise.
+    const MakesWay* headOfChain() const;
     /// The way that it would go, were nobody in it, and how far it looks along that for whoever is.
     std::pair<Vec3, float> wayOnward() const;
     bool isHeldUp() const;

@@ -384,5 +384,41 @@ TEST(MakesWay, AWalkerHeldBackWalksAtFullPaceOnceItIsSwitchedOff) {
     EXPECT_EQ(agent.allowedShare, 1);
 }
 
+TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThroughAnybody) {
+    // Five one way and four the other on a narrow footway, three parcels about its middle: many stand aside for the
+    // same one at once, in each other's way, and some stand still ahead of one going their own way.
+    constexpr float width = 2.4f;
+    Engine engine;
+    for (const float z : {-width / 2 - 0.3f, width / 2 + 0.3f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(40, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-18, -width / 2}, {18, width / 2}}}});
+    for (const Vec3& at : {Vec3{-1, 0, -0.1f}, Vec3{-0.4f, 0, -0.2f}, Vec3{0.4f, 0, 0.05f}})
+        world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
+    struct Walker {
+        const Object* figure;
+        Vec3 goal;
+    };
+    std::vector<Walker> walkers;
+    for (int i = 0; i < 5; ++i) {
+        const float behind = 0.9f * float(i), side = float(i % 3 - 1) * 0.2f;
+        const Vec3 east{14 + behind, 0, side}, west{-14 - behind, 0, -side};
+        walkers.push_back({&addWalker({-3 - behind, 0, side}, east), east});
+        if (i < 4)
+            walkers.push_back({&addWalker({3 + behind, 0, -side}, west), west});
+    }
+
+    float nearest = 8;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                nearest = std::min(
+                    nearest, glm::distance(level(walkers[i].figure->position()), level(walkers[j].figure->position())));
+    }
+    EXPECT_GT(nearest, 0.46f);
+    for (const Walker& walker : walkers)
+        EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+}
+
 } // namespace
 } // namespace pantry
