@@ -230,10 +230,16 @@ void pickUpBox(Player& player, BoxHandler& box) {
         faceBox(player, box);
         // Somebody may step in between as the finger comes down, and the offer goes: the box is aimed at again.
         if (player.canTap(hud().btn_Pick)) {
+            // Somebody may also step in between while the finger is down, and step on: the offer goes from under
+            // the finger and comes back, and nothing has come up. A person sees that and taps again.
+            const std::uint32_t offered = hud().btn_Pick->object().deactivations();
+            const auto isOfferedAgain = [&] {
+                return hud().btn_Pick->object().deactivations() != offered && player.canTap(hud().btn_Pick);
+            };
             player.tap(hud().btn_Pick);
             player.waitUntil(
-                "the box to be open in the hands", [&] { return isInHands() || isJostledOff() || isAnotherInHands(); },
-                3);
+                "the box to be open in the hands",
+                [&] { return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain(); }, 3);
         }
         if (isInHands())
             return;
