@@ -182,14 +182,13 @@ Vec3 MakesWay::chooseStep() const {
     }
     if (left == 0 && right == 0)
         return shortOfWalls(nudge);
-    // A step passes only if the walls beside it and those it walks on towards both leave room for it.
     const float wanted = stepToPass(left, right, offset.x);
-    const Vec3 step = shortOfWallsAhead(shortOfWalls(nudge + worldRight * wanted));
+    const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
     if (std::abs(step.x) > std::abs(wanted) - cutShort)
         return step;
     // A wall leaves too little room on this hand, perhaps because someone coming the other way stepped to it too.
     const float otherWanted = glm::clamp(wanted > 0 ? left : right, -widestStep, widestStep);
-    const Vec3 otherStep = shortOfWallsAhead(shortOfWalls(nudge + worldRight * otherWanted));
+    const Vec3 otherStep = shortOfWalls(nudge + worldRight * otherWanted);
     return otherWanted != 0 && std::abs(otherStep.x) > std::abs(otherWanted) - cutShort ? otherStep : step;
 }
 

@@ -172,29 +172,6 @@ TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearO
     }
 }
 
-TEST(MakesWay, OneWhoCannotPassSomebodyOnTheShorterHandForAWallAheadPassesOnTheOther) {
-    // Somebody standing on their spot a little off the way, and just past them on the other side the end of a
-    // counter, which leaves room beside the walker but not where it walks on to: on either hand.
-    for (const float hand : {1.0f, -1.0f}) {
-        SCOPED_TRACE(hand);
-        Engine engine;
-        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
-        world().add("Counter", {{1.6f, 1, -hand * 1.05f}}).add<BoxCollider>(Vec3(1, 2, 1));
-        const Vec3 spot{1, 0, hand * 0.1f};
-        const Object& standing = addWalker(spot, spot);
-        const Vec3 goal{4, 0, 0};
-        const Object& walker = addWalker({-3, 0, 0}, goal);
-
-        float nearest = 8;
-        for (int frame = 0; frame < 10 * 60; ++frame) {
-            world().runFrame(1.0f / 60);
-            nearest = std::min(nearest, glm::distance(level(walker.position()), level(standing.position())));
-        }
-        EXPECT_GT(nearest, 0.46f);
-        EXPECT_LT(glm::distance(level(walker.position()), goal), 0.05f);
-    }
-}
-
 TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
     // Someone beside the walker, on one hand, while a wall further on leaves no room to step aside on the other: the
     // walker would rather pass on the far hand, but not by stepping through them.
