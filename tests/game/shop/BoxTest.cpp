@@ -15,7 +15,17 @@ namespace pantry {
 namespace {
 
 using enum ShopItem;
-using BoxTest = ShopTest;
+struct BoxTest : ShopTest {
+    /// The one box of flour in a new shop, come to rest on the floor at `lying`.
+    BoxHandler& flourBoxLyingAt(Vec3 lying) {
+        open([] { prefs().setInt("Flour", 1); });
+        BoxHandler& box = *parcelsOf(Flour).at(0);
+        box.object().setPose(poseAt(lying + worldUp * 0.3f, 0));
+        box.object().get<Body>().stop();
+        player.wait(1);
+        return box;
+    }
+};
 
 TEST_F(BoxTest, EveryProductIsCountedUnderOneNameAndABoxLowersTheCountOnce) {
     open();
@@ -79,12 +89,8 @@ TEST_F(BoxTest, ABoxThatLandsOnTheBinOrIsSqueezedIntoAWallCanBePickedUp) {
 }
 
 TEST_F(BoxTest, ALooseBoxIsOfferedToSomeoneWhoStandsAtItWhicheverWayTheyLook) {
-    open([] { prefs().setInt("Flour", 1); });
-    BoxHandler& box = *parcelsOf(Flour).at(0);
     const Vec3 lying{-2, 0, 3};
-    box.object().setPose(poseAt(lying + worldUp * 0.3f, 0));
-    box.object().get<Body>().stop();
-    player.wait(1);
+    BoxHandler& box = flourBoxLyingAt(lying);
     const struct {
         float away; ///< Metres from the box, on the side nearer the door.
         float turn; ///< Degrees the view turns from facing the box.
@@ -101,12 +107,8 @@ TEST_F(BoxTest, ALooseBoxIsOfferedToSomeoneWhoStandsAtItWhicheverWayTheyLook) {
 }
 
 TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
-    open([] { prefs().setInt("Flour", 1); });
-    BoxHandler& box = *parcelsOf(Flour).at(0);
     const Vec3 lying{-2, 0, 3};
-    box.object().setPose(poseAt(lying + worldUp * 0.3f, 0));
-    box.object().get<Body>().stop();
-    player.wait(1);
+    BoxHandler& box = flourBoxLyingAt(lying);
     walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
     turnView(player, yawOf(level(lying - walker().position())), 10);
     player.wait(0.3f);
