@@ -8,6 +8,14 @@
 namespace pantry {
 namespace {
 
+/// Who may stand still where a walker means to go: the player, whom walkers wait for however long they stand, another
+/// walker, or a thing, which is edged past in the end.
+struct Stander {
+    const char* what;
+    bool isWalker, isWaitedOut;
+};
+constexpr Stander whoStands[] = {{"the player", false, true}, {"another walker", true, false}, {"a box", false, false}};
+
 Object& addWalker(Vec3 from, Vec3 to) {
     Object& walker = world().add("Walker", poseAt(from, yawOf(to - from)));
     Object& figure = walker.addChild("Figure");
@@ -202,12 +210,7 @@ TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
 
 TEST(MakesWay, SomebodyWhoStandsOnTheSpotIsWaitedForShortOfItButAThingIsEdgedOnto) {
     // Such as the player on the head of the queue, or a shopper at a shelf, or a box left on the floor.
-    struct Case {
-        const char* what;
-        bool isWalker, isWaitedOut;
-    };
-    for (const auto [what, isWalker, isWaitedOut] :
-         {Case{"the player", false, true}, Case{"another walker", true, false}, Case{"a box", false, false}}) {
+    for (const auto [what, isWalker, isWaitedOut] : whoStands) {
         SCOPED_TRACE(what);
         Engine engine;
         navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
@@ -295,12 +298,7 @@ TEST(MakesWay, NobodyStepsAsideForWhereAnotherWalkersFigureSwingsWhenTheyAreTurn
 TEST(MakesWay, AFigureStandingAsideComesBackToItsPlaceRoundWhatIsBetween) {
     // Such as a shopper at the till whose figure stepped aside to pass a box on the floor: the straight way back
     // runs through the box, or through somebody standing there, but the spot itself is clear of them.
-    struct Case {
-        const char* what;
-        bool isWalker, isWaitedOut;
-    };
-    for (const auto [what, isWalker, isWaitedOut] :
-         {Case{"a box", false, false}, Case{"another walker", true, false}, Case{"the player", false, true}}) {
+    for (const auto [what, isWalker, isWaitedOut] : whoStands) {
         SCOPED_TRACE(what);
         Engine engine;
         navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
