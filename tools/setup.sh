@@ -36,10 +36,10 @@ install_packages() {
     local root=()
     if ((EUID != 0)); then
         if ! may_sudo; then
-            # One line, which covers ./check too, so that nobody is sent back to root a second time.
+            # One line, which covers ./check and its web build too, so that nobody is sent back to root a second time.
             echo "Missing packages, and this user may not install them: as root, run" \
                 "apt-get update && apt-get install -y --no-install-recommends" \
-                $(not_installed $(packages_of check "$@")) >&2
+                $(not_installed $(packages_of check web "$@")) >&2
             return 1
         fi
         root=(sudo)

@@ -26,7 +26,8 @@ Outcome runShell(const std::string& command) {
     return outcome;
 }
 
-// Set-up as a user who may not install packages: one line that says what to run, for ./play and ./check at once.
+// Set-up as a user who may not install packages: one line that says what to run, for ./play, ./check and the web
+// build at once, so that whichever comes first, the others ask for nothing more.
 TEST(SetUp, AUserWhoMayNotInstallIsToldInOneLineWhatToRunAsRoot) {
     if (geteuid() != 0 || runShell("command -v setpriv").status != 0)
         GTEST_SKIP() << "needs root, to become another user";
@@ -34,7 +35,7 @@ TEST(SetUp, AUserWhoMayNotInstallIsToldInOneLineWhatToRunAsRoot) {
     std::filesystem::copy_file(std::filesystem::path(PANTRY_SOURCE_FOLDER) / "tools/setup.sh",
                                folder.path / "setup.sh");
     folder.write("packages.txt", "# Ours\nno-such-package-of-ours # and a note\nbash\n\n[check]\nanother-missing-one\n"
-                                 "[web]\nnot-for-this-one\n");
+                                 "[web]\nfor-the-web-build\n");
     std::filesystem::create_directory(folder.path / "no-sudo"); // Unless the machine has a sudo of its own.
     std::filesystem::create_directory(folder.path / "refusing-sudo");
     // As sudo answers a user who needs a password, or is not in the sudoers file, when there is no terminal.
@@ -43,7 +44,7 @@ TEST(SetUp, AUserWhoMayNotInstallIsToldInOneLineWhatToRunAsRoot) {
     std::filesystem::permissions(folder.path / "refusing-sudo/sudo", std::filesystem::perms::all);
 
     for (const std::string sudo : {"no-sudo", "refusing-sudo"})
-        for (const std::string command : {"install_packages", "install_packages check"}) {
+        for (const std::string command : {"install_packages", "install_packages web", "install_packages check web"}) {
             const std::string path = folder.path.string() + "/" + sudo + ":/usr/bin:/bin";
             const Outcome outcome =
                 runShell("cd " + folder.path.string() +
@@ -53,7 +54,7 @@ TEST(SetUp, AUserWhoMayNotInstallIsToldInOneLineWhatToRunAsRoot) {
             EXPECT_NE(outcome.status, 0) << sudo << ", " << command;
             EXPECT_EQ(outcome.said, "Missing packages, and this user may not install them: as root, run apt-get update "
                                     "&& apt-get install -y --no-install-recommends no-such-package-of-ours "
-                                    "another-missing-one\n")
+                                    "another-missing-one for-the-web-build\n")
                 << sudo << ", " << command;
         }
 }
