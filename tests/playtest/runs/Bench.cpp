@@ -163,8 +163,9 @@ std::vector<Scene> inAProcessOfItsOwn(const std::function<void(std::vector<Scene
     return scenes;
 }
 
+/// With the host's seed, screen and screenshots, so that `--size` measures every scene at that size.
 PlayerOptions aPlayerLike(const Player& host) {
-    return {.seed = host.options().seed, .shotsFolder = host.options().shotsFolder};
+    return {.seed = host.options().seed, .size = host.options().size, .shotsFolder = host.options().shotsFolder};
 }
 
 /// What a newcomer sees first: the splash, then the shop with its consent form and first lesson.
@@ -259,12 +260,13 @@ void measure(Player& player) {
         perScene += "}";
     }
     const double memory = std::ranges::max(scenes, {}, &Scene::peak).peak;
-    player.lastLine =
-        fmt::format(R"({{"start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
-                    R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "path": "{}", "sent_kib": {:.0f}, )"
-                    R"("scenery_sent_kib": {:.0f}, "rss_mib": {:.0f}, "scenes": {{{}}}}})",
-                    start, logic.median, logic.p99, drawn.median, drawn.p99, drawn.worst.drawCalls,
-                    drawn.worst.triangles, nameOf(path), drawn.kibSent, drawn.sceneryKibSent, memory, perScene);
+    player.lastLine = fmt::format(
+        R"({{"size": "{}x{}", "start_ms": {:.0f}, "logic_ms_p50": {:.3f}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.1f}, )"
+        R"("frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}, "path": "{}", "sent_kib": {:.0f}, )"
+        R"("scenery_sent_kib": {:.0f}, "rss_mib": {:.0f}, "scenes": {{{}}}}})",
+        player.options().size.x, player.options().size.y, start, logic.median, logic.p99, drawn.median, drawn.p99,
+        drawn.worst.drawCalls, drawn.worst.triangles, nameOf(path), drawn.kibSent, drawn.sceneryKibSent, memory,
+        perScene);
     // Screenshots are drawn with multisampling, which needs memory of its own.
     if (!player.options().shotsFolder.empty())
         return;
