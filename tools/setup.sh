@@ -6,6 +6,22 @@ packages_of() {
         /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
         { sub(/#.*/, "") }
         section == "" || index(wanted, " " section " ") { for (i = 1; i <= NF; i++) print $i }' packages.txt
+    if [[ " $* " == *" web "* ]]; then
+        npm_if_lacking
+    fi
+}
+
+# npm, which the browser playtest's client comes from, when there is none: Debian 12's nodejs comes without it, and
+# its npm package would clash with a node that brings its own.
+npm_if_lacking() {
+    command -v npm >/dev/null && return
+    local provides
+    if [[ -z $(not_installed nodejs) ]]; then
+        provides=$(dpkg-query -W -f='${Provides}' nodejs)
+    else # The nodejs that would be installed.
+        provides=$(apt-cache show --no-all-versions nodejs 2>/dev/null | sed -n 's/^Provides://p')
+    fi
+    [[ $provides == *npm* ]] || echo npm
 }
 
 # Those of the packages named that are not installed.
