@@ -146,7 +146,8 @@ OnScreenView& computerStation(bool inWarehouse) {
 }
 
 void faceBox(Player& player, BoxHandler& box) {
-    const auto found = [&] { return RaycastController::current().rayBox == &box && hud().btn_Pick->isShown(); };
+    // Offered where a finger can get at it, not just come up and still on its way in.
+    const auto found = [&] { return RaycastController::current().rayBox == &box && player.canTap(hud().btn_Pick); };
     const auto place = [&] { return box.object().position(); };
     const auto away = [&] { return level(walker().position() - place()); };
     // Under the crosshair but not offered, it has somebody standing between it and the hands: a person gives them a
