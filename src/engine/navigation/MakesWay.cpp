@@ -318,7 +318,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice ||
-            (edgingPast && !isSomebody(*other)))
+            ((edgingPast || other->isReachedFor) && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
@@ -359,7 +359,8 @@ float MakesWay::clearShift(Vec3 shift) const {
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
-        if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
+        if ((edging > 0 && !isSomebody(*other)) ||
+            (givingWay && other->isSteppedOver && !other->isReachedFor && !other->isWaitedOut))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);

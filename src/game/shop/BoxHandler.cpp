@@ -130,7 +130,10 @@ bool BoxHandler::isBehindSomebody() {
 /// for its carrier. Lying about, it is something low that they edge past.
 void BoxHandler::onLateFrame() {
     InTheWay* room = object().find<InTheWay>();
-    if (!room || room->isWaitedOut == isPickup)
+    if (!room)
+        return;
+    room->isReachedFor = !isPickup && RaycastController::current().rayBox == this;
+    if (room->isWaitedOut == isPickup)
         return;
     constexpr float aboveTheHead = 2.2f;
     if (isPickup)

@@ -130,7 +130,7 @@ TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
     EXPECT_TRUE(hud().btn_Pick->isShown()) << "but offered again once they have gone";
 }
 
-TEST_F(BoxTest, SomebodySwayingAtTheEdgeOfTheWayKeepsTheOfferAwayUntilClearlyOut) {
+TEST_F(BoxTest, WalkersStepOverABoxReachedForAndOneSwayingBesideItsWayKeepsItsOfferAwayUntilClearlyOut) {
     const Vec3 lying{-2, 0, 3};
     BoxHandler& box = flourBoxLyingAt(lying);
     walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
@@ -150,6 +150,7 @@ TEST_F(BoxTest, SomebodySwayingAtTheEdgeOfTheWayKeepsTheOfferAwayUntilClearlyOut
     somebody.add<MakesWay>(somebody.add<Agent>(), figure);
     player.wait(0.3f);
     EXPECT_TRUE(hud().btn_Pick->isShown()) << "offered past somebody who stands well aside";
+    EXPECT_TRUE(box.object().get<InTheWay>().isReachedFor) << "and walkers step over it rather than stop before it";
 
     const struct {
         float near, far; ///< Metres off the way, swayed between frame by frame.
@@ -164,6 +165,11 @@ TEST_F(BoxTest, SomebodySwayingAtTheEdgeOfTheWayKeepsTheOfferAwayUntilClearlyOut
                     << "swaying " << sway.near << " to " << sway.far << " m off the way, frame " << frame;
         }
     }
+    somebody.hide();
+    walkTo(player, standingPlaceNear(lying - worldForward * 3.5f), {.within = 0.12f});
+    turnView(player, yawOf(level(lying - walker().position())) + 90, 10);
+    player.wait(0.3f);
+    EXPECT_FALSE(box.object().get<InTheWay>().isReachedFor) << "left lying, it is in the way again";
 }
 
 TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
