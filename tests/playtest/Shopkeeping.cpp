@@ -237,10 +237,15 @@ void pickUpBox(Player& player, BoxHandler& box) {
             const auto isOfferedAgain = [&] {
                 return hud().btn_Pick->object().deactivations() != offered && player.canTap(hud().btn_Pick);
             };
+            // Or they stay, and Pick up stays away: the box is faced again, which gives them time to go by.
+            const auto isWithdrawn = [&] { return !GameEvents::isHoldingItem && !hud().btn_Pick->isShown(); };
             player.tap(hud().btn_Pick);
             player.waitUntil(
                 "the box to be open in the hands",
-                [&] { return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain(); }, 3);
+                [&] {
+                    return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain() || isWithdrawn();
+                },
+                3);
         }
         if (isInHands())
             return;
