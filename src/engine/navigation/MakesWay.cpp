@@ -359,8 +359,7 @@ float MakesWay::clearShift(Vec3 shift) const {
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
-        if ((edging > 0 && !isSomebody(*other)) ||
-            (givingWay && other->isSteppedOver && !other->isReachedFor && !other->isWaitedOut))
+        if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
             continue;
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);

@@ -20,7 +20,7 @@ public:
     /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
     bool isSteppedOver = false;
     /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
-    /// before it, between it and the hands, but never stand aside onto it.
+    /// before it, between it and the hands.
     bool isReachedFor = false;
 };
 
