@@ -146,7 +146,8 @@ OnScreenView& computerStation(bool inWarehouse) {
 }
 
 void faceBox(Player& player, BoxHandler& box) {
-    const auto found = [&] { return RaycastController::current().rayBox == &box && hud().btn_Pick->isShown(); };
+    // Offered where a finger can get at it, not just come up and still on its way in.
+    const auto found = [&] { return RaycastController::current().rayBox == &box && player.canTap(hud().btn_Pick); };
     const auto place = [&] { return box.object().position(); };
     const auto away = [&] { return level(walker().position() - place()); };
     // Under the crosshair but not offered, it has somebody standing between it and the hands: a person gives them a
@@ -236,10 +237,15 @@ void pickUpBox(Player& player, BoxHandler& box) {
             const auto isOfferedAgain = [&] {
                 return hud().btn_Pick->object().deactivations() != offered && player.canTap(hud().btn_Pick);
             };
+            // Or they stay, and Pick up stays away: the box is faced again, which gives them time to go by.
+            const auto isWithdrawn = [&] { return !GameEvents::isHoldingItem && !hud().btn_Pick->isShown(); };
             player.tap(hud().btn_Pick);
             player.waitUntil(
                 "the box to be open in the hands",
-                [&] { return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain(); }, 3);
+                [&] {
+                    return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain() || isWithdrawn();
+                },
+                3);
         }
         if (isInHands())
             return;

@@ -318,7 +318,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - object().position();
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice ||
-            (edgingPast && !isSomebody(*other)))
+            ((edgingPast || other->isReachedFor) && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);

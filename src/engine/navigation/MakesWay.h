@@ -19,6 +19,9 @@ public:
     bool isWaitedOut = false;
     /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
     bool isSteppedOver = false;
+    /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
+    /// before it, between it and the hands.
+    bool isReachedFor = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves

@@ -96,27 +96,44 @@ void BoxHandler::OnPickBox() {
                .then(*this, &BoxHandler::onReachedHands);
 }
 
-bool BoxHandler::isBehindSomebody() const {
+bool BoxHandler::isBehindSomebody() {
     constexpr float clearance = 0.5f; // Half a body's width, and half a box's.
+    // One judged to stand between is out of the way only once clearly so: a walker's figure sways by a few
+    // centimetres as it stands, and the offer would come and go with it, too fast to be tapped.
+    constexpr float clearlyOut = 0.1f;
     const Vec3 from = level(object().position());
     const Vec3 way = level(GameManager::Instance->holdPoint().position()) - from;
+    const auto offTheLift = [&](const InTheWay& room) {
+        const Vec3 at = level(room.object().position()) - from;
+        const float along = glm::dot(way, way) > 0 ? clamp01(glm::dot(at, way) / glm::dot(way, way)) : 0;
+        return glm::distance(at, way * along);
+    };
+    const InTheWay* nearest = nullptr;
+    float nearestOff = clearance;
     for (const InTheWay* room : InTheWay::allRunning()) {
         const Object* above = room->object().parent();
         if (room->isWaitedOut || !above || !above->find<MakesWay>())
             continue;
-        const Vec3 at = level(room->object().position()) - from;
-        const float along = glm::dot(way, way) > 0 ? clamp01(glm::dot(at, way) / glm::dot(way, way)) : 0;
-        if (glm::distance(at, way * along) < clearance)
+        const float off = offTheLift(*room);
+        if (&room->object() == between.get() && off < clearance + clearlyOut)
             return true;
+        if (off < nearestOff) {
+            nearest = room;
+            nearestOff = off;
+        }
     }
-    return false;
+    between = nearest ? &nearest->object() : nullptr;
+    return nearest != nullptr;
 }
 
 /// A box in the hands is part of whoever carries it: walkers go round it at any height, and wait for it as they wait
 /// for its carrier. Lying about, it is something low that they edge past.
 void BoxHandler::onLateFrame() {
     InTheWay* room = object().find<InTheWay>();
-    if (!room || room->isWaitedOut == isPickup)
+    if (!room)
+        return;
+    room->isReachedFor = !isPickup && RaycastController::current().rayBox == this;
+    if (room->isWaitedOut == isPickup)
         return;
     constexpr float aboveTheHead = 2.2f;
     if (isPickup)

@@ -44,8 +44,9 @@ public:
     /// A product box with nothing left in it, that is not yet on its way into the bin.
     bool isRubbish() const;
     /// Whether, lifted from where it lies into the hands, it would pass through a walker who stands between them or
-    /// beside it: nobody reaches for a box through somebody.
-    bool isBehindSomebody() const;
+    /// beside it: nobody reaches for a box through somebody. Once judged to be there, they must be clearly out of the
+    /// way before it can be lifted again.
+    bool isBehindSomebody();
 
     /// The units still in a product box, those on their way to a shelf aside: the shelf already counts them.
     int unitsLeft() const;
@@ -81,8 +82,9 @@ private:
     Tween lift;
     bool collected = false; ///< It no longer counts among the parcels that are owed, but is kept by itself.
     bool binned = false;
-    float lyingHeight = 0;  ///< Above which, lying about, it is in nobody's way.
-    mutable Vec3 savedAt{}; ///< Where it lay when it was last saved.
+    float lyingHeight = 0;     ///< Above which, lying about, it is in nobody's way.
+    mutable Vec3 savedAt{};    ///< Where it lay when it was last saved.
+    Ref<const Object> between; ///< The walker last judged to stand between it and the hands.
 };
 
 } // namespace pantry

@@ -369,6 +369,7 @@ std::vector<std::string> missingScenePieces() {
         UNCHECKED(rb);
     });
     gaps.ofEach<BoxHandler>("BoxHandler", [&]([[maybe_unused]] const BoxHandler& each) {
+        UNCHECKED(between);
         UNCHECKED(boxAnim);
         UNCHECKED(itemHolder);
     });

@@ -180,6 +180,34 @@ TEST(MakesWay, OneWhoCannotStepClearBetweenWallsWaitsAndGoesOnOnceTheWayIsClearO
     }
 }
 
+TEST(MakesWay, AParcelThatThePlayerReachesForIsSteppedOverWithoutStoppingBeforeIt) {
+    // Stopped before it, a walker would stand between the parcel and the hands that reach for it.
+    for (const bool isReachedFor : {false, true}) {
+        SCOPED_TRACE(isReachedFor ? "reached for" : "left lying");
+        Engine engine;
+        for (const float z : {-0.9f, 0.9f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+        InTheWay& parcel = world().add("Parcel", {{0, 0, 0.05f}}).add<InTheWay>(0.32f);
+        parcel.isSteppedOver = true;
+        parcel.isReachedFor = isReachedFor;
+        const Vec3 goal{4, 0, 0};
+        const Object& walker = addWalker({-3, 0, 0}, goal);
+        const Agent& agent = walker.parent()->get<Agent>();
+
+        float stood = 0;
+        for (int frame = 0; frame < 12 * 60 && glm::distance(walker.position(), goal) > 0.02f; ++frame) {
+            world().runFrame(1.0f / 60);
+            stood += glm::length(agent.velocity()) < 0.2f ? 1.0f / 60 : 0;
+        }
+        EXPECT_LT(glm::distance(walker.position(), goal), 0.02f) << "it got there";
+        if (isReachedFor)
+            EXPECT_LT(stood, 0.2f) << "without stopping";
+        else
+            EXPECT_GT(stood, MakesWay::patience * 0.8f) << "having waited before it";
+    }
+}
+
 TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
     // Someone beside the walker, on one hand, while a wall further on leaves no room to step aside on the other: the
     // walker would rather pass on the far hand, but not by stepping through them.

@@ -130,6 +130,48 @@ TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
     EXPECT_TRUE(hud().btn_Pick->isShown()) << "but offered again once they have gone";
 }
 
+TEST_F(BoxTest, WalkersStepOverABoxReachedForAndOneSwayingBesideItsWayKeepsItsOfferAwayUntilClearlyOut) {
+    const Vec3 lying{-2, 0, 3};
+    BoxHandler& box = flourBoxLyingAt(lying);
+    walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
+    turnView(player, yawOf(level(lying - walker().position())), 10);
+    player.wait(0.3f);
+    ASSERT_TRUE(hud().btn_Pick->isShown()) << "it is offered";
+
+    // Beside the middle of the way from the box to the hands, this far off it.
+    const auto besideTheWay = [&](float off) {
+        const Vec3 from = level(box.object().position());
+        const Vec3 way = level(GameManager::Instance->holdPoint().position()) - from;
+        return from + way * 0.5f + normalizedOrZero(Vec3{-way.z, 0, way.x}) * off;
+    };
+    Object& somebody = world().add("Somebody", poseAt(besideTheWay(0.7f), 90));
+    Object& figure = somebody.addChild("Figure");
+    figure.add<InTheWay>(0.3f);
+    somebody.add<MakesWay>(somebody.add<Agent>(), figure);
+    player.wait(0.3f);
+    EXPECT_TRUE(hud().btn_Pick->isShown()) << "offered past somebody who stands well aside";
+    EXPECT_TRUE(box.object().get<InTheWay>().isReachedFor) << "and walkers step over it rather than stop before it";
+
+    const struct {
+        float near, far; ///< Metres off the way, swayed between frame by frame.
+        bool offered;
+    } sways[] = {{0.45f, 0.53f, false}, {0.52f, 0.58f, false}, {0.62f, 0.66f, true}, {0.52f, 0.58f, true}};
+    for (const auto& sway : sways) {
+        for (int frame = 0; frame < 40; ++frame) {
+            somebody.setPosition(besideTheWay(frame % 3 == 0 ? sway.far : sway.near));
+            player.frame();
+            if (frame >= 20)
+                ASSERT_EQ(hud().btn_Pick->isShown(), sway.offered)
+                    << "swaying " << sway.near << " to " << sway.far << " m off the way, frame " << frame;
+        }
+    }
+    somebody.hide();
+    walkTo(player, standingPlaceNear(lying - worldForward * 3.5f), {.within = 0.12f});
+    turnView(player, yawOf(level(lying - walker().position())) + 90, 10);
+    player.wait(0.3f);
+    EXPECT_FALSE(box.object().get<InTheWay>().isReachedFor) << "left lying, it is in the way again";
+}
+
 TEST_F(BoxTest, ABinnedBoxCannotBeCaughtAndLeavesTheNextOneItsButtons) {
     open([] { prefs().setInt("Flour", 2); });
     const Ref<BoxHandler> empty = pickUp(Flour);

@@ -173,6 +173,19 @@ void scrollPastARestingFinger(Player& player) {
     addToCart(player, ShopItem::Flour);
 }
 
+/// Faces the box and reaches for it, until it comes up. Somebody may step in between as the finger comes down: Pick
+/// up goes, and nothing is lifted through them. A person sees that, lets them go by, and reaches again.
+void reachUntilInHand(Player& player, BoxHandler& box, const std::string& inHand, const std::function<void()>& reach) {
+    for (int tries = 1;; ++tries) {
+        faceBox(player, box);
+        reach();
+        player.waitUntil(inHand, [&] { return box.isPickup || !hud().btn_Pick->isShown(); }, 3);
+        if (box.isPickup)
+            return;
+        player.expect(tries < 3, fmt::format("{}, though somebody stepped in between at every try", inHand));
+    }
+}
+
 /// A thumb held on a box for a minute, then lifted, picks nothing up.
 void aMinutesPress(Player& player, BoxHandler& box) {
     player.step("press a box for a minute");
@@ -214,9 +227,7 @@ void tapBesideARestingThumb(Player& player, BoxHandler& box) {
     const float turned = turnBetween(yaw, viewYaw());
     player.expect(turned < -5,
                   fmt::format("the drag turned the view beside the resting thumb, {:.1f} degrees", turned));
-    faceBox(player, box);
-    tapThing(player, box.object());
-    player.waitUntil("the tapped box is in hand", [&] { return box.isPickup; }, 3);
+    reachUntilInHand(player, box, "the tapped box is in hand", [&] { tapThing(player, box.object()); });
     player.shot("tapped-beside-a-resting-thumb");
     player.lift(resting);
     player.wait(1);
@@ -226,14 +237,14 @@ void tapBesideARestingThumb(Player& player, BoxHandler& box) {
 /// The mouse takes the same way in as the fingers: a click on the box picks it up, and a right-button drag looks.
 void byMouse(Player& player, BoxHandler& box) {
     player.step("click the box, and drag the view with the right button");
-    faceBox(player, box);
     const float pixels = interface().pixelsPerUnit();
-    const Vec2 onBox = middleOf(shapeOnScreen(player, box.object())) * pixels;
-    touchScreen::moveMouse(onBox, false, false);
-    touchScreen::pressMouse(onBox, false);
-    player.frame();
-    touchScreen::liftMouse(onBox, false);
-    player.waitUntil("the clicked box is in hand", [&] { return box.isPickup; }, 3);
+    reachUntilInHand(player, box, "the clicked box is in hand", [&] {
+        const Vec2 onBox = middleOf(shapeOnScreen(player, box.object())) * pixels;
+        touchScreen::moveMouse(onBox, false, false);
+        touchScreen::pressMouse(onBox, false);
+        player.frame();
+        touchScreen::liftMouse(onBox, false);
+    });
 
     const float yaw = viewYaw();
     const Vec2 from = restingPlace(player) * pixels;
