@@ -469,9 +469,11 @@ void MakesWay::onLateFrame() {
     const float brisk = clamp01(briskness * frameTime());
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
-    // still, it goes round whatever is between it and its place.
+    // still, or stands aside for somebody, it goes round whatever is between it and where it means to stand: in a
+    // crowd too tight to make room on its own hand of their line, it comes round behind whoever bars the way over
+    // to the other, rather than waiting for them to move, who may be waiting for it.
     const Vec3 wanted = gap * brisk;
-    const Vec3 shift = isOnItsWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    const Vec3 shift = isOnItsWay && !givingWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
     const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());

@@ -57,8 +57,9 @@ private:
     /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
     /// never steps into what stands beside it, but always away from what it already brushes.
     float clearShift(Vec3 shift) const;
-    /// At a standstill, the figure's shift back towards its place, in the agent's space: `shift` itself if nothing
-    /// bars it, or else one as long, turned as little as takes it round what does, but never into a wall.
+    /// At a standstill, or standing aside, the figure's shift towards where it means to stand, in the agent's space:
+    /// `shift` itself if nothing bars it, or else one as long, turned as little as takes it round what does, but
+    /// never into a wall.
     Vec3 roundWhatBars(Vec3 shift) const;
     /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
     bool isClearOfWalls(Vec3 shift) const;
