@@ -22,6 +22,8 @@ constexpr float jamTime = 10;
 constexpr float squeeze = 0.02f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
+/// A figure that already brushes somebody may step across in front of them as long as it comes no nearer than this.
+constexpr float brushedCloser = 0.01f;
 
 /// Passing, shoulders may brush; the player's only lightly, as the figure's body would shove theirs aside.
 float passingRoom(const InTheWay& other) {
@@ -62,6 +64,25 @@ float stepToPass(float left, float right, float stepSoFar) {
     else if (stepSoFar < -0.03f)
         onTheRight = -left > widestStep && right < -left;
     return glm::clamp(onTheRight ? right : left, -widestStep, widestStep);
+}
+
+/// The share of a shift that a figure `from` somebody, in the agent's space, may make before it comes within `room`
+/// of them: never into them, but always away from them once it brushes them.
+float shareBefore(Vec3 from, Vec3 shift, float room) {
+    const float length = glm::length(shift);
+    const float along = glm::dot(from, shift / length);
+    if (along >= 0)
+        return 1; // It steps away, or past.
+    // Brushing them already, it may still step across, if that takes it no nearer: not at its end, nor on the way
+    // there, as a long step in a slow frame might go right through them to their far side.
+    const Vec3 to = from + level(shift);
+    const float square = glm::dot(from, from) - along * along;
+    if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from) &&
+        std::sqrt(square) > glm::length(from) - brushedCloser)
+        return 1;
+    if (square >= room * room)
+        return 1; // It passes clear.
+    return std::max(-along - std::sqrt(room * room - square), 0.0f) / length;
 }
 
 } // namespace
@@ -351,30 +372,28 @@ float MakesWay::clearShift(Vec3 shift) const {
     const float length = glm::length(shift);
     if (length < 1e-4f)
         return 1;
-    const Vec3 way = shift / length;
     float share = 1;
     for (const InTheWay* other : InTheWay::allRunning()) {
+        // Near the figure, which may stand well off from the agent.
         const Vec3 away = other->object().position() - object().position();
-        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest ||
+            glm::distance(level(other->object().position()), level(figure->position())) > notice + length)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
         if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
             continue;
-        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
-        const float along = glm::dot(from, way);
-        if (along >= 0)
-            continue; // It steps away, or past.
-        // Brushing them already, it may still step across, if that takes it no nearer.
-        const Vec3 to = from + level(shift);
-        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
-            continue;
-        const float square = glm::dot(from, from) - along * along;
-        if (square >= room * room)
-            continue; // It passes clear.
-        const float contact = std::max(-along - std::sqrt(room * room - square), 0.0f);
-        share = std::min(share, contact / length);
+        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
+        share = std::min(share, shareBefore(from, shift, room));
+        // In a slow frame, somebody walking on comes a long way on as the figure steps aside, and so does the
+        // figure: its step keeps clear of where they will be by then too.
+        const Object* above = other->object().parent();
+        const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+        const Vec3 closing = level(agent->velocity() - (walker ? walker->velocity() : Vec3{}));
+        if (glm::length(closing) > 0.05f)
+            share = std::min(
+                share, shareBefore(from + glm::inverse(object().rotation()) * closing * frameTime(), shift, room));
     }
     return share;
 }

@@ -420,14 +420,18 @@ TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThrough
 
 TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
     // Six each way, close behind one another and spread across the way, on a footway too narrow for all who must
-    // stand aside to find room where they stand: between two walls, and along one wall beside an open kerb.
+    // stand aside to find room where they stand: between two walls, and along one wall beside an open kerb. In slow
+    // frames a step aside is long, and the others come a long way on while it is made.
     struct Case {
         const char* what;
         float width, apart;
         std::vector<float> walls;
+        float frame, nearestAllowed;
     };
-    for (const auto& [what, width, apart, walls] :
-         {Case{"between two walls", 2.4f, 0.75f, {-1.5f, 1.5f}}, Case{"along one wall", 2, 0.9f, {1.3f}}}) {
+    for (const auto& [what, width, apart, walls, frame, nearestAllowed] :
+         {Case{"between two walls", 2.4f, 0.75f, {-1.5f, 1.5f}, 1.0f / 60, 0.46f},
+          Case{"along one wall", 2, 0.9f, {1.3f}, 1.0f / 60, 0.46f},
+          Case{"between two walls, in slow frames", 2, 0.6f, {-1.3f, 1.3f}, 0.1f, 0.3f}}) {
         SCOPED_TRACE(what);
         Engine engine;
         for (const float z : walls)
@@ -450,8 +454,8 @@ TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
         }
 
         float nearest = 8, longestStill = 0;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            world().runFrame(1.0f / 60);
+        for (float played = 0; played < 60; played += frame) {
+            world().runFrame(frame);
             for (std::size_t i = 0; i < walkers.size(); ++i) {
                 Walker& walker = walkers[i];
                 const Vec3 at = level(walker.figure->position());
@@ -462,10 +466,10 @@ TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
                     walker.stoodAt = at;
                     walker.stood = 0;
                 } else
-                    longestStill = std::max(longestStill, walker.stood += 1.0f / 60);
+                    longestStill = std::max(longestStill, walker.stood += frame);
             }
         }
-        EXPECT_GT(nearest, 0.46f) << "sleeves may touch, but no more";
+        EXPECT_GT(nearest, nearestAllowed) << "nobody walks through anybody";
         EXPECT_LT(longestStill, 10) << "nobody stands for long";
         for (const Walker& walker : walkers)
             EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
