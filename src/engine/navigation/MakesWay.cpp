@@ -1,6 +1,7 @@
 #include "engine/navigation/MakesWay.h"
 
 #include "engine/navigation/Agent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
 namespace pantry {
@@ -37,6 +38,10 @@ std::uint64_t walkersMade = 0;
 constexpr float giveWayMargin = 0.1f, giveWayReach = 1.6f;
 /// How far aside of its own path a walker may stand to give way.
 constexpr float widestGiveWay = 1.8f;
+/// One giving way that has found no room aside for this many seconds backs off the way it came, at this pace.
+constexpr float backOffAfter = 1, backingPace = 0.7f;
+/// How far back along that way it looks for whoever it would back into.
+constexpr float backingReach = 1.2f;
 
 bool isOnTheWay(const Agent& agent) {
     return agent.speed > 0.1f && agent.remainingDistance() > 0;
@@ -126,7 +131,9 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
     // Standing, it is in the way even of one going its own way behind it.
     const bool stands = givingWay || isHeldUp();
     const MakesWay* first = nullptr;
-    auto before = rank();
+    const auto ownRank = rank();
+    auto before = ownRank;
+    bool firstBacksOff = false;
     for (const MakesWay* other : allRunning()) {
         // One stepping aside goes as early as the walker whose line it steps off, for as long as that one is still
         // held up there. Those who stand aside for one another with nobody left to wait for would never move again.
@@ -134,7 +141,7 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         if (!ahead || ahead == this || !other->figure || !other->isHeldUp())
             continue;
         const std::pair theirs{ahead->order, other->order};
-        if (theirs >= before)
+        if (theirs >= ownRank)
             continue;
         const auto [way, reach] = other->wayOnward();
         const Vec3 from = level(figure->position() - other->figure->position());
@@ -142,10 +149,16 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         // One that follows it the same way only has to keep behind; one ahead of it that walks on leaves its way.
         if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f && (along < 0 || !stands))
             continue;
-        if (along > -room / 2 && along < reach + room && across < room) {
+        if (along <= -room / 2 || along >= reach + room || across >= room)
+            continue;
+        // Of those whose way it stands in, the first; but one backing off the way it came, for want of room, goes
+        // before them all, or it could never get out.
+        const bool backsOff = other->isBackingOff();
+        if ((backsOff && !firstBacksOff) || (backsOff == firstBacksOff && theirs < before)) {
             first = other;
             leader = ahead;
             before = theirs;
+            firstBacksOff = backsOff;
         }
     }
     return first;
@@ -459,6 +472,29 @@ void MakesWay::absorbTurn() {
         figure->setLocalPose(poseAt(offset, veer));
 }
 
+bool MakesWay::isBackingOff() const {
+    return givingWay && noRoomFor >= backOffAfter;
+}
+
+void MakesWay::backOffFrom(const MakesWay& other, Vec3 step) {
+    const InTheWay* own = figure->find<InTheWay>();
+    const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
+    const Vec3 way = other.wayOnward().first;
+    const Vec3 standsAt = level(object().position() + object().rotation() * step - other.figure->position());
+    const bool hasRoom = std::abs(glm::dot(standsAt, Vec3{-way.z, 0, way.x})) >= room - cutShort;
+    noRoomFor = hasRoom ? 0 : noRoomFor + frameTime();
+    if (noRoomFor < backOffAfter)
+        return;
+    const Vec3 here = object().position();
+    // Whoever stands on the way back is in the way of that, and gives way in turn.
+    asideAt = here + way * backingReach;
+    const Vec3 to = navigation().nearestPoint(here + way * (backingPace * frameTime()));
+    const Vec3 shift = toOwnSpace(to);
+    if (glm::length(shift) < 1e-4f || clearShift(shift) < 0.999f || !isClearOfWalls(shift))
+        return;
+    object().setPosition({to.x, here.y, to.z});
+}
+
 void MakesWay::onDisable() {
     if (agent)
         agent->allowedShare = 1;
@@ -479,8 +515,11 @@ void MakesWay::onLateFrame() {
         waited = 0;
         edging = 0;
         freeFor = 0;
-    } else
+        backOffFrom(*givesWayTo, step);
+    } else {
+        noRoomFor = 0;
         holdBack(step);
+    }
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)

@@ -476,5 +476,40 @@ TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
     }
 }
 
+TEST(MakesWay, ThoseWhoMeetInAPassageTooNarrowForTwoGetByAsTheLaterBacksOutOfIt) {
+    // A passage between two walls, too narrow for two to pass, between open ground at either end: one comes each
+    // way, and then two.
+    for (const int each : {1, 2}) {
+        SCOPED_TRACE(each);
+        Engine engine;
+        for (const float z : {-0.9f, 0.9f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(16, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot,
+                             {.patches = {{{-8, -0.6f}, {8, 0.6f}}, {{-16, -3}, {-8, 3}}, {{8, -3}, {16, 3}}}});
+        struct Walker {
+            const Object* figure;
+            Vec3 goal;
+        };
+        std::vector<Walker> walkers;
+        for (int i = 0; i < each; ++i) {
+            const Vec3 east{14 - float(i), 0, 0}, west{-14 + float(i), 0, 0.05f};
+            walkers.push_back({&addWalker({-3 - 0.9f * float(i), 0, 0}, east), east});
+            walkers.push_back({&addWalker({3 + 0.9f * float(i), 0, 0.05f}, west), west});
+        }
+
+        float nearest = 8;
+        for (int frame = 0; frame < 150 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (std::size_t i = 0; i < walkers.size(); ++i)
+                for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                    nearest = std::min(nearest, glm::distance(level(walkers[i].figure->position()),
+                                                              level(walkers[j].figure->position())));
+        }
+        EXPECT_GT(nearest, 0.46f);
+        for (const Walker& walker : walkers)
+            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+    }
+}
+
 } // namespace
 } // namespace pantry
