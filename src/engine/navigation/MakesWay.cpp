@@ -1,6 +1,7 @@
 #include "engine/navigation/MakesWay.h"
 
 #include "engine/navigation/Agent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
 namespace pantry {
@@ -22,6 +23,8 @@ constexpr float jamTime = 10;
 constexpr float squeeze = 0.02f;
 /// A step that a wall cuts shorter than this by does not pass.
 constexpr float cutShort = 0.05f;
+/// A figure that already brushes somebody may step across in front of them as long as it comes no nearer than this.
+constexpr float brushedCloser = 0.01f;
 
 /// Passing, shoulders may brush; the player's only lightly, as the figure's body would shove theirs aside.
 float passingRoom(const InTheWay& other) {
@@ -35,6 +38,10 @@ std::uint64_t walkersMade = 0;
 constexpr float giveWayMargin = 0.1f, giveWayReach = 1.6f;
 /// How far aside of its own path a walker may stand to give way.
 constexpr float widestGiveWay = 1.8f;
+/// One giving way that has found no room aside for this many seconds backs off the way it came, at this pace.
+constexpr float backOffAfter = 1, backingPace = 0.7f;
+/// How far back along that way it looks for whoever it would back into.
+constexpr float backingReach = 1.2f;
 
 bool isOnTheWay(const Agent& agent) {
     return agent.speed > 0.1f && agent.remainingDistance() > 0;
@@ -62,6 +69,25 @@ float stepToPass(float left, float right, float stepSoFar) {
     else if (stepSoFar < -0.03f)
         onTheRight = -left > widestStep && right < -left;
     return glm::clamp(onTheRight ? right : left, -widestStep, widestStep);
+}
+
+/// The share of a shift that a figure `from` somebody, in the agent's space, may make before it comes within `room`
+/// of them: never into them, but always away from them once it brushes them.
+float shareBefore(Vec3 from, Vec3 shift, float room) {
+    const float length = glm::length(shift);
+    const float along = glm::dot(from, shift / length);
+    if (along >= 0)
+        return 1; // It steps away, or past.
+    // Brushing them already, it may still step across, if that takes it no nearer: not at its end, nor on the way
+    // there, as a long step in a slow frame might go right through them to their far side.
+    const Vec3 to = from + level(shift);
+    const float square = glm::dot(from, from) - along * along;
+    if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from) &&
+        std::sqrt(square) > glm::length(from) - brushedCloser)
+        return 1;
+    if (square >= room * room)
+        return 1; // It passes clear.
+    return std::max(-along - std::sqrt(room * room - square), 0.0f) / length;
 }
 
 } // namespace
@@ -105,7 +131,9 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
     // Standing, it is in the way even of one going its own way behind it.
     const bool stands = givingWay || isHeldUp();
     const MakesWay* first = nullptr;
-    auto before = rank();
+    const auto ownRank = rank();
+    auto before = ownRank;
+    bool firstBacksOff = false;
     for (const MakesWay* other : allRunning()) {
         // One stepping aside goes as early as the walker whose line it steps off, for as long as that one is still
         // held up there. Those who stand aside for one another with nobody left to wait for would never move again.
@@ -113,7 +141,7 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         if (!ahead || ahead == this || !other->figure || !other->isHeldUp())
             continue;
         const std::pair theirs{ahead->order, other->order};
-        if (theirs >= before)
+        if (theirs >= ownRank)
             continue;
         const auto [way, reach] = other->wayOnward();
         const Vec3 from = level(figure->position() - other->figure->position());
@@ -121,10 +149,16 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         // One that follows it the same way only has to keep behind; one ahead of it that walks on leaves its way.
         if (!other->givingWay && glm::dot(level(other->object().forward()), facing) > 0.5f && (along < 0 || !stands))
             continue;
-        if (along > -room / 2 && along < reach + room && across < room) {
+        if (along <= -room / 2 || along >= reach + room || across >= room)
+            continue;
+        // Of those whose way it stands in, the first; but one backing off the way it came, for want of room, goes
+        // before them all, or it could never get out.
+        const bool backsOff = other->isBackingOff();
+        if ((backsOff && !firstBacksOff) || (backsOff == firstBacksOff && theirs < before)) {
             first = other;
             leader = ahead;
             before = theirs;
+            firstBacksOff = backsOff;
         }
     }
     return first;
@@ -351,30 +385,28 @@ float MakesWay::clearShift(Vec3 shift) const {
     const float length = glm::length(shift);
     if (length < 1e-4f)
         return 1;
-    const Vec3 way = shift / length;
     float share = 1;
     for (const InTheWay* other : InTheWay::allRunning()) {
+        // Near the figure, which may stand well off from the agent.
         const Vec3 away = other->object().position() - object().position();
-        if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
+        if (&other->object() == figure.get() || away.y > other->highest ||
+            glm::distance(level(other->object().position()), level(figure->position())) > notice + length)
             continue;
         // What it edges past, it may brush in stepping too; but nobody steps into one who is waited out.
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
         if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
             continue;
-        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
-        const float along = glm::dot(from, way);
-        if (along >= 0)
-            continue; // It steps away, or past.
-        // Brushing them already, it may still step across, if that takes it no nearer.
-        const Vec3 to = from + level(shift);
-        if (glm::dot(from, from) < room * room && glm::dot(to, to) >= glm::dot(from, from))
-            continue;
-        const float square = glm::dot(from, from) - along * along;
-        if (square >= room * room)
-            continue; // It passes clear.
-        const float contact = std::max(-along - std::sqrt(room * room - square), 0.0f);
-        share = std::min(share, contact / length);
+        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
+        share = std::min(share, shareBefore(from, shift, room));
+        // In a slow frame, somebody walking on comes a long way on as the figure steps aside, and so does the
+        // figure: its step keeps clear of where they will be by then too.
+        const Object* above = other->object().parent();
+        const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+        const Vec3 closing = level(agent->velocity() - (walker ? walker->velocity() : Vec3{}));
+        if (glm::length(closing) > 0.05f)
+            share = std::min(
+                share, shareBefore(from + glm::inverse(object().rotation()) * closing * frameTime(), shift, room));
     }
     return share;
 }
@@ -440,6 +472,29 @@ void MakesWay::absorbTurn() {
         figure->setLocalPose(poseAt(offset, veer));
 }
 
+bool MakesWay::isBackingOff() const {
+    return givingWay && noRoomFor >= backOffAfter;
+}
+
+void MakesWay::backOffFrom(const MakesWay& other, Vec3 step) {
+    const InTheWay* own = figure->find<InTheWay>();
+    const float room = (own ? passingRoom(*own) : 2 * shoulders) + giveWayMargin;
+    const Vec3 way = other.wayOnward().first;
+    const Vec3 standsAt = level(object().position() + object().rotation() * step - other.figure->position());
+    const bool hasRoom = std::abs(glm::dot(standsAt, Vec3{-way.z, 0, way.x})) >= room - cutShort;
+    noRoomFor = hasRoom ? 0 : noRoomFor + frameTime();
+    if (noRoomFor < backOffAfter)
+        return;
+    const Vec3 here = object().position();
+    // Whoever stands on the way back is in the way of that, and gives way in turn.
+    asideAt = here + way * backingReach;
+    const Vec3 to = navigation().nearestPoint(here + way * (backingPace * frameTime()));
+    const Vec3 shift = toOwnSpace(to);
+    if (glm::length(shift) < 1e-4f || clearShift(shift) < 0.999f || !isClearOfWalls(shift))
+        return;
+    object().setPosition({to.x, here.y, to.z});
+}
+
 void MakesWay::onDisable() {
     if (agent)
         agent->allowedShare = 1;
@@ -460,8 +515,11 @@ void MakesWay::onLateFrame() {
         waited = 0;
         edging = 0;
         freeFor = 0;
-    } else
+        backOffFrom(*givesWayTo, step);
+    } else {
+        noRoomFor = 0;
         holdBack(step);
+    }
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
@@ -469,9 +527,11 @@ void MakesWay::onLateFrame() {
     const float brisk = clamp01(briskness * frameTime());
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
-    // still, it goes round whatever is between it and its place.
+    // still, or stands aside for somebody, it goes round whatever is between it and where it means to stand: in a
+    // crowd too tight to make room on its own hand of their line, it comes round behind whoever bars the way over
+    // to the other, rather than waiting for them to move, who may be waiting for it.
     const Vec3 wanted = gap * brisk;
-    const Vec3 shift = isOnItsWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    const Vec3 shift = isOnItsWay && !givingWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
     const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());

@@ -28,7 +28,8 @@ public:
 /// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
 /// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
 /// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
-/// the other, and so does anyone in the way of that step, and it waits out the player for as long as they stand there.
+/// the other, and so does anyone in the way of that step, or backs off the way the other comes where there is no room
+/// aside, and it waits out the player for as long as they stand there.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 /// Standing at its spot, the figure comes back to its place round whatever stands between.
@@ -60,8 +61,9 @@ private:
     /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
     /// never steps into what stands beside it, but always away from what it already brushes.
     float clearShift(Vec3 shift) const;
-    /// At a standstill, the figure's shift back towards its place, in the agent's space: `shift` itself if nothing
-    /// bars it, or else one as long, turned as little as takes it round what does, but never into a wall.
+    /// At a standstill, or standing aside, the figure's shift towards where it means to stand, in the agent's space:
+    /// `shift` itself if nothing bars it, or else one as long, turned as little as takes it round what does, but
+    /// never into a wall.
     Vec3 roundWhatBars(Vec3 shift) const;
     /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
     bool isClearOfWalls(Vec3 shift) const;
@@ -86,6 +88,10 @@ private:
     bool isHeldUp() const;
     /// In the agent's space: the step that takes the figure off the line of `other`, on whichever hand leaves room.
     Vec3 stepOffTheLineOf(const MakesWay& other) const;
+    /// Giving way to `other` where `step` finds too little room off their line, as in a passage too narrow for two,
+    /// it backs off the way that they come, after a while, until there is room, but never into whoever is behind.
+    void backOffFrom(const MakesWay& other, Vec3 step);
+    bool isBackingOff() const;
 
     /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
     /// round, or one would see where another's figure swung to and step aside for nobody.
@@ -106,6 +112,7 @@ private:
     float edging = 0;       ///< Seconds left of walking on regardless, having waited long enough.
     float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
+    float noRoomFor = 0;    ///< Seconds giving way with too little room aside.
     bool givingWay = false; ///< Standing aside for somebody.
     bool isJammed() const;
 };

@@ -446,5 +446,98 @@ TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThrough
         EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
 }
 
+TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
+    // Six each way, close behind one another and spread across the way, on a footway too narrow for all who must
+    // stand aside to find room where they stand: between two walls, and along one wall beside an open kerb. In slow
+    // frames a step aside is long, and the others come a long way on while it is made.
+    struct Case {
+        const char* what;
+        float width, apart;
+        std::vector<float> walls;
+        float frame, nearestAllowed;
+    };
+    for (const auto& [what, width, apart, walls, frame, nearestAllowed] :
+         {Case{"between two walls", 2.4f, 0.75f, {-1.5f, 1.5f}, 1.0f / 60, 0.46f},
+          Case{"along one wall", 2, 0.9f, {1.3f}, 1.0f / 60, 0.46f},
+          Case{"between two walls, in slow frames", 2, 0.6f, {-1.3f, 1.3f}, 0.1f, 0.3f}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        for (const float z : walls)
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(50, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-24, -width / 2}, {24, width / 2}}}});
+        struct Walker {
+            const Object* figure;
+            Vec3 goal;
+            Vec3 stoodAt{};
+            float stood = 0;
+        };
+        std::vector<Walker> walkers;
+        for (int i = 0; i < 6; ++i) {
+            const float behind = apart * float(i);
+            const float side = float((i + 1) % 3 - 1) * 0.3f, otherSide = float(1 - (2 * i + 1) % 3) * 0.3f;
+            // Those behind stop sooner, so that nobody has to get past one who has got where they were going.
+            const Vec3 east{18 - float(i), 0, side}, west{-18 + float(i), 0, otherSide};
+            walkers.push_back({&addWalker({-2 - behind, 0, side}, east), east});
+            walkers.push_back({&addWalker({2.1f + behind, 0, otherSide}, west), west});
+        }
+
+        float nearest = 8, longestStill = 0;
+        for (float played = 0; played < 60; played += frame) {
+            world().runFrame(frame);
+            for (std::size_t i = 0; i < walkers.size(); ++i) {
+                Walker& walker = walkers[i];
+                const Vec3 at = level(walker.figure->position());
+                for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                    nearest = std::min(nearest, glm::distance(at, level(walkers[j].figure->position())));
+                // Standing short of where it goes, aside or held up.
+                if (glm::distance(at, walker.stoodAt) > 0.05f || glm::distance(at, walker.goal) < 0.05f) {
+                    walker.stoodAt = at;
+                    walker.stood = 0;
+                } else
+                    longestStill = std::max(longestStill, walker.stood += frame);
+            }
+        }
+        EXPECT_GT(nearest, nearestAllowed) << "nobody walks through anybody";
+        EXPECT_LT(longestStill, 10) << "nobody stands for long";
+        for (const Walker& walker : walkers)
+            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+    }
+}
+
+TEST(MakesWay, ThoseWhoMeetInAPassageTooNarrowForTwoGetByAsTheLaterBacksOutOfIt) {
+    // A passage between two walls, too narrow for two to pass, between open ground at either end: one comes each
+    // way, and then two.
+    for (const int each : {1, 2}) {
+        SCOPED_TRACE(each);
+        Engine engine;
+        for (const float z : {-0.9f, 0.9f})
+            world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(16, 2, 0.6f));
+        navigation().setArea(Travel::OnFoot,
+                             {.patches = {{{-8, -0.6f}, {8, 0.6f}}, {{-16, -3}, {-8, 3}}, {{8, -3}, {16, 3}}}});
+        struct Walker {
+            const Object* figure;
+            Vec3 goal;
+        };
+        std::vector<Walker> walkers;
+        for (int i = 0; i < each; ++i) {
+            const Vec3 east{14 - float(i), 0, 0}, west{-14 + float(i), 0, 0.05f};
+            walkers.push_back({&addWalker({-3 - 0.9f * float(i), 0, 0}, east), east});
+            walkers.push_back({&addWalker({3 + 0.9f * float(i), 0, 0.05f}, west), west});
+        }
+
+        float nearest = 8;
+        for (int frame = 0; frame < 150 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (std::size_t i = 0; i < walkers.size(); ++i)
+                for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                    nearest = std::min(nearest, glm::distance(level(walkers[i].figure->position()),
+                                                              level(walkers[j].figure->position())));
+        }
+        EXPECT_GT(nearest, 0.46f);
+        for (const Walker& walker : walkers)
+            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+    }
+}
+
 } // namespace
 } // namespace pantry
