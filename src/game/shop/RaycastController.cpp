@@ -31,10 +31,12 @@ T& componentOf(const Object& target) {
 }
 
 constexpr Vec3 eyes{0, 1.6f, 0};
+constexpr Vec3 chest{0, 1.2f, 0};
 /// How far a tap on something out of reach is still seen as meant for it.
 constexpr float sightOfTaps = 30;
 constexpr float tellingTime = 2.5f;
 constexpr std::string_view tooFar = "Too far away: walk closer";
+constexpr std::string_view behindGlass = "Behind the glass: go round by the door";
 constexpr std::string_view handsFull = "Put the box down first to set a price";
 constexpr float armsReach = 1.6f; ///< From the eyes.
 
@@ -71,7 +73,7 @@ bool isAirOver(const RayHit& hit) {
     return hit.collider->isTrigger && (tag == "Dustbin" || tag == "cashCounter" || tag == "Computer");
 }
 
-/// Like a cast of the world, but through glass: what can be seen behind a window can be looked at and tapped.
+/// Like a cast of the world, but on through glass: what can be seen behind a window, though not reached through it.
 std::optional<RayHit> castThroughGlass(const Ray& ray, float length, const CastFilter& filter) {
     constexpr float past = 0.01f;
     float travelled = 0;
@@ -113,21 +115,38 @@ void RaycastController::onFrame() {
         TaptoPick(tap);
 }
 
-Object* RaycastController::cast(const Ray& ray, float length) const {
+// A window stops the hands as a wall does: what lies behind it is seen, but it is the glass that the look meets.
+Object* RaycastController::cast(const Ray& ray, float length, bool throughGlass) const {
+    const auto castFrom = [&](const Ray& from, float within, const CastFilter& filter) {
+        return throughGlass ? castThroughGlass(from, within, filter) : physics().raycast(from, within, filter);
+    };
     const CastFilter filter{.layers = layerMask, .hitTriggers = true, .ignore = &object()};
-    auto hit = castThroughGlass(ray, length, filter);
+    auto hit = castFrom(ray, length, filter);
 
     // While the bicycle's spot has nothing to offer, it must not hide a crate that was dropped inside it.
     if (hit && hit->object().tag == "BiCycleEnterExit" && !carriesCrate() &&
         !GameReferance::instance->vehicleEnterExit->isSit)
-        hit = castThroughGlass({hit->point + ray.direction * 0.01f, ray.direction}, length - hit->distance, filter);
+        hit = castFrom({hit->point + ray.direction * 0.01f, ray.direction}, length - hit->distance, filter);
 
     // Nor must the air above the bin, or over a station's top, hide a box that has landed there.
     if (hit && isAirOver(*hit) && !GameEvents::isHoldingItem)
-        if (const auto solid = castThroughGlass(ray, length, {.layers = layerMask, .ignore = &object()});
+        if (const auto solid = castFrom(ray, length, {.layers = layerMask, .ignore = &object()});
             solid && solid->object().tag == "itemBox")
             hit = solid;
     return hit ? &hit->object() : nullptr;
+}
+
+bool RaycastController::isInSight(const Object& box, const Vec3& from) const {
+    const Extent shape = box.get<BoxCollider>().bounds();
+    const Vec3 middle = (shape.low + shape.high) / 2.f;
+    const float apart = glm::distance(from, middle);
+    if (apart < 1e-3f)
+        return true;
+    const Ray line{from, (middle - from) / apart};
+    const float reached = entryInto(shape, line, apart).value_or(apart);
+    const auto hit = physics().raycast(line, reached, {.layers = layerMask, .ignore = &object()});
+    // Another box of the same pile does not hide it: that one is reached for first.
+    return !hit || hit->object().isAtOrBelow(box) || hit->object().tag == "itemBox";
 }
 
 Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& eye) const {
@@ -138,7 +157,7 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
     constexpr float touching = 0.9f; ///< From the feet: a box this near is meant whichever way the view turns.
     const float facingCosine = cosDegrees(50);
     constexpr float underCrosshair = 0.75f; ///< Metres to the side of the crosshair's upright, as far as the shoulder.
-    const auto ground = castThroughGlass(ray, length, {.layers = layerMask, .ignore = &object()});
+    const auto ground = physics().raycast(ray, length, {.layers = layerMask, .ignore = &object()});
     const float open = ground ? ground->distance + 0.3f : length;
     Object* found = nullptr;
     for (const BoxHandler* box : world().findAll<BoxHandler>()) {
@@ -160,7 +179,9 @@ Object* RaycastController::boxBelow(const Ray& ray, float length, const Object& 
                             (glm::length(toBox) < atFeetReach &&
                              (belowCrosshair || glm::dot(normalizedOrZero(toBox),
                                                          normalizedOrZero(level(ray.direction))) > facingCosine));
-        if ((atFeet || entryInto(shape, ray, open)) && (!found || thing.position().y > found->position().y))
+        // However near, one on the far side of a window, a wall or a shelf is out of reach.
+        if ((atFeet || entryInto(shape, ray, open)) && (!found || thing.position().y > found->position().y) &&
+            isInSight(thing, object().position() + chest))
             found = &const_cast<Object&>(thing);
     }
     return found;
@@ -185,7 +206,6 @@ void RaycastController::PerformRaycast() {
     const Object& eye = playerCamera->object();
     // A camera behind the character looks past whatever it has been pulled in beside, and nobody means to point at
     // that: the crosshair's line is followed from where it comes level with the character.
-    constexpr Vec3 chest{0, 1.2f, 0};
     const float behind = std::max(0.0f, glm::dot(object().position() + chest - eye.position(), eye.forward()) - 0.4f);
     Object* target = cast({eye.position() + eye.forward() * behind, eye.forward()}, maxDistance - behind);
     // What stands right in front of the character can be hidden behind its head, with the crosshair beside it on
@@ -318,10 +338,12 @@ void RaycastController::TaptoPick(Vec2 screenPosition) {
         return;
     const Ray ray = camera->rayThrough(screenPosition);
     const Object* target = cast(ray, maxDistance);
-    if (!target) {
+    if (!target || target->tag == "Glass") {
         // Something that a tap works on, but out of reach, says so rather than doing nothing at all.
-        if (const Object* far = cast(ray, sightOfTaps); far && answersTaps(*far))
-            tell(tooFar);
+        // Through a window it says why, since a step closer would not do.
+        const Object* met = cast(ray, sightOfTaps);
+        if (const Object* far = cast(ray, sightOfTaps, true); far && answersTaps(*far))
+            tell(met && met->tag == "Glass" ? behindGlass : tooFar);
         return;
     }
 

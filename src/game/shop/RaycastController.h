@@ -62,7 +62,10 @@ private:
         Ref<Component> owner; ///< Of the action.
     };
 
-    Object* cast(const Ray& ray, float length) const;
+    /// What the look meets first, or with `throughGlass` what is seen first: a window stops the one and not the other.
+    Object* cast(const Ray& ray, float length, bool throughGlass = false) const;
+    /// Whether nothing solid but another box stands between `from` and the box: no window, wall or shelf.
+    bool isInSight(const Object& box, const Vec3& from) const;
     /// A look target that may be offered from where the character stands.
     bool isOffered(const Object* target) const;
     bool isWithinReach(const OnScreenView& station) const;

@@ -130,6 +130,41 @@ TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
     EXPECT_TRUE(hud().btn_Pick->isShown()) << "but offered again once they have gone";
 }
 
+TEST_F(BoxTest, ABoxBeyondTheShopWindowIsNeitherOfferedNorTakenFromInside) {
+    // On the pavement where parcels are dropped, and pushed up against the glass, within touching reach of
+    // someone inside; each looked at from just inside the window, down through it, and then from the pavement.
+    const struct {
+        Vec3 lying, inside, outside;
+    } places[] = {{townPlan::dropPoints[1], {1.65f, 0, 0.6f}, {1.65f, 0, -0.5f}},
+                  {{2.5f, 0, -0.32f}, {2.5f, 0, 0.5f}, {3.3f, 0, -0.4f}}};
+    for (const auto& place : places) {
+        BoxHandler& box = flourBoxLyingAt(place.lying);
+        for (const auto& [stand, outside] : {std::pair{place.inside, false}, {place.outside, true}}) {
+            walkTo(player, standingPlaceNear(stand), {.within = 0.12f});
+            const Vec3 at = box.object().position();
+            for (const float pitch : {25.f, 10.f}) {
+                turnView(player, yawOf(level(at - walker().position())), pitch);
+                player.wait(0.3f);
+                EXPECT_EQ(hud().btn_Pick->isShown(), outside)
+                    << "from " << walker().position().x << ", " << walker().position().z << " at pitch " << pitch;
+            }
+            if (outside) {
+                player.tap(hud().btn_Pick);
+                EXPECT_TRUE(box.isPickup);
+                box.OnThrow();
+                continue;
+            }
+            if (shapeOnScreen(player, box.object()).empty())
+                continue; // Below the sill.
+            tapThing(player, box.object());
+            player.wait(0.1f);
+            EXPECT_FALSE(box.isPickup) << "nor taken up by a tap from " << walker().position().z;
+            EXPECT_TRUE(player.reads("Behind the glass")) << "which says why";
+            player.wait(3);
+        }
+    }
+}
+
 TEST_F(BoxTest, WalkersStepOverABoxReachedForAndOneSwayingBesideItsWayKeepsItsOfferAwayUntilClearlyOut) {
     const Vec3 lying{-2, 0, 3};
     BoxHandler& box = flourBoxLyingAt(lying);

@@ -202,23 +202,30 @@ TEST_F(StationTest, TheObjectiveFollowsTheDoorSign) {
 TEST_F(StationTest, ATapOnTheSignFromTooFarSaysSoAndOneWithinReachTurnsIt) {
     open();
     const Object& sign = GameReferance::instance->shopOpenClose->object();
-    // From across the front of the shop, with the camera well behind, and from just before it; and the same from
-    // the street, through the window that it stands behind.
-    for (const auto& [stand, turns] : {std::pair{Vec3(0.4f, 0, 1.4f), false},
-                                       {shopPlan::doorSign.inFront(1.8f), true},
-                                       {Vec3(-4.6f, 0, -4), false},
-                                       {Vec3(-4.4f, 0, -0.9f), true}}) {
+    // From across the front of the shop, with the camera well behind, and from just before it; and from the street,
+    // far off and just outside the window that it stands behind, through which no hand reaches it.
+    const struct {
+        Vec3 stand;
+        std::string_view says; ///< Or turns, if nothing.
+    } stands[] = {{{0.4f, 0, 1.4f}, "Too far away"},
+                  {shopPlan::doorSign.inFront(1.8f), ""},
+                  {{-4.6f, 0, -4}, "Behind the glass"},
+                  {{-4.4f, 0, -0.9f}, "Behind the glass"}};
+    for (const auto& [stand, says] : stands) {
         const float metres = glm::distance(level(stand), level(sign.position()));
         walkTo(player, standingPlaceNear(stand), {.within = 0.2f});
         turnView(player, yawOf(level(sign.position() - walker().position())), 5);
         player.wait(0.5f);
+        if (says == "Behind the glass")
+            EXPECT_FALSE(hud().btn_DoorOpenClose->isShown()) << metres << " m away, nor offered";
         const bool wasOpen = ShopOpenClose::isOpen;
         tapThing(player, sign);
         player.wait(0.3f);
-        EXPECT_EQ(ShopOpenClose::isOpen != wasOpen, turns) << metres << " m away";
-        EXPECT_EQ(player.reads("Too far away"), !turns) << metres << " m away";
+        EXPECT_EQ(ShopOpenClose::isOpen != wasOpen, says.empty()) << metres << " m away";
+        for (const std::string_view words : {"Too far away", "Behind the glass"})
+            EXPECT_EQ(player.reads(words), words == says) << metres << " m away";
         player.wait(3);
-        EXPECT_FALSE(player.reads("Too far away")) << "it goes by itself";
+        EXPECT_FALSE(player.reads("Too far away") || player.reads("Behind the glass")) << "it goes by itself";
     }
 }
 
