@@ -160,6 +160,7 @@ void World::switchScene() {
             root->destroy();
     destroyDoomed();
     build(scenes.at(currentScene));
+    ++sceneCount;
     updateRosters(); // So that the scene is never drawn before its first-frame steps have set it up.
 }
 

@@ -32,6 +32,8 @@ public:
     /// At the end of this frame, replaces every object that is not kept across scenes. Throws on an unknown name.
     void loadScene(std::string_view name);
     const std::string& sceneName() const { return currentScene; }
+    /// Counts the scenes built, so that a change of scene shows even when the same one is built again.
+    std::uint64_t scenesBuilt() const { return sceneCount; }
     /// Destroys everything now. Inside a frame, the rest of the frame passes over what it destroyed.
     void clear();
 
@@ -128,6 +130,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> scenes;
     std::string currentScene;
     std::string nextScene;
+    std::uint64_t sceneCount = 0;
 
     std::vector<Object*> rootObjects;
     std::vector<Object*> unfinished;

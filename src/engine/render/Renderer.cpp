@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GroundMarks.h"
@@ -14,7 +15,7 @@
 namespace pantry {
 namespace {
 
-/// Each time, the compiler's code that the frames since have touched is let go.
+/// Each time, the idle code that the frames since have touched is let go.
 constexpr int framesBetweenReleases = 300;
 
 struct QualityLevel {
@@ -151,9 +152,13 @@ DrawPath Renderer::path() const {
 
 DrawCost Renderer::draw(const Overlay& overlay) {
     gl::Geometry::cost = {};
-    // A new scene, a light or a panel can make the driver compile a variant of a program as it is first drawn.
-    if (++framesDrawn % framesBetweenReleases == 0)
-        gl::releaseCompilerCode();
+    // A new scene, a light or a panel can make the driver compile a variant of a program as it is first drawn. A new
+    // scene's first frame compiles the most, so what the scene before it touched, the loading included, is let go
+    // first: the compiler then holds its own pages alone, not on top of theirs.
+    const std::uint64_t scene = World::exists() ? world().scenesBuilt() : 0;
+    if (++framesDrawn % framesBetweenReleases == 0 || scene != sceneDrawn)
+        gl::releaseIdleCode();
+    sceneDrawn = scene;
     passes->interface.update(overlay);
     if (const Camera* camera = Camera::main()) {
         passes->drawWorld(*camera, overlay);

@@ -44,6 +44,7 @@ private:
     struct Passes;
     std::unique_ptr<Passes> passes;
     long framesDrawn = 0;
+    std::uint64_t sceneDrawn = 0;
 };
 
 } // namespace pantry

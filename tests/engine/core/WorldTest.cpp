@@ -85,6 +85,17 @@ TEST_F(Core, OnlyKeptObjectsOutliveASceneLoad) {
     EXPECT_THROW(stage.loadScene("nowhere"), std::invalid_argument);
 }
 
+TEST_F(Core, EveryBuildOfASceneCountsTheSameOneAgainToo) {
+    stage.addScene("shop", [] {});
+    const std::uint64_t before = stage.scenesBuilt();
+    for (int load = 1; load <= 2; ++load) {
+        stage.loadScene("shop");
+        EXPECT_EQ(stage.scenesBuilt(), before + load - 1) << "only at the end of the frame";
+        runFrames();
+        EXPECT_EQ(stage.scenesBuilt(), before + load);
+    }
+}
+
 TEST_F(Core, ASceneThatFailsItsCheckStopsTheLoadBeforeAnyOfItRuns) {
     stage.addScene("half", [this] {
         probe("counter");

@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "engine/render/gl/Gl.h"
 #include "support/WorldTest.h"
 
 namespace pantry {
@@ -56,6 +57,25 @@ TEST_P(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
         EXPECT_PRED2(looksLike, colorAt({4, 2, 0}), colors::red);
         EXPECT_PRED2(looksLike, colorAt({-4, -2, 0}), colors::green);
         EXPECT_PRED2(looksLike, colorAt({-4, 2, 0}), blue) << "the back of a face";
+    }
+}
+
+/// Code and tables are dropped from memory at a new scene's first frame and mapped back as they are used, so that
+/// nothing the loader relocated may be among them.
+TEST_P(RendererTest, ANewSceneDrawsAsTheOldOneDidAfterIdleCodeIsLetGo) {
+    const auto build = [this] {
+        place(square(colors::red), {4, 2, 0});
+        place(square(colors::green), {-4, -2, 0}, true);
+        stage.add("camera", {{0, 0, -10}}).add<Camera>();
+    };
+    stage.addScene("again", build);
+    for (int scene = 0; scene < 2; ++scene) {
+        stage.loadScene("again");
+        runFrames();
+        gl::releaseIdleCode();
+        EXPECT_PRED2(looksLike, pixel(Camera::main()->toScreen({4, 2, 0}).value()), colors::red);
+        EXPECT_PRED2(looksLike, pixel(Camera::main()->toScreen({-4, -2, 0}).value()), colors::green);
+        EXPECT_EQ(fmt::format("{:.2f} {}", 1.5, std::string("after")), "1.50 after");
     }
 }
 

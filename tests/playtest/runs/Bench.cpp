@@ -168,20 +168,27 @@ PlayerOptions aPlayerLike(const Player& host) {
     return {.seed = host.options().seed, .size = host.options().size, .shotsFolder = host.options().shotsFolder};
 }
 
-/// What a newcomer sees first: the splash, then the shop with its consent form and first lesson.
-void playFirstLaunch(std::vector<Scene>& scenes, const Player& host) {
-    Player player(aPlayerLike(host));
+/// A wide phone held sideways: the window's own buffers grow with it, so the first launch peaks highest there.
+constexpr glm::ivec2 phoneSize{2340, 1080};
+
+/// What a newcomer sees first: the splash, then the shop with its consent form and first lesson. Away from the
+/// host's size, the scenes' names say the size.
+void playFirstLaunch(std::vector<Scene>& scenes, const Player& host, glm::ivec2 size) {
+    PlayerOptions options = aPlayerLike(host);
+    const std::string suffix = size == options.size ? "" : fmt::format("_{}x{}", size.x, size.y);
+    options.size = size;
+    Player player(options);
     player.launchOptions.display = Display::Offscreen;
     player.step("launch for the first time");
     // On a new machine the driver has no shaders of ours compiled in its cache yet.
     setenv("MESA_SHADER_CACHE_DIR", (player.launchOptions.paths.state / "shader-cache").c_str(), 1);
     peakSinceLast();
-    measureScene(scenes, player, "splash", [&] {
+    measureScene(scenes, player, "splash" + suffix, [&] {
         player.switchOn();
         player.waitUntil("the shop", [] { return bool(GameManager::Instance); }, 5);
     });
-    measureScene(scenes, player, "first_play", [&] { player.wait(8); });
-    player.shot("first play");
+    measureScene(scenes, player, "first_play" + suffix, [&] { player.wait(8); });
+    player.shot(suffix.empty() ? "first play" : "first play at " + suffix.substr(1));
     player.quit();
 }
 
@@ -237,7 +244,13 @@ std::string_view nameOf(DrawPath path) {
 }
 
 void measure(Player& player) {
-    std::vector<Scene> scenes = inAProcessOfItsOwn([&](std::vector<Scene>& own) { playFirstLaunch(own, player); });
+    std::vector<glm::ivec2> firstLaunchSizes{player.options().size};
+    if (player.options().size != phoneSize)
+        firstLaunchSizes.push_back(phoneSize);
+    std::vector<Scene> scenes;
+    for (const glm::ivec2& size : firstLaunchSizes)
+        std::ranges::move(inAProcessOfItsOwn([&](std::vector<Scene>& own) { playFirstLaunch(own, player, size); }),
+                          std::back_inserter(scenes));
     std::ranges::move(inAProcessOfItsOwn([&](std::vector<Scene>& own) { playMainMenu(own, player); }),
                       std::back_inserter(scenes));
 

@@ -31,7 +31,7 @@ void setEnabled(GLenum feature, bool on) {
 
 void releaseCompiler() {
     glReleaseShaderCompiler();
-    releaseCompilerCode();
+    releaseIdleCode();
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)

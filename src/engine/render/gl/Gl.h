@@ -55,14 +55,14 @@ private:
 };
 
 /// Lets the driver free what it keeps for compiling shaders, which is several megabytes on software OpenGL, and lets
-/// go of the compiler's code as `releaseCompilerCode` does. A later program is still compiled, only a little more
-/// slowly.
+/// go of idle code as `releaseIdleCode` does. A later program is still compiled, only a little more slowly.
 void releaseCompiler();
 
 /// Software OpenGL compiles shaders with a code generator whose machine code, tens of megabytes, is touched while it
-/// loads and compiles and then lies idle. On the desktop this unmaps those pages of its library file; the system keeps
-/// them in its file cache, and a later compilation maps back only those it uses.
-void releaseCompilerCode();
+/// loads and compiles and then lies idle; so do other libraries' start-up code and tables, and the first screens'.
+/// On the desktop this unmaps every page that the game and its libraries map from their files and never write. The
+/// system keeps them in its file cache, and what runs next maps back only the pages it uses.
+void releaseIdleCode();
 
 /// One field of a vertex. Whole-number types are read as fractions of their range.
 struct Attribute {
