@@ -8,6 +8,9 @@
 #include "engine/render/gl/Gl.h"
 #include "support/WorldTest.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace pantry {
 namespace {
 
@@ -77,6 +80,34 @@ TEST_P(RendererTest, ANewSceneDrawsAsTheOldOneDidAfterIdleCodeIsLetGo) {
         EXPECT_PRED2(looksLike, pixel(Camera::main()->toScreen({-4, -2, 0}).value()), colors::green);
         EXPECT_EQ(fmt::format("{:.2f} {}", 1.5, std::string("after")), "1.50 after");
     }
+}
+
+/// A page that the process has written, as a loader or a driver patching code in place does, is its own copy: letting
+/// go of the pages of a mapping keeps it.
+TEST(IdleCode, APageWrittenInAFilesMappingIsKeptWhenItsPagesAreLetGo) {
+    char name[] = "/tmp/pantry-pages-XXXXXX";
+    const int file = mkstemp(name);
+    ASSERT_GE(file, 0);
+    unlink(name);
+    const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::vector<char> zeros(4 * page, 'a');
+    ASSERT_EQ(write(file, zeros.data(), zeros.size()), ssize_t(zeros.size()));
+    auto* pages = static_cast<char*>(mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE, file, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    close(file);
+    volatile char touched = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        touched = touched + pages[i * page];
+    pages[page] = 'b';
+    pages[3 * page + 7] = 'c';
+    mprotect(pages, 4 * page, PROT_READ);
+
+    gl::releaseFilePages(std::uintptr_t(pages), std::uintptr_t(pages + 4 * page));
+    EXPECT_EQ(pages[page], 'b');
+    EXPECT_EQ(pages[3 * page + 7], 'c');
+    EXPECT_EQ(pages[0], 'a');
+    EXPECT_EQ(pages[2 * page], 'a');
+    munmap(pages, 4 * page);
 }
 
 TEST_P(RendererTest, SceneryFollowsEveryChange) {

@@ -63,6 +63,9 @@ void releaseCompiler();
 /// On the desktop this unmaps every page that the game and its libraries map from their files and never write. The
 /// system keeps them in its file cache, and what runs next maps back only the pages it uses.
 void releaseIdleCode();
+/// Lets go of the pages between two addresses that a mapping holds just as its file does, keeping every page the
+/// process has written.
+void releaseFilePages(std::uintptr_t start, std::uintptr_t end);
 
 /// One field of a vertex. Whole-number types are read as fractions of their range.
 struct Attribute {
