@@ -53,6 +53,13 @@ bool isWalkingOn(const InTheWay& other) {
     return walker && walker->speed > 0.1f && walker->remainingDistance() > 0;
 }
 
+/// Another walker on its way towards the back of one that faces `facing`: coming the other way.
+bool isComingTowards(const InTheWay& other, Vec3 facing) {
+    const Object* above = other.object().parent();
+    const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+    return walker && isOnTheWay(*walker) && glm::dot(level(above->forward()), facing) < -0.5f;
+}
+
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
 float stepToPass(float left, float right, float stepSoFar) {
@@ -161,7 +168,9 @@ Vec3 MakesWay::chooseStep() const {
     const Quat toOwnSpace = glm::inverse(object().rotation());
     const float wayLeft = agent->remainingDistance();
     const bool isOnItsWay = agent->speed > 0.1f && wayLeft > 0;
-    float left = 0, right = 0; // The steps that would pass everything ahead, to the left and to the right.
+    float left = 0, right = 0;  // The steps that would pass everything ahead, to the left and to the right.
+    bool meetsSomebody = false; // Somebody coming the other way is in its way.
+    const Vec3 facing = level(object().forward());
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - here;
@@ -178,11 +187,14 @@ Vec3 MakesWay::chooseStep() const {
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
             left = std::min(left, urgency * std::min(place.x - room, 0.0f));
+            meetsSomebody = meetsSomebody || (std::abs(place.x) < room && isComingTowards(*other, facing));
         }
     }
     if (left == 0 && right == 0)
         return shortOfWalls(nudge);
-    const float wanted = stepToPass(left, right, offset.x);
+    // Two who meet both keep to their right, as people do. Each taking the shorter step, they may step to the same
+    // side, one to its left and the other to its right, and bar each other's way again, hemmed in by what is about.
+    const float wanted = meetsSomebody && right <= widestStep ? right : stepToPass(left, right, offset.x);
     const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
     if (std::abs(step.x) > std::abs(wanted) - cutShort)
         return step;

@@ -418,5 +418,46 @@ TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThrough
         EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
 }
 
+TEST(MakesWay, PassersByFromBothEndsKeepComingPastAPileOfParcelsAndAllGetBy) {
+    // A pavement with parcels piled about the middle of the line that everybody walks on, and somebody setting out
+    // from one end or the other every two seconds for a minute: those who meet there must not jam for good. Each
+    // goes out of the way at the far end, as passers-by do.
+    constexpr float width = 3.4f;
+    Engine engine;
+    for (const float z : {-width / 2 - 0.3f, width / 2 + 0.3f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(80, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-40, -width / 2}, {40, width / 2}}}});
+    for (const Vec3& at : {Vec3{-0.4f, 0, 0.1f}, Vec3{0.3f, 0, -0.1f}, Vec3{0.1f, 0, 0.55f}, Vec3{1.2f, 0, -0.3f}})
+        world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
+    struct Walker {
+        Object* figure;
+        Vec3 goal;
+    };
+    std::vector<Walker> walkers;
+    int setOut = 0, gotBy = 0;
+    float nearest = 8;
+    for (int frame = 0; frame < 150 * 60; ++frame) {
+        if (frame % 120 == 0 && setOut < 30) {
+            const float hand = setOut++ % 2 ? -1.0f : 1.0f;
+            const Vec3 goal{hand * 16, 0, 0};
+            walkers.push_back({&addWalker({-hand * 14, 0, 0}, goal), goal});
+        }
+        world().runFrame(1.0f / 60);
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                nearest = std::min(
+                    nearest, glm::distance(level(walkers[i].figure->position()), level(walkers[j].figure->position())));
+        std::erase_if(walkers, [&](const Walker& walker) {
+            if (glm::distance(level(walker.figure->position()), walker.goal) > 0.05f)
+                return false;
+            walker.figure->parent()->destroy();
+            ++gotBy;
+            return true;
+        });
+    }
+    EXPECT_GT(nearest, 0.46f);
+    EXPECT_EQ(gotBy, setOut);
+}
+
 } // namespace
 } // namespace pantry
