@@ -98,7 +98,7 @@ const MakesWay* MakesWay::headOfChain() const {
 
 std::pair<std::uint64_t, std::uint64_t> MakesWay::rank() const {
     const MakesWay* head = headOfChain();
-    return {head ? head->order : order, order};
+    return {head ? head->precedence() : precedence(), precedence()};
 }
 
 const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
@@ -119,7 +119,7 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         const MakesWay* ahead = other == this ? nullptr : other->headOfChain();
         if (!ahead || ahead == this || !other->figure || !other->isHeldUp())
             continue;
-        const std::pair theirs{ahead->order, other->order};
+        const std::pair theirs{ahead->precedence(), other->precedence()};
         if (theirs >= before)
             continue;
         const auto [way, reach] = other->wayOnward();
@@ -409,8 +409,10 @@ void MakesWay::holdBack(Vec3 step) {
         // Creeping along in a crowd, or a step or two between waits, is not yet walking freely.
         const bool walksFreely = !blocker || !isOnItsWay || agent->allowedShare > 0.5f;
         freeFor = walksFreely ? freeFor + frameTime() : 0;
-        if (freeFor > 1)
+        if (freeFor > 1) {
             jammed = 0;
+            yielded = false;
+        }
         return;
     }
     // Waiting for somebody to leave its spot is no jam: they will, when they are done there.
@@ -433,6 +435,24 @@ void MakesWay::holdBack(Vec3 step) {
         waited = 0;
         agent->allowedShare = 1;
     }
+}
+
+std::uint64_t MakesWay::precedence() const {
+    // After everyone who has not given up their turn; among those who have, in the same order as before.
+    constexpr std::uint64_t gaveUp = std::uint64_t{1} << 40;
+    return yielded ? order + gaveUp : order;
+}
+
+void MakesWay::yieldToWhoCannotGiveWay(Vec3 step) {
+    if (yielded || jammed <= 2 * jamTime)
+        return;
+    // Held up all this while by someone who stands aside for it but has found no room to step off its line, hemmed
+    // in as they are: it lets them go first, and stands aside for them instead.
+    const InTheWay* blocker = clearWayAhead(step, true).second;
+    const Object* above = blocker ? blocker->object().parent() : nullptr;
+    const MakesWay* them = above ? above->find<MakesWay>() : nullptr;
+    if (them && them->givingWay && them->leader.get() == this)
+        yielded = true;
 }
 
 bool MakesWay::isJammed() const {
@@ -472,8 +492,10 @@ void MakesWay::onLateFrame() {
         waited = 0;
         edging = 0;
         freeFor = 0;
-    } else
+    } else {
         holdBack(step);
+        yieldToWhoCannotGiveWay(step);
+    }
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
     if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)

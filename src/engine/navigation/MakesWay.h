@@ -26,6 +26,8 @@ public:
 /// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
 /// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
 /// the other, and so does anyone in the way of that step, and it waits out the player for as long as they stand there.
+/// The first, having long waited for one who stands aside for it but is hemmed in, lets them go first after all.
+/// Two who meet both keep to their right.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 /// Standing at its spot, the figure comes back to its place round whatever stands between.
@@ -104,6 +106,12 @@ private:
     float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
     bool givingWay = false; ///< Standing aside for somebody.
+    /// Having waited long for someone who stands aside for it but cannot get out of its way, it has let them go
+    /// first: until it walks freely again, it goes after everyone who has not.
+    bool yielded = false;
+    /// Its place in who goes first: the order in which it set out, after all who have not yielded once it has.
+    std::uint64_t precedence() const;
+    void yieldToWhoCannotGiveWay(Vec3 step);
     bool isJammed() const;
 };
 
