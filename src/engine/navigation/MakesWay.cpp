@@ -411,7 +411,8 @@ void MakesWay::holdBack(Vec3 step) {
         freeFor = walksFreely ? freeFor + frameTime() : 0;
         if (freeFor > 1) {
             jammed = 0;
-            yielded = false;
+            letFirst = 0;
+            jammedWhenLetting = 0;
         }
         return;
     }
@@ -438,21 +439,22 @@ void MakesWay::holdBack(Vec3 step) {
 }
 
 std::uint64_t MakesWay::precedence() const {
-    // After everyone who has not given up their turn; among those who have, in the same order as before.
-    constexpr std::uint64_t gaveUp = std::uint64_t{1} << 40;
-    return yielded ? order + gaveUp : order;
+    // Just after whom it let go first, and so still before all who set out after them.
+    return 2 * (letFirst ? letFirst : order) + (letFirst ? 1 : 0);
 }
 
 void MakesWay::yieldToWhoCannotGiveWay(Vec3 step) {
-    if (yielded || jammed <= 2 * jamTime)
+    if (jammed <= jammedWhenLetting + 2 * jamTime)
         return;
     // Held up all this while by someone who stands aside for it but has found no room to step off its line, hemmed
     // in as they are: it lets them go first, and stands aside for them instead.
     const InTheWay* blocker = clearWayAhead(step, true).second;
     const Object* above = blocker ? blocker->object().parent() : nullptr;
     const MakesWay* them = above ? above->find<MakesWay>() : nullptr;
-    if (them && them->givingWay && them->leader.get() == this)
-        yielded = true;
+    if (them && them->givingWay && them->leader.get() == this) {
+        letFirst = std::max(letFirst, them->order);
+        jammedWhenLetting = jammed;
+    }
 }
 
 bool MakesWay::isJammed() const {
