@@ -226,14 +226,21 @@ void tapBesideARestingThumb(Player& player, BoxHandler& box) {
 /// The mouse takes the same way in as the fingers: a click on the box picks it up, and a right-button drag looks.
 void byMouse(Player& player, BoxHandler& box) {
     player.step("click the box, and drag the view with the right button");
-    faceBox(player, box);
     const float pixels = interface().pixelsPerUnit();
-    const Vec2 onBox = middleOf(shapeOnScreen(player, box.object())) * pixels;
-    touchScreen::moveMouse(onBox, false, false);
-    touchScreen::pressMouse(onBox, false);
-    player.frame();
-    touchScreen::liftMouse(onBox, false);
-    player.waitUntil("the clicked box is in hand", [&] { return box.isPickup; }, 3);
+    for (int tries = 1;; ++tries) {
+        faceBox(player, box);
+        const Vec2 onBox = middleOf(shapeOnScreen(player, box.object())) * pixels;
+        touchScreen::moveMouse(onBox, false, false);
+        touchScreen::pressMouse(onBox, false);
+        player.frame();
+        touchScreen::liftMouse(onBox, false);
+        // A passer-by who steps between the box and the hands as the button comes down takes the offer with them,
+        // and the click with it: a person sees nothing come up, and clicks again.
+        player.waitUntil("the clicked box is in hand", [&] { return box.isPickup || !hud().btn_Pick->isShown(); }, 3);
+        if (box.isPickup)
+            break;
+        player.expect(tries < 3, "a passer-by does not come between the box and the hands at every click");
+    }
 
     const float yaw = viewYaw();
     const Vec2 from = restingPlace(player) * pixels;
