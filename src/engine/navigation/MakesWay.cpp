@@ -60,6 +60,13 @@ bool isWalkingOn(const InTheWay& other) {
     return walker && walker->speed > 0.1f && walker->remainingDistance() > 0;
 }
 
+/// Another walker on its way towards the back of one that faces `facing`: coming the other way.
+bool isComingTowards(const InTheWay& other, Vec3 facing) {
+    const Object* above = other.object().parent();
+    const Agent* walker = above && above->find<MakesWay>() ? above->find<Agent>() : nullptr;
+    return walker && isOnTheWay(*walker) && glm::dot(level(above->forward()), facing) < -0.5f;
+}
+
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
 float stepToPass(float left, float right, float stepSoFar) {
@@ -117,7 +124,7 @@ const MakesWay* MakesWay::headOfChain() const {
 
 std::pair<std::uint64_t, std::uint64_t> MakesWay::rank() const {
     const MakesWay* head = headOfChain();
-    return {head ? head->order : order, order};
+    return {head ? head->precedence() : precedence(), precedence()};
 }
 
 const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
@@ -140,7 +147,7 @@ const MakesWay* MakesWay::whomToGiveWayTo(const MakesWay*& leader) const {
         const MakesWay* ahead = other == this ? nullptr : other->headOfChain();
         if (!ahead || ahead == this || !other->figure || !other->isHeldUp())
             continue;
-        const std::pair theirs{ahead->order, other->order};
+        const std::pair theirs{ahead->precedence(), other->precedence()};
         if (theirs >= ownRank)
             continue;
         const auto [way, reach] = other->wayOnward();
@@ -195,7 +202,9 @@ Vec3 MakesWay::chooseStep() const {
     const Quat toOwnSpace = glm::inverse(object().rotation());
     const float wayLeft = agent->remainingDistance();
     const bool isOnItsWay = agent->speed > 0.1f && wayLeft > 0;
-    float left = 0, right = 0; // The steps that would pass everything ahead, to the left and to the right.
+    float left = 0, right = 0;  // The steps that would pass everything ahead, to the left and to the right.
+    bool meetsSomebody = false; // Somebody coming the other way is in its way.
+    const Vec3 facing = level(object().forward());
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - here;
@@ -212,11 +221,14 @@ Vec3 MakesWay::chooseStep() const {
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
             left = std::min(left, urgency * std::min(place.x - room, 0.0f));
+            meetsSomebody = meetsSomebody || (std::abs(place.x) < room && isComingTowards(*other, facing));
         }
     }
     if (left == 0 && right == 0)
         return shortOfWalls(nudge);
-    const float wanted = stepToPass(left, right, offset.x);
+    // Two who meet both keep to their right, as people do. Each taking the shorter step, they may step to the same
+    // side, one to its left and the other to its right, and bar each other's way again, hemmed in by what is about.
+    const float wanted = meetsSomebody && right <= widestStep ? right : stepToPass(left, right, offset.x);
     const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
     if (std::abs(step.x) > std::abs(wanted) - cutShort)
         return step;
@@ -429,8 +441,11 @@ void MakesWay::holdBack(Vec3 step) {
         // Creeping along in a crowd, or a step or two between waits, is not yet walking freely.
         const bool walksFreely = !blocker || !isOnItsWay || agent->allowedShare > 0.5f;
         freeFor = walksFreely ? freeFor + frameTime() : 0;
-        if (freeFor > 1)
+        if (freeFor > 1) {
             jammed = 0;
+            letFirst = 0;
+            jammedWhenLetting = 0;
+        }
         return;
     }
     // Waiting for somebody to leave its spot is no jam: they will, when they are done there.
@@ -452,6 +467,25 @@ void MakesWay::holdBack(Vec3 step) {
         waitingFor = {};
         waited = 0;
         agent->allowedShare = 1;
+    }
+}
+
+std::uint64_t MakesWay::precedence() const {
+    // Just after whom it let go first, and so still before all who set out after them.
+    return 2 * (letFirst ? letFirst : order) + (letFirst ? 1 : 0);
+}
+
+void MakesWay::yieldToWhoCannotGiveWay(Vec3 step) {
+    if (jammed <= jammedWhenLetting + 2 * jamTime)
+        return;
+    // Held up all this while by someone who stands aside for it but has found no room to step off its line, hemmed
+    // in as they are: it lets them go first, and stands aside for them instead.
+    const InTheWay* blocker = clearWayAhead(step, true).second;
+    const Object* above = blocker ? blocker->object().parent() : nullptr;
+    const MakesWay* them = above ? above->find<MakesWay>() : nullptr;
+    if (them && them->givingWay && them->leader.get() == this) {
+        letFirst = std::max(letFirst, them->order);
+        jammedWhenLetting = jammed;
     }
 }
 
@@ -519,6 +553,7 @@ void MakesWay::onLateFrame() {
     } else {
         noRoomFor = 0;
         holdBack(step);
+        yieldToWhoCannotGiveWay(step);
     }
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;

@@ -30,6 +30,9 @@ public:
 /// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
 /// the other, and so does anyone in the way of that step, or backs off the way the other comes where there is no room
 /// aside, and it waits out the player for as long as they stand there.
+/// The first, having long waited for one who stands aside for it but is hemmed in, lets them go first after all,
+/// but nobody who set out after them; held up as long again, it may let another go first too.
+/// Two who meet both keep to their right.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 /// Standing at its spot, the figure comes back to its place round whatever stands between.
@@ -114,6 +117,13 @@ private:
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
     float noRoomFor = 0;    ///< Seconds giving way with too little room aside.
     bool givingWay = false; ///< Standing aside for somebody.
+    /// Having waited long for someone who stands aside for it but cannot get out of its way, it has let them go
+    /// first: until it walks freely again, it goes just after them. The `order` of that one, or 0.
+    std::uint64_t letFirst = 0;
+    float jammedWhenLetting = 0; ///< How long it had been held up then: held up as long again, it may let another.
+    /// Its place in who goes first: the order in which it set out, or just after whom it has let go first.
+    std::uint64_t precedence() const;
+    void yieldToWhoCannotGiveWay(Vec3 step);
     bool isJammed() const;
 };
 

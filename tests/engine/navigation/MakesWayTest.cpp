@@ -539,5 +539,73 @@ TEST(MakesWay, ThoseWhoMeetInAPassageTooNarrowForTwoGetByAsTheLaterBacksOutOfIt)
     }
 }
 
+TEST(MakesWay, PassersByFromBothEndsKeepComingPastAPileOfParcelsAndAllGetBy) {
+    // A pavement with parcels piled about the middle of the line that everybody walks on, and somebody setting out
+    // from one end or the other every two seconds for a minute: those who meet there must not jam for good. Each
+    // goes out of the way at the far end, as passers-by do.
+    constexpr float width = 3.4f;
+    Engine engine;
+    for (const float z : {-width / 2 - 0.3f, width / 2 + 0.3f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(80, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-40, -width / 2}, {40, width / 2}}}});
+    for (const Vec3& at : {Vec3{-0.4f, 0, 0.1f}, Vec3{0.3f, 0, -0.1f}, Vec3{0.1f, 0, 0.55f}, Vec3{1.2f, 0, -0.3f}})
+        world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
+    struct Walker {
+        Object* figure;
+        Vec3 goal;
+    };
+    std::vector<Walker> walkers;
+    int setOut = 0, gotBy = 0;
+    float nearest = 8;
+    for (int frame = 0; frame < 150 * 60; ++frame) {
+        if (frame % 120 == 0 && setOut < 30) {
+            const float hand = setOut++ % 2 ? -1.0f : 1.0f;
+            const Vec3 goal{hand * 16, 0, 0};
+            walkers.push_back({&addWalker({-hand * 14, 0, 0}, goal), goal});
+        }
+        world().runFrame(1.0f / 60);
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                nearest = std::min(
+                    nearest, glm::distance(level(walkers[i].figure->position()), level(walkers[j].figure->position())));
+        std::erase_if(walkers, [&](const Walker& walker) {
+            if (glm::distance(level(walker.figure->position()), walker.goal) > 0.05f)
+                return false;
+            walker.figure->parent()->destroy();
+            ++gotBy;
+            return true;
+        });
+    }
+    EXPECT_GT(nearest, 0.46f);
+    EXPECT_EQ(gotBy, setOut);
+}
+
+TEST(MakesWay, OneWhoCannotGetOutOfTheWayOfAnEarlierWalkerIsLetByInTheEndWhereThatOneHasRoomToStandAside) {
+    // A footway just wide enough for one opens out on one side, where parcels lie. The one who set out first comes
+    // to where it opens out as the other, in the narrow part, stands aside for it but has no room to do so: neither
+    // can pass as long as the first insists on going first, but the first may stand aside over the parcels.
+    Engine engine;
+    world().add("Wall", {{0, 1, 0.9f}}).add<BoxCollider>(Vec3(16, 2, 0.6f));
+    world().add("Wall", {{4, 1, -0.9f}}).add<BoxCollider>(Vec3(6, 2, 0.6f));
+    world().add("Wall", {{-3, 1, -2.3f}}).add<BoxCollider>(Vec3(8, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-7, -2}, {1, 0.6f}}, {{1, -0.6f}, {7, 0.6f}}}});
+    for (const float x : {0.5f, -0.2f, -0.9f})
+        world().add("Parcel", {{x, 0, -0.8f}}).add<InTheWay>(0.32f).isSteppedOver = true;
+    const Vec3 east{6, 0, 0}, west{-6, 0, 0};
+    const Object& first = addWalker({-4.4f, 0, 0}, east);
+    // Carrying something wide, which the first stops further short of.
+    Object& later = addWalker({5.6f, 0, 0}, west);
+    later.get<InTheWay>().radius = 0.45f;
+
+    float nearest = 8;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        world().runFrame(1.0f / 60);
+        nearest = std::min(nearest, glm::distance(level(first.position()), level(later.position())));
+    }
+    EXPECT_GT(nearest, 0.46f);
+    EXPECT_LT(glm::distance(level(first.position()), east), 0.05f);
+    EXPECT_LT(glm::distance(level(later.position()), west), 0.05f);
+}
+
 } // namespace
 } // namespace pantry
