@@ -52,6 +52,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/GameReferance.h"
 #include "game/state/LevelUpgradeHandler.h"
+#include "game/state/SaveSystem.h"
 #include "game/store/ProductCardController.h"
 #include "game/store/UIManager.h"
 #include "game/tutorial/GameTutorial.h"
@@ -60,6 +61,8 @@
 
 #include <fmt/ranges.h>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace pantry {
 namespace {
@@ -74,18 +77,25 @@ std::string pathOf(const Object& object) {
 class Gaps {
 public:
     /// The kinds that a scene cannot do without.
-    explicit Gaps(std::initializer_list<std::string_view> needed) : needed(needed) {}
+    explicit Gaps(std::initializer_list<std::string_view> needed) : needed(needed) {
+        for (Object* object : world().allObjects())
+            for (const auto& component : object->components()) {
+                const Component& part = *component;
+                byKind[typeid(part)].push_back(component.get());
+            }
+    }
 
-    /// Each `T` in the scene, active or not, however many there are; at least one if the scene needs the kind.
+    /// Each `T` in the scene, active or not, however many there are; at least one if the scene needs the kind. A kind
+    /// derived from `T` is checked as a kind of its own.
     template <class T, class Check>
     void of(std::string_view kind, Check check) {
-        const std::vector<T*> all = world().findAll<T>();
+        const std::vector<Component*>& all = byKind[typeid(T)];
         if (all.empty() && std::ranges::find(needed, kind) != needed.end())
             names.push_back(fmt::format("{} (none at all)", kind));
         owner = kind;
-        for (T* each : all) {
+        for (Component* each : all) {
             holder = &each->object();
-            check(*each);
+            check(static_cast<const T&>(*each));
         }
     }
 
@@ -123,6 +133,8 @@ private:
     void lacks(std::string_view field) { names.push_back(fmt::format("{}.{} on {}", owner, field, pathOf(*holder))); }
 
     std::vector<std::string_view> needed;
+    /// Every component in the scene, gathered in one pass, in the order of `World::allObjects`.
+    std::unordered_map<std::type_index, std::vector<Component*>> byKind;
     std::string_view owner;
     const Object* holder = nullptr;
 };
@@ -132,6 +144,9 @@ private:
 #define NEED(field) gaps.need(each.field, #field)
 #define NEED_EACH(field) gaps.needEach(each.field, #field)
 #define UNCHECKED(field) static_cast<void>(#field)
+
+/// The length of a list that the selected character indexes: the garage's characters, and the first person's.
+constexpr std::size_t everyCharacter = firstPersonCharacter + 1;
 
 // Every piece of each kind of component that a scene holds as it loads, whether other rules reach it through its
 // singleton, through the registry or through another component, or only its own rules read it. Left unchecked are
@@ -205,10 +220,10 @@ void checkEveryKind(Gaps& gaps) {
         NEED(PopmsgTXt);
         NEED(CashPoop);
         NEED(itemSheft);
-        NEED_EACH(Characters);
-        NEED_EACH(Cameras);
-        NEED_EACH(Rigs);
-        NEED_EACH(itemHolder);
+        gaps.needAtLeast(each.Characters, everyCharacter, "Characters");
+        gaps.needAtLeast(each.Cameras, everyCharacter, "Cameras");
+        gaps.needAtLeast(each.Rigs, everyCharacter, "Rigs");
+        gaps.needAtLeast(each.itemHolder, everyCharacter, "itemHolder");
         NEED(ShipPos);
         NEED_EACH(dliveryPOs);
         NEED_EACH(Furniture);
@@ -591,7 +606,7 @@ void checkEveryKind(Gaps& gaps) {
     });
     gaps.of<BannerRoom>("BannerRoom", [&](const BannerRoom& each) { NEED(spacer); });
     gaps.of<BicycleCharacterSelection>("BicycleCharacterSelection", [&](const BicycleCharacterSelection& each) {
-        gaps.needAtLeast(each.Cyclists, Garage::characterCount, "Cyclists");
+        gaps.needAtLeast(each.Cyclists, everyCharacter, "Cyclists");
     });
     gaps.of<TarvoScripts::BicycleSounds>("BicycleSounds", [&](const TarvoScripts::BicycleSounds& each) {
         UNCHECKED(bicycleController);
@@ -613,7 +628,7 @@ void checkEveryKind(Gaps& gaps) {
     gaps.of<CharacterButton>("CharacterButton", [&](const CharacterButton& each) {
         NEED(CharacterBttn);
         NEED(FpsBttn);
-        gaps.needAtLeast(each.PNG, Garage::characterCount, "PNG");
+        gaps.needAtLeast(each.PNG, everyCharacter, "PNG");
         gaps.needAtLeast(each.ToggleControl, 2, "ToggleControl");
     });
     gaps.of<CharacterHandler>("CharacterHandler", [&](const CharacterHandler& each) {
@@ -674,7 +689,7 @@ void checkEveryKind(Gaps& gaps) {
         NEED(slider_sensitivity);
     });
     gaps.of<GetActivePlayer>("GetActivePlayer", [&](const GetActivePlayer& each) {
-        gaps.needAtLeast(each.Player, Garage::characterCount, "Player");
+        gaps.needAtLeast(each.Player, everyCharacter, "Player");
     });
     gaps.of<IndicatorTarget>("IndicatorTarget", [&](const IndicatorTarget& each) {
         NEED(edgeArrow);
