@@ -67,7 +67,7 @@
 namespace pantry {
 namespace {
 
-/// Where an object stands in the scene, as "Shop/Shelf_Pantry".
+/// Where an object stands in the scene, as "Managers/ShopLevel".
 std::string pathOf(const Object& object) {
     return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
 }
@@ -129,7 +129,7 @@ public:
     std::vector<std::string> names;
 
 private:
-    /// As "ItemSheft.PriceTags[2] on Shop/Shelf_Pantry": which component, which field, which object.
+    /// As "ItemSheft.PriceTags[2] on Shelf_Pantry": which component, which field, which object.
     void lacks(std::string_view field) { names.push_back(fmt::format("{}.{} on {}", owner, field, pathOf(*holder))); }
 
     std::vector<std::string_view> needed;
