@@ -1,3 +1,8 @@
+#include "content/scenes/FrontEnd.h"
+#include "engine/core/World.h"
+#include "game/shop/ShopTest.h"
+#include "game/state/Developer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,24 +92,41 @@ std::set<std::string> piecesOf(const std::string& kind) {
     return pieces;
 }
 
-/// The components that any rule reaches without looking: each that keeps a handle to itself for all to use, and
-/// each that the scene's address book holds.
-std::set<std::string> reachedKinds() {
-    std::set<std::string> kinds;
-    const std::regex kind(R"(\n(?:class|struct) (\w+)\b[^;{]*\{)");
+/// The components that the rules define: each class of their headers that derives from `Component`, or from one of
+/// these.
+std::set<std::string> componentKinds() {
+    std::map<std::string, std::string> basesOf;
+    const std::regex kind(R"(\n(?:class|struct) (\w+)\b(?: final)?\s*:([^;{]*)\{)");
     for (const std::string& text : headers())
-        for (std::sregex_iterator each(text.begin(), text.end(), kind), end; each != end; ++each) {
-            const std::string name = (*each)[1];
-            const std::string body = outerLevel(bracedFrom(text, std::size_t(each->position(0) + each->length(0) - 1)));
-            if (std::regex_search(body, std::regex("static inline Ref<" + name + ">|static " + name + "& \\w+\\(\\)")))
-                kinds.insert(name);
+        for (std::sregex_iterator each(text.begin(), text.end(), kind), end; each != end; ++each)
+            basesOf[(*each)[1]] = (*each)[2];
+    std::set<std::string> kinds;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, bases] : basesOf) {
+            const std::regex base(R"(public (?:\w+::)*(\w+))");
+            for (std::sregex_iterator each(bases.begin(), bases.end(), base), end; each != end; ++each)
+                if (const std::string parent = (*each)[1];
+                    !kinds.contains(name) && (parent == "Component" || kinds.contains(parent)))
+                    grew = kinds.insert(name).second;
         }
-    const std::string book = outerLevel(classNamed("GameReferance").first);
-    const std::regex handle(R"(Ref<(?:\w+::)?(\w+)>)");
-    for (std::sregex_iterator each(book.begin(), book.end(), handle), end; each != end; ++each)
-        if (const std::string name = (*each)[1]; name != "Object" && name != "GameReferance")
-            kinds.insert(name);
+    }
     return kinds;
+}
+
+/// For each kind that the scene's check covers, the pieces that it names, whether it checks them or leaves them.
+std::map<std::string, std::set<std::string>> namedByTheCheck() {
+    const std::string check = contentsOf(sources / "game/state/ScenePieces.cpp");
+    const std::regex kind(R"(gaps\.of<(?:\w+::)?(\w+)>)"),
+        named(R"((?:NEED|NEED_EACH|UNCHECKED)\((\w+)\)|each\.(\w+))");
+    std::map<std::string, std::set<std::string>> checked;
+    for (std::sregex_iterator each(check.begin(), check.end(), kind), end; each != end; ++each) {
+        const std::string block = bracedFrom(check, check.find('{', std::size_t(each->position(0))));
+        std::set<std::string>& names = checked[(*each)[1]];
+        for (std::sregex_iterator name(block.begin(), block.end(), named), last; name != last; ++name)
+            names.insert((*name)[1].matched ? (*name)[1] : (*name)[2]);
+    }
+    return checked;
 }
 
 TEST(ScenePieces, TheHeadersAreReadForEveryKindOfField) {
@@ -129,31 +151,64 @@ TEST(ScenePieces, TheHeadersAreReadForEveryKindOfField) {
     EXPECT_TRUE(raycast.contains("throwArrow") && raycast.contains("doorCloses") && raycast.contains("playerCamera"));
     EXPECT_FALSE(raycast.contains("button") || raycast.contains("owner")) << "those of a nested struct";
     EXPECT_FALSE(piecesOf("CustomerSpawner").contains("GetAvailableCashCount")) << "a function";
-    for (const char* kind : {"GameManager", "CustomerSpawner", "UIManager", "TutorailMadeBykelm", "OnScreenView"})
-        EXPECT_TRUE(reachedKinds().contains(kind)) << kind;
+    EXPECT_TRUE(piecesOf("MoveBehaviour").contains("behaviourManager")) << "those of a base";
+    const std::set<std::string> kinds = componentKinds();
+    for (const char* kind : {"GameManager", "ItemSheft", "SlidesOffFaces", "MoveBehaviour", "TutorailMadeBykelm"})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    EXPECT_FALSE(kinds.contains("TutorialProps") || kinds.contains("Placers")) << "not components";
 }
 
-// A piece added to a component that some rule reaches, and forgotten in the scene's check, would let a scene without
-// it run half-wired. The check names each piece of each such component, whether it checks it or leaves it.
-TEST(ScenePieces, TheCheckNamesEveryPieceOfEachComponentThatTheRulesReach) {
-    const std::string check = contentsOf(sources / "game/state/ScenePieces.cpp");
-    const std::regex kind(R"(gaps\.of(?:Each|Any)<(?:\w+::)?(\w+)>)"),
-        named(R"((?:NEED|NEED_EACH|UNCHECKED)\((\w+)\)|each\.(\w+))");
-    std::map<std::string, std::set<std::string>> checked;
-    for (std::sregex_iterator each(check.begin(), check.end(), kind), end; each != end; ++each) {
-        const std::string block = bracedFrom(check, check.find('{', std::size_t(each->position(0))));
-        std::set<std::string>& names = checked[(*each)[1]];
-        for (std::sregex_iterator name(block.begin(), block.end(), named), last; name != last; ++name)
-            names.insert((*name)[1].matched ? (*name)[1] : (*name)[2]);
+// A piece added to a component and forgotten in the scene's check would let a scene without it run half-wired. The
+// check names each piece of each kind that it covers, whether it checks it or leaves it.
+TEST(ScenePieces, TheCheckNamesEveryPieceOfEachKindThatItCovers) {
+    const std::set<std::string> kinds = componentKinds();
+    for (const auto& [kind, named] : namedByTheCheck()) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind << " is not a component of the rules";
+        for (const std::string& piece : piecesOf(kind))
+            EXPECT_TRUE(named.contains(piece)) << kind << "." << piece << " is neither checked nor left";
     }
-    for (const std::string& reached : reachedKinds()) {
-        const std::set<std::string> pieces = piecesOf(reached);
-        if (pieces.empty())
-            continue;
-        EXPECT_TRUE(checked.contains(reached)) << reached << " is reached by the rules and not checked";
-        for (const std::string& piece : pieces)
-            EXPECT_TRUE(checked[reached].contains(piece)) << reached << "." << piece << " is neither checked nor left";
+}
+
+using ScenePiecesInTheScenes = ShopTest;
+
+/// The kinds of the rules' components in the scene as it stands, as their headers name them.
+std::set<std::string> kindsInTheWorld() {
+    std::set<std::string> kinds;
+    for (Object* object : world().allObjects())
+        for (const auto& component : object->components()) {
+            const Component& part = *component;
+            const std::string name = readableName(typeid(part));
+            kinds.insert(name.substr(name.rfind(':') + 1));
+        }
+    return kinds;
+}
+
+// A kind that is in a scene as it loads, holds pieces and is not covered at all would be missed by the test above.
+// The kinds are gathered where the check runs, once the whole scene is built and before any of it has played.
+TEST_F(ScenePiecesInTheScenes, TheCheckCoversEveryKindWithPiecesInEachScene) {
+    const std::set<std::string> rules = componentKinds();
+    const std::map<std::string, std::set<std::string>> checked = namedByTheCheck();
+    const auto expectCovered = [&](void (*build)(), std::string_view scene) {
+        std::set<std::string> present;
+        player.launchOptions.scene = [&] {
+            build();
+            world().checkBuild([&] { present = kindsInTheWorld(); });
+        };
+        player.launch();
+        EXPECT_TRUE(present.contains("GameManager") || present.contains("MainMenuHandler")) << scene;
+        for (const std::string& kind : present)
+            if (rules.contains(kind) && !piecesOf(kind).empty())
+                EXPECT_TRUE(checked.contains(kind)) << kind << " is in the " << scene << " and not checked";
+    };
+    using enum Developer::Opening;
+    for (const Developer::Opening opening : {Usual, IntroCutscene, RideToShop, OtherPlatform, LegacyTutorial}) {
+        player.launchOptions.opening = opening;
+        expectCovered(buildGameplayScene, fmt::format("shop, opening {}", int(opening)));
     }
+    player.launchOptions.opening = Usual;
+    player.prepareSave(saveTutorialDone);
+    expectCovered(buildGameplayScene, "shop after the lessons");
+    expectCovered(buildMainMenuScene, "main menu");
 }
 
 } // namespace

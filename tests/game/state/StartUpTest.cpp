@@ -1,6 +1,12 @@
+#include "content/scenes/FrontEnd.h"
 #include "content/tuning/Catalogue.h"
+#include "game/bicycle/CyclistAnimController.h"
 #include "game/checkout/PaymentHandler.h"
 #include "game/delivery/DliveryController.h"
+#include "game/menus/Garage.h"
+#include "game/menus/MainMenuHandler.h"
+#include "game/menus/PanelBehaviours.h"
+#include "game/shop/PriceTagController.h"
 #include "game/shop/ShopTest.h"
 #include "game/state/Developer.h"
 #include "game/state/GameReferance.h"
@@ -51,14 +57,19 @@ TEST_F(StartUpTest, AGainIsSavedShownAndPoppedUpForASecond) {
     EXPECT_FALSE(player.reads("+2.5"));
 }
 
-TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingStopsTheSceneAsItLoads) {
+// Each gap is named by its component, its field and the object that holds it, whether other rules reach the
+// component through a singleton (the managers) or through another component (a shelf, its tags, the rider's rig).
+TEST_F(StartUpTest, AMissingPieceStopsTheSceneAsItLoads) {
     open();
     EXPECT_EQ(missingScenePieces(), std::vector<std::string>{});
 
     constexpr std::string_view gaps =
-        "the scene lacks GameManager.CashPoop, GameReferance.shopController, DliveryController.DeliveryActivePanel, "
-        "DliveryController.Orders[1], DliveryController.VehicleDirection, PaymentHandler.CashDesPosition, "
-        "LevelUpgradeHandler.DoubleRewardbttn, TutorailMadeBykelm.ComputerArrow";
+        "the scene lacks GameManager.CashPoop on Managers, GameReferance.shopController on Managers, "
+        "DliveryController.DeliveryActivePanel on Managers, DliveryController.Orders[1] on Managers, "
+        "DliveryController.VehicleDirection on Managers, PaymentHandler.CashDesPosition on Checkout/Payment, "
+        "LevelUpgradeHandler.DoubleRewardbttn on Managers/ShopLevel, TutorailMadeBykelm.ComputerArrow on Tutorial, "
+        "CyclistAnimController.headIK on Bicycle/Model/Rider, ItemSheft.PriceTags[1] on Shelf_Pantry, "
+        "ItemSheft.customerDesPoint on Shelf_Pantry, ItemSheft.PriceTags[2] on Shelf_Fridge";
     player.launchOptions.scene = [] {
         buildGameplayScene();
         world().findAll<GameManager>().at(0)->CashPoop = nullptr;
@@ -68,6 +79,11 @@ TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingStopsTheSceneAsItLoads) 
         world().findAll<PaymentHandler>().at(0)->CashDesPosition = nullptr;
         world().findAll<LevelUpgradeHandler>().at(0)->DoubleRewardbttn = nullptr;
         world().findAll<TutorailMadeBykelm>().at(0)->ComputerArrow = nullptr;
+        ItemSheft& pantry = shelfNamed("Shelf_Pantry");
+        pantry.customerDesPoint = nullptr;
+        pantry.PriceTags.at(1) = nullptr;
+        shelfNamed("Shelf_Fridge").PriceTags.pop_back(); // One for each row.
+        world().findAll<TarvoScripts::CyclistAnimController>().at(0)->headIK = nullptr;
     };
     try {
         launchIntoShop(player);
@@ -77,6 +93,24 @@ TEST_F(StartUpTest, APieceThatARuleReachesWithoutLookingStopsTheSceneAsItLoads) 
     }
     world().runFrame(0.02f);
     EXPECT_EQ(world().findAll<GameManager>().size(), 0u) << "the scene was left half-built";
+}
+
+TEST_F(StartUpTest, AMissingPieceStopsTheMenuAsItLoads) {
+    player.launchOptions.scene = [] {
+        buildMainMenuScene();
+        world().findAll<MainMenuHandler>().at(0)->Loading = nullptr;
+        world().findAll<Garage>().at(0)->Lock.at(2) = nullptr;
+        world().findAll<EnableEnv>().at(0)->Env = nullptr;
+    };
+    try {
+        player.switchOn();
+        ADD_FAILURE() << "the menu opened";
+    } catch (const std::exception& stopped) {
+        EXPECT_EQ(std::string_view(stopped.what()), "the menu lacks Garage.Lock[2] on Garage, EnableEnv.Env on "
+                                                    "Garage/Selection, MainMenuHandler.Loading on MainMenuHandler");
+    }
+    world().runFrame(0.02f);
+    EXPECT_EQ(world().findAll<MainMenuHandler>().size(), 0u) << "the menu was left half-built";
 }
 
 // Each opening puts pieces of its own into the scene, as the older tutorial does.
