@@ -1,7 +1,6 @@
 #include "game/bicycle/BicycleCamera.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/Solid.h"
 #include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/bicycle/BicycleStatus.h"
@@ -60,29 +59,6 @@ float roomAlong(Ray ray, float wanted) {
 
 /// The corners of the picture's near plane lie this far from the lens: nearer than this, a wall is seen cut open.
 constexpr float nearReach = 0.2f;
-
-/// Moves the lens out from scenery that the camera may not pass and that comes within the near plane's reach, such
-/// as a shop front beside a bicycle ridden along it, where no room behind is left.
-Vec3 clearOfScenery(Vec3 lens) {
-    for (int round = 0; round < 3; ++round) {
-        bool moved = false;
-        for (const Collider* solid : physics().sceneryIn({lens - nearReach, lens + nearReach})) {
-            if (solid->isTrigger || !(solid->object().layer & walls.layers) || solid->blocks != allLayers)
-                continue;
-            const Solid shape = Solid::of(*solid);
-            const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
-            const Vec3 outside = local - glm::clamp(local, -shape.shape.halfCore, shape.shape.halfCore);
-            const float gap = glm::length(outside) - shape.shape.radius;
-            if (gap >= nearReach || glm::length(outside) < 1e-4f)
-                continue;
-            lens += shape.pose.rotation * (outside / glm::length(outside)) * (nearReach - gap + 0.01f);
-            moved = true;
-        }
-        if (!moved)
-            break;
-    }
-    return lens;
-}
 
 /// Under an awning or a balcony, the camera keeps below it.
 float heightBelowCover(Vec3 subject, float wanted) {
@@ -208,7 +184,8 @@ void BicycleCamera::onLateFrame() {
         usedDistance = room;
         zVelocity = 0;
     }
-    object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
+    // Where no room behind is left, such as beside a shop front ridden along, the lens moves out from it.
+    object().setPosition(KeepsCharacterInShot::clearOfScenery(wantedPosition + backwards * usedDistance, nearReach));
     // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
     object().lookAt(subject + lookAtVector - backwards * (distance - usedDistance));
     lookAtVector = worldUp * lookAtHeight;
