@@ -38,6 +38,8 @@ TEST_F(TownTest, TheRoadIsClearAndLeadsToEveryHome) {
         EXPECT_TRUE(ride.complete) << home.name;
         EXPECT_NEAR(ride.length(), home.rideLength, 10) << home.name;
         EXPECT_EQ(obstacle(home.arrival().position, home.doorstep().position, 0.4f), "") << home.name;
+        EXPECT_TRUE(navigation().findPath(home.doorstep().position, home.arrival().position, Travel::Anywhere).complete)
+            << "through " << home.name << "'s gate";
     }
 }
 

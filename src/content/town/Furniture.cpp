@@ -177,6 +177,11 @@ void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
         site.block(end - Vec3(pillar / 2, 0, pillar / 2), end + Vec3(pillar / 2, pillarHeight, pillar / 2));
         site.block(end + Vec3(-cap / 2, pillarHeight, -cap / 2),
                    end + Vec3(cap / 2, pillarHeight + capHeight, cap / 2));
+        // A low wall's pillars frame a garden gate, which the coarsest map of the ways would then take for shut:
+        // they stop only the people who pass them. A lens passes over them, and a bicycle is kept out of a garden.
+        if (height < 1.5f)
+            for (Solid& solid : std::span(site.solids).last(2))
+                solid.isUnseen = solid.stopsOnlyPeople = true;
     }
     site.at({(from + to) / 2.f, yawOf(to - from)}, [&] {
         site.contactShadow({}, {0.36f, length}, 0.4f);
