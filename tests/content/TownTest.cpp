@@ -38,6 +38,8 @@ TEST_F(TownTest, TheRoadIsClearAndLeadsToEveryHome) {
         EXPECT_TRUE(ride.complete) << home.name;
         EXPECT_NEAR(ride.length(), home.rideLength, 10) << home.name;
         EXPECT_EQ(obstacle(home.arrival().position, home.doorstep().position, 0.4f), "") << home.name;
+        EXPECT_TRUE(navigation().findPath(home.doorstep().position, home.arrival().position, Travel::Anywhere).complete)
+            << "through " << home.name << "'s gate";
     }
 }
 
@@ -57,6 +59,33 @@ TEST_F(TownTest, TheShopIsReachedOnFootFromTheAlleysAndTheWarehouse) {
     EXPECT_EQ(obstacle({alleys[0].low.x, 0, footwayZ}, {alleys[1].high.x, 0, footwayZ}, 0.6f), "");
     for (const Spot& spawn : shopperSpawns)
         EXPECT_NE(obstacle(playerStart.position, spawn.position, 0.01f), "");
+}
+
+// Where the lens or a body would come up against them, things are as solid as drawn: thin rays sent level at each
+// meet it where its drawn face is. The yard's wall ends beside the warehouse's corner in a pillar 0.56 m square under
+// a cap 0.7 m square, at (33.5, -18); the shop's back corners hold potted plants whose lowest leaves spread 0.55 m.
+TEST_F(TownTest, PillarsPiersAndPottedPlantsAreAsSolidAsDrawn) {
+    struct Face {
+        const char* what;
+        Vec3 from;
+        Vec3 direction;
+        float drawnAt;
+    };
+    const Face faces[] = {
+        {"the foot of the pillar's front", {33.35f, 0.3f, -16.5f}, -worldForward, 1.22f},
+        {"the pillar's front at a rider's shoulders", {33.35f, 1.5f, -16.5f}, -worldForward, 1.22f},
+        {"the pillar's side, in the corner with the warehouse", {32.5f, 1, -17.76f}, worldRight, 0.72f},
+        {"the pillar's cap", {33.35f, 2.15f, -16.5f}, -worldForward, 1.15f},
+        {"a potted plant's lowest leaves", {4.4f, 0.9f, 10.1f}, worldRight, 0.95f},
+        {"the pier west of the shop's door, outside", {-3.4f, 2, -1}, worldForward, 0.96f},
+        {"the same pier inside the shop", {-3.4f, 2, 1}, -worldForward, 0.78f},
+    };
+    for (const Face& face : faces) {
+        const auto hit =
+            physics().raycast({face.from, face.direction}, 3, {.layers = defaultLayer, .hitBodies = false});
+        ASSERT_TRUE(hit) << face.what;
+        EXPECT_NEAR(hit->distance, face.drawnAt, 0.01f) << face.what << ": " << hit->object().name;
+    }
 }
 
 TEST_F(TownTest, VisibleBarriersStopAWalkerBeforeTheEdgeOfTheTown) {

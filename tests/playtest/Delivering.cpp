@@ -77,9 +77,10 @@ void workUntilAnOrderIsTaken(Player& player) {
 }
 
 void declineCall(Player& player) {
-    // A caller may hang up first, as the shelves sell out.
-    player.waitUntil("the call's buttons", [&] { return player.canTap("DeclineBtn") || !phoneIsRinging(); }, 40);
-    if (phoneIsRinging())
+    // A caller may hang up first, as the shelves sell out, and a card such as the level's reward may come up over
+    // the call before its buttons can be pressed: that is seen to first, and the call declined after it.
+    player.waitUntil("the call's buttons", [&] { return player.canTap("DeclineBtn") || !callIsInTheWay(player); }, 40);
+    if (callIsInTheWay(player))
         player.tap("DeclineBtn");
 }
 

@@ -164,14 +164,29 @@ void picketFence(Site& site, Vec3 from, Vec3 to, Color color) {
 }
 
 void gardenWall(Site& site, Vec3 from, Vec3 to, Color color, float height) {
+    constexpr float pillar = 0.56f, cap = 0.7f, capHeight = 0.22f, coping = 0.48f;
+    const float pillarHeight = height + 0.25f, length = glm::distance(from, to);
     site.body.beam(from, to, {0.36f, height}, color).at(0, height / 2 - 0.02f, 0).shaded();
-    site.body.beam(from, to, {0.48f, 0.1f}, cream).at(0, height, 0);
+    site.body.beam(from, to, {coping, 0.1f}, cream).at(0, height, 0);
     for (const Vec3& end : {from, to}) {
-        site.body.box({0.56f, height + 0.25f, 0.56f}, color).on(end).shaded();
-        site.body.roof({0.7f, 0.22f, 0.7f}, cream, 0.35f).on(end + worldUp * (height + 0.25f));
+        site.body.box({pillar, pillarHeight, pillar}, color).on(end).shaded();
+        site.body.roof({cap, capHeight, cap}, cream, 0.35f).on(end + worldUp * pillarHeight);
+        // The pillars stand out past the wall's ends and faces, and their caps past them: each is as solid as drawn,
+        // from the ground up. Solid only above a bicycle, a pillar overhung it: a front wheel that climbed the
+        // pallet beside it lifted the front in under the overhang, where it stuck.
+        site.block(end - Vec3(pillar / 2, 0, pillar / 2), end + Vec3(pillar / 2, pillarHeight, pillar / 2));
+        site.block(end + Vec3(-cap / 2, pillarHeight, -cap / 2),
+                   end + Vec3(cap / 2, pillarHeight + capHeight, cap / 2));
+        // A low wall's pillars frame a garden gate, which the coarsest map of the ways would then take for shut:
+        // they stop only the people who pass them. A lens passes over them, and a bicycle is kept out of a garden.
+        if (height < 1.5f)
+            for (Solid& solid : std::span(site.solids).last(2))
+                solid.isUnseen = solid.stopsOnlyPeople = true;
     }
-    site.at({(from + to) / 2.f, yawOf(to - from)},
-            [&] { site.contactShadow({}, {0.36f, glm::distance(from, to)}, 0.4f); });
+    site.at({(from + to) / 2.f, yawOf(to - from)}, [&] {
+        site.contactShadow({}, {0.36f, length}, 0.4f);
+        site.block({-coping / 2, height - 0.05f, -length / 2}, {coping / 2, height + 0.05f, length / 2});
+    });
     site.bar(from, to, height + 0.1f);
 }
 

@@ -184,7 +184,7 @@ Shape housePlant(ModelBuilder& model, Color pot) {
     return model.group([&] {
         model.lathe({{0.18f, 0}, {0.27f, 0.25f}, {0.26f, 0.48f}, {0.22f, 0.48f}}, pot, 10).shaded();
         model.disc(0.24f, soil, 10).faceUp().at(0, 0.44f, 0);
-        leaves(6, 0.55f, 0.95f, 0, hedge);
+        leaves(6, housePlantReach, 0.95f, 0, hedge);
         leaves(5, 0.42f, 1.3f, 25, leaf);
         leaves(3, 0.2f, 1.6f, 50, green);
     });

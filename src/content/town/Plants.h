@@ -19,7 +19,9 @@ void sowDaisies(Site& site, Vec2 low, Vec2 high, int count);
 void plantFlowerBed(Site& site, Vec3 from, Vec3 to, Color bloom);
 /// A clipped ball in a tub.
 void placeTopiary(Site& site, Vec3 foot);
-/// Long leaves in a pot, 1.5 m high at a scale of 1.
+/// Metres from a house plant's stem that its lowest, longest leaves reach, at about a person's waist.
+inline constexpr float housePlantReach = 0.55f;
+/// Long leaves in a pot, 1.6 m high at a scale of 1.
 Shape housePlant(ModelBuilder& model, Color pot);
 
 } // namespace pantry::town

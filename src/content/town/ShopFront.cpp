@@ -66,9 +66,11 @@ void displayWindow(Site& site, float west, float east, int panes) {
 void groundFloor(Site& site) {
     ModelBuilder& m = site.body;
     const auto pier = [&](float west, float east) {
-        // Nearly flush with the wall, which keeps the camera out: a lens brushing along it stays out of them.
+        // A little proud of the wall on both sides, and as solid: a lens brushing along the wall stays out of them.
+        // The plinth at their feet lies under every lens.
         m.boxBetween({west, 0, -0.04f}, {east, lintel, wallThickness + 0.02f}, brand, 0.03f).shaded(0.18f);
         m.boxBetween({west - 0.02f, 0, -0.07f}, {east + 0.02f, 0.3f, wallThickness + 0.04f}, brandDark);
+        site.block({west, 0, -0.04f}, {east, lintel, wallThickness + 0.02f});
     };
     pier(-halfWidth, -6.2f);
     pier(doorwayWest - 0.35f, doorwayWest);

@@ -158,10 +158,10 @@ void plants(Site& site) {
     for (const auto& [foot, pot] : {std::pair{Vec3{-6.0f, 0, 10.3f}, accent}, {{5.9f, 0, 10.1f}, mustard}}) {
         housePlant(site.ground, pot).at(foot);
         site.roundShadow(foot, 0.45f);
-        // As wide as the leaves spread at shoulder height, not only the pot, so that nobody stands among them. Nor on
-        // them: someone who jumped up from the desk would stand with their head in the hanging basket, wedged in the
-        // corner for good.
-        site.post(foot, 0.42f, 1.6f);
+        // As wide as the lowest leaves spread, about the waist, and round over the higher ones, so that nobody
+        // stands among them. Nor on them: someone who jumped up from the desk would stand with their head in the
+        // hanging basket, wedged in the corner for good.
+        site.post(foot, housePlantReach, 1.7f);
         site.keepPeopleOff(foot, 0.42f, shopCeiling);
     }
 }

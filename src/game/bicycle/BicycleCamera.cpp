@@ -1,7 +1,6 @@
 #include "game/bicycle/BicycleCamera.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/Solid.h"
 #include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/bicycle/BicycleStatus.h"
@@ -61,29 +60,6 @@ float roomAlong(Ray ray, float wanted) {
 /// The corners of the picture's near plane lie this far from the lens: nearer than this, a wall is seen cut open.
 constexpr float nearReach = 0.2f;
 
-/// Moves the lens out from scenery that the camera may not pass and that comes within the near plane's reach, such
-/// as a shop front beside a bicycle ridden along it, where no room behind is left.
-Vec3 clearOfScenery(Vec3 lens) {
-    for (int round = 0; round < 3; ++round) {
-        bool moved = false;
-        for (const Collider* solid : physics().sceneryIn({lens - nearReach, lens + nearReach})) {
-            if (solid->isTrigger || !(solid->object().layer & walls.layers) || solid->blocks != allLayers)
-                continue;
-            const Solid shape = Solid::of(*solid);
-            const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
-            const Vec3 outside = local - glm::clamp(local, -shape.shape.halfCore, shape.shape.halfCore);
-            const float gap = glm::length(outside) - shape.shape.radius;
-            if (gap >= nearReach || glm::length(outside) < 1e-4f)
-                continue;
-            lens += shape.pose.rotation * (outside / glm::length(outside)) * (nearReach - gap + 0.01f);
-            moved = true;
-        }
-        if (!moved)
-            break;
-    }
-    return lens;
-}
-
 /// Under an awning or a balcony, the camera keeps below it.
 float heightBelowCover(Vec3 subject, float wanted) {
     if (wanted <= subject.y)
@@ -127,29 +103,11 @@ float undersideOver(Vec3 from, Vec3 backwards, float length, float aside, float 
 /// Less room than this behind the rider, and the camera looks for a way round to where there is more.
 constexpr float enoughRoom = 2;
 
-/// Where the camera may look from, beside `wanted` where a wall stands close behind the rider: the heading it keeps
-/// if that has room, else the nearest round from `wanted` on the side it stands that does, or the roomiest.
-float headingWithRoom(Vec3 from, float wanted, float current, float distance) {
-    const auto room = [&](float yaw) { return roomAlong({from, euler(0, yaw, 0) * -worldForward}, distance); };
-    if (room(wanted) >= enoughRoom)
-        return wanted;
-    if (room(current) >= enoughRoom)
-        return current;
-    const float nearSide = angleBetween(wanted, current) < 0 ? -1.f : 1.f;
-    float best = wanted, most = 0;
-    for (float turn = 20; turn <= 180; turn += 20)
-        for (const float side : {nearSide, -nearSide}) {
-            const float yaw = wanted + side * turn;
-            const float found = room(yaw);
-            if (found >= enoughRoom)
-                return yaw;
-            if (found > most) {
-                most = found;
-                best = yaw;
-            }
-        }
-    return best;
-}
+/// Ways round from the wanted heading, either side of it, that the camera looks along for room.
+constexpr float searchStep = 20;
+constexpr int searchWays = 2 * int(180 / searchStep);
+/// Of those, how many it looks along in one frame: each is a few casts, and a frame has little time to spare.
+constexpr int waysPerFrame = 2;
 
 /// A fallen bicycle points anywhere, often away from the wall that it hit: behind it is no place for the camera.
 bool hasCrashed() {
@@ -158,6 +116,50 @@ bool hasCrashed() {
 }
 
 } // namespace
+
+// The wanted heading if that has room; else as far round from it as the last way found with room, if that has room
+// still; else the heading it keeps, if that has; else the nearest way round from the wanted heading, on the side the
+// camera stands first, that has room, or the roomiest. That search goes on over a few frames, a few ways in each,
+// and meanwhile the camera keeps to the last way found, or holds its heading.
+float BicycleCamera::headingWithRoom(Vec3 from, float wanted, float current) {
+    const auto room = [&](float yaw) {
+        ++looksForRoom;
+        return roomAlong({from, euler(0, yaw, 0) * -worldForward}, distance);
+    };
+    if (room(wanted) >= enoughRoom) {
+        search.reset();
+        foundTurn.reset();
+        return wanted;
+    }
+    if (foundTurn && room(wanted + *foundTurn) >= enoughRoom)
+        return wanted + *foundTurn;
+    if (room(current) >= enoughRoom) {
+        foundTurn = angleBetween(wanted, current);
+        return current;
+    }
+    if (!search || std::abs(angleBetween(search->wanted, wanted)) > searchStep / 2)
+        search = Search{.wanted = wanted, .nearSide = angleBetween(wanted, current) < 0 ? -1.f : 1.f};
+    for (int looked = 0; looked < waysPerFrame && search->next < searchWays; ++looked, ++search->next) {
+        const float side = search->next % 2 ? -search->nearSide : search->nearSide;
+        const float turn = side * searchStep * float(search->next / 2 + 1);
+        const float ahead = room(wanted + turn);
+        if (ahead >= enoughRoom) {
+            search.reset();
+            foundTurn = turn;
+            return wanted + turn;
+        }
+        if (ahead > search->most) {
+            search->most = ahead;
+            search->roomiestTurn = turn;
+        }
+    }
+    if (search->next >= searchWays) {
+        // Nowhere has room enough: the roomiest way, until a search finds better.
+        foundTurn = search->roomiestTurn;
+        search.reset();
+    }
+    return foundTurn ? wanted + *foundTurn : current;
+}
 
 void ChangeBicycleCamera::onEnable() {
     GameReferance::instance->bicycleCamera = object().get<BicycleCamera>();
@@ -180,6 +182,7 @@ void BicycleCamera::onFirstFrame() {
 }
 
 void BicycleCamera::onLateFrame() {
+    looksForRoom = 0;
     if (!target)
         return;
     const Vec3 subject = target->position();
@@ -187,7 +190,7 @@ void BicycleCamera::onLateFrame() {
     float currentRotationAngle = object().angles().y;
     if (!perfectMouseLook->movement && !hasCrashed()) {
         const Vec3 from{subject.x, object().position().y, subject.z};
-        const float heading = headingWithRoom(from, wantedRotationAngle, currentRotationAngle, distance);
+        const float heading = headingWithRoom(from, wantedRotationAngle, currentRotationAngle);
         currentRotationAngle =
             dampedApproachAngle(currentRotationAngle, heading, yVelocity, rotationSnapTime, frameTime());
     }
@@ -208,7 +211,8 @@ void BicycleCamera::onLateFrame() {
         usedDistance = room;
         zVelocity = 0;
     }
-    object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
+    // Where no room behind is left, such as beside a shop front ridden along, the lens moves out from it.
+    object().setPosition(KeepsCharacterInShot::clearOfScenery(wantedPosition + backwards * usedDistance, nearReach));
     // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
     object().lookAt(subject + lookAtVector - backwards * (distance - usedDistance));
     lookAtVector = worldUp * lookAtHeight;

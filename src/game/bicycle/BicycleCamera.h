@@ -25,8 +25,12 @@ public:
 
     /// How many passers-by it leaves out of the picture just now, for coming too close to the lens.
     std::size_t leftOutCount() const { return leftOut.size(); }
+    /// How many ways it looked along for room behind the rider in its last frame.
+    int lookedForRoom() const { return looksForRoom; }
 
 private:
+    /// Where the camera may look from, beside `wanted` where a wall stands close behind the rider.
+    float headingWithRoom(Vec3 from, float wanted, float current);
     void leaveOutPassersBy();
     /// Leaves the rider out while the lens is as near their head as a wall close behind can bring it.
     void leaveOutRider();
@@ -38,6 +42,19 @@ private:
     float usedDistance = 0;
     float yVelocity = 0;
     float zVelocity = 0;
+
+    /// A look round for room, under way over a few frames.
+    struct Search {
+        float wanted = 0;   ///< The heading it looks round from.
+        float nearSide = 1; ///< The side it looks to first, the one the camera stands on.
+        int next = 0;       ///< The next way to look along.
+        float roomiestTurn = 0;
+        float most = 0;
+    };
+    std::optional<Search> search;
+    /// Degrees round from the wanted heading of the way found last with room, or of the roomiest.
+    std::optional<float> foundTurn;
+    int looksForRoom = 0;
 };
 
 /// Enters the chase camera of its object in the registry.

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 
@@ -16,6 +17,8 @@ constexpr float lensRadius = 0.1f;
 /// ...short of it by more than this, or than this much deeper than where the lens stands, to the greatest.
 constexpr float graze = 0.02f;
 constexpr float deepestGraze = 0.05f;
+/// The nearest the lens comes to scenery: a ball of its width may sink that deep into it, and no deeper.
+constexpr float offScenery = lensRadius - deepestGraze;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
@@ -47,6 +50,7 @@ void KeepsCharacterInShot::onLateFrame() {
     keepOutOfHead();
     clearCrosshair();
     slideFrom(character->position() + head);
+    keepOffScenery(character->position() + head);
     leaveOutPassersBy();
     fadeOwnFigure();
 }
@@ -270,6 +274,38 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
     object().setPosition(lens);
     shown = glm::inverse(aim) * (lens - top);
     sliding = glm::distance(shown, wanted) > 0.01f;
+}
+
+// The camera's own casts start where a character backed against a wall already stands within their reach of it,
+// and pass through it, so the lens may come up against the wall, or a shop front beside it, with nothing to stop it.
+void KeepsCharacterInShot::keepOffScenery(Vec3 top) {
+    const Vec3 lens = object().position();
+    const Vec3 clear = clearOfScenery(lens, offScenery);
+    if (clear == lens || isInsideScenery(clear))
+        return;
+    object().setPosition(clear);
+    shown = glm::inverse(object().rotation()) * (clear - top);
+}
+
+Vec3 KeepsCharacterInShot::clearOfScenery(Vec3 lens, float reach) {
+    for (int round = 0; round < 3; ++round) {
+        bool moved = false;
+        for (const Collider* solid : physics().sceneryIn({lens - reach, lens + reach})) {
+            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->blocks != allLayers)
+                continue;
+            const Solid shape = Solid::of(*solid);
+            const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
+            const Vec3 outside = local - glm::clamp(local, -shape.shape.halfCore, shape.shape.halfCore);
+            const float gap = glm::length(outside) - shape.shape.radius;
+            if (gap >= reach || glm::length(outside) < 1e-4f)
+                continue;
+            lens += shape.pose.rotation * (outside / glm::length(outside)) * (reach - gap + 0.01f);
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return lens;
 }
 
 float KeepsCharacterInShot::shortfall(Vec3 lens, Vec3 top) const {

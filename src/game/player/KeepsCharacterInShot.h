@@ -62,6 +62,9 @@ public:
 
     /// The shortest distance between two segments of a line.
     static float distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
+    /// Moves a lens out from the solid scenery that a camera may not pass, as far as `reach` from each: nearer, the
+    /// picture's near plane would cut into it.
+    static Vec3 clearOfScenery(Vec3 lens, float reach);
 
     /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.
     struct LeftOut {
@@ -79,6 +82,8 @@ private:
     void keepOutOfHead();
     void leaveOutPassersBy();
     void slideFrom(Vec3 top);
+    /// Leaves the lens no nearer to scenery than a graze, wherever the camera and the framing put it.
+    void keepOffScenery(Vec3 top);
     /// How far short of the lens a lens-wide ball sent from the head meets scenery: 0 where the way is clear, and
     /// without end where the lens would be inside scenery.
     float shortfall(Vec3 lens, Vec3 top) const;

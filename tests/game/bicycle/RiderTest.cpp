@@ -283,6 +283,21 @@ TEST_F(Rider, CameraNeverStandsInAPostOrBehindAWallThatTheBicycleLeansOn) {
     EXPECT_LT(bicycle.camera.position().y, 2.1f);
 }
 
+// Backed up to a long wall, the camera finds room along it, looking round a few ways in each frame.
+TEST_F(Rider, CameraLooksRoundForRoomFromAWallCloseBehindAFewWaysAFrame) {
+    ride({}, 1);
+    wallAt(-1.5f);
+    int most = 0;
+    ride({}, 2, [&] {
+        most = std::max(most, chase.lookedForRoom());
+        EXPECT_GT(bicycle.camera.position().z, -1);
+    });
+    EXPECT_LE(most, 5);
+    const Vec3 offset = cameraOffset();
+    EXPECT_GT(std::abs(offset.x), 3) << "it swung round to a side";
+    EXPECT_GT(glm::length(Vec2(offset.x, offset.z)), 3) << "well back from the rider";
+}
+
 // Someone walking past the lens.
 TEST_F(Rider, CameraLeavesOutWhoeverComesToItsLensAndBringsThemBack) {
     ride({}, 1);

@@ -78,6 +78,9 @@ TEST_F(TownRide, WhateverTheBicycleIsRiddenAtItComesBackOutOf) {
         {"the warehouse", {{26, 0, -7}, 180}, {26, 0, -24}},  {"the park", {{3, 0, -7}, 180}, {3, 0, -24}},
         {"the south edge", {{0, 0, -7}, 180}, {0, 0, -40}},   {"the east edge", {{50, 0, 20}, 90}, {70, 0, 20}},
         {"the west edge", {{-50, 0, 20}, 270}, {-70, 0, 20}}, {"the north edge", {{0, 0, 52.5f}}, {0, 0, 70}}};
+    // The pillar that ends the yard's wall beside the warehouse's corner, between two pallets.
+    attempts.push_back({"the yard's pillar", {{33.4f, 0, -12}, 180}, {33.4f, 0, -18}});
+    attempts.push_back({"the warehouse's corner by the pillar", {{30.5f, 0, -12}, 156}, {33.1f, 0, -17.9f}});
     for (const Home& home : homes)
         for (const float aside : {0.f, 7.f, -7.f})
             attempts.push_back({std::string(home.name), home.arrival(), home.gate.offset({aside, 0, 3}).position});

@@ -116,6 +116,20 @@ TEST_F(KeepsCharacterInShotTest, SlidesOnAlongAWallItAlreadyBrushes) {
     EXPECT_EQ(shot->cuts, 0);
 }
 
+// A character backed against a wall leaves the camera's own casts starting within reach of it, which then pass it:
+// the camera puts the lens 2 cm from the wall, and the framing keeps it off by what a lens may graze.
+TEST_F(KeepsCharacterInShotTest, KeepsTheLensOffAWallThatTheCameraPutsItAgainst) {
+    constexpr float face = -2.52f;
+    world().add("Back").add<BoxCollider>(Vec3(4, 3, 0.2f), Vec3(0, 1.5f, face - 0.1f));
+    float nearest = 1;
+    run(0.5f, [&] {
+        nearest = std::min(nearest, lens->position().z - face);
+        EXPECT_TRUE(canSeeHead());
+    });
+    EXPECT_GE(nearest, 0.05f);
+    EXPECT_LT(nearest, 0.08f) << "and no further than that";
+}
+
 TEST_F(KeepsCharacterInShotTest, PutsANewViewInPlaceAtOnce) {
     closeTheRight();
     shot->cut();

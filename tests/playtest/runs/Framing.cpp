@@ -406,7 +406,10 @@ void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach) {
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         if (!person->isEnabled() || person->tint.a <= fadedOut || (self && person->object().isAtOrBelow(*self)))
             continue;
-        const float apart = glm::distance(lens, headCentre(const_cast<Object&>(person->object())));
+        // Measured on the bones the skin is drawn on: a rider's lie beside it, in the rig on the bicycle.
+        const Object* skull = skullOf(*person);
+        const float apart = glm::distance(lens, skull ? skull->toWorld({0, 0.2f, 0.02f})
+                                                      : headCentre(const_cast<Object&>(person->object())));
         seen.nearestHead = std::min(seen.nearestHead, apart);
         seen.insideHead += apart < headRadius + reach;
         const Ref<Object>& thrown = bicycle().get<TarvoScripts::BicycleStatus>().instantiatedRagdoll;
