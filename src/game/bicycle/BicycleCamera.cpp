@@ -124,6 +124,9 @@ float undersideOver(Vec3 from, Vec3 backwards, float length, float aside, float 
     return underside;
 }
 
+/// Degrees below level, at most, that the lens looks down at the rider's head from as near as a wall lets it come.
+constexpr float steepestLook = 20;
+
 /// Less room than this behind the rider, and the camera looks for a way round to where there is more.
 constexpr float enoughRoom = 2;
 
@@ -203,10 +206,18 @@ void BicycleCamera::onLateFrame() {
                  undersideOver(subject, backwards, distance, clearance, low, high) - beneath);
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
-    const Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
-    if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
-        usedDistance = room;
-        zVelocity = 0;
+    Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
+    // Drawn in by a wall, the lens comes down behind the rider's shoulder rather than look down over their head; lower,
+    // it may find less room, and come nearer again.
+    for (int round = 0; round < 3; ++round) {
+        if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
+            usedDistance = room;
+            zVelocity = 0;
+        }
+        const float overShoulder = subject.y + lookAtHeight + usedDistance * std::tan(glm::radians(steepestLook));
+        if (wantedPosition.y <= overShoulder + 0.01f)
+            break;
+        wantedPosition.y = overShoulder;
     }
     object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
     // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
