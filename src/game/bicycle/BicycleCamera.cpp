@@ -207,17 +207,22 @@ void BicycleCamera::onLateFrame() {
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
     Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
-    // Drawn in by a wall, the lens comes down behind the rider's shoulder rather than look down over their head; lower,
-    // it may find less room, and come nearer again.
-    for (int round = 0; round < 3; ++round) {
+    const auto drawIn = [&] {
         if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
             usedDistance = room;
             zVelocity = 0;
         }
-        const float overShoulder = subject.y + lookAtHeight + usedDistance * std::tan(glm::radians(steepestLook));
-        if (wantedPosition.y <= overShoulder + 0.01f)
-            break;
-        wantedPosition.y = overShoulder;
+    };
+    drawIn();
+    // Drawn in by a wall, the lens comes down behind the rider's shoulder rather than look down over their head. Lower,
+    // it may find less room, and come nearer and lower again.
+    const auto overShoulder = [&] {
+        return subject.y + lookAtHeight + usedDistance * std::tan(glm::radians(steepestLook));
+    };
+    if (wantedPosition.y > overShoulder()) {
+        wantedPosition.y = overShoulder();
+        drawIn();
+        wantedPosition.y = std::min(wantedPosition.y, overShoulder());
     }
     object().setPosition(clearOfScenery(wantedPosition + backwards * usedDistance));
     // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
