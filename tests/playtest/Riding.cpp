@@ -52,9 +52,9 @@ Vec2 stickTowards(Vec3 point) {
     return {0, 1};
 }
 
-void backAway(Player& player, Vec3 goal) {
+void backAway(Player& player, Vec3 goal, float seconds = 1.6f) {
     player.pushStick({-glm::sign(bearingOf(goal)) * 0.75f, -0.65f});
-    player.wait(1.6f);
+    player.wait(seconds);
 }
 
 } // namespace
@@ -127,6 +127,9 @@ void follow(Player& player, const std::function<std::vector<Vec3>()>& line, cons
     const double deadline = player.secondsPlayed() + ride.limit;
     int sprintFinger = -1;
     float stuckFor = 0;
+    // Where it last backed away from, and how many times running it has been stuck there again.
+    Vec3 backedFrom{std::numeric_limits<float>::max()};
+    int stuckAgain = 0;
     for (float sinceLook = reactionTime; !arrived(); player.frame(), sinceLook += player.frameSeconds) {
         const Vec3 place = bicycle().position();
         if (player.secondsPlayed() > deadline)
@@ -144,7 +147,11 @@ void follow(Player& player, const std::function<std::vector<Vec3>()>& line, cons
             player.lift(std::exchange(sprintFinger, -1));
             getBackOn(player);
         } else if (stuckFor > 1) {
-            backAway(player, goal);
+            // Stuck over and over where it backed away from, a person backs further each time, out of the narrow place
+            // that holds it.
+            stuckAgain = glm::distance(level(place), level(backedFrom)) < 1 ? stuckAgain + 1 : 0;
+            backedFrom = place;
+            backAway(player, goal, 1.6f * float(std::clamp(stuckAgain, 1, 5)));
             stuckFor = 0;
         } else if (ride.sprint && sprintFinger < 0) {
             sprintFinger = player.hold("Stunts/Sprint");

@@ -54,6 +54,8 @@ void fountain(Site& site) {
     site.roundShadow({}, 3.2f);
     for (float yaw : {0.f, 30.f, 60.f})
         site.at({{}, yaw}, [&] { site.block({-1.7f, 0, -1.7f}, {1.7f, 1.6f, 1.7f}); });
+    // The upper bowl, the column over it and the jets from its top, so that no camera rides through the spray.
+    site.post({}, 1.3f, 3.15f);
 }
 
 void paths(Site& site) {

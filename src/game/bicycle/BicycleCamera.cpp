@@ -100,6 +100,9 @@ float undersideOver(Vec3 from, Vec3 backwards, float length, float aside, float 
     return underside;
 }
 
+/// Degrees below level, at most, that the lens looks down at the rider's head from as near as a wall lets it come.
+constexpr float steepestLook = 20;
+
 /// Less room than this behind the rider, and the camera looks for a way round to where there is more.
 constexpr float enoughRoom = 2;
 
@@ -206,10 +209,23 @@ void BicycleCamera::onLateFrame() {
                  undersideOver(subject, backwards, distance, clearance, low, high) - beneath);
     usedDistance = dampedApproachAngle(usedDistance, distance, zVelocity, 0.1f, frameTime());
 
-    const Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
-    if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
-        usedDistance = room;
-        zVelocity = 0;
+    Vec3 wantedPosition{subject.x, heightBelowCover(subject, currentHeight), subject.z};
+    const auto drawIn = [&] {
+        if (const float room = roomAlong({wantedPosition, backwards}, usedDistance); room < usedDistance) {
+            usedDistance = room;
+            zVelocity = 0;
+        }
+    };
+    drawIn();
+    // Drawn in by a wall, the lens comes down behind the rider's shoulder rather than look down over their head. Lower,
+    // it may find less room, and come nearer and lower again.
+    const auto overShoulder = [&] {
+        return subject.y + lookAtHeight + usedDistance * std::tan(glm::radians(steepestLook));
+    };
+    if (wantedPosition.y > overShoulder()) {
+        wantedPosition.y = overShoulder();
+        drawIn();
+        wantedPosition.y = std::min(wantedPosition.y, overShoulder());
     }
     // Where no room behind is left, such as beside a shop front ridden along, the lens moves out from it.
     object().setPosition(KeepsCharacterInShot::clearOfScenery(wantedPosition + backwards * usedDistance, nearReach));

@@ -298,6 +298,27 @@ TEST_F(Rider, CameraLooksRoundForRoomFromAWallCloseBehindAFewWaysAFrame) {
     EXPECT_GT(glm::length(Vec2(offset.x, offset.z)), 3) << "well back from the rider";
 }
 
+// A yard walled in close round the rider, with no heading that has room: wherever the lens is drawn in to, it comes
+// lower, to look past their head rather than down on it.
+TEST_F(Rider, CameraDrawnInByAWallBehindLooksPastTheRidersHeadRatherThanDownOnIt) {
+    ride({}, 1);
+    for (const float side : {-1.f, 1.f})
+        world().add("Wall", {{side * 1.8f, 3, 0}}).add<BoxCollider>(Vec3(1, 6, 40));
+    wallAt(2);
+    Object& back = world().add("Wall");
+    back.add<BoxCollider>(Vec3(40, 6, 1));
+    for (const float gap : {1.0f, 1.5f, 2.0f}) {
+        back.setPosition({0, 3, -gap - 0.5f});
+        ride({}, 0.5f);
+        const Vec3 toHead = boneOf(bicycle.rider, Bone::Head).toWorld({0, 0.2f, 0}) - bicycle.camera.position();
+        EXPECT_GT(cameraOffset().z, -gap) << gap;
+        EXPECT_LT(glm::degrees(std::atan2(-toHead.y, glm::length(level(toHead)))), 22) << gap;
+    }
+    back.setPosition({0, 3, -20});
+    ride({}, 2);
+    EXPECT_LT(glm::distance(cameraOffset(), {0, chase.height, -chase.distance}), 0.1f) << "back up with room again";
+}
+
 // Someone walking past the lens.
 TEST_F(Rider, CameraLeavesOutWhoeverComesToItsLensAndBringsThemBack) {
     ride({}, 1);
