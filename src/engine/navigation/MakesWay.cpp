@@ -450,7 +450,8 @@ void MakesWay::onLateFrame() {
     for (MakesWay* each : allRunning())
         each->absorbTurn();
     const MakesWay* ahead = nullptr;
-    const MakesWay* givesWayTo = whomToGiveWayTo(ahead);
+    goingOn = std::max(goingOn - frameTime(), 0.0f);
+    const MakesWay* givesWayTo = goingOn > 0 ? nullptr : whomToGiveWayTo(ahead);
     leader = ahead;
     const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
     givingWay = givesWayTo != nullptr;
@@ -464,18 +465,28 @@ void MakesWay::onLateFrame() {
         holdBack(step);
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
-    if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
+    if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f) {
+        barred = 0;
         return;
+    }
     const float brisk = clamp01(briskness * frameTime());
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
-    // still, it goes round whatever is between it and its place.
+    // still, on its spot or held at a standstill on its way, it goes round whatever is between it and its place.
     const Vec3 wanted = gap * brisk;
-    const Vec3 shift = isOnItsWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    const bool isHeldStill = !givingWay && agent->allowedShare < 0.01f;
+    const Vec3 shift = isOnItsWay && !isHeldStill ? wanted * clearShift(wanted) : roundWhatBars(wanted);
     const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
     const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
+    // Barred from its place aside, by the one it gives way to or by anyone else, it only holds them up by standing
+    // there: once it has waited as long as it would for anything, it walks on for a while instead, round them.
+    barred = givingWay && clear < 0.1f && isHeldUp() ? barred + frameTime() : 0;
+    if (barred > patience) {
+        barred = 0;
+        goingOn = edging = edgingTime;
+    }
     offset += shift;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));

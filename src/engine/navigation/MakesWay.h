@@ -26,9 +26,11 @@ public:
 /// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
 /// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
 /// the other, and so does anyone in the way of that step, and it waits out the player for as long as they stand there.
+/// One that something bars from standing aside walks on after all, once it has waited as long as it would for a thing.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
-/// Standing at its spot, the figure comes back to its place round whatever stands between.
+/// Standing at its spot, or held at a standstill on its way, the figure comes back to its place round whatever stands
+/// between.
 class MakesWay final : public Listed<MakesWay> {
 public:
     MakesWay(Agent& agent, Object& figure);
@@ -104,6 +106,8 @@ private:
     float jammed = 0;       ///< Seconds held up, waiting and edging, since it last walked freely.
     float freeFor = 0;      ///< Seconds it has walked on unhindered.
     bool givingWay = false; ///< Standing aside for somebody.
+    float barred = 0;       ///< Seconds giving way without coming any nearer its place aside.
+    float goingOn = 0;      ///< Seconds left of walking on, giving way to nobody, having been barred long enough.
     bool isJammed() const;
 };
 
