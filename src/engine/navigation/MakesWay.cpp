@@ -162,6 +162,7 @@ Vec3 MakesWay::chooseStep() const {
     const float wayLeft = agent->remainingDistance();
     const bool isOnItsWay = agent->speed > 0.1f && wayLeft > 0;
     float left = 0, right = 0; // The steps that would pass everything ahead, to the left and to the right.
+    bool inLineIsClear = true; // Whether its own line passes everything ahead, each on one hand or the other.
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
         const Vec3 away = other->object().position() - here;
@@ -178,9 +179,12 @@ Vec3 MakesWay::chooseStep() const {
             const float urgency = 1 - glm::smoothstep(room, notice, std::abs(place.z));
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
             left = std::min(left, urgency * std::min(place.x - room, 0.0f));
+            inLineIsClear = inLineIsClear && std::abs(place.x) >= room;
         }
     }
-    if (left == 0 && right == 0)
+    // Between two, one on either hand, it goes on in line rather than round both on one side, as into a gap in a
+    // queue.
+    if ((left == 0 && right == 0) || (left != 0 && right != 0 && inLineIsClear))
         return shortOfWalls(nudge);
     const float wanted = stepToPass(left, right, offset.x);
     const Vec3 step = shortOfWalls(nudge + worldRight * wanted);

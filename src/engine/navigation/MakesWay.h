@@ -21,11 +21,12 @@ public:
     bool isSteppedOver = false;
 };
 
-/// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
-/// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
-/// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
-/// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
-/// the other, and so does anyone in the way of that step, and it waits out the player for as long as they stand there.
+/// Steps an agent's figure aside for whatever is in its way, on one hand of all of it, or keeps it in line between two
+/// who stand one on either hand of its way. The agent keeps to its path, but where a wall leaves too little room to
+/// pass, it slows and waits until the way is clear. A thing that stands still for longer than it will wait, such as a
+/// box left on the floor, it edges past after all, so that it never jams. It never walks through somebody: of walkers
+/// who bar each other's way, the one that set out later stops and stands aside off the line of the other, and so does
+/// anyone in the way of that step, and it waits out the player for as long as they stand there.
 /// One that something bars from standing aside walks on after all, once it has waited as long as it would for a thing.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.

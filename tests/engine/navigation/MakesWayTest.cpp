@@ -429,7 +429,7 @@ TEST(MakesWay, TheNextInTheQueueComesToTheTillAsTheOneServedLeavesWhateverStands
     };
     for (const auto& [what, at, kind] :
          {Case{"nothing", {}, Case::Nothing}, Case{"something standing", {3.1f, 0, 2.4f}, Case::Thing},
-          Case{"the player", {3.7f, 0, 3}, Case::Player},
+          Case{"the player", {3.7f, 0, 3.2f}, Case::Player},
           Case{"a shopper on their spot", {3.7f, 0, 3.6f}, Case::Shopper}}) {
         SCOPED_TRACE(what);
         Engine engine;
@@ -464,6 +464,33 @@ TEST(MakesWay, TheNextInTheQueueComesToTheTillAsTheOneServedLeavesWhateverStands
         EXPECT_LT(glm::distance(level(people[2]->position()), lanes[1]), 0.05f) << "the one behind moved up";
         EXPECT_LT(glm::distance(level(people[1]->position()), door), 0.05f) << "the one served went";
         EXPECT_GT(nearest, 0.46f) << "through nobody";
+    }
+}
+
+TEST(MakesWay, OneComingToAGapInTheQueueGoesInLineBetweenThoseOnEitherHand) {
+    // Those before and behind the gap stand on their spots, one on either hand of the way into it: stepping aside to
+    // pass both on one side would take the figure into one of them.
+    const Vec3 lanes[] = {{5.2f, 0, 2.9f}, {5.5f, 0, 1.95f}, {4.9f, 0, 1.15f}, {3.9f, 0, 1.1f}};
+    for (const Vec3& from : {Vec3{3, 0, 3.5f}, Vec3{3.75f, 0, 2.7f}, Vec3{4, 0, 3.5f}}) {
+        SCOPED_TRACE(from.x);
+        Engine engine;
+        world().add("Counter", {{4.45f, 0.45f, 4.5f}}).add<BoxCollider>(Vec3(4.1f, 0.9f, 0.8f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-2, 0}, {6.2f, 3.8f}}}});
+        const Vec3 gap = lanes[2];
+        const Object& coming = addWalker(from, gap);
+        std::vector<const Object*> standing;
+        for (const Vec3& lane : {lanes[0], lanes[1], lanes[3]})
+            standing.push_back(&addWalker(lane, lane));
+
+        float nearest = 8;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (const Object* other : standing)
+                nearest = std::min(nearest, glm::distance(level(coming.position()), level(other->position())));
+        }
+        EXPECT_LT(glm::distance(level(coming.parent()->position()), gap), 0.05f);
+        EXPECT_LT(glm::distance(level(coming.position()), gap), 0.05f);
+        EXPECT_GT(nearest, 0.46f);
     }
 }
 
