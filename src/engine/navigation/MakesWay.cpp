@@ -556,7 +556,10 @@ void MakesWay::onLateFrame() {
     // comes round behind whoever bars the way over to the other, rather than waiting for them to move, who may be
     // waiting for it.
     const Vec3 wanted = gap * brisk;
-    const bool isHeldStill = !givingWay && agent->allowedShare < 0.01f;
+    // Held still by the player, though, it waits them out where it stands rather than going round them: they may
+    // move at any moment, and come after it.
+    const InTheWay* holder = waitingFor ? waitingFor->find<InTheWay>() : nullptr;
+    const bool isHeldStill = !givingWay && agent->allowedShare < 0.01f && !(holder && holder->isWaitedOut);
     const Vec3 shift = isOnItsWay && !givingWay && !isHeldStill ? wanted * clearShift(wanted) : roundWhatBars(wanted);
     const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;

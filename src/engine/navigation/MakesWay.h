@@ -34,8 +34,8 @@ public:
 /// once it has waited as long as it would for a thing.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
-/// Standing at its spot, or held at a standstill on its way, the figure comes back to its place round whatever stands
-/// between.
+/// Standing at its spot, or held at a standstill on its way by anyone but the player, the figure comes back to its
+/// place round whatever stands between.
 class MakesWay final : public Listed<MakesWay> {
 public:
     MakesWay(Agent& agent, Object& figure);
