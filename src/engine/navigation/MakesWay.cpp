@@ -204,6 +204,7 @@ Vec3 MakesWay::chooseStep() const {
     const bool isOnItsWay = agent->speed > 0.1f && wayLeft > 0;
     float left = 0, right = 0;  // The steps that would pass everything ahead, to the left and to the right.
     bool meetsSomebody = false; // Somebody coming the other way is in its way.
+    bool inLineIsClear = true;  // Whether its own line passes everything ahead, each on one hand or the other.
     const Vec3 facing = level(object().forward());
     Vec3 nudge{};
     for (const InTheWay* other : InTheWay::allRunning()) {
@@ -222,9 +223,12 @@ Vec3 MakesWay::chooseStep() const {
             right = std::max(right, urgency * std::max(place.x + room, 0.0f));
             left = std::min(left, urgency * std::min(place.x - room, 0.0f));
             meetsSomebody = meetsSomebody || (std::abs(place.x) < room && isComingTowards(*other, facing));
+            inLineIsClear = inLineIsClear && std::abs(place.x) >= room;
         }
     }
-    if (left == 0 && right == 0)
+    // Between two, one on either hand, it goes on in line rather than round both on one side, as into a gap in a
+    // queue.
+    if ((left == 0 && right == 0) || (left != 0 && right != 0 && inLineIsClear))
         return shortOfWalls(nudge);
     // Two who meet both keep to their right, as people do. Each taking the shorter step, they may step to the same
     // side, one to its left and the other to its right, and bar each other's way again, hemmed in by what is about.
@@ -235,7 +239,12 @@ Vec3 MakesWay::chooseStep() const {
     // A wall leaves too little room on this hand, perhaps because someone coming the other way stepped to it too.
     const float otherWanted = glm::clamp(wanted > 0 ? left : right, -widestStep, widestStep);
     const Vec3 otherStep = shortOfWalls(nudge + worldRight * otherWanted);
-    return otherWanted != 0 && std::abs(otherStep.x) > std::abs(otherWanted) - cutShort ? otherStep : step;
+    // Nor is the other hand a way past one who stands beside the end of its way, round whose far side that would
+    // bring it there.
+    return otherWanted != 0 && std::abs(otherStep.x) > std::abs(otherWanted) - cutShort &&
+                   !endsBesideSomebody(otherStep)
+               ? otherStep
+               : step;
 }
 
 Vec3 MakesWay::shortOfWalls(Vec3 wanted) const {
@@ -352,6 +361,18 @@ float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
         most = std::max(most, along + std::sqrt(along * along - glm::dot(fromOther, fromOther) + room * room));
     }
     return most;
+}
+
+bool MakesWay::endsBesideSomebody(Vec3 step) const {
+    const auto goal = agent->destination();
+    if (!goal || agent->remainingDistance() <= 0 || agent->remainingDistance() > notice)
+        return false;
+    const Vec3 end = level(*goal) + object().rotation() * level(step);
+    for (const InTheWay* other : InTheWay::allRunning())
+        if (&other->object() != figure.get() && isSomebody(*other) && !isWalkingOn(*other) &&
+            glm::distance(end, level(other->object().position())) < passingRoom(*other))
+            return true;
+    return false;
 }
 
 Vec3 MakesWay::toOwnSpace(Vec3 point) const {
@@ -539,7 +560,8 @@ void MakesWay::onLateFrame() {
     for (MakesWay* each : allRunning())
         each->absorbTurn();
     const MakesWay* ahead = nullptr;
-    const MakesWay* givesWayTo = whomToGiveWayTo(ahead);
+    goingOn = std::max(goingOn - frameTime(), 0.0f);
+    const MakesWay* givesWayTo = goingOn > 0 ? nullptr : whomToGiveWayTo(ahead);
     leader = ahead;
     const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
     givingWay = givesWayTo != nullptr;
@@ -557,20 +579,35 @@ void MakesWay::onLateFrame() {
     }
     agent->allowedShare = std::min(agent->allowedShare, shareClearOfSomebody());
     const Vec3 gap = step - offset;
-    if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f)
+    if (glm::length(gap) < 0.002f && std::abs(veer) < 0.1f) {
+        barred = 0;
         return;
+    }
     const float brisk = clamp01(briskness * frameTime());
     const bool isOnItsWay = agent->speed > 0.1f && agent->remainingDistance() > 0;
     // Not through whoever is level with it, as a step that goes over to the other hand would be. Where it stands
-    // still, or stands aside for somebody, it goes round whatever is between it and where it means to stand: in a
-    // crowd too tight to make room on its own hand of their line, it comes round behind whoever bars the way over
-    // to the other, rather than waiting for them to move, who may be waiting for it.
+    // still, on its spot or held at a standstill on its way, or stands aside for somebody, it goes round whatever is
+    // between it and where it means to stand: in a crowd too tight to make room on its own hand of their line, it
+    // comes round behind whoever bars the way over to the other, rather than waiting for them to move, who may be
+    // waiting for it.
     const Vec3 wanted = gap * brisk;
-    const Vec3 shift = isOnItsWay && !givingWay ? wanted * clearShift(wanted) : roundWhatBars(wanted);
+    // Held still by the player, though, it waits them out where it stands rather than going round them: they may
+    // move at any moment, and come after it.
+    const InTheWay* holder = waitingFor ? waitingFor->find<InTheWay>() : nullptr;
+    const bool isHeldStill = !givingWay && agent->allowedShare < 0.01f && !(holder && holder->isWaitedOut);
+    const Vec3 shift = isOnItsWay && !givingWay && !isHeldStill ? wanted * clearShift(wanted) : roundWhatBars(wanted);
     const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
     const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
+    // Barred from its place aside, by the one it gives way to or by anyone else, it only holds them up by standing
+    // there: once it has waited as long as it would for anything, it walks on for a while instead, round them.
+    const float nearer = glm::length(wanted) > 1e-6f ? glm::dot(shift, wanted) / glm::dot(wanted, wanted) : 1;
+    barred = givingWay && nearer < 0.1f && isHeldUp() ? barred + frameTime() : 0;
+    if (barred > patience) {
+        barred = 0;
+        goingOn = edging = edgingTime;
+    }
     offset += shift;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));

@@ -24,18 +24,21 @@ public:
     bool isReachedFor = false;
 };
 
-/// Steps an agent's figure aside for whatever is in its way. The agent keeps to its path, but where a wall leaves
-/// too little room to pass, it slows and waits until the way is clear. A thing that stands still for longer than it
-/// will wait, such as a box left on the floor, it edges past after all, so that it never jams. It never walks through
-/// somebody: of walkers who bar each other's way, the one that set out later stops and stands aside off the line of
-/// the other, and so does anyone in the way of that step, or backs off the way the other comes where there is no room
-/// aside, and it waits out the player for as long as they stand there.
+/// Steps an agent's figure aside for whatever is in its way, on one hand of all of it, or keeps it in line between two
+/// who stand one on either hand of its way. The agent keeps to its path, but where a wall leaves too little room to
+/// pass, it slows and waits until the way is clear. A thing that stands still for longer than it will wait, such as a
+/// box left on the floor, it edges past after all, so that it never jams. It never walks through somebody: of walkers
+/// who bar each other's way, the one that set out later stops and stands aside off the line of the other, and so does
+/// anyone in the way of that step, or backs off the way the other comes where there is no room aside, and it waits
+/// out the player for as long as they stand there. One that something bars from standing aside walks on after all,
+/// once it has waited as long as it would for a thing.
 /// The first, having long waited for one who stands aside for it but is hemmed in, lets them go first after all,
 /// but nobody who set out after them; held up as long again, it may let another go first too.
 /// Two who meet both keep to their right.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
-/// Standing at its spot, the figure comes back to its place round whatever stands between.
+/// Standing at its spot, or held at a standstill on its way by anyone but the player, the figure comes back to its
+/// place round whatever stands between.
 class MakesWay final : public Listed<MakesWay> {
 public:
     MakesWay(Agent& agent, Object& figure);
@@ -73,6 +76,9 @@ private:
     /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
     /// that of the end; 0 when it stands further off.
     float shortOfTheEnd(const InTheWay& other, float room) const;
+    /// Whether the figure, stepped aside by `step` in the agent's space, would come to the end of its way within
+    /// passing room of somebody who stands there.
+    bool endsBesideSomebody(Vec3 step) const;
     Vec3 toOwnSpace(Vec3 point) const;
     void holdBack(Vec3 step);
 
@@ -124,6 +130,8 @@ private:
     /// Its place in who goes first: the order in which it set out, or just after whom it has let go first.
     std::uint64_t precedence() const;
     void yieldToWhoCannotGiveWay(Vec3 step);
+    float barred = 0;  ///< Seconds giving way without coming any nearer its place aside.
+    float goingOn = 0; ///< Seconds left of walking on, giving way to nobody, having been barred long enough.
     bool isJammed() const;
 };
 

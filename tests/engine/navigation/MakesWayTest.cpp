@@ -607,5 +607,81 @@ TEST(MakesWay, OneWhoCannotGetOutOfTheWayOfAnEarlierWalkerIsLetByInTheEndWhereTh
     EXPECT_LT(glm::distance(level(later.position()), west), 0.05f);
 }
 
+TEST(MakesWay, TheNextInTheQueueComesToTheTillAsTheOneServedLeavesWhateverStandsBy) {
+    // The one served turns from the counter and walks off towards the door as the queue moves up behind them, on the
+    // same line, with somebody or something standing by: those who step aside meet, and one giving way may find no
+    // room to stand aside between the counter and the other.
+    struct Case {
+        const char* what;
+        Vec3 at;
+        enum { Nothing, Thing, Player, Shopper } kind;
+    };
+    for (const auto& [what, at, kind] :
+         {Case{"nothing", {}, Case::Nothing}, Case{"something standing", {3.1f, 0, 2.4f}, Case::Thing},
+          Case{"the player", {3.7f, 0, 3.2f}, Case::Player},
+          Case{"a shopper on their spot", {3.7f, 0, 3.6f}, Case::Shopper}}) {
+        SCOPED_TRACE(what);
+        Engine engine;
+        world().add("Counter", {{4.45f, 0.45f, 4.5f}}).add<BoxCollider>(Vec3(4.1f, 0.9f, 0.8f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-2, 0}, {6.2f, 3.8f}}}});
+        const Vec3 lanes[] = {{4.4f, 0, 3.74f}, {5.2f, 0, 2.9f}, {5.5f, 0, 1.95f}}, door{1, 0, 1.2f};
+        const auto walker = [](Vec3 from, float yaw, Vec3 to, float speed) -> const Object& {
+            const Object& figure = addWalker(from, to);
+            figure.parent()->setRotation(euler(0, yaw, 0));
+            figure.parent()->get<Agent>().speed = speed;
+            return figure;
+        };
+        std::vector<const Object*> people{&walker(lanes[1], 325, lanes[0], 1.8f), &walker(lanes[0], 0, door, 2),
+                                          &walker(lanes[2], 340, lanes[1], 1.8f)};
+        const Object& next = *people[0];
+        if (kind == Case::Shopper)
+            people.push_back(&addWalker(at, at));
+        else if (kind != Case::Nothing)
+            world().add("Standing", {at}).add<InTheWay>(kind == Case::Player ? 0.36f : 0.32f).isWaitedOut =
+                kind == Case::Player;
+
+        float nearest = 8;
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (std::size_t i = 0; i < people.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    nearest =
+                        std::min(nearest, glm::distance(level(people[i]->position()), level(people[j]->position())));
+        }
+        EXPECT_LT(glm::distance(level(next.parent()->position()), lanes[0]), 0.05f) << "the next came to the till";
+        EXPECT_LT(glm::distance(level(next.position()), lanes[0]), 0.05f) << "and stands there";
+        EXPECT_LT(glm::distance(level(people[2]->position()), lanes[1]), 0.05f) << "the one behind moved up";
+        EXPECT_LT(glm::distance(level(people[1]->position()), door), 0.05f) << "the one served went";
+        EXPECT_GT(nearest, 0.46f) << "through nobody";
+    }
+}
+
+TEST(MakesWay, OneComingToAGapInTheQueueGoesInLineBetweenThoseOnEitherHand) {
+    // Those before and behind the gap stand on their spots, one on either hand of the way into it: stepping aside to
+    // pass both on one side would take the figure into one of them.
+    const Vec3 lanes[] = {{5.2f, 0, 2.9f}, {5.5f, 0, 1.95f}, {4.9f, 0, 1.15f}, {3.9f, 0, 1.1f}};
+    for (const Vec3& from : {Vec3{3, 0, 3.5f}, Vec3{3.75f, 0, 2.7f}, Vec3{4, 0, 3.5f}}) {
+        SCOPED_TRACE(from.x);
+        Engine engine;
+        world().add("Counter", {{4.45f, 0.45f, 4.5f}}).add<BoxCollider>(Vec3(4.1f, 0.9f, 0.8f));
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-2, 0}, {6.2f, 3.8f}}}});
+        const Vec3 gap = lanes[2];
+        const Object& coming = addWalker(from, gap);
+        std::vector<const Object*> standing;
+        for (const Vec3& lane : {lanes[0], lanes[1], lanes[3]})
+            standing.push_back(&addWalker(lane, lane));
+
+        float nearest = 8;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            for (const Object* other : standing)
+                nearest = std::min(nearest, glm::distance(level(coming.position()), level(other->position())));
+        }
+        EXPECT_LT(glm::distance(level(coming.parent()->position()), gap), 0.05f);
+        EXPECT_LT(glm::distance(level(coming.position()), gap), 0.05f);
+        EXPECT_GT(nearest, 0.46f);
+    }
+}
+
 } // namespace
 } // namespace pantry
