@@ -1,4 +1,5 @@
 #include "content/scenes/TownPlan.h"
+#include "engine/core/GameClock.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/PaymentHandler.h"
 #include "game/customers/Customer.h"
@@ -45,8 +46,8 @@ constexpr townPlan::Area beforeTheShop{{townPlan::doorwayWest - 7, -4.5f}, {town
 /// Those who stand aside for each other, or for a parcel, for a moment: more is a pile.
 constexpr int mostWaitingOutside = 3;
 
-/// Those on the pavement before the shop who have not walked half a metre in the last few seconds, and how far the
-/// passers-by there come inside each other.
+/// Those on the pavement before the shop who have not walked half a metre in the last few seconds of the game's own
+/// time, which stands still under an advert, and how far the passers-by there come inside each other.
 class Pavement {
 public:
     int waiting = 0, most = 0;
@@ -122,7 +123,7 @@ private:
     void keepWatch() {
         if (!DliveryController::Instance || !PaymentHandler::instance)
             return;
-        pavement.watch(player.secondsPlayed());
+        pavement.watch(gameClock().now);
         player.expect(pavement.waiting <= mostWaitingOutside, "no pile of shoppers waits before the shop");
         if (pavement.overlaps.fault)
             player.fail(*pavement.overlaps.fault);
@@ -221,8 +222,15 @@ private:
         rideHome(player);
         player.shot("back");
         player.note("most_waiting_while_away", pavement.most);
-        const int came = *GameEvents::ItemPick;
-        player.waitUntil("a shopper to come in again", [&] { return *GameEvents::ItemPick > came; }, 60);
+        // The queue that waited is served first: while it is full the gate stays shut.
+        enterStation(player, counterStation());
+        while (isAnyoneQueueing())
+            serveShopper(player);
+        if (unitsInStock() > 0) {
+            const int came = *GameEvents::ItemPick;
+            player.waitUntil("a shopper to come in again", [&] { return *GameEvents::ItemPick > came; }, 60);
+        }
+        leaveStation(player);
     }
 
     void declineACall() {
