@@ -1,6 +1,8 @@
 #include "content/scenes/TownPlan.h"
+#include "engine/core/GameClock.h"
 #include "engine/ui/Button.h"
 #include "game/checkout/PaymentHandler.h"
+#include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DeliverOrder.h"
 #include "game/delivery/DliveryController.h"
@@ -13,6 +15,7 @@
 #include "game/state/GameReferance.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
@@ -38,6 +41,49 @@ bool isPaying() {
     return payment.Card_Panel->isActive() || payment.Cash_Panel->isActive();
 }
 
+/// The pavement before the shop front, from one neighbour's door to the other's.
+constexpr townPlan::Area beforeTheShop{{townPlan::doorwayWest - 7, -4.5f}, {townPlan::doorwayEast + 7, 0.2f}};
+/// Those who stand aside for each other, or for a parcel, for a moment: more is a pile.
+constexpr int mostWaitingOutside = 3;
+
+/// Those on the pavement before the shop who have not walked half a metre in the last few seconds of the game's own
+/// time, which stands still under an advert, and how far the passers-by there come inside each other.
+class Pavement {
+public:
+    int waiting = 0, most = 0;
+    Overlaps overlaps;
+
+    void watch(double now) {
+        waiting = 0;
+        std::vector<Vec3> outside;
+        std::map<const Customer*, Trail> seen;
+        for (const Customer* shopper : world().findAll<Customer>()) {
+            const Vec3 at = level(shopper->object().child("Figure").position());
+            Trail trail = trails.contains(shopper) ? trails[shopper] : Trail{at, now};
+            if (glm::distance(at, trail.from) > 0.5f)
+                trail = {at, now};
+            if (beforeTheShop.contains(at) && now - trail.since > 4)
+                ++waiting;
+            if (!townPlan::shopFloor.contains(at))
+                outside.push_back(at);
+            seen[shopper] = trail;
+        }
+        for (std::size_t i = 0; i < outside.size(); ++i)
+            for (std::size_t j = i + 1; j < outside.size(); ++j)
+                overlaps.record("two passers-by", 2 * bodyRadius - glm::distance(outside[i], outside[j]),
+                                fmt::format("at ({:.2f}, {:.2f})", outside[i].x, outside[i].z));
+        trails = std::move(seen);
+        most = std::max(most, waiting);
+    }
+
+private:
+    struct Trail {
+        Vec3 from;
+        double since;
+    };
+    std::map<const Customer*, Trail> trails;
+};
+
 /// How many frames in a row each has held; a few of them are allowed their frame to catch up.
 struct Watch {
     int overPayment = 0, onBareShelves = 0, withoutCancel = 0;
@@ -51,6 +97,7 @@ public:
     void play() {
         player.afterFrame = [this] { keepWatch(); };
         openAtLevelTen();
+        stayOut();
         declineACall();
         takeACallMidPayment();
         letAnOrderRunOut();
@@ -66,6 +113,8 @@ public:
         player.note("calls", calls);
         player.note("houses", double(served.size()));
         player.note("earned", earned);
+        player.note("most_waiting_outside", pavement.most);
+        player.note("passers_by_overlap", pavement.overlaps.worst["two passers-by"]);
     }
 
 private:
@@ -74,6 +123,10 @@ private:
     void keepWatch() {
         if (!DliveryController::Instance || !PaymentHandler::instance)
             return;
+        pavement.watch(gameClock().now);
+        player.expect(pavement.waiting <= mostWaitingOutside, "no pile of shoppers waits before the shop");
+        if (pavement.overlaps.fault)
+            player.fail(*pavement.overlaps.fault);
         const auto holds = [this](bool now, int& frames, const char* fault) {
             frames = now ? frames + 1 : 0;
             player.expect(frames < 4, fault);
@@ -149,6 +202,35 @@ private:
                 restock(player, kind);
         }
         setShopOpen(player, true);
+    }
+
+    /// A slow rider, who looks about the town after the hand-over before riding back, with a parcel left lying on
+    /// the pavement: back at the shop there is no crowd before it, nobody stands inside anybody out there, and
+    /// shoppers come in again.
+    void stayOut() {
+        player.step("stay out on a delivery");
+        orderBoxes(player, Flour, 1);
+        awaitDeliveries(player, true);
+        takeOrder();
+        setOut(player);
+        rideToHouse(player);
+        collectReceipt(player);
+        const float usualFrame = std::exchange(player.frameSeconds, 1.0f / 20);
+        player.wait(240);
+        player.frameSeconds = usualFrame;
+        player.shot("away");
+        rideHome(player);
+        player.shot("back");
+        player.note("most_waiting_while_away", pavement.most);
+        // The queue that waited is served first: while it is full the gate stays shut.
+        enterStation(player, counterStation());
+        while (isAnyoneQueueing())
+            serveShopper(player);
+        if (unitsInStock() > 0) {
+            const int came = *GameEvents::ItemPick;
+            player.waitUntil("a shopper to come in again", [&] { return *GameEvents::ItemPick > came; }, 60);
+        }
+        leaveStation(player);
     }
 
     void declineACall() {
@@ -355,6 +437,7 @@ private:
 
     Player& player;
     Watch watch;
+    Pavement pavement;
     std::function<void()> onRing; ///< How the next call is to be answered; if not at all, it is declined.
     std::set<std::string> served;
     int calls = 0;
