@@ -26,6 +26,30 @@ Object& addWalker(Vec3 from, Vec3 to) {
     return figure;
 }
 
+/// One of a crowd, and where it is going.
+struct Walker {
+    const Object* figure;
+    Vec3 goal;
+};
+
+/// Plays on for that long, and tells how near any two of the walkers came.
+float nearestWhilePlaying(const std::vector<Walker>& walkers, float seconds) {
+    float nearest = 8;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        world().runFrame(1.0f / 60);
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                nearest = std::min(
+                    nearest, glm::distance(level(walkers[i].figure->position()), level(walkers[j].figure->position())));
+    }
+    return nearest;
+}
+
+void expectEachWhereItWasGoing(const std::vector<Walker>& walkers) {
+    for (const Walker& walker : walkers)
+        EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+}
+
 TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     Engine engine;
     navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
@@ -61,10 +85,6 @@ TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThr
         navigation().setArea(Travel::OnFoot, {.patches = {{{-10, -width / 2}, {10, width / 2}}}});
         for (const Vec3& at : parcels)
             world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
-        struct Walker {
-            const Object* figure;
-            Vec3 goal;
-        };
         std::vector<Walker> walkers;
         for (int i = 0; i < 3; ++i) {
             const float behind = 0.9f * float(i), side = i % 2 ? 0.15f : -0.1f;
@@ -73,18 +93,10 @@ TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThr
             walkers.push_back({&addWalker({3 + behind, 0, -side}, west), west});
         }
 
-        float nearest = 8;
-        for (int frame = 0; frame < 40 * 60; ++frame) {
-            world().runFrame(1.0f / 60);
-            for (std::size_t i = 0; i < walkers.size(); ++i)
-                for (std::size_t j = i + 1; j < walkers.size(); ++j)
-                    nearest = std::min(nearest, glm::distance(level(walkers[i].figure->position()),
-                                                              level(walkers[j].figure->position())));
-        }
+        const float nearest = nearestWhilePlaying(walkers, 40);
         // Sleeves may touch, but no more.
         EXPECT_GT(nearest, 0.46f);
-        for (const Walker& walker : walkers)
-            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+        expectEachWhereItWasGoing(walkers);
     }
 }
 
@@ -420,10 +432,6 @@ TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThrough
     navigation().setArea(Travel::OnFoot, {.patches = {{{-18, -width / 2}, {18, width / 2}}}});
     for (const Vec3& at : {Vec3{-1, 0, -0.1f}, Vec3{-0.4f, 0, -0.2f}, Vec3{0.4f, 0, 0.05f}})
         world().add("Parcel", {at}).add<InTheWay>(0.32f).isSteppedOver = true;
-    struct Walker {
-        const Object* figure;
-        Vec3 goal;
-    };
     std::vector<Walker> walkers;
     for (int i = 0; i < 5; ++i) {
         const float behind = 0.9f * float(i), side = float(i % 3 - 1) * 0.2f;
@@ -433,17 +441,9 @@ TEST(MakesWay, AThickCrowdOnAFootwayStrewnWithParcelsGetsByWithoutWalkingThrough
             walkers.push_back({&addWalker({3 + behind, 0, -side}, west), west});
     }
 
-    float nearest = 8;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        world().runFrame(1.0f / 60);
-        for (std::size_t i = 0; i < walkers.size(); ++i)
-            for (std::size_t j = i + 1; j < walkers.size(); ++j)
-                nearest = std::min(
-                    nearest, glm::distance(level(walkers[i].figure->position()), level(walkers[j].figure->position())));
-    }
+    const float nearest = nearestWhilePlaying(walkers, 60);
     EXPECT_GT(nearest, 0.46f);
-    for (const Walker& walker : walkers)
-        EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+    expectEachWhereItWasGoing(walkers);
 }
 
 TEST(MakesWay, ACrowdTooTightToMakeRoomUnwindsWithoutWalkingThroughAnybody) {
@@ -514,10 +514,6 @@ TEST(MakesWay, ThoseWhoMeetInAPassageTooNarrowForTwoGetByAsTheLaterBacksOutOfIt)
             world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(16, 2, 0.6f));
         navigation().setArea(Travel::OnFoot,
                              {.patches = {{{-8, -0.6f}, {8, 0.6f}}, {{-16, -3}, {-8, 3}}, {{8, -3}, {16, 3}}}});
-        struct Walker {
-            const Object* figure;
-            Vec3 goal;
-        };
         std::vector<Walker> walkers;
         for (int i = 0; i < each; ++i) {
             const Vec3 east{14 - float(i), 0, 0}, west{-14 + float(i), 0, 0.05f};
@@ -525,17 +521,9 @@ TEST(MakesWay, ThoseWhoMeetInAPassageTooNarrowForTwoGetByAsTheLaterBacksOutOfIt)
             walkers.push_back({&addWalker({3 + 0.9f * float(i), 0, 0.05f}, west), west});
         }
 
-        float nearest = 8;
-        for (int frame = 0; frame < 150 * 60; ++frame) {
-            world().runFrame(1.0f / 60);
-            for (std::size_t i = 0; i < walkers.size(); ++i)
-                for (std::size_t j = i + 1; j < walkers.size(); ++j)
-                    nearest = std::min(nearest, glm::distance(level(walkers[i].figure->position()),
-                                                              level(walkers[j].figure->position())));
-        }
+        const float nearest = nearestWhilePlaying(walkers, 150);
         EXPECT_GT(nearest, 0.46f);
-        for (const Walker& walker : walkers)
-            EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
+        expectEachWhereItWasGoing(walkers);
     }
 }
 
