@@ -25,6 +25,12 @@ struct BoxTest : ShopTest {
         player.wait(1);
         return box;
     }
+    /// Stands 1.3 m before a box lying at `lying`, looking at it.
+    void standBefore(Vec3 lying) {
+        walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
+        turnView(player, yawOf(level(lying - walker().position())), 10);
+        player.wait(0.3f);
+    }
 };
 
 TEST_F(BoxTest, EveryProductIsCountedUnderOneNameAndABoxLowersTheCountOnce) {
@@ -109,9 +115,7 @@ TEST_F(BoxTest, ALooseBoxIsOfferedToSomeoneWhoStandsAtItWhicheverWayTheyLook) {
 TEST_F(BoxTest, ABoxIsNotLiftedThroughSomebodyWhoStandsBetweenItAndTheHands) {
     const Vec3 lying{-2, 0, 3};
     BoxHandler& box = flourBoxLyingAt(lying);
-    walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
-    turnView(player, yawOf(level(lying - walker().position())), 10);
-    player.wait(0.3f);
+    standBefore(lying);
     ASSERT_TRUE(hud().btn_Pick->isShown()) << "it is offered";
 
     // A walker who has stopped between the two, as one does who waits for the player to get out of the way.
@@ -168,9 +172,7 @@ TEST_F(BoxTest, ABoxBeyondTheShopWindowIsNeitherOfferedNorTakenFromInside) {
 TEST_F(BoxTest, WalkersStepOverABoxReachedForAndOneSwayingBesideItsWayKeepsItsOfferAwayUntilClearlyOut) {
     const Vec3 lying{-2, 0, 3};
     BoxHandler& box = flourBoxLyingAt(lying);
-    walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
-    turnView(player, yawOf(level(lying - walker().position())), 10);
-    player.wait(0.3f);
+    standBefore(lying);
     ASSERT_TRUE(hud().btn_Pick->isShown()) << "it is offered";
 
     // Beside the middle of the way from the box to the hands, this far off it.
