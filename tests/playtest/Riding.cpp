@@ -130,6 +130,10 @@ void follow(Player& player, const std::function<std::vector<Vec3>()>& line, cons
     // Where it last backed away from, and how many times running it has been stuck there again.
     Vec3 backedFrom{std::numeric_limits<float>::max()};
     int stuckAgain = 0;
+    // Where it has stayed of late, and for how long: pressed against a rim or a kerb, the bicycle may rock on at a
+    // walking pace and yet get nowhere, which a person sees as plainly as standing still.
+    Vec3 heldAt = bicycle().position();
+    float heldFor = 0;
     for (float sinceLook = reactionTime; !arrived(); player.frame(), sinceLook += player.frameSeconds) {
         const Vec3 place = bicycle().position();
         if (player.secondsPlayed() > deadline)
@@ -143,16 +147,23 @@ void follow(Player& player, const std::function<std::vector<Vec3>()>& line, cons
 
         const Vec3 goal = pointAlong(points, lookAhead);
         stuckFor = controller().rb->speed() < 0.4f ? stuckFor + reactionTime : 0;
+        if (glm::distance(level(place), level(heldAt)) > 0.5f) {
+            heldAt = place;
+            heldFor = 0;
+        } else {
+            heldFor += reactionTime;
+        }
         if (isThrownOff()) {
             player.lift(std::exchange(sprintFinger, -1));
             getBackOn(player);
-        } else if (stuckFor > 1) {
+            heldFor = 0;
+        } else if (stuckFor > 1 || heldFor > 2) {
             // Stuck over and over where it backed away from, a person backs further each time, out of the narrow place
             // that holds it.
             stuckAgain = glm::distance(level(place), level(backedFrom)) < 1 ? stuckAgain + 1 : 0;
             backedFrom = place;
             backAway(player, goal, 1.6f * float(std::clamp(stuckAgain, 1, 5)));
-            stuckFor = 0;
+            stuckFor = heldFor = 0;
         } else if (ride.sprint && sprintFinger < 0) {
             sprintFinger = player.hold("Stunts/Sprint");
         }
