@@ -326,12 +326,20 @@ void KeepsCharacterInShot::clearCrosshair() {
     const Vec3 right = object().right();
     const float placed = glm::dot(lens - (character->position() + head), right);
     const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
+    // A ball cast from a lens already within its width of a wall passes through it, and a window pane is thin
+    // enough for the step to come out on the far side: a plain ray meets the pane however near it starts, and the
+    // lens stops short of it by as much as it keeps off any scenery.
     const auto clearWay = [&](float by) {
         const float length = std::abs(by);
-        const auto wall = length < 1e-3f
-                              ? std::nullopt
-                              : physics().sphereCast({lens, right * (by / length)}, probeRadius, length, filter);
-        return wall ? std::copysign(wall->distance, by) : by;
+        if (length < 1e-3f)
+            return by;
+        const Ray way{lens, right * (by / length)};
+        float free = length;
+        if (const auto wall = physics().sphereCast(way, probeRadius, length, filter))
+            free = wall->distance;
+        if (const auto face = physics().raycast(way, length, filter))
+            free = std::min(free, std::max(face->distance - offScenery, 0.0f));
+        return std::copysign(free, by);
     };
 
     // Risen over the head, the crosshair's line passes above the character.

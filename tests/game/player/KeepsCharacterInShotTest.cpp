@@ -266,5 +266,24 @@ TEST_F(KeepsCharacterInShotTest, RisesOverTheHeadWhereThereIsNoRoomBehindIt) {
     EXPECT_LT(shot->headShare(), 0.01f) << "the head is below the picture";
 }
 
+// A pane a few centimetres from the lens, on the side it steps to: the step neither passes through nor lands
+// beyond it, and the lens takes the other shoulder.
+TEST_F(KeepsCharacterInShotTest, StepsAsideNoFurtherThanAWindowPaneBesideTheLens) {
+    for (const float gap : {0.05f, 0.1f, 0.14f}) {
+        SCOPED_TRACE(gap);
+        Ref<Object> pane = world().add("Pane");
+        pane->add<BoxCollider>(Vec3(0.2f, 3, 6), Vec3(gap + 0.1f, 1.5f, -1));
+        shot->cut();
+        run(0.5f, [&] {
+            EXPECT_LT(lens->position().x, gap);
+            EXPECT_TRUE(canSeeHead());
+        });
+        EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
+        pane->destroy();
+        shot->cut();
+        run(0.3f);
+    }
+}
+
 } // namespace
 } // namespace pantry

@@ -362,6 +362,7 @@ struct Tightness {
     int insideHead = 0;          ///< Frames with the lens inside a head.
     float nearestStranger = 100; ///< Of the lens to the middle of a drawn head not the character's, nor the rider's.
     int insideSolid = 0;         ///< Frames with the lens inside scenery.
+    int beyondPane = 0;          ///< Frames with a window pane between the lens and the character's head.
     int onCrosshair = 0;         ///< Frames with the character's body over the crosshair.
     std::string solidName;
     float nearestDrawn = 100; ///< Of anything drawn solid to the lens.
@@ -374,6 +375,25 @@ struct Tightness {
 
 /// `reach` is how far round the lens it looks into: a head or a wall within it fills the picture's edge.
 void checkEye(Vec3 lens, const Object* self, Tightness& seen, float reach = 0);
+
+/// Whether a ray from the head to the lens crosses a window pane, past whatever else it meets: clear as the glass is,
+/// a lens beyond it is on the far side of the shop front.
+bool isPaneBetween(Vec3 top, Vec3 lens, const Object& character) {
+    const float distance = glm::distance(top, lens);
+    if (distance < 1e-3f)
+        return false;
+    const Vec3 way = (lens - top) / distance;
+    for (float along = 0; along < distance;) {
+        const auto hit = physics().raycast({top + way * along, way}, distance - along,
+                                           {.layers = defaultLayer, .ignore = &character, .hitBodies = false});
+        if (!hit)
+            return false;
+        if (hit->object().tag == "Glass")
+            return true;
+        along += hit->distance + 0.01f;
+    }
+    return false;
+}
 
 void measureTightness(Tightness& seen) {
     const Camera* camera = Camera::main();
@@ -398,6 +418,7 @@ void measureTightness(Tightness& seen) {
         seen.nearestHead = std::min(seen.nearestHead, glm::distance(lens, own));
         seen.insideHead += glm::distance(lens, own) < headRadius;
     }
+    seen.beyondPane += isPaneBetween(own, lens, character);
     checkEye(lens, &character, seen);
 }
 
@@ -464,6 +485,7 @@ std::vector<TightPlace> tightPlaces() {
         {"before the pantry shelf", pantryShelf.inFront(0.8f), worldForward},
         {"the fruit stand", fruitRack.inFront(0.8f), -worldRight},
         {"beside the end of the Home Care shelf", householdShelf.position + Vec3(1.4f, 0, -0.45f), -worldRight},
+        {"against the front window by the queue", {3, 0, 0.5f}, -worldForward},
     };
 }
 
@@ -474,6 +496,7 @@ std::vector<TightPlace> outdoorPlaces() {
     return {
         {"the shop's doorway", {doorwayWest + 0.45f, 0, 0.1f}, -worldRight},
         {"the planter by the door", {-3.95f, 0, -1.15f}, worldForward},
+        {"the pavement against the shop window", {3, 0, -0.35f}, worldForward},
         {"the chalkboard", {-5.3f, 0, -1.3f}, worldForward},
         {"the bench", {-12.6f, 0, -1.45f}, worldForward},
         {"the lamp post", {-21, 0, -1.25f}, worldForward},
@@ -520,9 +543,10 @@ void walkTightPlaces(Player& player, const std::string& who) {
         player.afterFrame = {};
         fmt::print("tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
                    "scenery {} frames {}, nearest drawn {:.3f} m {}, touching it {} frames, body on the crosshair {} "
-                   "frames, faded {} frames\n",
+                   "frames, faded {} frames, beyond a pane {} frames\n",
                    who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
-                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames);
+                   seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames,
+                   seen.beyondPane);
         player.expect(seen.headShare <= headShareBound,
                       fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
                                   seen.headShare * 100));
@@ -531,6 +555,10 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                   seen.insideHead));
         player.expect(seen.insideSolid == 0, fmt::format("the lens stays out of {} at {}, not inside it for {} frames",
                                                          seen.solidName, spot.name, seen.insideSolid));
+        player.expect(seen.beyondPane == 0,
+                      fmt::format("the lens stays on the character's side of the glass at {}, not beyond it for {} "
+                                  "frames",
+                                  spot.name, seen.beyondPane));
         player.expect(seen.touchingDrawn == 0,
                       fmt::format("the lens keeps out of what is drawn at {}, not within {:.3f} m of {} for {} frames",
                                   spot.name, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
