@@ -19,7 +19,7 @@ constexpr CastFilter walls{.layers = defaultLayer, .hitBodies = false};
 constexpr float tooNearTheLens = 1.1f, farEnoughBack = 1.3f;
 constexpr float personHeight = 1.8f;
 /// Metres from the lens to the rider's head, within which the rider is left out, and beyond which they come back.
-constexpr float riderTooNear = 1.1f, riderFarEnough = 1.3f;
+constexpr float riderTooNear = 1.4f, riderFarEnough = 1.6f;
 
 /// How far a point lies outside a box; 0 inside it.
 float gapTo(const Extent& box, Vec3 point) {
