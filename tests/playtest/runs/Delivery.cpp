@@ -227,8 +227,17 @@ private:
         while (isAnyoneQueueing())
             serveShopper(player);
         if (unitsInStock() > 0) {
+            // Those who came in before the grocer got back may still come to the till meanwhile: they are served.
             const int came = *GameEvents::ItemPick;
-            player.waitUntil("a shopper to come in again", [&] { return *GameEvents::ItemPick > came; }, 60);
+            for (int served = 0; *GameEvents::ItemPick == came; ++served) {
+                player.waitUntil(
+                    "a shopper to come in again", [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing(); },
+                    60);
+                if (*GameEvents::ItemPick > came)
+                    break;
+                player.expect(served < 4, "a shopper comes in again once those inside are served");
+                serveShopper(player);
+            }
         }
         leaveStation(player);
     }
