@@ -228,15 +228,19 @@ private:
             serveShopper(player);
         if (unitsInStock() > 0) {
             // Those who came in before the grocer got back may still come to the till meanwhile: they are served.
+            // After the day's last shopper nobody comes in until the next day.
             const int came = *GameEvents::ItemPick;
             for (int served = 0; *GameEvents::ItemPick == came; ++served) {
                 player.waitUntil(
-                    "a shopper to come in again", [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing(); },
-                    60);
+                    "a shopper to come in again",
+                    [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing() || dayIsOver(); }, 60);
                 if (*GameEvents::ItemPick > came)
                     break;
                 player.expect(served < 4, "a shopper comes in again once those inside are served");
-                serveShopper(player);
+                if (isAnyoneQueueing())
+                    serveShopper(player);
+                else
+                    startTheNextDayIfDue();
             }
         }
         leaveStation(player);
