@@ -97,13 +97,13 @@ public:
     void play() {
         player.afterFrame = [this] { keepWatch(); };
         openAtLevelTen();
-        stayOut();
         declineACall();
         takeACallMidPayment();
         letAnOrderRunOut();
         cancelWhileRiding();
         crashOnTheWay();
         deliverToEveryHouse();
+        stayOut();
 
         player.step("serve a shopper afterwards");
         enterStation(player, counterStation());
