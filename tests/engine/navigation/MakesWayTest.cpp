@@ -50,6 +50,16 @@ void expectEachWhereItWasGoing(const std::vector<Walker>& walkers) {
         EXPECT_LT(glm::distance(level(walker.figure->position()), walker.goal), 0.05f);
 }
 
+/// Something wide beside a walker standing on its spot pushes its figure a long way aside, and then goes.
+void pushAsideByWhatThenGoes(const Object& figure) {
+    Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
+    wide.add<InTheWay>(0.8f);
+    for (int frame = 0; frame < 60; ++frame)
+        world().runFrame(1.0f / 60);
+    ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
+    wide.hide();
+}
+
 TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     Engine engine;
     navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
@@ -343,13 +353,7 @@ TEST(MakesWay, AFigureStandingAsideComesBackToItsPlaceRoundWhatIsBetween) {
         Engine engine;
         navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
         const Object& figure = addWalker({}, {});
-        // Something wide beside the spot pushes the figure a long way aside, and then goes.
-        Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
-        wide.add<InTheWay>(0.8f);
-        for (int frame = 0; frame < 60; ++frame)
-            world().runFrame(1.0f / 60);
-        ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
-        wide.hide();
+        ASSERT_NO_FATAL_FAILURE(pushAsideByWhatThenGoes(figure));
 
         const Vec3 between{0.5f, 0, 0.45f};
         const Object* standing = nullptr;
@@ -376,12 +380,7 @@ TEST(MakesWay, AFigureGoingRoundSomethingToItsPlaceKeepsItsShouldersOffAWall) {
     world().add("Counter", {{0, 0.45f, -0.65f}}).add<BoxCollider>(Vec3(4, 0.9f, 0.6f));
     navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.35f}, {6, 3}}}});
     const Object& figure = addWalker({}, {});
-    Object& wide = world().add("Wide", {{-0.05f, 0, 0}});
-    wide.add<InTheWay>(0.8f);
-    for (int frame = 0; frame < 60; ++frame)
-        world().runFrame(1.0f / 60);
-    ASSERT_GT(level(figure.position()).x, 0.95f) << "it stood aside";
-    wide.hide();
+    ASSERT_NO_FATAL_FAILURE(pushAsideByWhatThenGoes(figure));
     world().add("Box", {{0.55f, 0, 0.3f}}).add<InTheWay>(0.32f);
 
     float nearest = 8;
