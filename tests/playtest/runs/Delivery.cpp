@@ -106,6 +106,7 @@ public:
         stayOut();
 
         player.step("serve a shopper afterwards");
+        refillShelves(); // Those who came in after the ride may have emptied them again.
         enterStation(player, counterStation());
         startTheNextDayIfDue();
         serveShopper(player);
@@ -205,8 +206,8 @@ private:
     }
 
     /// A slow rider, who looks about the town after the hand-over before riding back, with a parcel left lying on
-    /// the pavement: back at the shop there is no crowd before it, nobody stands inside anybody out there, and
-    /// shoppers come in again.
+    /// the pavement: back at the shop there is no crowd before it, nobody stands inside anybody out there, and once
+    /// the queue is served and the parcel shelved, shoppers come in again.
     void stayOut() {
         player.step("stay out on a delivery");
         orderBoxes(player, Flour, 1);
@@ -226,7 +227,15 @@ private:
         enterStation(player, counterStation());
         while (isAnyoneQueueing())
             serveShopper(player);
-        if (unitsInStock() > 0) {
+        // The order and the queue may have left the shelves bare: the parcel is carried in, and the rest ordered.
+        leaveStation(player);
+        while (!parcelsOf(Flour).empty())
+            restock(player, Flour);
+        refillShelves();
+        enterStation(player, counterStation());
+        while (isAnyoneQueueing())
+            serveShopper(player);
+        {
             // Those who came in before the grocer got back may still come to the till meanwhile: they are served.
             // After the day's last shopper nobody comes in until the next day.
             const int came = *GameEvents::ItemPick;
