@@ -235,22 +235,20 @@ private:
         enterStation(player, counterStation());
         while (isAnyoneQueueing())
             serveShopper(player);
-        {
-            // Those who came in before the grocer got back may still come to the till meanwhile: they are served.
-            // After the day's last shopper nobody comes in until the next day.
-            const int came = *GameEvents::ItemPick;
-            for (int served = 0; *GameEvents::ItemPick == came; ++served) {
-                player.waitUntil(
-                    "a shopper to come in again",
-                    [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing() || dayIsOver(); }, 60);
-                if (*GameEvents::ItemPick > came)
-                    break;
-                player.expect(served < 4, "a shopper comes in again once those inside are served");
-                if (isAnyoneQueueing())
-                    serveShopper(player);
-                else
-                    startTheNextDayIfDue();
-            }
+        // Those already inside may still come to the till meanwhile: they are served.
+        // After the day's last shopper nobody comes in until the next day.
+        const int came = *GameEvents::ItemPick;
+        for (int served = 0; *GameEvents::ItemPick == came; ++served) {
+            player.waitUntil(
+                "a shopper to come in again",
+                [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing() || dayIsOver(); }, 60);
+            if (*GameEvents::ItemPick > came)
+                break;
+            player.expect(served < 4, "a shopper comes in again once those inside are served");
+            if (isAnyoneQueueing())
+                serveShopper(player);
+            else
+                startTheNextDayIfDue();
         }
         leaveStation(player);
     }
