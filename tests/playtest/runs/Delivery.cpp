@@ -210,6 +210,7 @@ private:
     /// the queue is served and the parcel shelved, shoppers come in again.
     void stayOut() {
         player.step("stay out on a delivery");
+        refillShelves(); // The last ride may have taken what the phone rings for.
         orderBoxes(player, Flour, 1);
         awaitDeliveries(player, true);
         takeOrder();
