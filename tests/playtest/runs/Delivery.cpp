@@ -308,15 +308,22 @@ private:
 
     /// The call rings within a few seconds of the payment; if the poll for calls fell in a rebuild of the stock list
     /// it missed, and the phone rings at the next one, up to 30 s later. That one may fall in the next shopper's sale,
-    /// which the call waits for: that shopper is served, and the time spent serving is not counted.
+    /// which the call waits for: that shopper is served, and the time spent serving is not counted. Should the queue
+    /// empty the shelves first, no call can come: the grocer gives up on it, to fill them and try again.
     void awaitTheCallAfterPayment() {
         double idle = 0;
         for (int sales = 0; onRing; ++sales) {
+            if (unitsInStock() == 0) {
+                onRing = nullptr;
+                return;
+            }
             player.expect(sales < 3, "the call rings at the first poll after the payment that finds no sale");
             const double from = player.secondsPlayed();
-            player.waitUntil("the call", [this] { return !onRing || isAnyoneQueueing(); }, float(10 + 30 - idle));
+            player.waitUntil(
+                "the call", [this] { return !onRing || isAnyoneQueueing() || unitsInStock() == 0; },
+                float(10 + 30 - idle));
             idle += player.secondsPlayed() - from;
-            if (onRing)
+            if (onRing && isAnyoneQueueing())
                 serveShopper(player);
         }
     }
