@@ -1,6 +1,8 @@
 #include "playtest/runs/career/Grocer.h"
 
 #include "content/tuning/Catalogue.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
@@ -9,6 +11,7 @@
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
 #include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/SaveSystem.h"
@@ -32,9 +35,19 @@ const tuning::CatalogueLine& lineOf(ShopItem kind) {
     return *std::ranges::find(tuning::products, kind, &tuning::CatalogueLine::kind);
 }
 
-/// On the shelves, on the pavement and with the truck.
+/// Units in the boxes that have been in the hands: the one carried, and those set down again.
+int unitsInOpenedBoxes(ShopItem kind) {
+    int units = 0;
+    for (const ItemBox* contents : world().findAll<ItemBox>())
+        if (const auto& box = contents->object().get<BoxHandler>();
+            contents->object().isActive() && box.wasCollected() && contents->product.product == kind)
+            units += box.unitsLeft();
+    return units;
+}
+
+/// On the shelves, in the boxes about the shop and with the truck.
 int unitsOwned(ShopItem kind) {
-    return unitsInStock(kind) + unitsPerBox * prefs().getInt(parcelNameOf(kind));
+    return unitsInStock(kind) + unitsPerBox * prefs().getInt(parcelNameOf(kind)) + unitsInOpenedBoxes(kind);
 }
 
 int unitsOwned() {
@@ -237,10 +250,21 @@ void Grocer::fillShelves() {
         player.step("unpack " + box->object().name);
         leaveStation(player);
         pickUpBox(player, *box);
-        unpackBox(player);
-        binBox(player);
+        // A shopper who gives up puts the basket back, and may take the last gaps meanwhile.
+        if (shelveFromBox(player))
+            binBox(player);
+        else
+            setBoxDown();
         setPrices();
     }
+}
+
+/// With the parcels that wait on the pavement, for when the shelves have room again.
+void Grocer::setBoxDown() {
+    player.step("set the box down until there is room");
+    walkTo(player, GameManager::Instance->dliveryPOs.front()->position(), {.within = 1.5f});
+    player.tap(hud().btn_Throw);
+    player.waitUntil("the box to be put down", [] { return !GameEvents::isHoldingItem; }, 3);
 }
 
 void Grocer::setPrices() {

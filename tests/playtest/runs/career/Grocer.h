@@ -38,6 +38,7 @@ private:
     void deliver();
     void setPrices();
     void hurryTheTruck();
+    void setBoxDown();
     std::vector<ShopItem> shoppingList(int wanted) const;
 
     Player& player;
