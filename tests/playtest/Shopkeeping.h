@@ -55,6 +55,9 @@ void pickUpBox(Player& player, BoxHandler& box);
 BoxHandler& fetchBox(Player& player, ShopItem kind = ShopItem::None);
 /// Empties the box in hand on to shelves that take it.
 void unpackBox(Player& player);
+/// Puts units from the box in hand on to shelves that take it, for as long as one has room. Returns whether the box
+/// has been emptied.
+bool shelveFromBox(Player& player);
 void binBox(Player& player);
 /// Fetches, unpacks and bins.
 void restock(Player& player, ShopItem kind = ShopItem::None);
