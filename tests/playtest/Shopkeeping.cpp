@@ -349,10 +349,13 @@ int enterStation(Player& player, const OnScreenView& station) {
     return drags;
 }
 
-void leaveStation(Player& player) {
-    // An order's time can run out between two sales, and its card then lies over the way out: take the extra time.
+void answerTimeUp(Player& player) {
     if (player.sees("OrderWarning") && player.sees("MoreTime"))
         player.tap("MoreTime");
+}
+
+void leaveStation(Player& player) {
+    answerTimeUp(player);
     if (const auto station = OnScreenView::inUse; station && station->isView)
         player.tap(station->isComputer ? hud().btn_Leave : hud().CounterLeave);
     player.waitUntil("the view to come back", [] { return !OnScreenView::inUse; }, 3);

@@ -68,5 +68,8 @@ void setShopOpen(Player& player, bool open);
 /// Both wait for the camera's flight to end. This one returns the drags that it took to aim at the station.
 int enterStation(Player& player, const OnScreenView& station);
 void leaveStation(Player& player);
+/// An order's time can run out between two sales, and its card then lies over the counter and the way out: this
+/// takes the extra time that it offers.
+void answerTimeUp(Player& player);
 
 } // namespace pantry
