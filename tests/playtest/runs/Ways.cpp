@@ -7,6 +7,7 @@
 #include "engine/storage/SaveFile.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/shop/ItemSheft.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Overlaps.h"
@@ -107,6 +108,27 @@ void keepStocked(Player& player) {
         restock(player, kind);
 }
 
+int unitsOn(const ItemSheft& shelf) {
+    int units = 0;
+    for (const Placers& row : shelf.ItemPlacers)
+        units += int(std::ranges::count(row.itemPlaces, false, &ItemPlacer::isEmpty));
+    return units;
+}
+
+/// Shoppers walk only to shelves that hold something: before standing in the way to one that is nearly bare, the
+/// grocer orders what it takes and fills it, as one who wants the shoppers there would.
+void fillShelf(Player& player, std::string_view id) {
+    constexpr int fewUnits = 3;
+    const ItemSheft& shelf = shelfNamed(id);
+    if (unitsOn(shelf) >= fewUnits)
+        return;
+    player.step(fmt::format("fill {}", id));
+    const ShopItem kind = shelf.AcceptingProducts.front();
+    orderBoxes(player, kind);
+    awaitDeliveries(player, true);
+    restock(player, kind);
+}
+
 /// Serves whoever waits, and starts a new day after the day's last shopper, so that more keep coming.
 void serveTheQueue(Player& player) {
     keepStocked(player);
@@ -128,24 +150,42 @@ void serveTheQueue(Player& player) {
     leaveStation(player);
 }
 
+/// Nobody walks the shelves: the shoppers in the shop, if any, all wait at the till or are on their way out.
+bool nobodyAtTheShelves() {
+    return std::ranges::none_of(world().findAll<Customer>(), [](const Customer* each) {
+        return each->EnterAtShop && !each->isLeaving() && !each->isQueued();
+    });
+}
+
+struct Way {
+    Vec3 spot;
+    float within = 0.3f;
+    /// The shelf that shoppers come this way for, if it is only one.
+    std::string_view leadsTo = {};
+};
+
 /// Stands still in the shoppers' way until one has come by, and fails if anybody shoves the grocer aside or stops
-/// on the spot where the grocer stood first. While the queue is too long for any more to come in, the grocer serves
-/// it and comes back.
-void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, Vec3 spot, float within = 0.3f) {
+/// on the spot where the grocer stood first. While the queue is too long for any more to come in, or shoppers wait at
+/// the till and nobody new has come in for a while, the grocer serves them and comes back.
+void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, const Way& way) {
     constexpr int fullQueue = 3;
+    constexpr float patience = 30;
     float closest = 8;
     for (int stands = 1;; ++stands) {
+        if (!way.leadsTo.empty())
+            fillShelf(player, way.leadsTo);
         player.step("stand " + where);
-        walkTo(player, spot, {.within = within});
+        walkTo(player, way.spot, {.within = way.within});
         player.releaseStick();
         player.wait(0.5f);
         const Vec3 stood = level(walker().position());
-        float shoved = 0;
+        float shoved = 0, keptWaiting = 0;
         bool cameBy = false;
         const auto before = player.afterFrame;
         player.afterFrame = [&, before] {
             before();
             shoved = std::max(shoved, glm::distance(level(walker().position()), stood));
+            keptWaiting = shoppersQueueing() > 0 && nobodyAtTheShelves() ? keptWaiting + player.frameSeconds : 0;
             for (const Customer* shopper : world().findAll<Customer>()) {
                 const float apart = glm::distance(figureOf(*shopper), stood);
                 closest = std::min(closest, apart);
@@ -156,7 +196,9 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
                                     fmt::format("{} {}", shopper->object().name, where));
             }
         };
-        player.waitUntil("a shopper to come by", [&] { return cameBy || shoppersQueueing() >= fullQueue; }, 150);
+        player.waitUntil(
+            "a shopper to come by",
+            [&] { return cameBy || shoppersQueueing() >= fullQueue || keptWaiting >= patience; }, 150);
         if (cameBy) {
             player.wait(6);
             // A look round at whoever is nearest.
@@ -255,16 +297,18 @@ void playWays(Player& player) {
     enterTheTillBeforeACrowd(player);
 
     setShopOpen(player, true);
-    standInTheWay(player, overlaps, "before the pantry shelf", shopPlan::pantryShelf.inFront(0.75f));
+    standInTheWay(player, overlaps, "before the pantry shelf",
+                  {.spot = shopPlan::pantryShelf.inFront(0.75f), .leadsTo = "Shelf_Pantry"});
     serveTheQueue(player);
-    standInTheWay(player, overlaps, "in the doorway", {-2, 0, 0.9f});
+    standInTheWay(player, overlaps, "in the doorway", {{-2, 0, 0.9f}});
     serveTheQueue(player);
-    standInTheWay(player, overlaps, "in the aisle", {0.2f, 0, 8.3f});
+    // Between the pantry shelf's back and the cold drinks.
+    standInTheWay(player, overlaps, "in the aisle", {.spot = {0.2f, 0, 8.3f}, .leadsTo = "Shelf_Fridge"});
     serveTheQueue(player);
-    standInTheWay(player, overlaps, "at the head of the queue", shopPlan::lanes[0].position, 0.1f);
+    standInTheWay(player, overlaps, "at the head of the queue", {shopPlan::lanes[0].position, 0.1f});
     serveTheQueue(player);
-    standInTheWay(player, overlaps, "on the pavement", {-5, 0, townPlan::footwayZ + 0.6f});
-    standInTheWay(player, overlaps, "beside the bicycle", {-9, 0, townPlan::footwayZ + 0.3f});
+    standInTheWay(player, overlaps, "on the pavement", {{-5, 0, townPlan::footwayZ + 0.6f}});
+    standInTheWay(player, overlaps, "beside the bicycle", {{-9, 0, townPlan::footwayZ + 0.3f}});
     pushIntoTheBicycle(player);
 
     for (const auto& [kind, depth] : overlaps.worst)
