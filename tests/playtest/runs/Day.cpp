@@ -5,6 +5,8 @@
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/DrawnBodies.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
@@ -124,9 +126,14 @@ void playDay(Player& player) {
     launchIntoShop(player);
     claimLevelsAsTheyCome(player, &books.rewards);
     float closestToTheGrocer = 8;
+    // Cross at a slip, a shopper at the till waves an arm about: it never reaches the one behind.
+    Overlaps drawn, drawnElsewhere;
     player.afterFrame = [&] {
         checkTheCounterIsWalkedRound(player);
         checkNobodyWalksThroughTheGrocer(player, closestToTheGrocer);
+        recordDrawnBodies(drawn, drawnElsewhere);
+        if (drawn.fault)
+            player.fail(*drawn.fault);
     };
     stockUp(player, books);
 
@@ -163,6 +170,9 @@ void playDay(Player& player) {
     player.note("cards", books.byCard);
     player.note("cash", SaveSystem::Cash());
     player.note("closest_to_grocer", closestToTheGrocer);
+    for (const Overlaps* each : {&drawn, &drawnElsewhere})
+        for (const auto& [kind, depth] : each->worst)
+            player.note(kind, depth);
 }
 
 const Run day{"day",

@@ -9,6 +9,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/DrawnBodies.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
@@ -247,10 +248,15 @@ void playWays(Player& player) {
     overlaps.scene = [] {
         return fmt::format(", the grocer at ({:.2f}, {:.2f})", walker().position().x, walker().position().z);
     };
+    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, and elsewhere it is noted.
+    Overlaps drawn, drawnElsewhere;
     player.afterFrame = [&] {
         checkBodies(overlaps);
+        recordDrawnBodies(drawn, drawnElsewhere);
         if (overlaps.fault)
             player.fail(*overlaps.fault);
+        if (drawn.fault)
+            player.fail(*drawn.fault);
     };
     enterTheTillBeforeACrowd(player);
 
@@ -267,8 +273,9 @@ void playWays(Player& player) {
     standInTheWay(player, overlaps, "beside the bicycle", {-9, 0, townPlan::footwayZ + 0.3f});
     pushIntoTheBicycle(player);
 
-    for (const auto& [kind, depth] : overlaps.worst)
-        player.note(kind, depth);
+    for (const Overlaps* each : {&overlaps, &drawn, &drawnElsewhere})
+        for (const auto& [kind, depth] : each->worst)
+            player.note(kind, depth);
 }
 
 const Run ways{"ways",
