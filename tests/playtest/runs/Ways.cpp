@@ -223,6 +223,10 @@ void queueSeven(Player& player) {
 void enterTheTillBeforeACrowd(Player& player) {
     player.waitUntil("seven in the queue", [] { return shoppersQueueing() == 7; }, 30);
     player.wait(8);
+    player.step("look along the queue");
+    walkTo(player, {2.4f, 0, 3.1f}, {.within = 0.3f});
+    turnView(player, yawOf(shopPlan::lanes[3].position - walker().position()), 22);
+    player.shot("queue-of-seven");
     for (const int turn : {0, 1}) {
         player.step(turn == 0 ? "enter the till" : "enter the till in the other view");
         if (turn == 1)
