@@ -103,7 +103,7 @@ public:
 
     void onFrame() override { width->radius = shopper->Basket->isShown() || shopper->Bag->isShown() ? laden : bare; }
 
-    static constexpr float bare = 0.38f, laden = 0.7f;
+    static constexpr float bare = 0.38f, laden = 0.8f;
 
 private:
     Ref<InTheWay> width;
