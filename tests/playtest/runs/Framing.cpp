@@ -148,7 +148,7 @@ void checkFraming(const Player& player, Framing& seen) {
                       fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
     }
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
-        if (person == figure.get())
+        if (person == figure.get() || person->tint.a <= fadedOut)
             continue;
         const Vec3 feet = person->object().position();
         const float apart = nearness(feet, lens, sight);
