@@ -237,7 +237,8 @@ void BicycleCamera::onDisable() {
     people.showAll();
 }
 
-// Nearer the lens than this, the rider's head covers a tenth of the picture; they fade as the lens comes toward it.
+// Nearer the lens than `riderTooNear`, the rider's head covers a tenth of the picture; they fade as the lens comes
+// toward it.
 void BicycleCamera::leaveOutRider() {
     const Object& bicycle = GameReferance::instance->bicycleController->object();
     const Vec3 lens = object().position();
@@ -245,9 +246,12 @@ void BicycleCamera::leaveOutRider() {
         if (person->object().isAtOrBelow(bicycle))
             for (const Ref<Object>& bone : person->bones)
                 if (bone && bone->name == "rig:Head") {
+                    // Thrown nearer by a drag or a wall, the lens would show the head fill the picture for as
+                    // long as a fade lasts: the rider goes at once.
                     const float apart = glm::distance(bone->toWorld({0, 0.2f, 0}), lens);
                     people.want(*person,
-                                glm::clamp((apart - riderTooNear) / (riderFarEnough - riderTooNear), 0.0f, 1.0f));
+                                glm::clamp((apart - riderTooNear) / (riderFarEnough - riderTooNear), 0.0f, 1.0f),
+                                apart < riderTooNear);
                     break;
                 }
 }
@@ -263,7 +267,8 @@ void BicycleCamera::leaveOutPassersBy() {
         if (figure.isAtOrBelow(bicycle) || (thrown && figure.isAtOrBelow(*thrown)) ||
             (target && figure.isAtOrBelow(*target)))
             continue;
-        people.want(*person, people.opacityFor(PeopleAtTheLens::shareOf(*person, object())));
+        const float opacity = people.opacityFor(*person, object());
+        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()));
     }
 }
 

@@ -397,8 +397,9 @@ void KeepsCharacterInShot::leaveOutPassersBy() {
         for (const Object* at = &person->object(); at && !atTill; at = at->parent())
             if (const auto* shopper = at->find<Customer>())
                 atTill = shopper->isAtTill;
-        const float forSize = atTill ? 1 : people.opacityFor(PeopleAtTheLens::shareOf(*person, object()));
-        people.want(*person, std::min(forSize, opacityForPlace(*person)));
+        const float forSize = atTill ? 1 : people.opacityFor(*person, object());
+        people.want(*person, std::min(forSize, opacityForPlace(*person)),
+                    !atTill && forSize == 0 && people.isFarTooNear(*person, object()));
     }
     people.apply();
 }

@@ -19,6 +19,8 @@ struct Rod {
 
 /// Farther than this from the lens, nobody covers more than a few hundredths of the picture.
 constexpr float farOut = 4;
+/// Metres nearer than `tooNear`, and of the screen more than `shareGone`, at which someone goes at once.
+constexpr float farTooNear = 0.1f, farTooMuch = 0.03f;
 
 /// The shortest distance between a ray and a segment.
 float rayToSegment(Vec3 origin, Vec3 direction, Vec3 from, Vec3 to) {
@@ -68,7 +70,16 @@ float PeopleAtTheLens::opacityFor(float share) const {
     return glm::clamp((shareGone - share) / (shareGone - shareShown), 0.0f, 1.0f);
 }
 
-void PeopleAtTheLens::want(SkinnedMeshView& person, float opacity) {
+float PeopleAtTheLens::opacityFor(const SkinnedMeshView& person, const Object& lens) const {
+    const float near = glm::clamp((nearnessOf(person, lens.position()) - tooNear) / (nearEnough - tooNear), 0.0f, 1.0f);
+    return near > 0 ? std::min(near, opacityFor(shareOf(person, lens))) : 0;
+}
+
+bool PeopleAtTheLens::isFarTooNear(const SkinnedMeshView& person, const Object& lens) const {
+    return nearnessOf(person, lens.position()) < tooNear - farTooNear || shareOf(person, lens) > shareGone + farTooMuch;
+}
+
+void PeopleAtTheLens::want(SkinnedMeshView& person, float opacity, bool atOnce) {
     auto known = std::ranges::find(faded, &person, [](const Faded& each) { return each.person.get(); });
     if (known == faded.end()) {
         if (opacity >= 1)
@@ -77,6 +88,7 @@ void PeopleAtTheLens::want(SkinnedMeshView& person, float opacity) {
         known = faded.end() - 1;
     }
     known->wanted = known->asked ? std::min(known->wanted, opacity) : opacity;
+    known->atOnce = (known->asked && known->atOnce) || atOnce;
     known->asked = true;
 }
 
@@ -84,9 +96,9 @@ void PeopleAtTheLens::apply() {
     const float out = frameTime() / fadeOutTime, in = frameTime() / fadeInTime;
     std::erase_if(faded, [&](Faded& each) {
         const float wanted = each.asked ? glm::clamp(each.wanted, 0.0f, 1.0f) : 1.0f;
-        each.asked = false;
-        each.opacity =
-            wanted < each.opacity ? std::max(wanted, each.opacity - out) : std::min(wanted, each.opacity + in);
+        each.opacity = wanted < each.opacity ? std::max(wanted, each.opacity - (each.atOnce ? 1 : out))
+                                             : std::min(wanted, each.opacity + in);
+        each.asked = each.atOnce = false;
         if (!each.person || !each.whole)
             each.opacity = 1;
         show(each);
@@ -173,7 +185,8 @@ float PeopleAtTheLens::shareOf(const SkinnedMeshView& person, const Object& lens
     const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
     const Vec2 screen = device().screenSize;
     const float aspect = screen.x / std::max(screen.y, 1.0f);
-    constexpr int across = 64, down = 36;
+    // Each ray stands for less than a thousandth of the picture: fine enough to tell a tenth from a twentieth.
+    constexpr int across = 48, down = 27;
     int hits = 0;
     for (int row = 0; row < down; ++row)
         for (int column = 0; column < across; ++column) {
@@ -186,6 +199,17 @@ float PeopleAtTheLens::shareOf(const SkinnedMeshView& person, const Object& lens
                 inView, [&](const Rod& rod) { return rayToSegment({}, ray, rod.from, rod.to) < rod.radius; });
         }
     return float(hits) / (across * down);
+}
+
+float PeopleAtTheLens::nearnessOf(const SkinnedMeshView& person, Vec3 lens) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Rod& rod : bodyOf(person)) {
+        const Vec3 along = rod.to - rod.from;
+        const float length2 = glm::dot(along, along);
+        const float t = length2 < 1e-8f ? 0 : glm::clamp(glm::dot(lens - rod.from, along) / length2, 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(lens, rod.from + along * t));
+    }
+    return nearest;
 }
 
 Object& PeopleAtTheLens::wholeOf(const SkinnedMeshView& person) {

@@ -22,10 +22,23 @@ public:
     float fadeOutTime = 0.08f;
     float fadeInTime = 0.35f;
 
+    /// Metres from the lens to the middle of someone's body or limbs, within which they are gone wherever they stand,
+    /// in the picture or just beside it, and beyond which nearness alone leaves them whole: the lens would look into
+    /// their head, or fill a corner of the picture with it.
+    float tooNear = 1.1f;
+    float nearEnough = 1.3f;
+
     /// How much of someone should show this frame, from 0 to 1, given how much of the screen they would cover.
     float opacityFor(float share) const;
+    /// The same for someone seen from a lens with a camera on it, by how much of the screen they cover and how near
+    /// they come.
+    float opacityFor(const SkinnedMeshView& person, const Object& lens) const;
+    /// Whether someone would already fill so much of the picture, or stand so near the lens, that a fade would show
+    /// them doing it: the lens has come to them at a bound, and they go at once.
+    bool isFarTooNear(const SkinnedMeshView& person, const Object& lens) const;
     /// Asks for someone to show this much in this frame, at most: whoever is asked for nothing in a frame comes back.
-    void want(SkinnedMeshView& person, float opacity);
+    /// Asked `atOnce`, they show no more than that from this frame on, as when the lens has been thrown against them.
+    void want(SkinnedMeshView& person, float opacity, bool atOnce = false);
     /// Once a frame, after every `want`: each person fades toward what was asked for them, at the pace above.
     void apply();
     /// Everyone back whole at once, as when the camera is put away.
@@ -40,6 +53,8 @@ public:
     /// through the picture. Near the edge a body is stretched across the picture, and one behind the lens covers
     /// nothing.
     static float shareOf(const SkinnedMeshView& person, const Object& lens);
+    /// How near the lens comes to the middle of someone's body, limbs or head.
+    static float nearnessOf(const SkinnedMeshView& person, Vec3 lens);
     /// The object that holds the whole of someone: the one that moves them, with what they hold and wear below it.
     static Object& wholeOf(const SkinnedMeshView& person);
 
@@ -58,6 +73,7 @@ private:
         float opacity = 1;
         float wanted = 1;
         bool asked = false;
+        bool atOnce = false;
     };
     static void show(Faded& person);
 

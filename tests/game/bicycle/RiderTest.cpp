@@ -328,13 +328,14 @@ TEST_F(Rider, CameraDrawnInByAWallBehindLooksPastTheRidersHeadRatherThanDownOnIt
 }
 
 // Someone walking into the lens, and someone a little farther off who would still fill much of the picture, with
-// their heads at its height, as where it comes down under an awning.
+// their heads at its height, as where it comes down under an awning; and someone just below the lens, whose head
+// would fill the corner of the picture as soon as it turned.
 TEST_F(Rider, CameraFadesOutWhoeverComesToItsLensAndBringsThemBack) {
     ride({}, 1);
-    for (const Vec2& offset : {Vec2(0.3f, 0.3f), Vec2(0.9f, 1.1f)}) {
-        SCOPED_TRACE(offset.x);
+    for (const Vec3& offset : {Vec3(0.3f, -1.6f, 0.3f), Vec3(0.9f, -1.6f, 1.1f), Vec3(0.3f, -2.4f, 0)}) {
+        SCOPED_TRACE(offset.z);
         const Vec3 lens = bicycle.camera.position();
-        Object& passerBy = world().add("PasserBy", {lens + Vec3(offset.x, -1.6f, offset.y)});
+        Object& passerBy = world().add("PasserBy", {lens + offset});
         const auto& figure = passerBy.add<SkinnedMeshView>();
         const auto& shadow = passerBy.add<BlobShadow>();
         ride({}, 0.2f);
@@ -353,8 +354,9 @@ TEST_F(Rider, CameraFadesOutWhoeverComesToItsLensAndBringsThemBack) {
     }
 }
 
-// Drawn in by a wall close behind, the lens comes against the rider's head: the rider fades out, and back in, with
-// no jump, once there is room again.
+// Drawn in by a wall that closes in behind, the lens comes against the rider's head: the rider fades out, and back in
+// once there is room again, with no blink; a wall there all at once takes the rider out in the same frame, before
+// the head fills the picture.
 TEST_F(Rider, CameraFadesOutTheRiderWhileItsLensIsAgainstTheirHead) {
     ride({}, 1);
     const SkinnedMeshView* skin = riderSkin();
@@ -363,20 +365,30 @@ TEST_F(Rider, CameraFadesOutTheRiderWhileItsLensIsAgainstTheirHead) {
     for (const float side : {-1.f, 1.f})
         world().add("Wall", {{side * 1.8f, 3, 0}}).add<BoxCollider>(Vec3(1, 6, 40));
     wallAt(2);
-    Object& back = world().add("Wall", {{0, 3, -1.1f}});
+    Object& back = world().add("Wall", {{0, 3, -5}});
     back.add<BoxCollider>(Vec3(40, 6, 1));
+    const auto apart = [&] { return glm::distance(headOfRider(), bicycle.camera.position()); };
     float last = 1, largestStep = 0;
     const auto each = [&] {
         largestStep = std::max(largestStep, std::abs(skin->tint.a - last));
         last = skin->tint.a;
     };
-    ride({}, 1, each);
-    EXPECT_LT(glm::distance(headOfRider(), bicycle.camera.position()), 1.4f);
+    for (float z = -5; z < -1.1f; z += 0.02f) {
+        back.setPosition({0, 3, z});
+        ride({}, 1.0f / 60, each);
+    }
+    ride({}, 0.5f, each);
+    EXPECT_LT(apart(), 1.4f);
     EXPECT_EQ(skin->tint.a, 0);
     back.setPosition({0, 3, -20});
     ride({}, 2, each);
     EXPECT_EQ(skin->tint, colors::white);
     EXPECT_LT(largestStep, 0.25f) << "it fades, not blinks";
+
+    back.setPosition({0, 3, -1.1f});
+    ride({}, 1.0f / 60);
+    ASSERT_LT(apart(), 1.4f);
+    EXPECT_EQ(skin->tint.a, 0);
 }
 
 TEST_F(Rider, SoundsFollowThePedalsAndKnockOnlyOnALanding) {

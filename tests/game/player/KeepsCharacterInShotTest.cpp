@@ -183,13 +183,19 @@ struct Drawn {
     }
 };
 
-// Beside the lens, off the way to the head and the crosshair: today's near ones, and one a little farther who would
-// still fill a good part of the picture.
+// Beside the lens, off the way to the head and the crosshair, a little farther than arm's length, who would still
+// fill a good part of the picture, and one come up against it all at once, who goes in the same frame.
 TEST_F(KeepsCharacterInShotTest, FadesOutAPasserByWholeBesideTheLensAndBringsThemBackWhole) {
-    for (const Vec3& place : {Vec3(0.4f, 0, -2.3f), Vec3(1.1f, 0, -1.4f), Vec3(-0.6f, 0, -1.3f)}) {
+    const struct {
+        Vec3 place;
+        bool atOnce;
+    } cases[] = {{{1.1f, 0, -1.4f}, false}, {{-0.6f, 0, -1.3f}, false}, {{0.4f, 0, -2.3f}, true}};
+    for (const auto& [place, atOnce] : cases) {
         SCOPED_TRACE(place.x);
         Object& passerBy = world().add("Passer-by", Pose{place});
         const Drawn drawn(passerBy);
+        run(frame);
+        EXPECT_EQ(drawn.noneShown(), atOnce);
         run(0.2f, [&] { EXPECT_TRUE(drawn.fadedAlike()); });
         EXPECT_TRUE(drawn.noneShown()) << "no basket or shadow is left behind";
         EXPECT_EQ(shot->leftOutCount(), 1u);
