@@ -175,6 +175,9 @@ void BicycleCamera::onFirstFrame() {
         height -= middle.y;
         lookAtHeight -= middle.y;
     }
+    // Ridden past, people come at the lens faster than they walk up to the camera on foot: they start to fade from
+    // farther off, so as to be gone by the time they are as near as that.
+    people.nearEnough = 1.5f;
     // From the first frame it stands back and looks at the rider, rather than down over them at the frame.
     usedDistance = distance;
     lookAtVector = worldUp * lookAtHeight;
