@@ -114,11 +114,6 @@ void PeopleAtTheLens::showAll() {
     faded.clear();
 }
 
-float PeopleAtTheLens::opacityOf(const SkinnedMeshView& person) const {
-    const auto known = std::ranges::find(faded, &person, [](const Faded& each) { return each.person.get(); });
-    return known == faded.end() ? 1 : known->opacity;
-}
-
 // A part that leaves them, a basket put down on the counter, is whole again at once; one that comes to them, a unit
 // taken into the basket, fades with them from the frame it comes.
 void PeopleAtTheLens::show(Faded& person) {

@@ -46,8 +46,6 @@ public:
 
     /// How many show less than whole just now.
     std::size_t fadedCount() const { return faded.size(); }
-    /// How much of someone shows, from 0 to 1.
-    float opacityOf(const SkinnedMeshView& person) const;
 
     /// The share of the screen that someone covers from a lens with that camera on it, as counted on a grid of rays
     /// through the picture. Near the edge a body is stretched across the picture, and one behind the lens covers
