@@ -7,6 +7,7 @@
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "game/customers/Customer.h"
 
 namespace pantry {
 namespace {
@@ -20,8 +21,8 @@ constexpr float deepestGraze = 0.05f;
 /// The nearest the lens comes to scenery: a ball of its width may sink that deep into it, and no deeper.
 constexpr float offScenery = lensRadius - deepestGraze;
 constexpr float personHeight = 1.8f;
-/// Nearer than this, a person fills much of the picture wherever they stand.
-constexpr float tooNearTheLens = 1.1f;
+/// Metres outside `personRadius` of the way to the character over which a person fades out, coming toward it.
+constexpr float fadingRoom = 0.25f;
 /// Of the nearest that the lens keeps from the head: as much room straight behind it or to a side is enough.
 constexpr float roomEnoughBehind = 0.8f;
 
@@ -197,42 +198,6 @@ void KeepsCharacterInShot::showOwnFigure(float amount) {
         }
 }
 
-// The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
-// outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
-KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
-    LeftOut out{person, {}};
-    keepLeftOut(out);
-    return out;
-}
-
-void KeepsCharacterInShot::keepLeftOut(LeftOut& out) {
-    if (!out.person)
-        return;
-    const Object& body = out.person->object();
-    std::erase_if(out.parts, [&](const Ref<Component>& part) {
-        if (part && part->object().isAtOrBelow(body))
-            return false;
-        if (part)
-            part->setEnabled(true);
-        return true;
-    });
-    for (Object* part : out.person->object().subtree())
-        for (const std::unique_ptr<Component>& component : part->components())
-            if (component->isEnabled() &&
-                (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
-                 dynamic_cast<BlobShadow*>(component.get()))) {
-                component->setEnabled(false);
-                out.parts.emplace_back(*component);
-            }
-}
-
-void KeepsCharacterInShot::bringBack(LeftOut& person) {
-    for (const Ref<Component>& part : person.parts)
-        if (part)
-            part->setEnabled(true);
-    person.parts.clear();
-}
-
 // Measured from the head in the view's own axes, the lens stays put while the view turns round the head and the
 // character walks: only a change of shoulder, a step aside or a pull in or out moves it there, and those slide. A
 // slide that would take the lens into the head goes round it; one that would take it into scenery, or put scenery
@@ -366,9 +331,7 @@ void KeepsCharacterInShot::clearCrosshair() {
 void KeepsCharacterInShot::onDisable() {
     hasShown = false;
     sliding = false;
-    for (LeftOut& person : leftOut)
-        bringBack(person);
-    leftOut.clear();
+    people.showAll();
     fadingOut = false;
     opacity = 1;
     if (figure)
@@ -425,34 +388,33 @@ void KeepsCharacterInShot::keepOutOfHead() {
     moveTo(object(), best);
 }
 
+// The shopper at the till stays, however near: the sale is about them.
 void KeepsCharacterInShot::leaveOutPassersBy() {
-    std::erase_if(leftOut, [this](LeftOut& person) {
-        if (person.person && isInTheWay(*person.person)) {
-            keepLeftOut(person);
-            return false;
-        }
-        bringBack(person);
-        return true;
-    });
-    // A copy: leaving one out takes it off the list.
-    const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
-    for (SkinnedMeshView* person : people)
-        if (person != figure.get() && isInTheWay(*person))
-            leftOut.push_back(leaveOut(*person));
+    for (SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (person == figure.get())
+            continue;
+        bool atTill = false;
+        for (const Object* at = &person->object(); at && !atTill; at = at->parent())
+            if (const auto* shopper = at->find<Customer>())
+                atTill = shopper->isAtTill;
+        const float forSize = atTill ? 1 : people.opacityFor(*person, object());
+        people.want(*person, std::min(forSize, opacityForPlace(*person)),
+                    !atTill && forSize == 0 && people.isFarTooNear(*person, object()));
+    }
+    people.apply();
 }
 
 // Between the lens and the head, or along the crosshair as far as the character: anyone there would hide them or
-// what they are looking at.
-bool KeepsCharacterInShot::isInTheWay(const SkinnedMeshView& person) const {
+// what they are looking at. They fade as they come toward it, so as to be gone by the time they stand there.
+float KeepsCharacterInShot::opacityForPlace(const SkinnedMeshView& person) const {
     const Vec3 lens = object().position();
     const Vec3 top = character->position() + head;
     const Vec3 feet = person.object().position();
     const Vec3 crown = feet + worldUp * personHeight;
-    if (distanceBetween(feet, crown, lens, lens) < tooNearTheLens)
-        return true;
     const float reach = glm::distance(lens, top);
-    return distanceBetween(feet, crown, lens, top) < personRadius ||
-           distanceBetween(feet, crown, lens, lens + object().forward() * reach) < personRadius;
+    const float apart = std::min(distanceBetween(feet, crown, lens, top),
+                                 distanceBetween(feet, crown, lens, lens + object().forward() * reach));
+    return glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f);
 }
 
 float KeepsCharacterInShot::distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {

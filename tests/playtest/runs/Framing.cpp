@@ -8,8 +8,10 @@
 #include "engine/ui/Interface.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/bicycle/PerfectMouseLook.h"
+#include "game/customers/Customer.h"
 #include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
+#include "game/player/PeopleAtTheLens.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
@@ -48,6 +50,8 @@ constexpr float jumpDegrees = 3;
 constexpr int firstPersonCharacter = 3;
 /// Opacity, at or below which a person counts as faded out.
 constexpr float fadedOut = 0.1f;
+/// Of the screen, that anybody else drawn at least half may cover: about a tenth.
+constexpr float otherShareBound = 0.12f;
 
 struct Framing {
     int frames = 0;
@@ -57,10 +61,11 @@ struct Framing {
     int fadedFrames = 0;   ///< With the character faded out.
     /// The last frame's lens from the head in the view's axes, and the view's aim and angles then.
     std::optional<std::tuple<Vec3, Quat, Quat>> last;
-    float closest = 100;   ///< Of the camera to the head.
-    float tightest = 100;  ///< Of the crosshair to the character's middle.
-    int peoplePassed = 0;  ///< Frames with someone within two metres of the line of sight.
-    int peopleLeftOut = 0; ///< Frames with someone left out of the picture, whom the checks above cannot see.
+    float closest = 100;    ///< Of the camera to the head.
+    float tightest = 100;   ///< Of the crosshair to the character's middle.
+    int peoplePassed = 0;   ///< Frames with someone within two metres of the line of sight.
+    int peopleLeftOut = 0;  ///< Frames with someone left out of the picture, whom the checks above cannot see.
+    float largestOther = 0; ///< Of the screen, that anybody else drawn at least half has covered.
 };
 
 /// Whether scenery, or the head itself, stands in the way of a lens there.
@@ -148,13 +153,22 @@ void checkFraming(const Player& player, Framing& seen) {
                       fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
     }
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
-        if (person == figure.get())
+        if (person == figure.get() || person->tint.a <= fadedOut)
             continue;
         const Vec3 feet = person->object().position();
         const float apart = nearness(feet, lens, sight);
         seen.peoplePassed += apart < 2;
         player.expect(apart > bodyRadius, fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f})",
                                                       person->object().parent()->name, feet.x, feet.z));
+        const Customer* shopper = person->object().findAbove<Customer>();
+        if (person->tint.a < 0.5f || (shopper && shopper->isAtTill))
+            continue;
+        const float share = PeopleAtTheLens::shareOf(*person, camera->object());
+        seen.largestOther = std::max(seen.largestOther, share);
+        player.expect(share <= otherShareBound,
+                      fmt::format("nobody else drawn covers more than {:.0f} % of the screen but the shopper at the "
+                                  "till, unlike {} at ({:.1f}, {:.1f}), {:.1f} %",
+                                  otherShareBound * 100, person->object().parent()->name, feet.x, feet.z, share * 100));
     }
 }
 
@@ -819,6 +833,7 @@ const Run framing{
         player.note("crosshair_clearance", seen.tightest);
         player.note("people_near", seen.peoplePassed);
         player.note("people_left_out", seen.peopleLeftOut);
+        player.note("largest_other_share", seen.largestOther);
         player.note("largest_move", seen.largestMove);
         player.note("largest_turn", seen.largestTurn);
         player.note("cuts", seen.cuts);
