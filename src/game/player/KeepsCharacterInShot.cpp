@@ -23,6 +23,8 @@ constexpr float offScenery = lensRadius - deepestGraze;
 /// near plane reach further out than its middle, the more so on a wide screen: nearer, they would cut through the
 /// frame and show the street right at the lens, as though the eye were in the shop front.
 constexpr float offWindow = 0.25f;
+/// Where the lens eases off a window, as the character walks, it may lag behind by this much, and no more.
+constexpr float windowLag = 0.1f;
 constexpr float personHeight = 1.8f;
 /// Nearer than this, a person fills much of the picture wherever they stand.
 constexpr float tooNearTheLens = 1.1f;
@@ -68,6 +70,8 @@ void moveTo(Object& camera, Vec3 point) {
 void KeepsCharacterInShot::onLateFrame() {
     keepOutOfHead();
     clearCrosshair();
+    // Off a window before the slide, so that the lens eases away from the glass rather than jump.
+    moveTo(object(), clearOfScenery(object().position(), offWindow, true));
     slideFrom(character->position() + head);
     keepOffScenery(character->position() + head);
     leaveOutPassersBy();
@@ -299,7 +303,7 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
 // and pass through it, so the lens may come up against the wall, or a shop front beside it, with nothing to stop it.
 void KeepsCharacterInShot::keepOffScenery(Vec3 top) {
     const Vec3 lens = object().position();
-    const Vec3 clear = clearOfScenery(clearOfScenery(lens, offWindow, true), offScenery);
+    const Vec3 clear = clearOfScenery(clearOfScenery(lens, offWindow - windowLag, true), offScenery);
     if (clear == lens || isInsideScenery(clear))
         return;
     object().setPosition(clear);
@@ -357,7 +361,7 @@ void KeepsCharacterInShot::clearCrosshair() {
         float free = length;
         if (const auto wall = physics().sphereCast(way, probeRadius, length, filter))
             free = wall->distance;
-        if (const auto face = physics().raycast(way, length, filter))
+        if (const auto face = physics().raycast(way, length + offWindow, filter))
             free =
                 std::min(free, std::max(face->distance - (isWindow(*face->collider) ? offWindow : offScenery), 0.0f));
         return std::copysign(free, by);
