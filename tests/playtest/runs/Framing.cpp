@@ -427,12 +427,15 @@ void measureGlass(Vec3 lens, Tightness& seen) {
 
 /// Nearer than this, a wall shows flat and blurred across the picture, as though the eye were pressed to it.
 constexpr float atTheLens = 0.5f;
+/// Of the screen, that scenery within `atTheLens` may fill while the character is drawn: more, and half the view is a
+/// wall at the eye.
+constexpr float wallShareBound = 0.5f;
 /// The nearest that the lens comes to a window's glass or frame, lagging as the view swings toward it: nearer, the
 /// corners of the picture would cut through it.
 constexpr float glassKept = 0.15f;
 
-/// The share of the picture in which scenery lies within `atTheLens`: a coarse grid of rays through it. It counts
-/// colliders, drawn or not, so it is a figure to watch, not to hold the camera to.
+/// The share of the picture in which scenery lies within `atTheLens`: a coarse grid of rays through it, meeting the
+/// colliders that stand for what is drawn.
 float wallShareAtLens(const Camera& camera, const Object& character) {
     const float up = std::tan(glm::radians(camera.fieldOfView / 2));
     const Vec2 screen = device().screenSize;
@@ -460,7 +463,6 @@ void measureTightness(Tightness& seen) {
         return;
     const Vec3 lens = camera->object().position();
     measureGlass(lens, seen);
-    seen.wallShare = std::max(seen.wallShare, wallShareAtLens(*camera, character));
     // Through the eyes there is no head to fill the view, but the eye is as solid as any lens.
     if (!camera->object().find<ThirdPersonOrbitCamBasic>()) {
         checkEye(lens, &character, seen);
@@ -472,6 +474,8 @@ void measureTightness(Tightness& seen) {
     seen.shareNow = headShareDrawn(*camera, *figure);
     seen.fadedFrames += !drawn;
     if (drawn) {
+        // Faded out, the view is the character's own, and a wall may come as near as it would to their eyes.
+        seen.wallShare = std::max(seen.wallShare, wallShareAtLens(*camera, character));
         seen.headShare = std::max(seen.headShare, seen.shareNow);
         const Vec3 sight = lens + camera->object().forward() * (glm::distance(lens, own) + 0.5f);
         seen.onCrosshair += nearness(character.position(), lens, sight) <= bodyRadius;
@@ -648,6 +652,9 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                   spot.name, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
         player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
                                                          spot.name, seen.onCrosshair));
+        player.expect(seen.wallShare <= wallShareBound,
+                      fmt::format("scenery at the lens fills at most half the view at {}, not {:.0f} %", spot.name,
+                                  seen.wallShare * 100));
         player.expect(seen.nearestGlass >= glassKept,
                       fmt::format("the lens keeps {:.2f} m off a window and its frame at {}, not {:.3f} m off {}",
                                   glassKept, spot.name, seen.nearestGlass, seen.glassName));
