@@ -20,6 +20,12 @@ constexpr float graze = 0.02f;
 constexpr float deepestGraze = 0.05f;
 /// The nearest the lens comes to scenery: a ball of its width may sink that deep into it, and no deeper.
 constexpr float offScenery = lensRadius - deepestGraze;
+/// The nearest the lens comes to a window, its glass or the frame and posts round it. The corners of the picture's
+/// near plane reach further out than its middle, the more so on a wide screen: nearer, they would cut through the
+/// frame and show the street right at the lens, as though the eye were in the shop front.
+constexpr float offWindow = 0.25f;
+/// Where the lens eases off a window, as the character walks, it may lag behind by this much, and no more.
+constexpr float windowLag = 0.1f;
 constexpr float personHeight = 1.8f;
 /// Metres outside `personRadius` of the way to the character over which a person fades out, coming toward it.
 constexpr float fadingRoom = 0.25f;
@@ -40,6 +46,21 @@ bool isInsideScenery(Vec3 point) {
     return false;
 }
 
+bool isGlass(const Collider& solid) {
+    return solid.object().tag == "Glass";
+}
+
+/// A pane, or the scenery that meets one: its sill, its lintel and the posts and wall beside it.
+bool isWindow(const Collider& solid) {
+    if (isGlass(solid))
+        return true;
+    const Extent box = Solid::of(solid).extent();
+    for (const Collider* other : physics().sceneryIn({box.low - 0.05f, box.high + 0.05f}))
+        if (isGlass(*other))
+            return true;
+    return false;
+}
+
 void moveTo(Object& camera, Vec3 point) {
     if (!isInsideScenery(point))
         camera.setPosition(point);
@@ -50,6 +71,8 @@ void moveTo(Object& camera, Vec3 point) {
 void KeepsCharacterInShot::onLateFrame() {
     keepOutOfHead();
     clearCrosshair();
+    // Off a window before the slide, so that the lens eases away from the glass rather than jump.
+    moveTo(object(), clearOfScenery(object().position(), offWindow, true));
     slideFrom(character->position() + head);
     keepOffScenery(character->position() + head);
     leaveOutPassersBy();
@@ -245,18 +268,19 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
 // and pass through it, so the lens may come up against the wall, or a shop front beside it, with nothing to stop it.
 void KeepsCharacterInShot::keepOffScenery(Vec3 top) {
     const Vec3 lens = object().position();
-    const Vec3 clear = clearOfScenery(lens, offScenery);
+    const Vec3 clear = clearOfScenery(clearOfScenery(lens, offWindow - windowLag, true), offScenery);
     if (clear == lens || isInsideScenery(clear))
         return;
     object().setPosition(clear);
     shown = glm::inverse(object().rotation()) * (clear - top);
 }
 
-Vec3 KeepsCharacterInShot::clearOfScenery(Vec3 lens, float reach) {
+Vec3 KeepsCharacterInShot::clearOfScenery(Vec3 lens, float reach, bool windowsOnly) {
     for (int round = 0; round < 3; ++round) {
         bool moved = false;
         for (const Collider* solid : physics().sceneryIn({lens - reach, lens + reach})) {
-            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->blocks != allLayers)
+            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->blocks != allLayers ||
+                (windowsOnly && !isWindow(*solid)))
                 continue;
             const Solid shape = Solid::of(*solid);
             const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
@@ -293,7 +317,7 @@ void KeepsCharacterInShot::clearCrosshair() {
     const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
     // A ball cast from a lens already within its width of a wall passes through it, and a window pane is thin
     // enough for the step to come out on the far side: a plain ray meets the pane however near it starts, and the
-    // lens stops short of it by as much as it keeps off any scenery.
+    // lens stops short of it by as much as it keeps off a window, or any other scenery.
     const auto clearWay = [&](float by) {
         const float length = std::abs(by);
         if (length < 1e-3f)
@@ -302,8 +326,9 @@ void KeepsCharacterInShot::clearCrosshair() {
         float free = length;
         if (const auto wall = physics().sphereCast(way, probeRadius, length, filter))
             free = wall->distance;
-        if (const auto face = physics().raycast(way, length, filter))
-            free = std::min(free, std::max(face->distance - offScenery, 0.0f));
+        if (const auto face = physics().raycast(way, length + offWindow, filter))
+            free =
+                std::min(free, std::max(face->distance - (isWindow(*face->collider) ? offWindow : offScenery), 0.0f));
         return std::copysign(free, by);
     };
 

@@ -66,8 +66,8 @@ public:
     /// The shortest distance between two segments of a line.
     static float distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
     /// Moves a lens out from the solid scenery that a camera may not pass, as far as `reach` from each: nearer, the
-    /// picture's near plane would cut into it.
-    static Vec3 clearOfScenery(Vec3 lens, float reach);
+    /// picture's near plane would cut into it. Only from windows, their panes and frames, if `windowsOnly`.
+    static Vec3 clearOfScenery(Vec3 lens, float reach, bool windowsOnly = false);
 
 private:
     void clearCrosshair();

@@ -406,5 +406,48 @@ TEST_F(KeepsCharacterInShotTest, StepsAsideNoFurtherThanAWindowPaneBesideTheLens
     }
 }
 
+// The corners of the picture reach further out than the lens, and through a window they would show the street right at
+// the eye: the lens keeps further off a pane, and off the posts of its frame, than off a wall.
+TEST_F(KeepsCharacterInShotTest, KeepsTheLensFurtherOffAWindowAndItsFrameThanOffAWall) {
+    constexpr float face = -2.52f;
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "a post beside the pane" : "the pane");
+        Ref<Object> pane = world().add("Pane");
+        pane->tag = "Glass";
+        pane->add<BoxCollider>(Vec3(4, 3, 0.2f), post ? Vec3(2.5f, 1.5f, face - 0.1f) : Vec3(0, 1.5f, face - 0.1f));
+        Ref<Object> frame = world().add("Post");
+        if (post)
+            frame->add<BoxCollider>(Vec3(1, 3, 0.2f), Vec3(0, 1.5f, face - 0.1f));
+        shot->cut();
+        float nearest = 1;
+        run(0.5f, [&] {
+            nearest = std::min(nearest, lens->position().z - face);
+            EXPECT_TRUE(canSeeHead());
+        });
+        EXPECT_GE(nearest, 0.25f);
+        pane->destroy();
+        frame->destroy();
+        run(0.3f);
+    }
+}
+
+// Where the step to its own shoulder would bring the lens that near a pane beside it, it takes the other shoulder; as
+// near a wall it keeps to its own.
+TEST_F(KeepsCharacterInShotTest, TakesTheOtherShoulderRatherThanComeNearAPaneBesideIt) {
+    for (const bool glass : {true, false}) {
+        SCOPED_TRACE(glass ? "glass" : "a wall");
+        Ref<Object> side = world().add("Side");
+        if (glass)
+            side->tag = "Glass";
+        side->add<BoxCollider>(Vec3(0.2f, 3, 6), Vec3(0.62f + 0.1f, 1.5f, -1));
+        shot->cut();
+        run(0.5f);
+        EXPECT_NEAR(lens->position().x, glass ? -shot->crosshairRoom : shot->crosshairRoom, 0.01f);
+        side->destroy();
+        shot->cut();
+        run(0.3f);
+    }
+}
+
 } // namespace
 } // namespace pantry
