@@ -29,6 +29,9 @@ constexpr float windowLag = 0.1f;
 constexpr float personHeight = 1.8f;
 /// Metres outside `personRadius` of the way to the character over which a person fades out, coming toward it.
 constexpr float fadingRoom = 0.25f;
+/// Metres inside `personRadius` at which a person still shown is gone in the frame: a view swung across somebody
+/// brings them onto the crosshair faster than any fade.
+constexpr float sweptOnto = 0.1f;
 /// Of the nearest that the lens keeps from the head: as much room straight behind it or to a side is enough.
 constexpr float roomEnoughBehind = 0.8f;
 
@@ -423,23 +426,24 @@ void KeepsCharacterInShot::leaveOutPassersBy() {
             if (const auto* shopper = at->find<Customer>())
                 atTill = shopper->isAtTill;
         const float forSize = atTill ? 1 : people.opacityFor(*person, object());
-        people.want(*person, std::min(forSize, opacityForPlace(*person)),
-                    !atTill && forSize == 0 && people.isFarTooNear(*person, object()));
+        const float apart = apartFromTheWay(*person);
+        people.want(*person, std::min(forSize, glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f)),
+                    (!atTill && forSize == 0 && people.isFarTooNear(*person, object())) ||
+                        apart < personRadius - sweptOnto);
     }
     people.apply();
 }
 
 // Between the lens and the head, or along the crosshair as far as the character: anyone there would hide them or
 // what they are looking at. They fade as they come toward it, so as to be gone by the time they stand there.
-float KeepsCharacterInShot::opacityForPlace(const SkinnedMeshView& person) const {
+float KeepsCharacterInShot::apartFromTheWay(const SkinnedMeshView& person) const {
     const Vec3 lens = object().position();
     const Vec3 top = character->position() + head;
     const Vec3 feet = person.object().position();
     const Vec3 crown = feet + worldUp * personHeight;
     const float reach = glm::distance(lens, top);
-    const float apart = std::min(distanceBetween(feet, crown, lens, top),
-                                 distanceBetween(feet, crown, lens, lens + object().forward() * reach));
-    return glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f);
+    return std::min(distanceBetween(feet, crown, lens, top),
+                    distanceBetween(feet, crown, lens, lens + object().forward() * reach));
 }
 
 float KeepsCharacterInShot::distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {

@@ -79,9 +79,9 @@ private:
     /// How far short of the lens a lens-wide ball sent from the head meets scenery: 0 where the way is clear, and
     /// without end where the lens would be inside scenery.
     float shortfall(Vec3 lens, Vec3 top) const;
-    /// How much of someone may show for where they stand: nothing between the lens and the head, or along the
-    /// crosshair as far as the character, and more and more from there.
-    float opacityForPlace(const SkinnedMeshView& person) const;
+    /// How near someone stands to the way from the lens to the head, or along the crosshair as far as the
+    /// character: nothing of them shows within `personRadius` of it, and more and more from there.
+    float apartFromTheWay(const SkinnedMeshView& person) const;
 
     void fadeOwnFigure();
     Vec3 middleOfHead() const;

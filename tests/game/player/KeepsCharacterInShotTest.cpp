@@ -238,6 +238,36 @@ TEST_F(KeepsCharacterInShotTest, FadesAPasserByOutAndInSmoothlyBeforeTheyFillThe
     EXPECT_TRUE(drawn.allShown());
 }
 
+// A view swung quickly across somebody standing between the lens and the head brings them onto that line faster
+// than they could fade: they are gone once they stand on it, not seen through in the middle of the picture.
+TEST_F(KeepsCharacterInShotTest, LeavesOutAtOnceSomebodyAViewSwingsOnto) {
+    Object& passerBy = world().add("Passer-by", Pose{{-1.5f, 0, -0.5f}});
+    const Drawn drawn(passerBy);
+    run(0.5f);
+    ASSERT_TRUE(drawn.allShown());
+    constexpr float sweep = 8.0f; // metres a second across the picture at that distance: a quick drag
+    float mostShownOnTheWay = 0;
+    int framesOnTheWay = 0;
+    while (passerBy.position().x < 1.5f) {
+        passerBy.setPosition(passerBy.position() + Vec3(sweep * frame, 0, 0));
+        run(frame);
+        // The way from the lens to the head, where it passes the passer-by.
+        const Vec3 from = lens->position(), to = head;
+        const float along = (passerBy.position().z - from.z) / (to.z - from.z);
+        const float wayX = from.x + (to.x - from.x) * along;
+        if (std::abs(passerBy.position().x - wayX) < 0.3f) {
+            ++framesOnTheWay;
+            mostShownOnTheWay = std::max(mostShownOnTheWay, drawn.opacity());
+        }
+        EXPECT_TRUE(drawn.fadedAlike());
+    }
+    ASSERT_GT(framesOnTheWay, 3);
+    EXPECT_LE(mostShownOnTheWay, 0.1f);
+    passerBy.setPosition({6, 0, 6});
+    run(0.5f);
+    EXPECT_TRUE(drawn.allShown());
+}
+
 // A shopper beside the lens takes a unit off a shelf into the basket, and puts the basket down on the counter: the
 // unit is not drawn floating where the faded basket is, and the basket on the counter is drawn whole at once.
 TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesFadedWithThemAndShowsWhatTheyPutDown) {

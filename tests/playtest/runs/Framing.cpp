@@ -161,8 +161,10 @@ void checkFraming(const Player& player, Framing& seen) {
         const Vec3 feet = person->object().position();
         const float apart = nearness(feet, lens, sight);
         seen.peoplePassed += apart < 2;
-        player.expect(apart > bodyRadius, fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f})",
-                                                      person->object().parent()->name, feet.x, feet.z));
+        player.expect(apart > bodyRadius,
+                      fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f}), {:.2f} m off it and "
+                                  "drawn at {:.2f}",
+                                  person->object().parent()->name, feet.x, feet.z, apart, person->tint.a));
         const Customer* shopper = person->object().findAbove<Customer>();
         if (person->tint.a < 0.5f || (shopper && shopper->isAtTill))
             continue;
