@@ -193,16 +193,29 @@ class Game {
         expect(after.frames > before.frames, `frames that go on (${before.frames}, then ${after.frames} in 5 s)`);
     }
 
-    /// Pauses to see what an action did: for `ms`, and for as many of the game's frames as those bring on a quiet
-    /// machine, so that on a slow one the view and the character have come to rest as far as on a quiet one.
-    async settle(ms) {
+    /// Pauses to see what an action did, until the view has come to rest: until `place` (what the eyes follow, read
+    /// from the screen) stays where it was over three frames in a row. The view and the character ease to a stop
+    /// over a number of the game's frames, however many seconds those take on a busy machine. No more than `most`
+    /// frames, as a view that goes on moving by itself is at rest as far as a touch goes.
+    async settle(place, { least = 2, most = 40 } = {}) {
         await this.view();
         const from = this.framesPlayed;
-        const frames = Math.round((ms / 1000) * quietFrameRate);
-        await sleep(ms);
-        for (const end = Date.now() + 5000; this.framesPlayed - from < frames && Date.now() < end; ) {
-            await sleep(30);
-            await this.view();
+        let seen = null;
+        let frame = -1;
+        let still = 0;
+        while (this.framesPlayed - from < most) {
+            const shown = await this.screen();
+            if (this.framesPlayed !== frame) {
+                const now = shown ? place(shown) : null;
+                const same = frame >= 0 && (now === seen || (now && seen && Math.hypot(now[0] - seen[0], now[1] - seen[1]) < 0.003));
+                still = same ? still + 1 : 0;
+                frame = this.framesPlayed;
+                seen = now;
+                if (still >= 2 && this.framesPlayed - from >= least) return;
+            }
+            // Frames that stop for good are the loop's failure, which the page's check tells.
+            if (Date.now() - this.frameSeenAt > 5000) return;
+            await sleep(20);
         }
     }
 
@@ -333,6 +346,12 @@ function lead(shown) {
     return { ...found, size: ring ? ring.rect[3] : 0 };
 }
 
+/// Where the marker or the edge's arrow is, for seeing the view come to rest.
+function leadPlace(shown) {
+    const found = indicator(shown);
+    return found ? (found.marker ?? found.edge) : null;
+}
+
 /// Turns the view so that the marker comes nearer the crosshair in the middle, or toward the side the edge's arrow is
 /// on. Returns the lead as it is after the turn.
 async function turnTowards(game, before) {
@@ -342,7 +361,7 @@ async function turnTowards(game, before) {
         const length = Math.hypot(...way) || 1;
         const drag = [(way[0] / length) * 0.2 / Math.abs(feel.x), (way[1] / length) * 0.15 / Math.abs(feel.y)];
         await turnView(game, drag.map((value) => Math.max(-0.3, Math.min(0.3, value))), 200);
-        await game.settle(150);
+        await game.settle(leadPlace);
         return lead((await game.screen()) ?? { widgets: [] });
     }
     const [x, y] = before.marker;
@@ -350,15 +369,25 @@ async function turnTowards(game, before) {
     const want = [0.5 - x, 0.5 - y + before.size * 0.3];
     const drag = [want[0] / feel.x, want[1] / feel.y].map((value) => Math.max(-0.3, Math.min(0.3, value * 0.7)));
     await turnView(game, drag, 200);
-    await game.settle(150);
+    await game.settle(leadPlace);
     const after = lead((await game.screen()) ?? { widgets: [] });
     if (after?.marker) {
         const moved = [after.marker[0] - x, after.marker[1] - y];
-        for (const [axis, index] of [["x", 0], ["y", 1]])
-            if (Math.abs(drag[index]) > 0.02 && Math.abs(moved[index]) > 0.005) {
+        for (const [axis, index] of [["x", 0], ["y", 1]]) {
+            if (Math.abs(drag[index]) <= 0.02)
+                continue;
+            if (Math.abs(moved[index]) > 0.005) {
                 const seen = moved[index] / drag[index];
-                if (Math.abs(seen) > 0.1 && Math.abs(seen) < 10) feel[axis] = feel[axis] * 0.5 + seen * 0.5;
+                // An average of two signs would come near nothing, and ask for ever larger drags: a view seen to go
+                // the other way is learnt afresh.
+                if (Math.abs(seen) > 0.1 && Math.abs(seen) < 10)
+                    feel[axis] = Math.sign(seen) === Math.sign(feel[axis]) ? feel[axis] * 0.5 + seen * 0.5 : seen;
+            } else if (Math.abs(want[index]) > 0.05) {
+                // The view did not move that way at all: it is as far round as it goes, so the marker lies the other
+                // way, and the feel had the wrong sign. A person who pushes against the end tries the other way.
+                feel[axis] = -feel[axis];
             }
+        }
     }
     return after;
 }
@@ -380,7 +409,9 @@ async function walkTowards(game, shown, seconds) {
         }
         const stick = stickOf(screen);
         if (!stick) return false;
-        const sideways = stuck >= 2 ? (stuck % 2 ? 0.1 : -0.1) : 0;
+        // Every other stretch while it gets no nearer is a sidestep, one way and then the other, with a try ahead
+        // between them: sidesteps alone never bring it nearer.
+        const sideways = stuck >= 2 && stuck % 2 === 0 ? (stuck % 4 ? 0.1 : -0.1) : 0;
         // One thumb on the stick, and the other holds the sprint button while it is there.
         const sprint = tappable(screen, "Sprint");
         const thumb = await game.down(stick);
@@ -390,7 +421,7 @@ async function walkTowards(game, shown, seconds) {
         await sleep(500);
         if (other) await game.up(other);
         await game.up(thumb);
-        await game.settle(100);
+        await game.settle(leadPlace);
         const after = lead((await game.screen()) ?? { widgets: [] });
         stuck = after && after.size <= now.size * 1.02 && !after.edge ? stuck + 1 : 0;
         now = after;
