@@ -26,6 +26,8 @@ public:
     virtual void onPhysicsStep() {}
     virtual void onFrame() {}
     virtual void onLateFrame() {}
+    /// After every `onLateFrame`, once everything has moved for the frame: for what judges the picture as drawn.
+    virtual void onLastFrame() {}
     /// The player has left the application, or come back.
     virtual void onPause() {}
     virtual void onResume() {}
@@ -82,7 +84,7 @@ private:
     friend class Object;
     friend class World;
 
-    enum Hook : std::uint8_t { FirstFrame = 1, PhysicsStep = 2, Frame = 4, LateFrame = 8 };
+    enum Hook : std::uint8_t { FirstFrame = 1, PhysicsStep = 2, Frame = 4, LateFrame = 8, LastFrame = 16 };
 
     /// The per-frame call points that `T` overrides. The frame visits no others.
     template <class T>
@@ -92,7 +94,8 @@ private:
         return (requires { { &T::onFirstFrame } -> std::same_as<Inherited>; } ? 0 : FirstFrame) |
                (requires { { &T::onPhysicsStep } -> std::same_as<Inherited>; } ? 0 : PhysicsStep) |
                (requires { { &T::onFrame } -> std::same_as<Inherited>; } ? 0 : Frame) |
-               (requires { { &T::onLateFrame } -> std::same_as<Inherited>; } ? 0 : LateFrame);
+               (requires { { &T::onLateFrame } -> std::same_as<Inherited>; } ? 0 : LateFrame) |
+               (requires { { &T::onLastFrame } -> std::same_as<Inherited>; } ? 0 : LastFrame);
         // clang-format on
     }
 

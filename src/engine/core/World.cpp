@@ -53,6 +53,7 @@ void World::runFrame(float realSeconds) {
     tweens->update();
     runSystems(&System::animate);
     call(lateRoster);
+    call(lastRoster);
     destroyDoomed();
     switchScene();
     runSystems(&System::endFrame);
@@ -100,7 +101,7 @@ void World::enlist(Component& component) {
 // Newcomers join only here, between two walks of a roster, and have their first frame as they do. Only `clear` frees
 // a component while a walk is under way, and what it freed is passed over.
 void World::updateRosters() {
-    const std::array rosters{&physicsRoster, &frameRoster, &lateRoster};
+    const std::array rosters{&physicsRoster, &frameRoster, &lateRoster, &lastRoster};
     const auto age = [](const Ref<Component>& component) { return component->serial; };
     do {
         if (std::exchange(rostersOutdated, false))

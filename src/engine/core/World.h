@@ -146,6 +146,7 @@ private:
     Roster physicsRoster{Component::PhysicsStep, &Component::onPhysicsStep};
     Roster frameRoster{Component::Frame, &Component::onFrame};
     Roster lateRoster{Component::LateFrame, &Component::onLateFrame};
+    Roster lastRoster{Component::LastFrame, &Component::onLastFrame};
     double unsimulated = 0; ///< Game time that no physics step has covered yet.
     std::uint64_t work = 0;
 };

@@ -78,8 +78,13 @@ void KeepsCharacterInShot::onLateFrame() {
     moveTo(object(), clearOfScenery(object().position(), offWindow, true));
     slideFrom(character->position() + head);
     keepOffScenery(character->position() + head);
-    leaveOutPassersBy();
     fadeOwnFigure();
+}
+
+// Walkers' figures step aside in their own late frames, some after the lens has moved: who is in the way is judged
+// where they are drawn.
+void KeepsCharacterInShot::onLastFrame() {
+    leaveOutPassersBy();
 }
 
 // Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across

@@ -61,6 +61,7 @@ public:
     }
 
     void onLateFrame() override;
+    void onLastFrame() override;
     void onDisable() override;
 
     /// The shortest distance between two segments of a line.

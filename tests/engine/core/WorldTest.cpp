@@ -73,6 +73,22 @@ TEST_F(Core, ASceneIsBuiltWholeAndThenCalledInOrder) {
     EXPECT_EQ(taken(), "c.first a.frame c.frame d.frame a.late c.late d.late a.off ");
 }
 
+/// Judges the frame once everything has moved in it.
+struct Judge : Probe {
+    using Probe::Probe;
+    void onLastFrame() override { note("last"); }
+};
+
+// What judges the picture, made before those who move in their late frames, still comes after all of them.
+TEST_F(Core, TheLastCallOfAFrameComesAfterEveryLateOneWhoeverWasMadeFirst) {
+    stage.add("judge").add<Judge>(trail);
+    probe("walker");
+    runFrames();
+    taken();
+    runFrames();
+    EXPECT_EQ(taken(), "judge.frame walker.frame judge.late walker.late judge.last ");
+}
+
 TEST_F(Core, OnlyKeptObjectsOutliveASceneLoad) {
     const Ref<Probe> kept = probe("kept"), lost = probe("lost");
     kept->object().keepAcrossScenes();
