@@ -240,12 +240,12 @@ float walkThroughTheEyes(Player& host) {
         {"the racks", {-4.9f, 0, 5.2f}},
         {"the queue at the counter", counter.PlayerDes->position()},
         {"the door again", {-2, 0, 1.2f}},
-        {"in the shop", {-2, 0, 4}},
+        {"the middle of the shop", {-2, 0, 4}},
     };
     for (const auto& stop : route) {
         guest.step(std::string("first person: walk to ") + stop.name);
         walkTo(guest, stop.place, {.within = 0.4f});
-        guest.shot(std::string("first person at ") + stop.name);
+        guest.shot(std::string("first person, ") + stop.name);
         lookRound(guest);
     }
     guest.afterFrame = {};
