@@ -19,6 +19,7 @@
 #include "game/player/Characters.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/KeepsLoadClear.h"
+#include "game/player/LeavesOutPeopleAtTheEyes.h"
 #include "game/player/MoveBehaviour.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/RaycastController.h"
@@ -88,6 +89,8 @@ Viewpoint throughTheEyes(Object& character, GameReferance& registry) {
     script.horizontalRotationSpeed = script.verticalRotationSpeed = 150;
     script.rotationDampening = 0.47f;
     registry.FpsCameraScript = script;
+    // A shopper's head would fill the view from a step away, and the queue at the till stands close.
+    camera.add<LeavesOutPeopleAtTheEyes>().character = character;
 
     character.add<BlobShadow>(0.42f);
     Object& front = camera.addChild("InFront");

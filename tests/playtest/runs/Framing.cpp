@@ -177,6 +177,85 @@ void checkFraming(const Player& player, Framing& seen) {
     }
 }
 
+void lookRound(Player& player);
+
+/// Through the eyes, in every frame: the most of the screen that anybody else drawn at least half covers, but the
+/// shopper being served at the till.
+void checkOthersThroughTheEyes(const Player& player, float& largest) {
+    const Camera* camera = Camera::main();
+    const Object& character = walker();
+    if (!camera || !character.isActive() || OnScreenView::inUse || !camera->object().isAtOrBelow(character))
+        return;
+    for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (person->object().isAtOrBelow(character) || person->tint.a < 0.5f)
+            continue;
+        const Customer* shopper = person->object().findAbove<Customer>();
+        if (shopper && shopper->isAtTill)
+            continue;
+        const float share = PeopleAtTheLens::shareOf(*person, camera->object());
+        largest = std::max(largest, share);
+        const Vec3 feet = person->object().position();
+        player.expect(share <= otherShareBound,
+                      fmt::format("through the eyes, nobody else drawn covers more than {:.0f} % of the screen but "
+                                  "the shopper at the till, unlike {} at ({:.1f}, {:.1f}), {:.1f} %",
+                                  otherShareBound * 100, person->object().parent()->name, feet.x, feet.z, share * 100));
+    }
+}
+
+/// Through the eyes among shoppers, as a person walks: waits at the counter's floor spot while the queue forms close
+/// before it, then goes out through the doorway and back, and along the aisles where shoppers take from the shelves.
+float walkThroughTheEyes(Player& host) {
+    host.step("through the eyes among shoppers");
+    host.quit();
+    PlayerOptions options = host.options();
+    options.saveFolder.clear();
+    if (!options.shotsFolder.empty())
+        options.shotsFolder /= "first-person";
+    Player guest(options);
+    guest.narrates = host.narrates;
+    guest.prepareSave([&] {
+        saveTutorialDone();
+        using enum ShopItem;
+        saveStockedShelf("Shelf_Pantry", {Flour, Flour, Flour});
+        setSelectedCharacter(firstPersonCharacter);
+    });
+    launchIntoShop(guest);
+    setShopOpen(guest, true);
+    float largest = 0;
+    guest.afterFrame = [&] { checkOthersThroughTheEyes(guest, largest); };
+    const OnScreenView& counter = counterStation();
+    guest.step("first person: stand at the counter while the queue forms");
+    walkTo(guest, counter.PlayerDes->position(), {.within = 0.4f});
+    for (int look = 0; look < 4; ++look) {
+        lookRound(guest);
+        guest.wait(4);
+    }
+    guest.shot("first person at the counter");
+    const struct {
+        const char* name;
+        Vec3 place;
+    } route[] = {
+        {"the door", {-2, 0, 1.2f}},
+        {"the street", {-2, 0, -3}},
+        {"back through the doorway", {-2, 0, 3}},
+        {"the aisle behind the pantry shelf", {-2, 0, 8.6f}},
+        {"the racks", {-4.9f, 0, 5.2f}},
+        {"the queue at the counter", counter.PlayerDes->position()},
+        {"the door again", {-2, 0, 1.2f}},
+        {"the middle of the shop", {-2, 0, 4}},
+    };
+    for (const auto& stop : route) {
+        guest.step(std::string("first person: walk to ") + stop.name);
+        walkTo(guest, stop.place, {.within = 0.4f});
+        guest.shot(std::string("first person, ") + stop.name);
+        lookRound(guest);
+    }
+    guest.afterFrame = {};
+    fmt::print("first person: largest other share {:.3f}\n", largest);
+    guest.quit();
+    return largest;
+}
+
 // Tight places: backing into them, turning on the spot and walking toward the camera.
 
 constexpr float headRadius = 0.2f; ///< Hair and hat included: the heads are large.
@@ -936,6 +1015,7 @@ const Run framing{
         player.note("largest_turn", seen.largestTurn);
         player.note("cuts", seen.cuts);
         player.note("faded", seen.fadedFrames);
+        player.note("largest_other_share_first_person", walkThroughTheEyes(player));
 
         walkTightPlacesAsEveryone(player);
         rideThroughTightPlaces(player);
