@@ -5,7 +5,7 @@
 
 namespace pantry {
 
-void LeavesOutPeopleAtTheEyes::onLateFrame() {
+void LeavesOutPeopleAtTheEyes::onLastFrame() {
     for (SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         if (character && person->object().isAtOrBelow(*character))
             continue;

@@ -18,7 +18,8 @@ public:
     std::size_t leftOutCount() const { return people.fadedCount(); }
     const PeopleAtTheLens& others() const { return people; }
 
-    void onLateFrame() override;
+    /// Once every walker's figure has stepped for the frame, where they are drawn.
+    void onLastFrame() override;
     void onDisable() override;
 
 private:

@@ -37,6 +37,7 @@
 #include "game/player/Characters.h"
 #include "game/player/KeepsCharacterInShot.h"
 #include "game/player/KeepsLoadClear.h"
+#include "game/player/LeavesOutPeopleAtTheEyes.h"
 #include "game/player/MoveBehaviour.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/BoxHandler.h"
@@ -710,6 +711,9 @@ void checkEveryKind(Gaps& gaps) {
         NEED(character);
         UNCHECKED(figure);   // Without it, or without the head, the character is kept in shot as a whole.
         UNCHECKED(headBone); // Likewise.
+    });
+    gaps.of<LeavesOutPeopleAtTheEyes>("LeavesOutPeopleAtTheEyes", [&](const LeavesOutPeopleAtTheEyes& each) {
+        NEED(character); // Without it, the arms themselves would be faded out as people at the lens.
     });
     gaps.of<KeepsLoadClear>("KeepsLoadClear", [&]([[maybe_unused]] const KeepsLoadClear& each) {
         UNCHECKED(carrier);
