@@ -164,10 +164,11 @@ Object& addChaseCamera(const Object& frame, Object& rider) {
 }
 
 /// Walkers step round it, or wait for it to be ridden off: none edges through it, ridden or in its bay, as one would
-/// through a box left on the floor. Its middle has room of its own: with one at each end only, one who steps aside
-/// beside it, as for somebody coming the other way, would stand in the waist between them, against the frame.
+/// through a box left on the floor. Its middle has room of its own, and the rooms at its ends reach its corners: one
+/// who steps aside beside it, as for somebody coming the other way, would otherwise stand against the frame, in the
+/// waist between the ends or at the front corner.
 void keepWalkersOff(Object& model) {
-    for (const float z : {-0.5f, 0.0f, 0.5f})
+    for (const float z : {-0.6f, 0.0f, 0.6f})
         model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f).isWaitedOut = true;
 }
 
