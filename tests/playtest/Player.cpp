@@ -1,7 +1,15 @@
 #include "playtest/Player.h"
 
 #include "engine/device/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Motion.h"
+#include "game/bicycle/BicycleCamera.h"
+#include "game/bicycle/BicycleController.h"
+#include "game/bicycle/BicycleStatus.h"
+#include "game/player/KeepsCharacterInShot.h"
+#include "game/player/PeopleAtTheLens.h"
+#include "game/state/GameReferance.h"
 #include "playtest/LayoutAudit.h"
 #include "playtest/glass/TouchScreen.h"
 
@@ -138,9 +146,38 @@ void Player::note(std::string name, double value) {
     notes.emplace_back(std::move(name), value);
 }
 
+namespace {
+
+/// Of the screen, the most that anybody but the player's own character covers, as rider or thrown too, while drawn
+/// at least half, through the cameras that fade people who come near.
+float largestPersonShare() {
+    const Camera* camera = Camera::main();
+    if (!camera ||
+        !(camera->object().find<KeepsCharacterInShot>() || camera->object().find<TarvoScripts::BicycleCamera>()))
+        return 0;
+    const Object* thrown = nullptr;
+    if (const Ref<GameReferance>& registry = GameReferance::instance; registry && registry->bicycleController)
+        if (const auto* status = registry->bicycleController->object().find<TarvoScripts::BicycleStatus>())
+            thrown = status->instantiatedRagdoll.get();
+    float largest = 0;
+    for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (person->tint.a < 0.5f || (thrown && person->object().isAtOrBelow(*thrown)))
+            continue;
+        bool own = false;
+        for (const Object* at = &person->object(); at && !own; at = at->parent())
+            own = at->tag == "Player" || at->tag == "bicycle";
+        if (!own)
+            largest = std::max(largest, PeopleAtTheLens::shareOf(*person, camera->object()));
+    }
+    return largest;
+}
+
+} // namespace
+
 std::string Player::figures() const {
     std::string line = fmt::format("steps={} seconds={:.1f} taps={} layout_faults={} crash_retries={}", steps, played,
                                    taps, faults.size(), crashRetries);
+    line += fmt::format(" person_share={:.3f}", personShare);
     for (const auto& [name, value] : notes)
         line += fmt::format(" {}={:.6g}", name, value);
     return line;
@@ -155,6 +192,7 @@ void Player::frame() {
     isLaidOut = false;
     played += frameSeconds;
     checkLog();
+    personShare = std::max(personShare, largestPersonShare());
     if (afterFrame)
         afterFrame();
     clicked.clear();

@@ -179,6 +179,8 @@ private:
     int ads = 0;
     int crashRetries = 0;
     double played = 0;
+    /// The most of the screen that anybody else has covered, drawn at least half, through a camera that fades people.
+    float personShare = 0;
     std::vector<std::pair<std::string, double>> notes;
     std::set<std::string> faults;
     std::vector<Reflex> reflexes;

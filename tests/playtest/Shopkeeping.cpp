@@ -271,11 +271,18 @@ BoxHandler& fetchBox(Player& player, ShopItem kind) {
 
 void unpackBox(Player& player) {
     player.expect(boxInHand(), "a box is in hand");
+    const ShopItem kind = boxInHand()->object().get<ItemBox>().product.product;
+    player.expect(shelveFromBox(player), fmt::format("a shelf has room for {}", nameOf(kind)));
+}
+
+bool shelveFromBox(Player& player) {
+    player.expect(boxInHand(), "a box is in hand");
     const ItemBox& contents = boxInHand()->object().get<ItemBox>();
     const ShopItem kind = contents.product.product;
     while (!contents.isEmpty) {
         const ItemSheft* shelf = shelfWithRoomFor(kind);
-        player.expect(shelf, fmt::format("a shelf has room for {}", nameOf(kind)));
+        if (!shelf)
+            return false;
         faceShelf(player, *shelf);
         for (int lost = 0; !contents.isEmpty && shelf->hasRoomFor(kind);) {
             // Someone passing may have jostled the view off the shelf: it is looked at again.
@@ -294,6 +301,7 @@ void unpackBox(Player& player) {
         }
     }
     player.wait(0.4f);
+    return true;
 }
 
 void binBox(Player& player) {
@@ -341,10 +349,13 @@ int enterStation(Player& player, const OnScreenView& station) {
     return drags;
 }
 
-void leaveStation(Player& player) {
-    // An order's time can run out between two sales, and its card then lies over the way out: take the extra time.
+void answerTimeUp(Player& player) {
     if (player.sees("OrderWarning") && player.sees("MoreTime"))
         player.tap("MoreTime");
+}
+
+void leaveStation(Player& player) {
+    answerTimeUp(player);
     if (const auto station = OnScreenView::inUse; station && station->isView)
         player.tap(station->isComputer ? hud().btn_Leave : hud().CounterLeave);
     player.waitUntil("the view to come back", [] { return !OnScreenView::inUse; }, 3);

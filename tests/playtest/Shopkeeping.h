@@ -55,6 +55,9 @@ void pickUpBox(Player& player, BoxHandler& box);
 BoxHandler& fetchBox(Player& player, ShopItem kind = ShopItem::None);
 /// Empties the box in hand on to shelves that take it.
 void unpackBox(Player& player);
+/// Puts units from the box in hand on to shelves that take it, for as long as one has room. Returns whether the box
+/// has been emptied.
+bool shelveFromBox(Player& player);
 void binBox(Player& player);
 /// Fetches, unpacks and bins.
 void restock(Player& player, ShopItem kind = ShopItem::None);
@@ -65,5 +68,8 @@ void setShopOpen(Player& player, bool open);
 /// Both wait for the camera's flight to end. This one returns the drags that it took to aim at the station.
 int enterStation(Player& player, const OnScreenView& station);
 void leaveStation(Player& player);
+/// An order's time can run out between two sales, and its card then lies over the counter and the way out: this
+/// takes the extra time that it offers.
+void answerTimeUp(Player& player);
 
 } // namespace pantry

@@ -103,9 +103,11 @@ void scanGoods(Player& player) {
     for (const Ref<Object>& product : std::vector(till.CounterObject)) {
         if (!product || !product->get<Collider>().isEnabled())
             continue;
-        // A call that rings now lies over the counter: it is turned down, to get on with the sale.
+        // A call that rings now lies over the counter: it is turned down, to get on with the sale. So does the card of
+        // an order whose time ran out as the shopper came up: the order is given its extra time.
         if (callIsInTheWay(player) && player.sees("DeclineBtn"))
             declineCall(player);
+        answerTimeUp(player);
         tapThing(player, *product);
         player.wait(0.2f);
         player.expect(!product || !product->get<Collider>().isEnabled(),

@@ -193,7 +193,9 @@ void exchange(Poser& body, float time) {
 
 void carryBasket(Poser& body) {
     const Vec3 hips = body.placeOf(Hips).position;
-    body.reach(Left, {hips.x * 0.5f - 0.36f, hips.y + 0.05f, 0.12f}, {0.3f, -0.3f, -1});
+    // Close at the side and no further forward than the hip: out past the elbow, it would swing into whoever is
+    // passed or stood behind.
+    body.reach(Left, {hips.x * 0.5f - 0.33f, hips.y + 0.05f, 0.03f}, {0.3f, -0.3f, -1});
     body.levelGrip(Left);
 }
 

@@ -37,9 +37,10 @@ inline constexpr Spot computerDesk{{6, 0, 8.5f}, 90};
 /// The middle of the counter. The cashier stands in front of it, and it runs on to the east wall.
 inline constexpr Spot counter{{4, 0, 4.5f}, 180};
 /// The queue curls away from the counter, clear of the ways to it from the shelves and from it to the door.
+/// Each stands facing the back of the one ahead, further off than a basket and a cross wave of the arm reach.
 inline constexpr Spot lanes[] = {
-    {{4.4f, 0, 3.74f}, 0}, {{5.2f, 0, 2.9f}, 325}, {{5.5f, 0, 1.95f}, 340}, {{4.9f, 0, 1.15f}, 35},
-    {{3.9f, 0, 1.1f}, 75}, {{3, 0, 1.1f}, 90},     {{2.1f, 0, 1.1f}, 90},
+    {{4.4f, 0, 3.74f}, 0}, {{5.25f, 0, 2.95f}, 313}, {{5.75f, 0, 1.95f}, 333}, {{5.1f, 0, 1.1f}, 37},
+    {{4.0f, 0, 1.1f}, 90}, {{2.9f, 0, 1.1f}, 90},    {{1.8f, 0, 1.1f}, 90},
 };
 inline constexpr Spot restoredShoppers{{0.4f, 0, 2.4f}, 90};
 

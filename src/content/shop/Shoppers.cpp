@@ -89,12 +89,26 @@ void addVoice(Customer& shopper, sounds::Voice voice) {
 
 /// At knee height, below the counter and out of the way of taps. Its own body keeps its contacts from the shopper.
 void addLookAhead(Customer& shopper) {
-    Object& ahead = shopper.object().addChild("LookAhead", {0, 0.4f, 0.42f});
+    Object& ahead = shopper.object().addChild("LookAhead", {0, 0.4f, 0.6f});
     ahead.layer = layerNamed("Ignore");
     ahead.add<Body>().isKinematic = true;
     ahead.add<SphereCollider>(0.08f).isTrigger = true;
     ahead.add<NextCustomerDetector>().customer = shopper;
 }
+
+/// A basket or a bag hangs out past the elbow: with either in hand, a shopper is passed with that much more room.
+class WiderWhenLaden final : public Component {
+public:
+    WiderWhenLaden(InTheWay& width, const Customer& shopper) : width(width), shopper(shopper) {}
+
+    void onFrame() override { width->radius = shopper->Basket->isShown() || shopper->Bag->isShown() ? laden : bare; }
+
+    static constexpr float bare = 0.38f, laden = 0.8f;
+
+private:
+    Ref<InTheWay> width;
+    Ref<const Customer> shopper;
+};
 
 /// Who a shopper is dressed as.
 struct Wearing final : Component {
@@ -124,7 +138,7 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     Object& figure = person.addChild("Figure");
     buildPerson(figure, look);
     person.add<Wearing>(look);
-    figure.add<InTheWay>(0.3f);
+    auto& width = figure.add<InTheWay>(WiderWhenLaden::bare);
     // But the bicycle and the player's character, whose layer keeps it out of the look ray, meet the figure wherever
     // it has stepped, and its own body keeps that from the shopper's rules.
     figure.add<Body>().isKinematic = true;
@@ -139,6 +153,7 @@ void buildShopper(Object& person, const Look& look, const Props& props) {
     shopper.idleStateTime = 6; // One who finds a shelf busy keeps the gate shut for this long.
     shopper.outline = person.add<Outline>();
     addBelongings(shopper, props);
+    person.add<WiderWhenLaden>(width, shopper);
     addVoice(shopper, look.female ? sounds::Voice::Female : sounds::Voice::Male);
     addLookAhead(shopper);
     person.add<MoodBubble>(shopper, props.moods);
@@ -183,7 +198,7 @@ void addQueue(CustomerSpawner& spawner) {
     for (int i = 0; i < queueCapacity; ++i)
         spawner.CashCountPoints.push_back(spawner.cashCounterLane[i].position);
     spawner.CounterSpawnPos = addSpot(flow, "Restored", shopPlan::restoredShoppers.pose());
-    spawner.checkCustomer = addZone(flow, "Queue", {{1.6f, 0.3f}, {6.4f, 4.1f}}).add<CheckCustomer>();
+    spawner.checkCustomer = addZone(flow, "Queue", {{1.4f, 0.3f}, {6.4f, 4.1f}}).add<CheckCustomer>();
 }
 
 } // namespace

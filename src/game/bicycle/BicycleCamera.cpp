@@ -14,11 +14,7 @@ constexpr float clearance = 0.35f;
 /// Anything narrower than twice this may stand between the camera and the rider without the camera dodging it.
 constexpr float postRadius = 0.5f;
 constexpr CastFilter walls{.layers = defaultLayer, .hitBodies = false};
-/// Metres from the lens to a passer-by's body, within which they are left out of the picture, and beyond which they
-/// come back: the lens would look into their head, or fill the picture's edge with it.
-constexpr float tooNearTheLens = 1.1f, farEnoughBack = 1.3f;
-constexpr float personHeight = 1.8f;
-/// Metres from the lens to the rider's head, within which the rider is left out, and beyond which they come back.
+/// Metres from the lens to the rider's head, within which the rider is faded out, and beyond which they show whole.
 constexpr float riderTooNear = 1.4f, riderFarEnough = 1.6f;
 
 /// How far a point lies outside a box; 0 inside it.
@@ -179,6 +175,9 @@ void BicycleCamera::onFirstFrame() {
         height -= middle.y;
         lookAtHeight -= middle.y;
     }
+    // Ridden past, people come at the lens faster than they walk up to the camera on foot: they start to fade from
+    // farther off, so as to be gone by the time they are as near as that.
+    people.nearEnough = 1.5f;
     // From the first frame it stands back and looks at the rider, rather than down over them at the frame.
     usedDistance = distance;
     lookAtVector = worldUp * lookAtHeight;
@@ -234,68 +233,45 @@ void BicycleCamera::onLateFrame() {
     lookAtVector = worldUp * lookAtHeight;
     leaveOutPassersBy();
     leaveOutRider();
+    people.apply();
 }
 
 void BicycleCamera::onDisable() {
-    for (KeepsCharacterInShot::LeftOut& person : leftOut)
-        KeepsCharacterInShot::bringBack(person);
-    leftOut.clear();
-    if (riderLeftOut)
-        KeepsCharacterInShot::bringBack(*riderLeftOut);
-    riderLeftOut.reset();
+    people.showAll();
 }
 
+// Nearer the lens than `riderTooNear`, the rider's head covers a tenth of the picture; they fade as the lens comes
+// toward it.
 void BicycleCamera::leaveOutRider() {
     const Object& bicycle = GameReferance::instance->bicycleController->object();
     const Vec3 lens = object().position();
-    const auto headOf = [](const SkinnedMeshView& person) -> std::optional<Vec3> {
-        for (const Ref<Object>& bone : person.bones)
-            if (bone && bone->name == "rig:Head")
-                return bone->toWorld({0, 0.2f, 0});
-        return std::nullopt;
-    };
-    if (riderLeftOut) {
-        const auto head = riderLeftOut->person ? headOf(*riderLeftOut->person) : std::nullopt;
-        if (head && glm::distance(*head, lens) < riderFarEnough)
-            return;
-        KeepsCharacterInShot::bringBack(*riderLeftOut);
-        riderLeftOut.reset();
-    }
     for (SkinnedMeshView* person : SkinnedMeshView::allRunning())
         if (person->object().isAtOrBelow(bicycle))
-            if (const auto head = headOf(*person); head && glm::distance(*head, lens) < riderTooNear) {
-                riderLeftOut = KeepsCharacterInShot::leaveOut(*person);
-                return;
-            }
+            for (const Ref<Object>& bone : person->bones)
+                if (bone && bone->name == "rig:Head") {
+                    // Thrown nearer by a drag or a wall, the lens would show the head fill the picture for as
+                    // long as a fade lasts: the rider goes at once.
+                    const float apart = glm::distance(bone->toWorld({0, 0.2f, 0}), lens);
+                    people.want(*person,
+                                glm::clamp((apart - riderTooNear) / (riderFarEnough - riderTooNear), 0.0f, 1.0f),
+                                apart < riderTooNear);
+                    break;
+                }
 }
 
-// The camera follows the rider, thrown or not, and whoever stands beside the bicycle: none of them is left out here,
-// however near. The rider is left out only once the lens comes against their head.
+// The camera follows the rider, thrown or not, and whoever stands beside the bicycle: none of them is faded here,
+// however near. The rider is faded only once the lens comes against their head.
 void BicycleCamera::leaveOutPassersBy() {
     const Object& bicycle = GameReferance::instance->bicycleController->object();
     const auto* status = bicycle.find<BicycleStatus>();
     const Object* thrown = status ? status->instantiatedRagdoll.get() : nullptr;
-    const Vec3 lens = object().position();
-    const auto apart = [&](const SkinnedMeshView& person) {
-        const Vec3 feet = person.object().position();
-        return KeepsCharacterInShot::distanceBetween(feet, feet + worldUp * personHeight, lens, lens);
-    };
-    std::erase_if(leftOut, [&](KeepsCharacterInShot::LeftOut& person) {
-        if (person.person && apart(*person.person) < farEnoughBack) {
-            KeepsCharacterInShot::keepLeftOut(person);
-            return false;
-        }
-        KeepsCharacterInShot::bringBack(person);
-        return true;
-    });
-    // A copy: leaving one out takes it off the list.
-    const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
-    for (SkinnedMeshView* person : people) {
+    for (SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
         const Object& figure = person->object();
         if (figure.isAtOrBelow(bicycle) || (thrown && figure.isAtOrBelow(*thrown)) ||
-            (target && figure.isAtOrBelow(*target)) || apart(*person) >= tooNearTheLens)
+            (target && figure.isAtOrBelow(*target)))
             continue;
-        leftOut.push_back(KeepsCharacterInShot::leaveOut(*person));
+        const float opacity = people.opacityFor(*person, object());
+        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/player/KeepsCharacterInShot.h"
+#include "game/player/PeopleAtTheLens.h"
 
 namespace pantry::TarvoScripts {
 
@@ -23,8 +24,9 @@ public:
     void onLateFrame() override;
     void onDisable() override;
 
-    /// How many passers-by it leaves out of the picture just now, for coming too close to the lens.
-    std::size_t leftOutCount() const { return leftOut.size(); }
+    /// How many people it fades out of the picture just now, wholly or in part, for coming too close to the lens.
+    std::size_t leftOutCount() const { return people.fadedCount(); }
+    const PeopleAtTheLens& others() const { return people; }
     /// How many ways it looked along for room behind the rider in its last frame.
     int lookedForRoom() const { return looksForRoom; }
 
@@ -32,12 +34,11 @@ private:
     /// Where the camera may look from, beside `wanted` where a wall stands close behind the rider.
     float headingWithRoom(Vec3 from, float wanted, float current);
     void leaveOutPassersBy();
-    /// Leaves the rider out while the lens is as near their head as a wall close behind can bring it.
+    /// Fades the rider out while the lens is as near their head as a wall close behind can bring it.
     void leaveOutRider();
 
     Ref<PerfectMouseLook> perfectMouseLook;
-    std::vector<KeepsCharacterInShot::LeftOut> leftOut;
-    std::optional<KeepsCharacterInShot::LeftOut> riderLeftOut;
+    PeopleAtTheLens people;
     Vec3 lookAtVector{};
     float usedDistance = 0;
     float yVelocity = 0;

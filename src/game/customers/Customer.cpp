@@ -141,6 +141,7 @@ void Customer::passEntrance() {
 void Customer::onFrame() {
     if (!destination)
         return;
+    turnBackIfHeldUp();
     if (glm::distance(object().position(), destination->position()) < arrivalDistance) {
         standAtDestination();
     } else {
@@ -175,6 +176,29 @@ void Customer::giveUp() {
         logInfo("Basket disable");
         Basket->hide();
     }
+}
+
+void Customer::turnBackIfHeldUp() {
+    constexpr float headway = 0.5f;
+    const Vec3 here = level(object().position());
+    // Once turned back, it keeps to that way: those who came up behind it turn back in their turn, and clear it.
+    const bool mayTurnBack = !turnedBack && !isQueued() && !servedBy && !isAtTill && !isOnCounter && Finaldestination;
+    if (!mayTurnBack || agent->remainingDistance() < 1 || glm::distance(here, headwayFrom) > headway) {
+        headwayFrom = here;
+        heldUpFor = 0;
+        return;
+    }
+    heldUpFor += frameTime();
+    if (heldUpFor < longestHoldUp)
+        return;
+    heldUpFor = 0;
+    turnedBack = true;
+    logInfo("A shopper held up on its way turns back.");
+    putBackBasket();
+    if (!isCustomerDeal)
+        Basket->hide();
+    Finaldestination = CustomerSpawner::instance->exitBehind(object());
+    FinalDestination();
 }
 
 void Customer::putBackBasket() {

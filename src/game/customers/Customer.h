@@ -42,6 +42,10 @@ public:
     bool AtShelf = false;
     bool EnterAtShop = false;
     bool basketSaved = false; ///< What it carries is saved with the queue.
+    /// Seconds that a shopper on its way, but not yet queueing or at the till, stands held up, by somebody who stays in
+    /// its way, such as a bicycle left across the pavement, or in a crowd that does not clear, before it turns back
+    /// the way it came and leaves.
+    static constexpr float longestHoldUp = 20;
 
     /// Whether a shelf may start on this shopper: not queued, leaving, fully laden or busy at a shelf.
     bool canBeServed() const;
@@ -81,6 +85,7 @@ private:
     void passEntrance();
     void standAtDestination();
     void giveUp();
+    void turnBackIfHeldUp();
     /// Leaves what it has not paid for on the shelves.
     void putBackBasket();
     void say(const SoundPtr& clip);
@@ -88,6 +93,9 @@ private:
     Errand errand = Errand::Shopping;
     bool isAnimationChange = false; ///< The arrival pose has been taken.
     float idleStateCounter = 0;
+    Vec3 headwayFrom{}; ///< Where it stood when it last got on by half a metre.
+    float heldUpFor = 0;
+    bool turnedBack = false;
 };
 
 } // namespace pantry

@@ -74,6 +74,9 @@ void CustomerSpawner::CustomerSpawnSignal(Ref<Object> desPoint) {
 
 Routine CustomerSpawner::spawnShopper() {
     co_await seconds(2);
+    // While something stands in the shoppers' way, those held up turn back; more sent meanwhile would only crowd it.
+    while (world().findAll<Customer>().size() >= mostInTheStreet)
+        co_await seconds(0.5f);
 
     customerSpwanCounter = (customerSpwanCounter + 1) % int(Customers.size());
     Ref<Object> from = dice().pick(LeftSpawn ? SpawnPostion : SpawnPostionRight);
@@ -97,6 +100,14 @@ Routine CustomerSpawner::spawnShopper() {
 
     co_await seconds(0.2f + dice().between(1, 3));
     isCustomerSpawn = false;
+}
+
+Ref<Object> CustomerSpawner::exitBehind(const Object& walker) const {
+    const Vec3 facing = level(walker.forward());
+    const auto ahead = [&](const Ref<Object>& exit) {
+        return glm::dot(normalizedOrZero(level(exit->position() - walker.position())), facing);
+    };
+    return ahead(FinalDestination) <= ahead(CustomerDesPointRight) ? FinalDestination : CustomerDesPointRight;
 }
 
 void CustomerSpawner::pollDeliveryCall() {

@@ -31,6 +31,8 @@ public:
     /// Lane 0 is at the counter.
     std::vector<CashCounterLane> cashCounterLane;
     Ref<CheckCustomer> checkCustomer;
+    /// A street that holds this many shoppers has no room for more: the next comes out once one of them has gone.
+    static constexpr std::size_t mostInTheStreet = 16;
 
     /// Those who have finished shopping, in lane order.
     std::vector<Ref<Customer>> waitingCustomer;
@@ -55,6 +57,8 @@ public:
     bool sendingShopper() const { return isCustomerSpawn; }
     /// Brings back one shopper of the saved queue.
     void CheckCounter();
+    /// Of the street's two exits, the one that lies most behind a walker, the way it came.
+    Ref<Object> exitBehind(const Object& walker) const;
 
     void onFirstFrame() override;
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "game/customers/Customer.h"
 
 namespace pantry {
 namespace {
@@ -19,9 +20,18 @@ constexpr float graze = 0.02f;
 constexpr float deepestGraze = 0.05f;
 /// The nearest the lens comes to scenery: a ball of its width may sink that deep into it, and no deeper.
 constexpr float offScenery = lensRadius - deepestGraze;
+/// The nearest the lens comes to a window, its glass or the frame and posts round it. The corners of the picture's
+/// near plane reach further out than its middle, the more so on a wide screen: nearer, they would cut through the
+/// frame and show the street right at the lens, as though the eye were in the shop front.
+constexpr float offWindow = 0.25f;
+/// Where the lens eases off a window, as the character walks, it may lag behind by this much, and no more.
+constexpr float windowLag = 0.1f;
 constexpr float personHeight = 1.8f;
-/// Nearer than this, a person fills much of the picture wherever they stand.
-constexpr float tooNearTheLens = 1.1f;
+/// Metres outside `personRadius` of the way to the character over which a person fades out, coming toward it.
+constexpr float fadingRoom = 0.25f;
+/// Metres inside `personRadius` at which a person still shown is gone in the frame: a view swung across somebody
+/// brings them onto the crosshair faster than any fade.
+constexpr float sweptOnto = 0.1f;
 /// Of the nearest that the lens keeps from the head: as much room straight behind it or to a side is enough.
 constexpr float roomEnoughBehind = 0.8f;
 
@@ -39,6 +49,21 @@ bool isInsideScenery(Vec3 point) {
     return false;
 }
 
+bool isGlass(const Collider& solid) {
+    return solid.object().tag == "Glass";
+}
+
+/// A pane, or the scenery that meets one: its sill, its lintel and the posts and wall beside it.
+bool isWindow(const Collider& solid) {
+    if (isGlass(solid))
+        return true;
+    const Extent box = Solid::of(solid).extent();
+    for (const Collider* other : physics().sceneryIn({box.low - 0.05f, box.high + 0.05f}))
+        if (isGlass(*other))
+            return true;
+    return false;
+}
+
 void moveTo(Object& camera, Vec3 point) {
     if (!isInsideScenery(point))
         camera.setPosition(point);
@@ -49,6 +74,8 @@ void moveTo(Object& camera, Vec3 point) {
 void KeepsCharacterInShot::onLateFrame() {
     keepOutOfHead();
     clearCrosshair();
+    // Off a window before the slide, so that the lens eases away from the glass rather than jump.
+    moveTo(object(), clearOfScenery(object().position(), offWindow, true));
     slideFrom(character->position() + head);
     keepOffScenery(character->position() + head);
     leaveOutPassersBy();
@@ -197,42 +224,6 @@ void KeepsCharacterInShot::showOwnFigure(float amount) {
         }
 }
 
-// The body, its shadow, and what it holds or wears go together: a basket never floats with nobody holding it. An
-// outline draws round shown meshes only, so it goes with them, and is left for the rules to switch.
-KeepsCharacterInShot::LeftOut KeepsCharacterInShot::leaveOut(SkinnedMeshView& person) {
-    LeftOut out{person, {}};
-    keepLeftOut(out);
-    return out;
-}
-
-void KeepsCharacterInShot::keepLeftOut(LeftOut& out) {
-    if (!out.person)
-        return;
-    const Object& body = out.person->object();
-    std::erase_if(out.parts, [&](const Ref<Component>& part) {
-        if (part && part->object().isAtOrBelow(body))
-            return false;
-        if (part)
-            part->setEnabled(true);
-        return true;
-    });
-    for (Object* part : out.person->object().subtree())
-        for (const std::unique_ptr<Component>& component : part->components())
-            if (component->isEnabled() &&
-                (dynamic_cast<SkinnedMeshView*>(component.get()) || dynamic_cast<MeshView*>(component.get()) ||
-                 dynamic_cast<BlobShadow*>(component.get()))) {
-                component->setEnabled(false);
-                out.parts.emplace_back(*component);
-            }
-}
-
-void KeepsCharacterInShot::bringBack(LeftOut& person) {
-    for (const Ref<Component>& part : person.parts)
-        if (part)
-            part->setEnabled(true);
-    person.parts.clear();
-}
-
 // Measured from the head in the view's own axes, the lens stays put while the view turns round the head and the
 // character walks: only a change of shoulder, a step aside or a pull in or out moves it there, and those slide. A
 // slide that would take the lens into the head goes round it; one that would take it into scenery, or put scenery
@@ -280,18 +271,19 @@ void KeepsCharacterInShot::slideFrom(Vec3 top) {
 // and pass through it, so the lens may come up against the wall, or a shop front beside it, with nothing to stop it.
 void KeepsCharacterInShot::keepOffScenery(Vec3 top) {
     const Vec3 lens = object().position();
-    const Vec3 clear = clearOfScenery(lens, offScenery);
+    const Vec3 clear = clearOfScenery(clearOfScenery(lens, offWindow - windowLag, true), offScenery);
     if (clear == lens || isInsideScenery(clear))
         return;
     object().setPosition(clear);
     shown = glm::inverse(object().rotation()) * (clear - top);
 }
 
-Vec3 KeepsCharacterInShot::clearOfScenery(Vec3 lens, float reach) {
+Vec3 KeepsCharacterInShot::clearOfScenery(Vec3 lens, float reach, bool windowsOnly) {
     for (int round = 0; round < 3; ++round) {
         bool moved = false;
         for (const Collider* solid : physics().sceneryIn({lens - reach, lens + reach})) {
-            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->blocks != allLayers)
+            if (solid->isTrigger || !(solid->object().layer & defaultLayer) || solid->blocks != allLayers ||
+                (windowsOnly && !isWindow(*solid)))
                 continue;
             const Solid shape = Solid::of(*solid);
             const Vec3 local = glm::conjugate(shape.pose.rotation) * (lens - shape.pose.position);
@@ -328,7 +320,7 @@ void KeepsCharacterInShot::clearCrosshair() {
     const CastFilter filter{.layers = defaultLayer, .ignore = character.get(), .hitBodies = false};
     // A ball cast from a lens already within its width of a wall passes through it, and a window pane is thin
     // enough for the step to come out on the far side: a plain ray meets the pane however near it starts, and the
-    // lens stops short of it by as much as it keeps off any scenery.
+    // lens stops short of it by as much as it keeps off a window, or any other scenery.
     const auto clearWay = [&](float by) {
         const float length = std::abs(by);
         if (length < 1e-3f)
@@ -337,8 +329,9 @@ void KeepsCharacterInShot::clearCrosshair() {
         float free = length;
         if (const auto wall = physics().sphereCast(way, probeRadius, length, filter))
             free = wall->distance;
-        if (const auto face = physics().raycast(way, length, filter))
-            free = std::min(free, std::max(face->distance - offScenery, 0.0f));
+        if (const auto face = physics().raycast(way, length + offWindow, filter))
+            free =
+                std::min(free, std::max(face->distance - (isWindow(*face->collider) ? offWindow : offScenery), 0.0f));
         return std::copysign(free, by);
     };
 
@@ -366,9 +359,7 @@ void KeepsCharacterInShot::clearCrosshair() {
 void KeepsCharacterInShot::onDisable() {
     hasShown = false;
     sliding = false;
-    for (LeftOut& person : leftOut)
-        bringBack(person);
-    leftOut.clear();
+    people.showAll();
     fadingOut = false;
     opacity = 1;
     if (figure)
@@ -425,34 +416,34 @@ void KeepsCharacterInShot::keepOutOfHead() {
     moveTo(object(), best);
 }
 
+// The shopper at the till stays, however near: the sale is about them.
 void KeepsCharacterInShot::leaveOutPassersBy() {
-    std::erase_if(leftOut, [this](LeftOut& person) {
-        if (person.person && isInTheWay(*person.person)) {
-            keepLeftOut(person);
-            return false;
-        }
-        bringBack(person);
-        return true;
-    });
-    // A copy: leaving one out takes it off the list.
-    const std::vector<SkinnedMeshView*> people = SkinnedMeshView::allRunning();
-    for (SkinnedMeshView* person : people)
-        if (person != figure.get() && isInTheWay(*person))
-            leftOut.push_back(leaveOut(*person));
+    for (SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
+        if (person == figure.get())
+            continue;
+        bool atTill = false;
+        for (const Object* at = &person->object(); at && !atTill; at = at->parent())
+            if (const auto* shopper = at->find<Customer>())
+                atTill = shopper->isAtTill;
+        const float forSize = atTill ? 1 : people.opacityFor(*person, object());
+        const float apart = apartFromTheWay(*person);
+        people.want(*person, std::min(forSize, glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f)),
+                    (!atTill && forSize == 0 && people.isFarTooNear(*person, object())) ||
+                        apart < personRadius - sweptOnto);
+    }
+    people.apply();
 }
 
 // Between the lens and the head, or along the crosshair as far as the character: anyone there would hide them or
-// what they are looking at.
-bool KeepsCharacterInShot::isInTheWay(const SkinnedMeshView& person) const {
+// what they are looking at. They fade as they come toward it, so as to be gone by the time they stand there.
+float KeepsCharacterInShot::apartFromTheWay(const SkinnedMeshView& person) const {
     const Vec3 lens = object().position();
     const Vec3 top = character->position() + head;
     const Vec3 feet = person.object().position();
     const Vec3 crown = feet + worldUp * personHeight;
-    if (distanceBetween(feet, crown, lens, lens) < tooNearTheLens)
-        return true;
     const float reach = glm::distance(lens, top);
-    return distanceBetween(feet, crown, lens, top) < personRadius ||
-           distanceBetween(feet, crown, lens, lens + object().forward() * reach) < personRadius;
+    return std::min(distanceBetween(feet, crown, lens, top),
+                    distanceBetween(feet, crown, lens, lens + object().forward() * reach));
 }
 
 float KeepsCharacterInShot::distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/player/PeopleAtTheLens.h"
 
 #include <optional>
 
@@ -10,9 +11,10 @@ class SkinnedMeshView;
 
 /// Keeps a third-person camera's picture on its character, late in each frame after the camera has moved: it steps
 /// aside until the character's body leaves the crosshair clear, stays out of the head, rising over it in a corner,
-/// fades the character where it would still fill the view or cover the crosshair, and leaves out other people while
-/// they pass close by or come between. Where it would put the lens changes from frame to frame, and the lens
-/// slides there, as the view turns and the character walks, unless scenery or the head lies on the way.
+/// fades the character where it would still fill the view or cover the crosshair, and fades out other people while
+/// they pass so close that they would fill much of the picture, or come between. Where it would put the lens changes
+/// from frame to frame, and the lens slides there, as the view turns and the character walks, unless scenery or the
+/// head lies on the way.
 class KeepsCharacterInShot final : public Component {
 public:
     Ref<Object> character;
@@ -38,9 +40,10 @@ public:
     float fadeInTime = 0.3f;
     int cuts = 0; ///< Slides cut short by scenery or the head: the lens went straight there.
 
-    /// How many people it leaves out of the picture just now, for coming too close to the lens or between it and the
-    /// character.
-    std::size_t leftOutCount() const { return leftOut.size(); }
+    /// How many people it fades out of the picture just now, wholly or in part, for coming too close to the lens or
+    /// between it and the character.
+    std::size_t leftOutCount() const { return people.fadedCount(); }
+    const PeopleAtTheLens& others() const { return people; }
     /// Whether the lens is on its way to where it should be.
     bool isSliding() const { return sliding; }
     /// Whether the character itself is fading out, or gone, the lens being too near its head or its body on the
@@ -63,19 +66,8 @@ public:
     /// The shortest distance between two segments of a line.
     static float distanceBetween(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
     /// Moves a lens out from the solid scenery that a camera may not pass, as far as `reach` from each: nearer, the
-    /// picture's near plane would cut into it.
-    static Vec3 clearOfScenery(Vec3 lens, float reach);
-
-    /// Someone left out, with every part of them that was drawn: body, shadow and whatever they hold.
-    struct LeftOut {
-        Ref<SkinnedMeshView> person;
-        std::vector<Ref<Component>> parts;
-    };
-    static LeftOut leaveOut(SkinnedMeshView& person);
-    /// Keeps someone left out whole from frame to frame: what they take into their hands goes with them, and what
-    /// they put down is drawn again where it lies.
-    static void keepLeftOut(LeftOut& person);
-    static void bringBack(LeftOut& person);
+    /// picture's near plane would cut into it. Only from windows, their panes and frames, if `windowsOnly`.
+    static Vec3 clearOfScenery(Vec3 lens, float reach, bool windowsOnly = false);
 
 private:
     void clearCrosshair();
@@ -87,7 +79,9 @@ private:
     /// How far short of the lens a lens-wide ball sent from the head meets scenery: 0 where the way is clear, and
     /// without end where the lens would be inside scenery.
     float shortfall(Vec3 lens, Vec3 top) const;
-    bool isInTheWay(const SkinnedMeshView& person) const;
+    /// How near someone stands to the way from the lens to the head, or along the crosshair as far as the
+    /// character: nothing of them shows within `personRadius` of it, and more and more from there.
+    float apartFromTheWay(const SkinnedMeshView& person) const;
 
     void fadeOwnFigure();
     Vec3 middleOfHead() const;
@@ -108,7 +102,7 @@ private:
         float strength = 0;
     };
 
-    std::vector<LeftOut> leftOut;
+    PeopleAtTheLens people;
     std::vector<Faded> faded; ///< The character's, and what it carries, while it shows less than whole.
     float opacity = 1;
     bool fadingOut = false;

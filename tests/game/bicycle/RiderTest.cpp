@@ -21,6 +21,14 @@ class Rider : public BicycleFixture {
 protected:
     Vec3 placeOf(Bone bone) const { return boneOf(bicycle.rider, bone).position(); }
     Vec3 cameraOffset() const { return frame.toLocal(bicycle.camera.position()); }
+    Vec3 headOfRider() const { return boneOf(bicycle.rider, Bone::Head).toWorld({0, 0.2f, 0}); }
+    /// The skin of the character chosen, which is the one drawn.
+    const SkinnedMeshView* riderSkin() const {
+        for (const Object* part : rider.cyclist->subtree())
+            if (const auto* skin = part->find<SkinnedMeshView>(); skin && skin->isRunning())
+                return skin;
+        return nullptr;
+    }
 
     void sprintIntoAWall() {
         wallAt(40);
@@ -319,22 +327,68 @@ TEST_F(Rider, CameraDrawnInByAWallBehindLooksPastTheRidersHeadRatherThanDownOnIt
     EXPECT_LT(glm::distance(cameraOffset(), {0, chase.height, -chase.distance}), 0.1f) << "back up with room again";
 }
 
-// Someone walking past the lens.
-TEST_F(Rider, CameraLeavesOutWhoeverComesToItsLensAndBringsThemBack) {
+// Someone walking into the lens, and someone a little farther off who would still fill much of the picture, with
+// their heads at its height, as where it comes down under an awning; and someone just below the lens, whose head
+// would fill the corner of the picture as soon as it turned.
+TEST_F(Rider, CameraFadesOutWhoeverComesToItsLensAndBringsThemBack) {
     ride({}, 1);
-    const Vec3 lens = bicycle.camera.position();
-    Object& passerBy = world().add("PasserBy", {{lens.x + 0.3f, 0, lens.z}});
-    const auto& figure = passerBy.add<SkinnedMeshView>();
-    const auto& shadow = passerBy.add<BlobShadow>();
-    ride({}, 0.1f);
-    EXPECT_FALSE(figure.isEnabled() || shadow.isEnabled());
-    for (const Object* part : rider.cyclist->subtree())
-        if (const auto* skin = part->find<SkinnedMeshView>())
-            EXPECT_TRUE(skin->isEnabled()) << "the rider is never left out";
+    for (const Vec3& offset : {Vec3(0.3f, -1.6f, 0.3f), Vec3(0.9f, -1.6f, 1.1f), Vec3(0.3f, -2.4f, 0)}) {
+        SCOPED_TRACE(offset.z);
+        const Vec3 lens = bicycle.camera.position();
+        Object& passerBy = world().add("PasserBy", {lens + offset});
+        const auto& figure = passerBy.add<SkinnedMeshView>();
+        const auto& shadow = passerBy.add<BlobShadow>();
+        ride({}, 0.2f);
+        EXPECT_EQ(figure.tint.a, 0);
+        EXPECT_EQ(shadow.strength, 0) << "no shadow walks on with nobody";
+        const SkinnedMeshView* skin = riderSkin();
+        ASSERT_TRUE(skin);
+        EXPECT_EQ(skin->tint.a, 1) << "the rider is not faded with them";
 
-    passerBy.setPosition({lens.x + 4, 0, lens.z});
-    ride({}, 0.1f);
-    EXPECT_TRUE(figure.isEnabled() && shadow.isEnabled());
+        passerBy.setPosition({lens.x + 4, 0, lens.z});
+        ride({}, 0.5f);
+        EXPECT_EQ(figure.tint, colors::white);
+        EXPECT_EQ(shadow.strength, BlobShadow().strength);
+        passerBy.destroy();
+        ride({}, 0.1f);
+    }
+}
+
+// Drawn in by a wall that closes in behind, the lens comes against the rider's head: the rider fades out, and back in
+// once there is room again, with no blink; a wall there all at once takes the rider out in the same frame, before
+// the head fills the picture.
+TEST_F(Rider, CameraFadesOutTheRiderWhileItsLensIsAgainstTheirHead) {
+    ride({}, 1);
+    const SkinnedMeshView* skin = riderSkin();
+    ASSERT_TRUE(skin) << "the chosen rider is drawn";
+    EXPECT_EQ(skin->tint.a, 1);
+    for (const float side : {-1.f, 1.f})
+        world().add("Wall", {{side * 1.8f, 3, 0}}).add<BoxCollider>(Vec3(1, 6, 40));
+    wallAt(2);
+    Object& back = world().add("Wall", {{0, 3, -5}});
+    back.add<BoxCollider>(Vec3(40, 6, 1));
+    const auto apart = [&] { return glm::distance(headOfRider(), bicycle.camera.position()); };
+    float last = 1, largestStep = 0;
+    const auto each = [&] {
+        largestStep = std::max(largestStep, std::abs(skin->tint.a - last));
+        last = skin->tint.a;
+    };
+    for (float z = -5; z < -1.1f; z += 0.02f) {
+        back.setPosition({0, 3, z});
+        ride({}, 1.0f / 60, each);
+    }
+    ride({}, 0.5f, each);
+    EXPECT_LT(apart(), 1.4f);
+    EXPECT_EQ(skin->tint.a, 0);
+    back.setPosition({0, 3, -20});
+    ride({}, 2, each);
+    EXPECT_EQ(skin->tint, colors::white);
+    EXPECT_LT(largestStep, 0.25f) << "it fades, not blinks";
+
+    back.setPosition({0, 3, -1.1f});
+    ride({}, 1.0f / 60);
+    ASSERT_LT(apart(), 1.4f);
+    EXPECT_EQ(skin->tint.a, 0);
 }
 
 TEST_F(Rider, SoundsFollowThePedalsAndKnockOnlyOnALanding) {

@@ -1,8 +1,12 @@
 #include "game/player/KeepsCharacterInShot.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "game/customers/Customer.h"
+#include "game/player/PeopleAtTheLens.h"
 
 #include <gtest/gtest.h>
 
@@ -164,42 +168,189 @@ struct Drawn {
         shadow = model.add<BlobShadow>();
         basket = model.addChild("Hand").addChild("Basket").add<MeshView>();
     }
-    bool allShown() const { return body->isEnabled() && shadow->isEnabled() && basket->isEnabled(); }
-    bool noneShown() const { return !body->isEnabled() && !shadow->isEnabled() && !basket->isEnabled(); }
+    float opacity() const { return body->tint.a; }
+    bool allShown() const {
+        return body->tint == colors::white && basket->tint == colors::white && !basket->seeThrough &&
+               shadow->strength == BlobShadow().strength;
+    }
+    /// Gone, and what they hold and their shadow with them.
+    bool noneShown() const { return body->tint.a == 0 && basket->tint.a == 0 && shadow->strength == 0; }
+    /// Seen through as much as the body, what they hold, and their shadow.
+    bool fadedAlike() const {
+        return std::abs(basket->tint.a - body->tint.a) < 1e-4f &&
+               std::abs(shadow->strength - BlobShadow().strength * body->tint.a) < 1e-4f &&
+               (body->tint.a >= 1 || basket->seeThrough);
+    }
 };
 
-TEST_F(KeepsCharacterInShotTest, LeavesOutAPasserByWholeBesideTheLensAndBringsThemBackWhole) {
-    Object& passerBy = world().add("Passer-by", Pose{{0.4f, 0, -2.3f}});
+// Beside the lens, off the way to the head and the crosshair, a little farther than arm's length, who would still
+// fill a good part of the picture, and one come up against it all at once, who goes in the same frame.
+TEST_F(KeepsCharacterInShotTest, FadesOutAPasserByWholeBesideTheLensAndBringsThemBackWhole) {
+    const struct {
+        Vec3 place;
+        bool atOnce;
+    } cases[] = {{{1.1f, 0, -1.4f}, false}, {{-0.6f, 0, -1.3f}, false}, {{0.4f, 0, -2.3f}, true}};
+    for (const auto& [place, atOnce] : cases) {
+        SCOPED_TRACE(place.x);
+        Object& passerBy = world().add("Passer-by", Pose{place});
+        const Drawn drawn(passerBy);
+        run(frame);
+        EXPECT_EQ(drawn.noneShown(), atOnce);
+        run(0.2f, [&] { EXPECT_TRUE(drawn.fadedAlike()); });
+        EXPECT_TRUE(drawn.noneShown()) << "no basket or shadow is left behind";
+        EXPECT_EQ(shot->leftOutCount(), 1u);
+        passerBy.setPosition({6, 0, 6});
+        run(0.5f, [&] { EXPECT_TRUE(drawn.fadedAlike()); });
+        EXPECT_TRUE(drawn.allShown());
+        EXPECT_EQ(shot->leftOutCount(), 0u);
+        passerBy.destroy();
+        run(frame);
+    }
+}
+
+// Someone walking up to the lens from ahead of it and on past it, and back: they fade out by the time they would
+// cover a tenth of the picture, and back in, never by more in a frame than a quick fade allows.
+TEST_F(KeepsCharacterInShotTest, FadesAPasserByOutAndInSmoothlyBeforeTheyFillThePicture) {
+    Object& passerBy = world().add("Passer-by", Pose{{1.2f, 0, 3}});
     const Drawn drawn(passerBy);
-    run(frame);
-    EXPECT_TRUE(drawn.noneShown()) << "no basket or shadow is left behind";
-    EXPECT_EQ(shot->leftOutCount(), 1u);
-    passerBy.setPosition({6, 0, 6});
-    run(frame);
+    constexpr float walkingSpeed = 1.4f;
+    const PeopleAtTheLens& others = shot->others();
+    float last = 1, largestStep = 0, mostShownLarge = 0;
+    int partlyShown = 0;
+    const auto each = [&] {
+        largestStep = std::max(largestStep, std::abs(drawn.opacity() - last));
+        last = drawn.opacity();
+        if (PeopleAtTheLens::shareOf(*drawn.body, *lens) > 0.1f)
+            mostShownLarge = std::max(mostShownLarge, drawn.opacity());
+        partlyShown += drawn.opacity() > 0.05f && drawn.opacity() < 0.95f;
+        EXPECT_TRUE(drawn.fadedAlike());
+    };
+    for (const float z : {-2.6f, 3.0f})
+        while (std::abs(passerBy.position().z - z) > 0.01f) {
+            const float step = glm::clamp(z - passerBy.position().z, -walkingSpeed * frame, walkingSpeed * frame);
+            passerBy.setPosition(passerBy.position() + Vec3(0, 0, step));
+            run(frame, each);
+        }
+    EXPECT_LE(largestStep, frame / others.fadeOutTime + 1e-3f);
+    EXPECT_LT(mostShownLarge, 0.35f);
+    EXPECT_GE(partlyShown, 6) << "it fades, not blinks";
+    run(0.5f);
     EXPECT_TRUE(drawn.allShown());
-    EXPECT_EQ(shot->leftOutCount(), 0u);
+}
+
+// A view swung quickly across somebody standing between the lens and the head brings them onto that line faster
+// than they could fade: they are gone once they stand on it, not seen through in the middle of the picture.
+TEST_F(KeepsCharacterInShotTest, LeavesOutAtOnceSomebodyAViewSwingsOnto) {
+    Object& passerBy = world().add("Passer-by", Pose{{-1.5f, 0, -0.5f}});
+    const Drawn drawn(passerBy);
+    run(0.5f);
+    ASSERT_TRUE(drawn.allShown());
+    constexpr float sweep = 8.0f; // metres a second across the picture at that distance: a quick drag
+    float mostShownOnTheWay = 0;
+    int framesOnTheWay = 0;
+    while (passerBy.position().x < 1.5f) {
+        passerBy.setPosition(passerBy.position() + Vec3(sweep * frame, 0, 0));
+        run(frame);
+        // The way from the lens to the head, where it passes the passer-by.
+        const Vec3 from = lens->position(), to = head;
+        const float along = (passerBy.position().z - from.z) / (to.z - from.z);
+        const float wayX = from.x + (to.x - from.x) * along;
+        if (std::abs(passerBy.position().x - wayX) < 0.3f) {
+            ++framesOnTheWay;
+            mostShownOnTheWay = std::max(mostShownOnTheWay, drawn.opacity());
+        }
+        EXPECT_TRUE(drawn.fadedAlike());
+    }
+    ASSERT_GT(framesOnTheWay, 3);
+    EXPECT_LE(mostShownOnTheWay, 0.1f);
+    passerBy.setPosition({6, 0, 6});
+    run(0.5f);
+    EXPECT_TRUE(drawn.allShown());
 }
 
 // A shopper beside the lens takes a unit off a shelf into the basket, and puts the basket down on the counter: the
-// unit is not drawn floating where the hidden basket is, and the basket on the counter is drawn at once.
-TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesLeftOutWithThemAndShowsWhatTheyPutDown) {
+// unit is not drawn floating where the faded basket is, and the basket on the counter is drawn whole at once.
+TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesFadedWithThemAndShowsWhatTheyPutDown) {
     Object& passerBy = world().add("Passer-by", Pose{{0.4f, 0, -2.3f}});
     const Drawn drawn(passerBy);
-    run(frame);
-    ASSERT_EQ(shot->leftOutCount(), 1u);
+    run(0.2f);
+    ASSERT_TRUE(drawn.noneShown());
     const Ref<MeshView> unit = world().add("Unit", Pose{{3, 1, 3}}).add<MeshView>();
     unit->object().attachTo(drawn.basket->object());
     run(frame);
-    EXPECT_FALSE(unit->isEnabled()) << "a unit taken into the basket goes with it";
+    EXPECT_EQ(unit->tint.a, 0) << "a unit taken into the basket goes with it";
     drawn.basket->object().attachTo(world().add("Counter", Pose{{-3, 1, 3}}));
     run(frame);
-    EXPECT_TRUE(drawn.basket->isEnabled()) << "the basket put down is drawn where it lies";
-    EXPECT_TRUE(unit->isEnabled());
-    EXPECT_FALSE(drawn.body->isEnabled());
+    EXPECT_EQ(drawn.basket->tint, colors::white) << "the basket put down is drawn where it lies";
+    EXPECT_FALSE(drawn.basket->seeThrough);
+    EXPECT_EQ(unit->tint, colors::white);
+    EXPECT_EQ(drawn.body->tint.a, 0);
     passerBy.setPosition({6, 0, 6});
-    run(frame);
+    run(0.5f);
     EXPECT_EQ(shot->leftOutCount(), 0u);
-    EXPECT_TRUE(drawn.body->isEnabled() && drawn.shadow->isEnabled());
+    EXPECT_TRUE(drawn.body->tint == colors::white && drawn.shadow->strength == BlobShadow().strength);
+}
+
+// A shopper's figure is one part of them: what shows over their head, beside it, goes with it.
+TEST_F(KeepsCharacterInShotTest, FadesWhatShowsOverAShoppersHeadWithThem) {
+    Ref<MeshView> bubble;
+    std::optional<Drawn> drawn;
+    world().build([&] {
+        Object& shopper = world().add("Shopper", Pose{{1.1f, 0, -1.4f}});
+        shopper.add<Animator>();
+        drawn.emplace(shopper);
+        bubble = shopper.addChild("Bubble", {0, 2.1f, 0}).add<MeshView>();
+    });
+    run(0.2f);
+    ASSERT_TRUE(drawn->noneShown());
+    EXPECT_EQ(bubble->tint.a, 0);
+    drawn->body->object().parent()->setPosition({6, 0, 6});
+    run(0.5f);
+    EXPECT_EQ(bubble->tint, colors::white);
+}
+
+// A sale is about the shopper at the till: however near the lens, they stay; but not one who has not reached it.
+TEST_F(KeepsCharacterInShotTest, NeverFadesTheShopperAtTheTill) {
+    Ref<Customer> customer;
+    std::optional<Drawn> drawn;
+    world().build([&] {
+        Object& shopper = world().add("Shopper", Pose{{1.3f, 0, -1.5f}});
+        customer = shopper.add<Customer>();
+        customer->setEnabled(false);
+        customer->isAtTill = true;
+        drawn.emplace(shopper);
+    });
+    run(0.3f);
+    ASSERT_GT(PeopleAtTheLens::shareOf(*drawn->body, *lens), shot->others().shareGone);
+    EXPECT_TRUE(drawn->allShown());
+    customer->isAtTill = false;
+    run(0.3f);
+    EXPECT_TRUE(drawn->noneShown());
+}
+
+TEST(PeopleAtTheLens, CountsMoreOfTheScreenTheNearerSomeoneStandsAndNothingBehindTheLens) {
+    Engine engine;
+    Ref<Object> lens, person;
+    Ref<SkinnedMeshView> body;
+    world().build([&] {
+        lens = world().add("Camera", Pose{{0, 1.6f, 0}});
+        lens->add<Camera>().fieldOfView = 60;
+        person = world().add("Person");
+        body = person->add<SkinnedMeshView>();
+    });
+    float last = 1;
+    for (const float z : {0.8f, 1.2f, 1.6f, 2.2f, 3.0f}) {
+        person->setPosition({0, 0, z});
+        const float share = PeopleAtTheLens::shareOf(*body, *lens);
+        EXPECT_LT(share, last) << z;
+        last = share;
+    }
+    person->setPosition({0, 0, 1});
+    EXPECT_GT(PeopleAtTheLens::shareOf(*body, *lens), 0.1f);
+    person->setPosition({0, 0, 3});
+    EXPECT_LT(PeopleAtTheLens::shareOf(*body, *lens), 0.05f);
+    person->setPosition({0, 0, -1});
+    EXPECT_EQ(PeopleAtTheLens::shareOf(*body, *lens), 0);
 }
 
 // Thrown against the head by a wall just behind it and a ceiling just above, the lens has no room: the character
@@ -280,6 +431,49 @@ TEST_F(KeepsCharacterInShotTest, StepsAsideNoFurtherThanAWindowPaneBesideTheLens
         });
         EXPECT_NEAR(lens->position().x, -shot->crosshairRoom, 0.01f);
         pane->destroy();
+        shot->cut();
+        run(0.3f);
+    }
+}
+
+// The corners of the picture reach further out than the lens, and through a window they would show the street right at
+// the eye: the lens keeps further off a pane, and off the posts of its frame, than off a wall.
+TEST_F(KeepsCharacterInShotTest, KeepsTheLensFurtherOffAWindowAndItsFrameThanOffAWall) {
+    constexpr float face = -2.52f;
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "a post beside the pane" : "the pane");
+        Ref<Object> pane = world().add("Pane");
+        pane->tag = "Glass";
+        pane->add<BoxCollider>(Vec3(4, 3, 0.2f), post ? Vec3(2.5f, 1.5f, face - 0.1f) : Vec3(0, 1.5f, face - 0.1f));
+        Ref<Object> frame = world().add("Post");
+        if (post)
+            frame->add<BoxCollider>(Vec3(1, 3, 0.2f), Vec3(0, 1.5f, face - 0.1f));
+        shot->cut();
+        float nearest = 1;
+        run(0.5f, [&] {
+            nearest = std::min(nearest, lens->position().z - face);
+            EXPECT_TRUE(canSeeHead());
+        });
+        EXPECT_GE(nearest, 0.25f);
+        pane->destroy();
+        frame->destroy();
+        run(0.3f);
+    }
+}
+
+// Where the step to its own shoulder would bring the lens that near a pane beside it, it takes the other shoulder; as
+// near a wall it keeps to its own.
+TEST_F(KeepsCharacterInShotTest, TakesTheOtherShoulderRatherThanComeNearAPaneBesideIt) {
+    for (const bool glass : {true, false}) {
+        SCOPED_TRACE(glass ? "glass" : "a wall");
+        Ref<Object> side = world().add("Side");
+        if (glass)
+            side->tag = "Glass";
+        side->add<BoxCollider>(Vec3(0.2f, 3, 6), Vec3(0.62f + 0.1f, 1.5f, -1));
+        shot->cut();
+        run(0.5f);
+        EXPECT_NEAR(lens->position().x, glass ? -shot->crosshairRoom : shot->crosshairRoom, 0.01f);
+        side->destroy();
         shot->cut();
         run(0.3f);
     }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ShopPlan.h"
 #include "content/scenes/TownPlan.h"
+#include "engine/navigation/MakesWay.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshView.h"
@@ -322,6 +323,40 @@ TEST_F(Shoppers, NobodyIsHeldForGoodByTheOneAhead) {
     blocker->object().destroy();
     player.wait(8);
     EXPECT_TRUE(one->hasArrived());
+}
+
+TEST_F(Shoppers, ThoseHeldUpInTheStreetTurnBackRatherThanPileUpBehindWhatBarsTheirWay) {
+    // The shop is shut, so that everybody walks from one end of the street to the other, and something that walkers
+    // wait for, as for a bicycle left standing, bars the whole pavement east of the shop.
+    begin();
+    for (float z = -0.2f; z > -4.6f; z -= 0.7f)
+        world().add("Bar", {{8, 0, z}}).add<InTheWay>(0.38f).isWaitedOut = true;
+    struct Held {
+        Vec3 from;
+        float seconds = 0;
+    };
+    std::map<const Customer*, Held> held;
+    float longest = 0;
+    std::size_t most = 0;
+    for (float played = 0; played < 240; played += player.frameSeconds) {
+        player.frame();
+        const std::vector<Customer*> about = world().findAll<Customer>();
+        most = std::max(most, about.size());
+        std::map<const Customer*, Held> still;
+        for (const Customer* shopper : about) {
+            const Vec3 at = level(shopper->object().position());
+            Held was = held.contains(shopper) ? held[shopper] : Held{at};
+            if (glm::distance(at, was.from) > 0.5f)
+                was = {at};
+            was.seconds += player.frameSeconds;
+            longest = std::max(longest, was.seconds);
+            still[shopper] = was;
+        }
+        held = std::move(still);
+    }
+    // One who has turned back may be held until those who came up behind it have turned back in their turn.
+    EXPECT_LT(longest, 3 * Customer::longestHoldUp) << "nobody stands held up for good";
+    EXPECT_LE(most, CustomerSpawner::mostInTheStreet) << "the street does not fill behind it";
 }
 
 TEST_F(Shoppers, NobodyWalksThroughThePlayerNorThePlayerThroughThem) {

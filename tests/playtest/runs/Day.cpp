@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "game/customers/Customer.h"
@@ -5,6 +6,8 @@
 #include "game/hud/GameplayUI.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/DrawnBodies.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
 #include "playtest/Trading.h"
@@ -54,6 +57,32 @@ void checkNobodyWalksThroughTheGrocer(const Player& player, float& closest) {
                                     grocer.z));
     }
 }
+
+/// How long a cross shopper at the till has waved an arm about with somebody in the queue behind, standing or coming
+/// up, and the nearest that its arms came to them as drawn.
+struct CrossBeforeTheQueue {
+    float seconds = 0;
+    float nearest = 8;
+
+    void watch(const Player& player) {
+        if (!GameManager::Instance)
+            return;
+        const std::vector<Customer*> shoppers = world().findAll<Customer>();
+        for (const Customer* cross : shoppers) {
+            if (!cross->isAtTill || !cross->anim->stateName().starts_with("Angry"))
+                continue;
+            const DrawnBody waving = drawnBody(cross->object().child("Figure"));
+            bool isWatched = false;
+            for (const Customer* behind : shoppers)
+                if (behind != cross && behind->isQueued() && !behind->isAtTill) {
+                    isWatched = true;
+                    nearest =
+                        std::min(nearest, -deepestTouch(waving, drawnBody(behind->object().child("Figure"))).depth);
+                }
+            seconds += isWatched ? player.frameSeconds : 0;
+        }
+    }
+};
 
 int queueLength() {
     return int(CustomerSpawner::instance->waitingCustomer.size());
@@ -124,9 +153,16 @@ void playDay(Player& player) {
     launchIntoShop(player);
     claimLevelsAsTheyCome(player, &books.rewards);
     float closestToTheGrocer = 8;
+    // Cross at a slip, a shopper at the till waves an arm about: it never reaches the one behind.
+    Overlaps drawn, drawnElsewhere;
+    CrossBeforeTheQueue cross;
     player.afterFrame = [&] {
+        cross.watch(player);
         checkTheCounterIsWalkedRound(player);
         checkNobodyWalksThroughTheGrocer(player, closestToTheGrocer);
+        recordDrawnBodies(drawn, drawnElsewhere);
+        if (drawn.fault)
+            player.fail(*drawn.fault);
     };
     stockUp(player, books);
 
@@ -163,6 +199,11 @@ void playDay(Player& player) {
     player.note("cards", books.byCard);
     player.note("cash", SaveSystem::Cash());
     player.note("closest_to_grocer", closestToTheGrocer);
+    player.note("cross_before_the_queue_seconds", cross.seconds);
+    player.note("cross_before_the_queue_nearest", cross.nearest);
+    for (const Overlaps* each : {&drawn, &drawnElsewhere})
+        for (const auto& [kind, depth] : each->worst)
+            player.note(kind, depth);
 }
 
 const Run day{"day",

@@ -106,6 +106,7 @@ public:
         stayOut();
 
         player.step("serve a shopper afterwards");
+        refillShelves(); // Those who came in after the ride may have emptied them again.
         enterStation(player, counterStation());
         startTheNextDayIfDue();
         serveShopper(player);
@@ -205,10 +206,11 @@ private:
     }
 
     /// A slow rider, who looks about the town after the hand-over before riding back, with a parcel left lying on
-    /// the pavement: back at the shop there is no crowd before it, nobody stands inside anybody out there, and
-    /// shoppers come in again.
+    /// the pavement: back at the shop there is no crowd before it, nobody stands inside anybody out there, and once
+    /// the queue is served and the parcel shelved, shoppers come in again.
     void stayOut() {
         player.step("stay out on a delivery");
+        refillShelves(); // The last ride may have taken what the phone rings for.
         orderBoxes(player, Flour, 1);
         awaitDeliveries(player, true);
         takeOrder();
@@ -226,22 +228,28 @@ private:
         enterStation(player, counterStation());
         while (isAnyoneQueueing())
             serveShopper(player);
-        if (unitsInStock() > 0) {
-            // Those who came in before the grocer got back may still come to the till meanwhile: they are served.
-            // After the day's last shopper nobody comes in until the next day.
-            const int came = *GameEvents::ItemPick;
-            for (int served = 0; *GameEvents::ItemPick == came; ++served) {
-                player.waitUntil(
-                    "a shopper to come in again",
-                    [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing() || dayIsOver(); }, 60);
-                if (*GameEvents::ItemPick > came)
-                    break;
-                player.expect(served < 4, "a shopper comes in again once those inside are served");
-                if (isAnyoneQueueing())
-                    serveShopper(player);
-                else
-                    startTheNextDayIfDue();
-            }
+        // The order and the queue may have left the shelves bare: the parcel is carried in, and the rest ordered.
+        leaveStation(player);
+        while (!parcelsOf(Flour).empty())
+            restock(player, Flour);
+        refillShelves();
+        enterStation(player, counterStation());
+        while (isAnyoneQueueing())
+            serveShopper(player);
+        // Those already inside may still come to the till meanwhile: they are served.
+        // After the day's last shopper nobody comes in until the next day.
+        const int came = *GameEvents::ItemPick;
+        for (int served = 0; *GameEvents::ItemPick == came; ++served) {
+            player.waitUntil(
+                "a shopper to come in again",
+                [&] { return *GameEvents::ItemPick > came || isAnyoneQueueing() || dayIsOver(); }, 60);
+            if (*GameEvents::ItemPick > came)
+                break;
+            player.expect(served < 4, "a shopper comes in again once those inside are served");
+            if (isAnyoneQueueing())
+                serveShopper(player);
+            else
+                startTheNextDayIfDue();
         }
         leaveStation(player);
     }
@@ -300,15 +308,22 @@ private:
 
     /// The call rings within a few seconds of the payment; if the poll for calls fell in a rebuild of the stock list
     /// it missed, and the phone rings at the next one, up to 30 s later. That one may fall in the next shopper's sale,
-    /// which the call waits for: that shopper is served, and the time spent serving is not counted.
+    /// which the call waits for: that shopper is served, and the time spent serving is not counted. Should the queue
+    /// empty the shelves first, no call can come: the grocer gives up on it, to fill them and try again.
     void awaitTheCallAfterPayment() {
         double idle = 0;
         for (int sales = 0; onRing; ++sales) {
+            if (unitsInStock() == 0) {
+                onRing = nullptr;
+                return;
+            }
             player.expect(sales < 3, "the call rings at the first poll after the payment that finds no sale");
             const double from = player.secondsPlayed();
-            player.waitUntil("the call", [this] { return !onRing || isAnyoneQueueing(); }, float(10 + 30 - idle));
+            player.waitUntil(
+                "the call", [this] { return !onRing || isAnyoneQueueing() || unitsInStock() == 0; },
+                float(10 + 30 - idle));
             idle += player.secondsPlayed() - from;
-            if (onRing)
+            if (onRing && isAnyoneQueueing())
                 serveShopper(player);
         }
     }

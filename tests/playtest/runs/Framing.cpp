@@ -3,13 +3,18 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/bicycle/PerfectMouseLook.h"
+#include "game/customers/Customer.h"
+#include "game/hud/GameplayUI.h"
 #include "game/player/CharacterView.h"
 #include "game/player/KeepsCharacterInShot.h"
+#include "game/player/PeopleAtTheLens.h"
 #include "game/player/ThirdPersonOrbitCamBasic.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
@@ -48,6 +53,8 @@ constexpr float jumpDegrees = 3;
 constexpr int firstPersonCharacter = 3;
 /// Opacity, at or below which a person counts as faded out.
 constexpr float fadedOut = 0.1f;
+/// Of the screen, that anybody else drawn at least half may cover: about a tenth.
+constexpr float otherShareBound = 0.12f;
 
 struct Framing {
     int frames = 0;
@@ -57,10 +64,11 @@ struct Framing {
     int fadedFrames = 0;   ///< With the character faded out.
     /// The last frame's lens from the head in the view's axes, and the view's aim and angles then.
     std::optional<std::tuple<Vec3, Quat, Quat>> last;
-    float closest = 100;   ///< Of the camera to the head.
-    float tightest = 100;  ///< Of the crosshair to the character's middle.
-    int peoplePassed = 0;  ///< Frames with someone within two metres of the line of sight.
-    int peopleLeftOut = 0; ///< Frames with someone left out of the picture, whom the checks above cannot see.
+    float closest = 100;    ///< Of the camera to the head.
+    float tightest = 100;   ///< Of the crosshair to the character's middle.
+    int peoplePassed = 0;   ///< Frames with someone within two metres of the line of sight.
+    int peopleLeftOut = 0;  ///< Frames with someone left out of the picture, whom the checks above cannot see.
+    float largestOther = 0; ///< Of the screen, that anybody else drawn at least half has covered.
 };
 
 /// Whether scenery, or the head itself, stands in the way of a lens there.
@@ -148,13 +156,24 @@ void checkFraming(const Player& player, Framing& seen) {
                       fmt::format("the character's body leaves the crosshair clear, not by {:.2f}", clearance));
     }
     for (const SkinnedMeshView* person : SkinnedMeshView::allRunning()) {
-        if (person == figure.get())
+        if (person == figure.get() || person->tint.a <= fadedOut)
             continue;
         const Vec3 feet = person->object().position();
         const float apart = nearness(feet, lens, sight);
         seen.peoplePassed += apart < 2;
-        player.expect(apart > bodyRadius, fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f})",
-                                                      person->object().parent()->name, feet.x, feet.z));
+        player.expect(apart > bodyRadius,
+                      fmt::format("nobody covers the crosshair, unlike {} at ({:.1f}, {:.1f}), {:.2f} m off it and "
+                                  "drawn at {:.2f}",
+                                  person->object().parent()->name, feet.x, feet.z, apart, person->tint.a));
+        const Customer* shopper = person->object().findAbove<Customer>();
+        if (person->tint.a < 0.5f || (shopper && shopper->isAtTill))
+            continue;
+        const float share = PeopleAtTheLens::shareOf(*person, camera->object());
+        seen.largestOther = std::max(seen.largestOther, share);
+        player.expect(share <= otherShareBound,
+                      fmt::format("nobody else drawn covers more than {:.0f} % of the screen but the shopper at the "
+                                  "till, unlike {} at ({:.1f}, {:.1f}), {:.1f} %",
+                                  otherShareBound * 100, person->object().parent()->name, feet.x, feet.z, share * 100));
     }
 }
 
@@ -368,6 +387,9 @@ struct Tightness {
     float nearestDrawn = 100; ///< Of anything drawn solid to the lens.
     int touchingDrawn = 0;    ///< Frames with the lens in something drawn.
     std::string drawnName;
+    float nearestGlass = 100; ///< Of the lens to a window pane, or to the frame and posts round it.
+    std::string glassName;
+    float wallShare = 0;     ///< The most, of the screen that scenery within `atTheLens` of the lens fills.
     float riderShare = 0;    ///< The most, of the screen that the head of the rider on the bicycle covers.
     float steepestLook = 0;  ///< Degrees below level, of the lens to the head of the rider, unless the view is dragged.
     int undraggedFrames = 0; ///< Since the view was last dragged.
@@ -395,12 +417,68 @@ bool isPaneBetween(Vec3 top, Vec3 lens, const Object& character) {
     return false;
 }
 
+/// Whether scenery is a window's pane, or a part of the frame round one: its sill, lintel and the posts beside it.
+bool isWindow(const Collider& solid) {
+    if (solid.object().tag == "Glass")
+        return true;
+    const Extent box = Solid::of(solid).extent();
+    for (const Collider* other : physics().sceneryIn({box.low - 0.05f, box.high + 0.05f}))
+        if (other->object().tag == "Glass")
+            return true;
+    return false;
+}
+
+/// The nearest that a window, or its frame, comes to the lens.
+void measureGlass(Vec3 lens, Tightness& seen) {
+    constexpr float around = 1;
+    for (const Collider* solid : physics().sceneryIn({lens - around, lens + around})) {
+        if (solid->isTrigger || !(solid->object().layer & defaultLayer) || !isWindow(*solid))
+            continue;
+        if (const float apart = -depthInside(*solid, lens); apart < seen.nearestGlass) {
+            seen.nearestGlass = apart;
+            seen.glassName = fmt::format("{} {}", solid->object().name, solid->object().tag);
+        }
+    }
+}
+
+/// Nearer than this, a wall shows flat and blurred across the picture, as though the eye were pressed to it.
+constexpr float atTheLens = 0.5f;
+/// Of the screen, that scenery within `atTheLens` may fill while the character is drawn: more, and half the view is a
+/// wall at the eye.
+constexpr float wallShareBound = 0.5f;
+/// The nearest that the lens comes to a window's glass or frame, lagging as the view swings toward it: nearer, the
+/// corners of the picture would cut through it.
+constexpr float glassKept = 0.15f;
+
+/// The share of the picture in which scenery lies within `atTheLens`: a coarse grid of rays through it, meeting the
+/// colliders that stand for what is drawn.
+float wallShareAtLens(const Camera& camera, const Object& character) {
+    const float up = std::tan(glm::radians(camera.fieldOfView / 2));
+    const Vec2 screen = device().screenSize;
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    const Quat aim = camera.object().rotation();
+    const Vec3 lens = camera.object().position();
+    constexpr int across = 32, down = 18;
+    int near = 0;
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            const Vec3 ray = aim * glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * up * aspect,
+                                                       (1 - 2 * (row + 0.5f) / down) * up, 1));
+            near +=
+                physics()
+                    .raycast({lens, ray}, atTheLens, {.layers = defaultLayer, .ignore = &character, .hitBodies = false})
+                    .has_value();
+        }
+    return float(near) / (across * down);
+}
+
 void measureTightness(Tightness& seen) {
     const Camera* camera = Camera::main();
     Object& character = walker();
     if (!camera || !character.isActive() || OnScreenView::inUse)
         return;
     const Vec3 lens = camera->object().position();
+    measureGlass(lens, seen);
     // Through the eyes there is no head to fill the view, but the eye is as solid as any lens.
     if (!camera->object().find<ThirdPersonOrbitCamBasic>()) {
         checkEye(lens, &character, seen);
@@ -412,6 +490,8 @@ void measureTightness(Tightness& seen) {
     seen.shareNow = headShareDrawn(*camera, *figure);
     seen.fadedFrames += !drawn;
     if (drawn) {
+        // Faded out, the view is the character's own, and a wall may come as near as it would to their eyes.
+        seen.wallShare = std::max(seen.wallShare, wallShareAtLens(*camera, character));
         seen.headShare = std::max(seen.headShare, seen.shareNow);
         const Vec3 sight = lens + camera->object().forward() * (glm::distance(lens, own) + 0.5f);
         seen.onCrosshair += nearness(character.position(), lens, sight) <= bodyRadius;
@@ -470,7 +550,9 @@ void walkTowardCamera(Player& player, float seconds, bool untilBlocked) {
 struct TightPlace {
     const char* name;
     Vec3 place;
-    Vec3 wall; ///< The way to what hems the place in.
+    Vec3 wall;                ///< The way to what hems the place in.
+    bool carrying = false;    ///< With a box in the arms.
+    std::optional<Vec3> from; ///< Where the walk there starts, as someone coming from there would stop at it.
 };
 
 std::vector<TightPlace> tightPlaces() {
@@ -486,6 +568,14 @@ std::vector<TightPlace> tightPlaces() {
         {"the fruit stand", fruitRack.inFront(0.8f), -worldRight},
         {"beside the end of the Home Care shelf", householdShelf.position + Vec3(1.4f, 0, -0.45f), -worldRight},
         {"against the front window by the queue", {3, 0, 0.5f}, -worldForward},
+        // Where the window meets its posts: at the ends of the flower benches along it and between them, looking
+        // along the glass.
+        {"against the window by its east post", {5.9f, 0, 0.8f}, worldRight},
+        {"against the window by the baskets", {1.2f, 0, 0.5f}, -worldForward},
+        {"in the queue by the window", lanes[6].position, -worldRight},
+        {"in the corner behind the pantry shelf by the plant", {-5.3f, 0, 9.9f}, -worldRight},
+        {"in the corner by the Home Care end, the plant and the desk", {5.05f, 0, 9.85f}, worldRight},
+        {"by the window's flower bench with a box", {3.4f, 0, 0.85f}, -worldForward, true},
     };
 }
 
@@ -498,6 +588,11 @@ std::vector<TightPlace> outdoorPlaces() {
         {"the planter by the door", {-3.95f, 0, -1.15f}, worldForward},
         {"the pavement against the shop window", {3, 0, -0.35f}, worldForward},
         {"the chalkboard", {-5.3f, 0, -1.3f}, worldForward},
+        {"between the shop front and the chalkboard",
+         {-5.5f, 0, -0.3f},
+         worldForward,
+         false,
+         townPlan::bicycleSpot.position + Vec3(0, 0, 0.9f)},
         {"the bench", {-12.6f, 0, -1.45f}, worldForward},
         {"the lamp post", {-21, 0, -1.25f}, worldForward},
         {"the litter bin", {20, 0, -1.2f}, worldForward},
@@ -515,6 +610,12 @@ void walkTightPlaces(Player& player, const std::string& who) {
     std::vector<TightPlace> places = tightPlaces();
     std::ranges::copy(outdoorPlaces(), std::back_inserter(places));
     for (const TightPlace& spot : places) {
+        if (spot.carrying && !boxInHand()) {
+            player.step(fmt::format("{}: fetch a box for {}", who, spot.name));
+            fetchBox(player);
+        }
+        if (spot.from)
+            walkTo(player, *spot.from, {.within = 0.5f});
         player.step(fmt::format("{}: walk to {}", who, spot.name));
         walkTo(player, spot.place, {.within = 0.5f});
         Tightness seen;
@@ -541,12 +642,15 @@ void walkTightPlaces(Player& player, const std::string& who) {
             walkTowardCamera(player, 1.2f, false);
         }
         player.afterFrame = {};
+        if (spot.carrying && boxInHand())
+            player.tap(hud().btn_Throw);
         fmt::print("tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
                    "scenery {} frames {}, nearest drawn {:.3f} m {}, touching it {} frames, body on the crosshair {} "
-                   "frames, faded {} frames, beyond a pane {} frames\n",
+                   "frames, faded {} frames, beyond a pane {} frames, nearest window {:.3f} m {}, wall at the lens "
+                   "{:.3f}\n",
                    who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
                    seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames,
-                   seen.beyondPane);
+                   seen.beyondPane, seen.nearestGlass, seen.glassName, seen.wallShare);
         player.expect(seen.headShare <= headShareBound,
                       fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
                                   seen.headShare * 100));
@@ -564,6 +668,12 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                   spot.name, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
         player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
                                                          spot.name, seen.onCrosshair));
+        player.expect(seen.wallShare <= wallShareBound,
+                      fmt::format("scenery at the lens fills at most half the view at {}, not {:.0f} %", spot.name,
+                                  seen.wallShare * 100));
+        player.expect(seen.nearestGlass >= glassKept,
+                      fmt::format("the lens keeps {:.2f} m off a window and its frame at {}, not {:.3f} m off {}",
+                                  glassKept, spot.name, seen.nearestGlass, seen.glassName));
     }
 }
 
@@ -591,6 +701,8 @@ void walkTightPlacesAsEveryone(Player& host) {
                 setSelectedCharacter(character);
             });
             launchIntoShop(guest);
+            // A box for the walk that carries one, brought while the others are walked.
+            orderBoxes(guest, ShopItem::Flour);
             setShopOpen(guest, true);
             guest.wait(4);
             walkTightPlaces(guest, fmt::format("{} ({})", who, walker().name));
@@ -819,6 +931,7 @@ const Run framing{
         player.note("crosshair_clearance", seen.tightest);
         player.note("people_near", seen.peoplePassed);
         player.note("people_left_out", seen.peopleLeftOut);
+        player.note("largest_other_share", seen.largestOther);
         player.note("largest_move", seen.largestMove);
         player.note("largest_turn", seen.largestTurn);
         player.note("cuts", seen.cuts);

@@ -10,6 +10,7 @@
 #include "game/shop/ItemSheft.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
+#include "playtest/DrawnBodies.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
@@ -291,6 +292,10 @@ void queueSeven(Player& player) {
 void enterTheTillBeforeACrowd(Player& player) {
     player.waitUntil("seven in the queue", [] { return shoppersQueueing() == 7; }, 30);
     player.wait(8);
+    player.step("look along the queue");
+    walkTo(player, {2.4f, 0, 3.1f}, {.within = 0.3f});
+    turnView(player, yawOf(shopPlan::lanes[3].position - walker().position()), 22);
+    player.shot("queue-of-seven");
     for (const int turn : {0, 1}) {
         player.step(turn == 0 ? "enter the till" : "enter the till in the other view");
         if (turn == 1)
@@ -316,10 +321,15 @@ void playWays(Player& player) {
     overlaps.scene = [] {
         return fmt::format(", the grocer at ({:.2f}, {:.2f})", walker().position().x, walker().position().z);
     };
+    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, and elsewhere it is noted.
+    Overlaps drawn, drawnElsewhere;
     player.afterFrame = [&] {
         checkBodies(overlaps);
+        recordDrawnBodies(drawn, drawnElsewhere);
         if (overlaps.fault)
             player.fail(*overlaps.fault);
+        if (drawn.fault)
+            player.fail(*drawn.fault);
     };
     enterTheTillBeforeACrowd(player);
 
@@ -347,8 +357,9 @@ void playWays(Player& player) {
                    .facing = worldRight});
     pushIntoTheBicycle(player);
 
-    for (const auto& [kind, depth] : overlaps.worst)
-        player.note(kind, depth);
+    for (const Overlaps* each : {&overlaps, &drawn, &drawnElsewhere})
+        for (const auto& [kind, depth] : each->worst)
+            player.note(kind, depth);
 }
 
 const Run ways{"ways",

@@ -55,7 +55,10 @@ void OutlinePass::addMeshes(const Outline& outline) {
         for (const auto& component : object->components()) {
             if (!component->isRunning())
                 continue;
+            // One fading out is see-through, and so is its outline: none is drawn round it.
             if (const auto* skin = dynamic_cast<const SkinnedMeshView*>(component.get()); skin && skin->mesh) {
+                if (skin->tint.a < 1)
+                    continue;
                 const SkinPose pose(*skin);
                 addMesh(skin->mesh, outline.color, [&](const Vertex& vertex, Vec4 v) { return pose.apply(vertex, v); });
             }

@@ -1,6 +1,8 @@
 #include "playtest/runs/career/Grocer.h"
 
 #include "content/tuning/Catalogue.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/delivery/DliveryController.h"
 #include "game/hud/GameplayUI.h"
@@ -8,7 +10,9 @@
 #include "game/shop/ItemBox.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
+#include "game/shop/ShopController.h"
 #include "game/shop/ShopOpenClose.h"
+#include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "game/state/LevelUpgradeHandler.h"
 #include "game/state/SaveSystem.h"
@@ -32,9 +36,19 @@ const tuning::CatalogueLine& lineOf(ShopItem kind) {
     return *std::ranges::find(tuning::products, kind, &tuning::CatalogueLine::kind);
 }
 
-/// On the shelves, on the pavement and with the truck.
+/// Units in the boxes that have been in the hands: the one carried, and those set down again.
+int unitsInOpenedBoxes(ShopItem kind) {
+    int units = 0;
+    for (const ItemBox* contents : world().findAll<ItemBox>())
+        if (const auto& box = contents->object().get<BoxHandler>();
+            contents->object().isActive() && box.wasCollected() && contents->product.product == kind)
+            units += box.unitsLeft();
+    return units;
+}
+
+/// On the shelves, in the boxes about the shop and with the truck.
 int unitsOwned(ShopItem kind) {
-    return unitsInStock(kind) + unitsPerBox * prefs().getInt(parcelNameOf(kind));
+    return unitsInStock(kind) + unitsPerBox * prefs().getInt(parcelNameOf(kind)) + unitsInOpenedBoxes(kind);
 }
 
 int unitsOwned() {
@@ -44,17 +58,69 @@ int unitsOwned() {
     return units;
 }
 
-bool hasFreeRowFor(ShopItem kind) {
-    return std::ranges::any_of(ShopController::Instace->Shelfs, [&](const Ref<ItemSheft>& shelf) {
-        return shelf->accepts(kind) && !std::ranges::all_of(shelf->ItemPlacers, &Placers::hasStock);
-    });
-}
+/// The gaps on the shelves, as they show: each unit put away goes where the shelves put it, on the first shelf that
+/// takes it, to a row of its kind with a gap or else to a free row.
+class ShelfRoom {
+public:
+    ShelfRoom() {
+        for (const Ref<ItemSheft>& shelf : ShopController::Instace->Shelfs) {
+            Shelf& seen = shelves.emplace_back(Shelf{.accepts = shelf->AcceptingProducts});
+            for (const Placers& row : shelf->ItemPlacers)
+                seen.rows.push_back({.kind = row.hasStock() ? row.shopItem : ShopItem::None,
+                                     .units = int(std::ranges::count(row.itemPlaces, false, &ItemPlacer::isEmpty)),
+                                     .slots = int(row.itemPlaces.size())});
+        }
+    }
 
-/// Of the boxes that there is room for, the top one of its pile.
+    /// Puts away as many as there is room for, of `units`. Returns how many that was.
+    int putAway(ShopItem kind, int units) {
+        int placed = 0;
+        for (; placed < units; ++placed) {
+            Row* row = nullptr;
+            for (Shelf& shelf : shelves)
+                if ((row = shelf.rowFor(kind)))
+                    break;
+            if (!row)
+                break;
+            row->kind = kind;
+            ++row->units;
+        }
+        return placed;
+    }
+
+    bool fits(ShopItem kind, int units) const { return ShelfRoom(*this).putAway(kind, units) == units; }
+
+private:
+    struct Row {
+        ShopItem kind;
+        int units;
+        int slots;
+    };
+    struct Shelf {
+        std::vector<ShopItem> accepts;
+        std::vector<Row> rows;
+
+        Row* rowFor(ShopItem kind) {
+            if (std::ranges::count(accepts, kind) == 0)
+                return nullptr;
+            for (const ShopItem wanted : {kind, ShopItem::None})
+                for (Row& row : rows)
+                    if (row.kind == wanted && row.units < row.slots)
+                        return &row;
+            return nullptr;
+        }
+    };
+
+    std::vector<Shelf> shelves;
+};
+
+/// Of the boxes whose units all go on the shelves, the top one of its pile.
 BoxHandler* nextParcel() {
     std::vector<BoxHandler*> parcels = parcelsOf();
-    std::erase_if(parcels,
-                  [](BoxHandler* box) { return !hasFreeRowFor(box->object().get<ItemBox>().product.product); });
+    const ShelfRoom room;
+    std::erase_if(parcels, [&](const BoxHandler* box) {
+        return !room.fits(box->object().get<ItemBox>().product.product, box->unitsLeft());
+    });
     const auto height = [](const BoxHandler* box) { return std::round(box->object().position().y * 4); };
     return parcels.empty() ? nullptr : *std::ranges::max_element(parcels, {}, height);
 }
@@ -191,10 +257,16 @@ std::vector<ShopItem> Grocer::shoppingList(int wanted) const {
     for (const auto& line : licensedProducts())
         kinds.push_back(line.kind);
 
+    // The boxes already bought go on the shelves first.
+    ShelfRoom room;
+    for (const auto& line : tuning::products)
+        room.putAway(line.kind, unitsOwned(line.kind) - unitsInStock(line.kind));
+
     std::vector<ShopItem> list;
     const auto units = [&](ShopItem kind) { return unitsOwned(kind) + unitsPerBox * std::ranges::count(list, kind); };
     for (float cash = SaveSystem::Cash();;) {
-        std::erase_if(kinds, [&](ShopItem kind) { return lineOf(kind).boxPrice > cash; });
+        std::erase_if(kinds,
+                      [&](ShopItem kind) { return lineOf(kind).boxPrice > cash || !room.fits(kind, unitsPerBox); });
         if (kinds.empty())
             return list;
         const ShopItem scarcest =
@@ -203,6 +275,7 @@ std::vector<ShopItem> Grocer::shoppingList(int wanted) const {
         if (!isNew && unitsOwned() + unitsPerBox * int(list.size()) >= wanted)
             return list;
         list.push_back(scarcest);
+        room.putAway(scarcest, unitsPerBox);
         cash -= lineOf(scarcest).boxPrice;
     }
 }
@@ -237,10 +310,21 @@ void Grocer::fillShelves() {
         player.step("unpack " + box->object().name);
         leaveStation(player);
         pickUpBox(player, *box);
-        unpackBox(player);
-        binBox(player);
+        // A shopper who gives up puts the basket back, and may take the last gaps meanwhile.
+        if (shelveFromBox(player))
+            binBox(player);
+        else
+            setBoxDown();
         setPrices();
     }
+}
+
+/// With the parcels that wait on the pavement, for when the shelves have room again.
+void Grocer::setBoxDown() {
+    player.step("set the box down until there is room");
+    walkTo(player, GameManager::Instance->dliveryPOs.front()->position(), {.within = 1.5f});
+    player.tap(hud().btn_Throw);
+    player.waitUntil("the box to be put down", [] { return !GameEvents::isHoldingItem; }, 3);
 }
 
 void Grocer::setPrices() {

@@ -19,7 +19,7 @@ public:
 
     static constexpr int daysWorth = 27; ///< Units.
 
-    /// Orders the scarcest kinds until it owns this many units, as far as the cash goes.
+    /// Orders the scarcest kinds until it owns this many units, as far as the cash and the room on the shelves go.
     void orderStock(int wanted = daysWorth);
     /// Skips each wait for the truck: with energy while that lasts, and then with videos.
     void hurryEveryBox();
@@ -38,6 +38,7 @@ private:
     void deliver();
     void setPrices();
     void hurryTheTruck();
+    void setBoxDown();
     std::vector<ShopItem> shoppingList(int wanted) const;
 
     Player& player;

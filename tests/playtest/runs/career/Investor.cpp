@@ -72,7 +72,7 @@ void Investor::buyFurniture(const tuning::CatalogueLine& piece) {
     bought(nameOf(piece.kind));
 }
 
-/// The boxes pile up on the pavement, and overflow on to the new furniture.
+/// As many boxes as every shelf has room for, the new furniture with them.
 void Investor::fillTheShop() {
     grocer.orderStock(23 * tuning::unitsPerBox);
     grocer.hurryEveryBox();
