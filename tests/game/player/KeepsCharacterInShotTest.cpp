@@ -8,6 +8,8 @@
 #include "game/customers/Customer.h"
 #include "game/player/PeopleAtTheLens.h"
 
+#include "support/DrawnPerson.h"
+
 #include <gtest/gtest.h>
 
 namespace pantry {
@@ -156,33 +158,6 @@ TEST_F(KeepsCharacterInShotTest, ANewViewStartsOverTheRightShoulderWhicheverSide
     EXPECT_NEAR(lens->position().x, shot->crosshairRoom, 0.01f);
 }
 
-/// A person's drawn parts: the body and its shadow on the model, and a basket in hand below it.
-struct Drawn {
-    Ref<SkinnedMeshView> body;
-    Ref<BlobShadow> shadow;
-    Ref<MeshView> basket;
-
-    explicit Drawn(Object& person) {
-        Object& model = person.addChild("Model");
-        body = model.add<SkinnedMeshView>();
-        shadow = model.add<BlobShadow>();
-        basket = model.addChild("Hand").addChild("Basket").add<MeshView>();
-    }
-    float opacity() const { return body->tint.a; }
-    bool allShown() const {
-        return body->tint == colors::white && basket->tint == colors::white && !basket->seeThrough &&
-               shadow->strength == BlobShadow().strength;
-    }
-    /// Gone, and what they hold and their shadow with them.
-    bool noneShown() const { return body->tint.a == 0 && basket->tint.a == 0 && shadow->strength == 0; }
-    /// Seen through as much as the body, what they hold, and their shadow.
-    bool fadedAlike() const {
-        return std::abs(basket->tint.a - body->tint.a) < 1e-4f &&
-               std::abs(shadow->strength - BlobShadow().strength * body->tint.a) < 1e-4f &&
-               (body->tint.a >= 1 || basket->seeThrough);
-    }
-};
-
 // Beside the lens, off the way to the head and the crosshair, a little farther than arm's length, who would still
 // fill a good part of the picture, and one come up against it all at once, who goes in the same frame.
 TEST_F(KeepsCharacterInShotTest, FadesOutAPasserByWholeBesideTheLensAndBringsThemBackWhole) {
@@ -193,7 +168,7 @@ TEST_F(KeepsCharacterInShotTest, FadesOutAPasserByWholeBesideTheLensAndBringsThe
     for (const auto& [place, atOnce] : cases) {
         SCOPED_TRACE(place.x);
         Object& passerBy = world().add("Passer-by", Pose{place});
-        const Drawn drawn(passerBy);
+        const DrawnPerson drawn(passerBy);
         run(frame);
         EXPECT_EQ(drawn.noneShown(), atOnce);
         run(0.2f, [&] { EXPECT_TRUE(drawn.fadedAlike()); });
@@ -212,7 +187,7 @@ TEST_F(KeepsCharacterInShotTest, FadesOutAPasserByWholeBesideTheLensAndBringsThe
 // cover a tenth of the picture, and back in, never by more in a frame than a quick fade allows.
 TEST_F(KeepsCharacterInShotTest, FadesAPasserByOutAndInSmoothlyBeforeTheyFillThePicture) {
     Object& passerBy = world().add("Passer-by", Pose{{1.2f, 0, 3}});
-    const Drawn drawn(passerBy);
+    const DrawnPerson drawn(passerBy);
     constexpr float walkingSpeed = 1.4f;
     const PeopleAtTheLens& others = shot->others();
     float last = 1, largestStep = 0, mostShownLarge = 0;
@@ -242,7 +217,7 @@ TEST_F(KeepsCharacterInShotTest, FadesAPasserByOutAndInSmoothlyBeforeTheyFillThe
 // than they could fade: they are gone once they stand on it, not seen through in the middle of the picture.
 TEST_F(KeepsCharacterInShotTest, LeavesOutAtOnceSomebodyAViewSwingsOnto) {
     Object& passerBy = world().add("Passer-by", Pose{{-1.5f, 0, -0.5f}});
-    const Drawn drawn(passerBy);
+    const DrawnPerson drawn(passerBy);
     run(0.5f);
     ASSERT_TRUE(drawn.allShown());
     constexpr float sweep = 8.0f; // metres a second across the picture at that distance: a quick drag
@@ -272,7 +247,7 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutAtOnceSomebodyAViewSwingsOnto) {
 // unit is not drawn floating where the faded basket is, and the basket on the counter is drawn whole at once.
 TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesFadedWithThemAndShowsWhatTheyPutDown) {
     Object& passerBy = world().add("Passer-by", Pose{{0.4f, 0, -2.3f}});
-    const Drawn drawn(passerBy);
+    const DrawnPerson drawn(passerBy);
     run(0.2f);
     ASSERT_TRUE(drawn.noneShown());
     const Ref<MeshView> unit = world().add("Unit", Pose{{3, 1, 3}}).add<MeshView>();
@@ -294,7 +269,7 @@ TEST_F(KeepsCharacterInShotTest, KeepsWhatAPasserByTakesFadedWithThemAndShowsWha
 // A shopper's figure is one part of them: what shows over their head, beside it, goes with it.
 TEST_F(KeepsCharacterInShotTest, FadesWhatShowsOverAShoppersHeadWithThem) {
     Ref<MeshView> bubble;
-    std::optional<Drawn> drawn;
+    std::optional<DrawnPerson> drawn;
     world().build([&] {
         Object& shopper = world().add("Shopper", Pose{{1.1f, 0, -1.4f}});
         shopper.add<Animator>();
@@ -312,7 +287,7 @@ TEST_F(KeepsCharacterInShotTest, FadesWhatShowsOverAShoppersHeadWithThem) {
 // A sale is about the shopper at the till: however near the lens, they stay; but not one who has not reached it.
 TEST_F(KeepsCharacterInShotTest, NeverFadesTheShopperAtTheTill) {
     Ref<Customer> customer;
-    std::optional<Drawn> drawn;
+    std::optional<DrawnPerson> drawn;
     world().build([&] {
         Object& shopper = world().add("Shopper", Pose{{1.3f, 0, -1.5f}});
         customer = shopper.add<Customer>();
@@ -357,7 +332,7 @@ TEST(PeopleAtTheLens, CountsMoreOfTheScreenTheNearerSomeoneStandsAndNothingBehin
 // goes at once, body, shadow and what it carries together, with no ghost of the face left for a frame; it comes back
 // whole once the lens has room again.
 TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFillThePicture) {
-    const Drawn own(*character);
+    const DrawnPerson own(*character);
     shot->figure = own.body;
     const Color basket = own.basket->tint;
     const float shadow = own.shadow->strength;
@@ -386,7 +361,7 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
 // Straight behind the head, the lens must cross behind the body to reach the other shoulder: the character is
 // faded before the crosshair reaches its body, and back once the lens is past it.
 TEST_F(KeepsCharacterInShotTest, FadesTheCharacterBeforeTheCrosshairCrossesItsBody) {
-    const Drawn own(*character);
+    const DrawnPerson own(*character);
     shot->figure = own.body;
     run(frame);
     closeTheRight();

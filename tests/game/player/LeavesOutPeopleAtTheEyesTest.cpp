@@ -4,36 +4,14 @@
 #include "engine/render/MeshView.h"
 #include "game/customers/Customer.h"
 
+#include "support/DrawnPerson.h"
+
 #include <gtest/gtest.h>
 
 namespace pantry {
 namespace {
 
 constexpr float frame = 1.0f / 60;
-
-/// A person's drawn parts: the body and its shadow, and a basket in hand.
-struct Drawn {
-    Ref<SkinnedMeshView> body;
-    Ref<BlobShadow> shadow;
-    Ref<MeshView> basket;
-
-    explicit Drawn(Object& person) {
-        Object& model = person.addChild("Model");
-        body = model.add<SkinnedMeshView>();
-        shadow = model.add<BlobShadow>();
-        basket = model.addChild("Hand").addChild("Basket").add<MeshView>();
-    }
-    float opacity() const { return body->tint.a; }
-    bool allShown() const {
-        return body->tint == colors::white && basket->tint == colors::white && !basket->seeThrough &&
-               shadow->strength == BlobShadow().strength;
-    }
-    bool noneShown() const { return body->tint.a == 0 && basket->tint.a == 0 && shadow->strength == 0; }
-    bool fadedAlike() const {
-        return std::abs(basket->tint.a - body->tint.a) < 1e-4f &&
-               std::abs(shadow->strength - BlobShadow().strength * body->tint.a) < 1e-4f;
-    }
-};
 
 /// A character looking along +z through its eyes, with its own arms drawn in front of them.
 class LeavesOutPeopleAtTheEyesTest : public testing::Test {
@@ -69,7 +47,7 @@ protected:
 // shadow, before they fill the view, never at a blink, and back whole once past. The character's own arms stay.
 TEST_F(LeavesOutPeopleAtTheEyesTest, FadesAWalkerCrossingAStepAheadOutWholeAndBackSmoothly) {
     Object& walker = world().add("Walker", Pose{{-2.5f, 0, 0.9f}});
-    const Drawn drawn(walker);
+    const DrawnPerson drawn(walker);
     constexpr float walkingSpeed = 1.4f;
     float last = 1, largestStep = 0, mostShownLarge = 0;
     int partlyShown = 0;
@@ -100,7 +78,7 @@ TEST_F(LeavesOutPeopleAtTheEyesTest, FadesAWalkerCrossingAStepAheadOutWholeAndBa
 // near. Put away, the camera leaves everybody whole.
 TEST_F(LeavesOutPeopleAtTheEyesTest, LeavesTheServedShopperAtTheTillAndFadesTheQueue) {
     Ref<Customer> served, waiting;
-    std::optional<Drawn> atTill, inQueue;
+    std::optional<DrawnPerson> atTill, inQueue;
     world().build([&] {
         Object& first = world().add("Served", Pose{{0.3f, 0, 0.8f}});
         served = first.add<Customer>();
