@@ -96,20 +96,10 @@ float KeepsCharacterInShot::headShare() {
     const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
-    const Camera* camera = object().find<Camera>();
-    const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
-    const Vec2 screen = device().screenSize;
-    const float aspect = screen.x / std::max(screen.y, 1.0f);
-    constexpr int across = 64, down = 36;
-    int hits = 0;
-    for (int row = 0; row < down; ++row)
-        for (int column = 0; column < across; ++column) {
-            const Vec3 ray = glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * halfView * aspect,
-                                                 (1 - 2 * (row + 0.5f) / down) * halfView, 1));
-            const float along = glm::dot(toHead, ray);
-            hits += along > 0 && distance * distance - along * along < headRadius * headRadius;
-        }
-    return float(hits) / (across * down);
+    return PeopleAtTheLens::shareOfPicture(object(), 64, 36, [&](Vec3 ray) {
+        const float along = glm::dot(toHead, ray);
+        return along > 0 && distance * distance - along * along < headRadius * headRadius;
+    });
 }
 
 Vec3 KeepsCharacterInShot::middleOfHead() const {

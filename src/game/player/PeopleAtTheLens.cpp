@@ -176,24 +176,28 @@ float PeopleAtTheLens::shareOf(const SkinnedMeshView& person, const Object& lens
     for (const Rod& rod : body)
         inView.push_back({toView * (rod.from - lens.position()), toView * (rod.to - lens.position()), rod.radius});
 
+    // Each ray stands for less than a thousandth of the picture: fine enough to tell a tenth from a twentieth.
+    return shareOfPicture(lens, 48, 27, [&](Vec3 ray) {
+        const float along = glm::dot(middle, ray);
+        if (glm::dot(middle, middle) - along * along > reach * reach && glm::length(middle) > reach)
+            return false;
+        return std::ranges::any_of(
+            inView, [&](const Rod& rod) { return rayToSegment({}, ray, rod.from, rod.to) < rod.radius; });
+    });
+}
+
+float PeopleAtTheLens::shareOfPicture(const Object& lens, int across, int down,
+                                      const std::function<bool(Vec3)>& meets) {
     const Camera* camera = lens.find<Camera>();
     const float halfView = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
     const Vec2 screen = device().screenSize;
     const float aspect = screen.x / std::max(screen.y, 1.0f);
-    // Each ray stands for less than a thousandth of the picture: fine enough to tell a tenth from a twentieth.
-    constexpr int across = 48, down = 27;
     int hits = 0;
     for (int row = 0; row < down; ++row)
-        for (int column = 0; column < across; ++column) {
-            const Vec3 ray = glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * halfView * aspect,
-                                                 (1 - 2 * (row + 0.5f) / down) * halfView, 1));
-            const float along = glm::dot(middle, ray);
-            if (glm::dot(middle, middle) - along * along > reach * reach && glm::length(middle) > reach)
-                continue;
-            hits += std::ranges::any_of(
-                inView, [&](const Rod& rod) { return rayToSegment({}, ray, rod.from, rod.to) < rod.radius; });
-        }
-    return float(hits) / (across * down);
+        for (int column = 0; column < across; ++column)
+            hits += meets(glm::normalize(Vec3((2 * (column + 0.5f) / across - 1) * halfView * aspect,
+                                              (1 - 2 * (row + 0.5f) / down) * halfView, 1)));
+    return float(hits) / float(across * down);
 }
 
 float PeopleAtTheLens::nearnessOf(const SkinnedMeshView& person, Vec3 lens) {

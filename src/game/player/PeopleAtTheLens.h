@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <functional>
 #include <vector>
 
 namespace pantry {
@@ -51,6 +52,9 @@ public:
     /// through the picture. Near the edge a body is stretched across the picture, and one behind the lens covers
     /// nothing.
     static float shareOf(const SkinnedMeshView& person, const Object& lens);
+    /// The share of the picture through `lens`, on a grid of rays `across` by `down` in the lens's own space, that
+    /// `meets` says meet something.
+    static float shareOfPicture(const Object& lens, int across, int down, const std::function<bool(Vec3)>& meets);
     /// How near the lens comes to the middle of someone's body, limbs or head.
     static float nearnessOf(const SkinnedMeshView& person, Vec3 lens);
     /// The object that holds the whole of someone: the one that moves them, with what they hold and wear below it.
