@@ -346,8 +346,13 @@ float MakesWay::shortOfTheEnd(const InTheWay& other, float room) const {
     const auto goal = agent->destination();
     if (!goal || agent->remainingDistance() <= 0)
         return 0;
-    // One who is leaving the spot is passed as on any other part of the way.
+    // One who is leaving the spot is passed as on any other part of the way. So is one whose figure stands aside
+    // towards the end from a spot of its own, clear of it, as from a parcel at its feet: it will not leave for the
+    // walker, who comes to the end round it.
     if (isWalkingOn(other))
+        return 0;
+    if (const Object* above = other.object().parent();
+        above && above->find<MakesWay>() && glm::distance(level(*goal), level(above->position())) >= room)
         return 0;
     const Vec3 way = normalizedOrZero(level(*goal - object().position()));
     float most = 0;

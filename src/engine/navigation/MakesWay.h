@@ -35,7 +35,8 @@ public:
 /// The first, having long waited for one who stands aside for it but is hemmed in, lets them go first after all,
 /// but nobody who set out after them; held up as long again, it may let another go first too.
 /// Two who meet both keep to their right.
-/// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way. Its figure
+/// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way; but another
+/// walker whose figure only stands aside into the end, from a spot of its own, is passed round. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
 /// Standing at its spot, or held at a standstill on its way by anyone but the player, the figure comes back to its
 /// place round whatever stands between.

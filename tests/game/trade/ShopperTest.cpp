@@ -420,6 +420,41 @@ TEST_F(Shoppers, APlayerWhoStandsInTheQueuesPlaceIsNeitherPushedIntoTheCounterNo
     EXPECT_LT(glm::distance(shopper->object().position(), lane), 0.1f);
 }
 
+TEST_F(Shoppers, AParcelLeftAtTheTillKeepsNobodyFromTheirPlaceInTheQueue) {
+    // The one at the till stands aside from a parcel at their feet, towards the place of the next: baskets in hand,
+    // their figures cannot stand a queue's spacing apart then, but the next still comes to their place.
+    const Vec3 till = shopPlan::lanes[0].position, next = shopPlan::lanes[1].position;
+    const Vec3 away = normalizedOrZero(level(till - next));
+    for (const Vec3& parcel : {till + away * 0.15f, till + away * 0.1f + Vec3{-0.06f, 0, 0}}) {
+        SCOPED_TRACE(parcel.x);
+        begin([] { prefs().setInt("CounterCustomer", 0); });
+        world().add("Parcel", {parcel + worldUp * 0.18f}).add<InTheWay>(0.32f).isSteppedOver = true;
+        std::vector<Ref<Customer>> queue;
+        for (int i = 0; i < 3; ++i) {
+            queue.push_back(queueShopper());
+            queue.back()->Basket->show();
+            player.wait(i == 0 ? 8 : 1.5f);
+        }
+        ASSERT_LT(glm::distance(level(queue[0]->object().child("Figure").position()), next), 0.8f)
+            << "the one at the till stands aside towards the next place";
+        float nearest = 10;
+        for (float time = 0; time < 15; time += player.frameSeconds) {
+            player.frame();
+            for (std::size_t i = 0; i < queue.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    nearest = std::min(nearest, glm::length(level(queue[i]->object().child("Figure").position() -
+                                                                  queue[j]->object().child("Figure").position())));
+        }
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            EXPECT_TRUE(queue[i]->hasArrived()) << "shopper " << i;
+            EXPECT_LT(glm::distance(queue[i]->object().position(), shopPlan::lanes[i].position), 0.1f)
+                << "shopper " << i;
+        }
+        EXPECT_TRUE(queue[0]->isAtTill);
+        EXPECT_GT(nearest, 0.9f) << "with their baskets clear of each other";
+    }
+}
+
 TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
     begin();
     queueUp({{Flour}, {Cookies, Drink}, {Drink}});

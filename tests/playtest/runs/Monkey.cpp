@@ -28,12 +28,13 @@ void atLeisure(Player& player, const std::function<void()>& act) {
         getOnWithIt(player);
 }
 
+/// The purse opens the store at its offers, under a heading of its own in place of the tabs.
 void watchVideoForCash(Player& player) {
+    const float before = SaveSystem::Cash();
     player.tap(hud().btn_Cash);
-    player.tap("Tabs/Extras");
     player.tap("+10 cash");
-    player.wait(2);
-    player.tap(hud().btn_Leave);
+    player.waitUntil("the reward", [&] { return SaveSystem::Cash() > before; });
+    player.tap("Heading/Close");
 }
 
 void getHoldOfStock(Player& player) {
