@@ -174,9 +174,11 @@ void KeepsCharacterInShot::fadeOwnFigure() {
         fadingOut = false;
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
+    if (fadingOut)
+        opacity = std::min(opacity, glm::clamp((headShareGone - share) / (headShareGone - headShareOut), 0.0f, 1.0f));
     // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
     // the face fill the view for as long as a fade lasts, or a ghost of it flash up: the character goes at once.
-    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
+    if (clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
         opacity = 0;
     showOwnFigure(opacity);
 }
@@ -424,7 +426,8 @@ void KeepsCharacterInShot::leaveOutPassersBy() {
         const float apart = apartFromTheWay(*person);
         people.want(*person, std::min(forSize, glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f)),
                     (!atTill && forSize == 0 && people.isFarTooNear(*person, object())) ||
-                        apart < personRadius - sweptOnto);
+                        apart < personRadius - sweptOnto,
+                    atTill ? 1 : people.mostShownFor(*person, object()));
     }
     people.apply();
 }

@@ -29,9 +29,11 @@ public:
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
     /// Of the screen: a head that would cover more fades out with the rest of the character, until it covers less
-    /// than `headShareBack`.
-    float headShareOut = 0.08f;
-    float headShareBack = 0.072f;
+    /// than `headShareBack`. However quick the fade, it shows less the larger the head comes, and none of it from
+    /// `headShareGone` on: a lens pressed in as the fade runs does not show the face grow on its way out.
+    float headShareOut = 0.065f;
+    float headShareBack = 0.058f;
+    float headShareGone = 0.072f;
     /// Metres between the crosshair's line and the character's middle, short of which the character fades out too.
     float bodyClearance = 0.32f;
     /// Seconds in which the character fades out, and back in. Out is quick, so that the head or the body is gone

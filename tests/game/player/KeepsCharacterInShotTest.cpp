@@ -358,6 +358,45 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
     EXPECT_EQ(own.shadow->strength, shadow);
 }
 
+// The lens pressed in toward the head, slowly and then as fast as it slides: the character fades out as the head
+// grows past its share of the picture, and however fast the lens comes, the head shows less the larger it is, and
+// not at all from `headShareGone` on; it never grows large on its way out.
+TEST_F(KeepsCharacterInShotTest, FadesTheCharacterOutBeforeItsHeadGrowsLargeHoweverFastTheLensComes) {
+    const DrawnPerson own(*character);
+    shot->figure = own.body;
+    shot->nearest = 0.3f; // Nothing holds the lens off the head here but the fade.
+    for (const float speed : {0.4f, 1.2f, 3.0f}) {
+        SCOPED_TRACE(speed);
+        lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+        shot->cut();
+        run(0.5f);
+        ASSERT_EQ(own.opacity(), 1);
+        float largestShown = 0, mostOverTheBand = 0;
+        int fading = 0;
+        for (float z = -2.5f; z < -0.55f; z += speed * frame) {
+            lens->get<HeldThere>().pose = {{0, 1.7f, z}};
+            run(frame);
+            const float share = shot->headShare();
+            if (own.opacity() > 0.1f)
+                largestShown = std::max(largestShown, share);
+            const float band =
+                glm::clamp((shot->headShareGone - share) / (shot->headShareGone - shot->headShareOut), 0.0f, 1.0f);
+            mostOverTheBand = std::max(mostOverTheBand, own.opacity() - band);
+            fading += own.opacity() > 0.05f && own.opacity() < 0.95f;
+            EXPECT_TRUE(own.fadedAlike());
+        }
+        ASSERT_GT(shot->headShare(), shot->headShareGone) << "the lens came close enough to need the fade";
+        EXPECT_TRUE(own.noneShown());
+        EXPECT_LT(largestShown, shot->headShareGone);
+        EXPECT_LE(mostOverTheBand, 1e-4f);
+        if (speed < 1)
+            EXPECT_GE(fading, 4) << "it fades, not blinks";
+    }
+    lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+    run(0.6f);
+    EXPECT_TRUE(own.allShown());
+}
+
 // Straight behind the head, the lens must cross behind the body to reach the other shoulder: the character is
 // faded before the crosshair reaches its body, and back once the lens is past it.
 TEST_F(KeepsCharacterInShotTest, FadesTheCharacterBeforeTheCrosshairCrossesItsBody) {
