@@ -358,6 +358,43 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
     EXPECT_EQ(own.shadow->strength, shadow);
 }
 
+// The head's share is counted on its own triangles as they are posed: a square face-on covers as much of the picture
+// as its outline does, and turned edge-on next to nothing, where a ball of its size would cover the same both ways.
+TEST_F(KeepsCharacterInShotTest, CountsTheHeadsShareOnItsOwnTrianglesAsPosed) {
+    const DrawnPerson own(*character);
+    Ref<Object> skull = character->addChild("Head", {0, 1.75f, 0});
+    constexpr float half = 0.3f;
+    const std::array<Vec2, 4> corners{Vec2(-half, -half), Vec2(half, -half), Vec2(half, half), Vec2(-half, half)};
+    Mesh square;
+    for (const Vec2& corner : corners)
+        square.vertices.push_back({.position = {corner.x, 1.75f + corner.y, 0}});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    own.body->mesh = share(std::move(square));
+    own.body->bind({skull});
+    shot->figure = own.body;
+    shot->headBone = skull;
+    run(0.5f);
+
+    const Vec3 lens = this->lens->position();
+    const Quat toView = glm::inverse(this->lens->rotation());
+    std::vector<Vec2> outline;
+    for (const Vec2& corner : corners) {
+        const Vec3 seen = toView * (Vec3(corner.x, 1.75f + corner.y, 0) - lens);
+        outline.push_back(Vec2(seen) / seen.z);
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    const float up = std::tan(glm::radians(30.0f));
+    const float picture = 4 * up * up * device().screenSize.x / device().screenSize.y;
+    const float faceOn = shot->headShare();
+    EXPECT_NEAR(faceOn, std::abs(area) / picture, 0.003f);
+    skull->setRotation(euler(0, 90, 0));
+    EXPECT_LT(shot->headShare(), faceOn / 4) << "edge-on";
+}
+
 // The lens pressed in toward the head, slowly and then as fast as it slides: the character fades out as the head
 // grows past its share of the picture, and however fast the lens comes, the head shows less the larger it is, and
 // not at all from `headShareGone` on; it never grows large on its way out.
