@@ -278,7 +278,8 @@ void BicycleCamera::leaveOutPassersBy() {
             (target && figure.isAtOrBelow(*target)))
             continue;
         const float opacity = people.opacityFor(*person, object());
-        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()));
+        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()),
+                    people.mostShownFor(*person, object()));
     }
 }
 

@@ -87,8 +87,10 @@ void KeepsCharacterInShot::onLastFrame() {
     leaveOutPassersBy();
 }
 
-// Counted on a coarse grid of rays through the picture: a head beside the middle is drawn larger, stretched across
-// the screen, and one below the bottom edge, the lens having risen over it, covers nothing.
+// Counted on a coarse grid through the picture: a head beside the middle is drawn larger, stretched across the
+// screen, and one below the bottom edge, the lens having risen over it, covers nothing. The head's own triangles,
+// posed as they are drawn, are laid on the grid: a ball as large on average would cover too little of it seen from
+// behind, with the hat's brim, and too much of it cut by the picture's edge, from a lens as near as the camera comes.
 float KeepsCharacterInShot::headShare() {
     if (!headMeasured)
         measureHead();
@@ -96,10 +98,62 @@ float KeepsCharacterInShot::headShare() {
     const float distance = glm::length(toHead);
     if (distance <= headRadius)
         return 1;
+    if (!headTriangles.empty() && figure && figure->mesh && headOnGrid.size() == figure->mesh->vertices.size())
+        return headShareDrawn();
     return PeopleAtTheLens::shareOfPicture(object(), 64, 36, [&](Vec3 ray) {
         const float along = glm::dot(toHead, ray);
         return along > 0 && distance * distance - along * along < headRadius * headRadius;
     });
+}
+
+float KeepsCharacterInShot::headShareDrawn() const {
+    const Camera* camera = object().find<Camera>();
+    const float up = std::tan(glm::radians((camera ? camera->fieldOfView : 60) / 2));
+    const Vec2 screen = device().screenSize;
+    const float across = up * screen.x / std::max(screen.y, 1.0f);
+    constexpr int columns = 96, rows = 54;
+    const std::vector<Ref<Object>>& bones = figure->bones;
+    std::vector<Mat4> pose(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        if (bones[i])
+            pose[i] = bones[i]->matrix() * figure->meshToBone.at(i);
+    const Quat toView = glm::inverse(object().rotation());
+    const Vec3 lens = object().position();
+    const std::vector<Vertex>& vertices = figure->mesh->vertices;
+    // Each of the head's vertices on the grid, in cells from its top left corner; one beside or behind the lens is not
+    // in the picture.
+    for (const std::uint32_t index : headVertices) {
+        const Vertex& vertex = vertices[index];
+        const Vec3 point = glm::mix(Vec3(pose[vertex.bones[1]] * Vec4(vertex.position, 1)),
+                                    Vec3(pose[vertex.bones[0]] * Vec4(vertex.position, 1)), vertex.weight);
+        const Vec3 seen = toView * (point - lens);
+        headOnGrid[index] = seen.z < 0.05f ? std::nullopt
+                                           : std::optional(Vec2((seen.x / seen.z / across + 1) / 2 * columns,
+                                                                (1 - seen.y / seen.z / up) / 2 * rows));
+    }
+    const auto onGrid = [&](std::uint32_t index) { return headOnGrid[index]; };
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    std::vector<bool> covered(columns * rows);
+    const std::vector<std::uint32_t>& indices = figure->mesh->indices;
+    for (const std::uint32_t first : headTriangles) {
+        const auto a = onGrid(indices[first]), b = onGrid(indices[first + 1]), c = onGrid(indices[first + 2]);
+        if (!a || !b || !c)
+            continue;
+        const float whole = cross(*a, *b, *c);
+        if (std::abs(whole) < 1e-6f)
+            continue;
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(glm::min(*a, glm::min(*b, *c)))), glm::ivec2(0));
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil(glm::max(*a, glm::max(*b, *c)))), glm::ivec2(columns - 1, rows - 1));
+        for (int row = low.y; row <= high.y; ++row)
+            for (int column = low.x; column <= high.x; ++column) {
+                const Vec2 cell{column + 0.5f, row + 0.5f};
+                const float u = cross(*b, *c, cell) / whole, v = cross(*c, *a, cell) / whole;
+                if (u >= 0 && v >= 0 && u + v <= 1)
+                    covered[row * columns + column] = true;
+            }
+    }
+    return float(std::ranges::count(covered, true)) / float(columns * rows);
 }
 
 Vec3 KeepsCharacterInShot::middleOfHead() const {
@@ -122,11 +176,22 @@ void KeepsCharacterInShot::measureHead() {
             headIndex = int(i);
     }
     Bounds box;
-    for (const Vertex& vertex : figure->mesh->vertices)
+    const Mesh& mesh = *figure->mesh;
+    for (const Vertex& vertex : mesh.vertices)
         if (onHead.at(vertex.bones[0]))
             box.include(vertex.position);
+    for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3)
+        if (onHead.at(mesh.vertices[mesh.indices[first]].bones[0])) {
+            headTriangles.push_back(first);
+            headVertices.insert(headVertices.end(), &mesh.indices[first], &mesh.indices[first] + 3);
+        }
+    std::ranges::sort(headVertices);
+    headVertices.erase(std::ranges::unique(headVertices).begin(), headVertices.end());
+    headOnGrid.resize(mesh.vertices.size());
     if (headIndex < 0 || box.isEmpty()) {
         headIndex = -1;
+        headTriangles.clear();
+        headVertices.clear();
         return;
     }
     headInMesh = box.center();
@@ -174,9 +239,11 @@ void KeepsCharacterInShot::fadeOwnFigure() {
         fadingOut = false;
     const float step = frameTime() / (fadingOut ? -fadeOutTime : fadeInTime);
     opacity = glm::clamp(opacity + step, 0.0f, 1.0f);
+    if (fadingOut)
+        opacity = std::min(opacity, glm::clamp((headShareGone - share) / (headShareGone - headShareOut), 0.0f, 1.0f));
     // Thrown at once against the head, or onto the body, by scenery that left no other place, the lens would show
     // the face fill the view for as long as a fade lasts, or a ghost of it flash up: the character goes at once.
-    if (share > headShareOut + 0.01f || clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
+    if (clearanceFrom(object().position()) < bodyClearance || closeness < 0.5f)
         opacity = 0;
     showOwnFigure(opacity);
 }
@@ -424,7 +491,8 @@ void KeepsCharacterInShot::leaveOutPassersBy() {
         const float apart = apartFromTheWay(*person);
         people.want(*person, std::min(forSize, glm::clamp((apart - personRadius) / fadingRoom, 0.0f, 1.0f)),
                     (!atTill && forSize == 0 && people.isFarTooNear(*person, object())) ||
-                        apart < personRadius - sweptOnto);
+                        apart < personRadius - sweptOnto,
+                    atTill ? 1 : people.mostShownFor(*person, object()));
     }
     people.apply();
 }

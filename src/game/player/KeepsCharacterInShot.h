@@ -29,9 +29,11 @@ public:
     float slideSpeed = 3.2f;     ///< Metres a second, at the most, that the lens slides to a new place.
     float slideSettle = 0.06f;   ///< Seconds in which the last of a slide eases off.
     /// Of the screen: a head that would cover more fades out with the rest of the character, until it covers less
-    /// than `headShareBack`.
-    float headShareOut = 0.08f;
-    float headShareBack = 0.072f;
+    /// than `headShareBack`. However quick the fade, it shows less the larger the head comes, and none of it from
+    /// `headShareGone` on: a lens pressed in as the fade runs does not show the face grow on its way out.
+    float headShareOut = 0.07f;
+    float headShareBack = 0.062f;
+    float headShareGone = 0.077f;
     /// Metres between the crosshair's line and the character's middle, short of which the character fades out too.
     float bodyClearance = 0.32f;
     /// Seconds in which the character fades out, and back in. Out is quick, so that the head or the body is gone
@@ -88,6 +90,8 @@ private:
     Vec3 middleOfHead() const;
     /// Measures the head on the figure's mesh the first time it is needed.
     void measureHead();
+    /// The share of the picture that the head's triangles cover, as they are posed.
+    float headShareDrawn() const;
     /// How near the crosshair's line comes to the character's middle from a lens there.
     float clearanceFrom(Vec3 lens) const;
     /// The least of that over the next moments of a slide under way.
@@ -111,9 +115,13 @@ private:
     int headIndex = -1;       ///< Of `headBone` among the figure's bones.
     Vec3 headInMesh{};        ///< The middle of the head, in the figure's mesh.
     float headRadius = 0.25f; ///< Of a ball that covers as much of the picture as the head does, on average.
-    float sidestep = 0;       ///< Metres to the right of where the camera has put itself.
-    Vec3 shown{};             ///< Where the lens stood in the last frame, from the head, in the view's own axes.
-    Vec3 wanted{};            ///< Where it is sliding to, likewise.
+    std::vector<std::uint32_t> headTriangles; ///< The first index of each of the head's triangles in the mesh.
+    std::vector<std::uint32_t> headVertices;  ///< Each vertex of those once.
+    /// Where each of those lies on the grid through the picture, in the frame last measured.
+    mutable std::vector<std::optional<Vec2>> headOnGrid;
+    float sidestep = 0; ///< Metres to the right of where the camera has put itself.
+    Vec3 shown{};       ///< Where the lens stood in the last frame, from the head, in the view's own axes.
+    Vec3 wanted{};      ///< Where it is sliding to, likewise.
     bool hasShown = false;
     bool sliding = false;
 };

@@ -16,7 +16,8 @@ void LeavesOutPeopleAtTheEyes::onLastFrame() {
         if (atTill)
             continue;
         const float opacity = people.opacityFor(*person, object());
-        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()));
+        people.want(*person, opacity, opacity == 0 && people.isFarTooNear(*person, object()),
+                    people.mostShownFor(*person, object()));
     }
     people.apply();
 }

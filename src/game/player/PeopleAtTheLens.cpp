@@ -75,20 +75,25 @@ float PeopleAtTheLens::opacityFor(const SkinnedMeshView& person, const Object& l
     return near > 0 ? std::min(near, opacityFor(shareOf(person, lens))) : 0;
 }
 
+float PeopleAtTheLens::mostShownFor(const SkinnedMeshView& person, const Object& lens) const {
+    return glm::clamp((shareCut - shareOf(person, lens)) / (shareCut - shareGone), 0.0f, 1.0f);
+}
+
 bool PeopleAtTheLens::isFarTooNear(const SkinnedMeshView& person, const Object& lens) const {
     return nearnessOf(person, lens.position()) < tooNear - farTooNear || shareOf(person, lens) > shareGone + farTooMuch;
 }
 
-void PeopleAtTheLens::want(SkinnedMeshView& person, float opacity, bool atOnce) {
+void PeopleAtTheLens::want(SkinnedMeshView& person, float opacity, bool atOnce, float atMost) {
     auto known = std::ranges::find(faded, &person, [](const Faded& each) { return each.person.get(); });
     if (known == faded.end()) {
-        if (opacity >= 1)
+        if (opacity >= 1 && atMost >= 1)
             return;
         faded.push_back({.person = person, .whole = wholeOf(person)});
         known = faded.end() - 1;
     }
     known->wanted = known->asked ? std::min(known->wanted, opacity) : opacity;
     known->atOnce = (known->asked && known->atOnce) || atOnce;
+    known->atMost = known->asked ? std::min(known->atMost, atMost) : atMost;
     known->asked = true;
 }
 
@@ -98,6 +103,8 @@ void PeopleAtTheLens::apply() {
         const float wanted = each.asked ? glm::clamp(each.wanted, 0.0f, 1.0f) : 1.0f;
         each.opacity = wanted < each.opacity ? std::max(wanted, each.opacity - (each.atOnce ? 1 : out))
                                              : std::min(wanted, each.opacity + in);
+        if (each.asked)
+            each.opacity = std::min(each.opacity, each.atMost);
         each.asked = each.atOnce = false;
         if (!each.person || !each.whole)
             each.opacity = 1;

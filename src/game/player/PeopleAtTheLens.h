@@ -18,6 +18,9 @@ public:
     /// `shareGone` on not at all; in between they are partly see-through, the more the larger.
     float shareShown = 0.05f;
     float shareGone = 0.09f;
+    /// Past `shareGone`, however far a fade has fallen behind, as when a view swings onto someone: they show less
+    /// the more they cover, and nothing from `shareCut` on.
+    float shareCut = 0.11f;
     /// Seconds, at the least, in which a person fades out, and in which they come back. Out is quick, so that they
     /// are gone by the time they would fill the picture; back is slow enough not to be seen to blink.
     float fadeOutTime = 0.08f;
@@ -37,9 +40,13 @@ public:
     /// Whether someone would already fill so much of the picture, or stand so near the lens, that a fade would show
     /// them doing it: the lens has come to them at a bound, and they go at once.
     bool isFarTooNear(const SkinnedMeshView& person, const Object& lens) const;
+    /// The most that someone may show in this frame from a lens with a camera on it, whatever a fade has reached:
+    /// less the further they cover more than `shareGone`.
+    float mostShownFor(const SkinnedMeshView& person, const Object& lens) const;
     /// Asks for someone to show this much in this frame, at most: whoever is asked for nothing in a frame comes back.
-    /// Asked `atOnce`, they show no more than that from this frame on, as when the lens has been thrown against them.
-    void want(SkinnedMeshView& person, float opacity, bool atOnce = false);
+    /// Asked `atOnce`, they show no more than that from this frame on, as when the lens has been thrown against them;
+    /// and never more than `atMost` from this frame on, wherever their fade has come.
+    void want(SkinnedMeshView& person, float opacity, bool atOnce = false, float atMost = 1);
     /// Once a frame, after every `want`: each person fades toward what was asked for them, at the pace above.
     void apply();
     /// Everyone back whole at once, as when the camera is put away.
@@ -74,6 +81,7 @@ private:
         std::vector<Part> parts;
         float opacity = 1;
         float wanted = 1;
+        float atMost = 1;
         bool asked = false;
         bool atOnce = false;
     };

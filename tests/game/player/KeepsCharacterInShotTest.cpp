@@ -358,6 +358,82 @@ TEST_F(KeepsCharacterInShotTest, LeavesOutTheCharacterWholeWhileItsHeadWouldFill
     EXPECT_EQ(own.shadow->strength, shadow);
 }
 
+// The head's share is counted on its own triangles as they are posed: a square face-on covers as much of the picture
+// as its outline does, and turned edge-on next to nothing, where a ball of its size would cover the same both ways.
+TEST_F(KeepsCharacterInShotTest, CountsTheHeadsShareOnItsOwnTrianglesAsPosed) {
+    const DrawnPerson own(*character);
+    Ref<Object> skull = character->addChild("Head", {0, 1.75f, 0});
+    constexpr float half = 0.3f;
+    const std::array<Vec2, 4> corners{Vec2(-half, -half), Vec2(half, -half), Vec2(half, half), Vec2(-half, half)};
+    Mesh square;
+    for (const Vec2& corner : corners)
+        square.vertices.push_back({.position = {corner.x, 1.75f + corner.y, 0}});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    own.body->mesh = share(std::move(square));
+    own.body->bind({skull});
+    shot->figure = own.body;
+    shot->headBone = skull;
+    run(0.5f);
+
+    const Vec3 lens = this->lens->position();
+    const Quat toView = glm::inverse(this->lens->rotation());
+    std::vector<Vec2> outline;
+    for (const Vec2& corner : corners) {
+        const Vec3 seen = toView * (Vec3(corner.x, 1.75f + corner.y, 0) - lens);
+        outline.push_back(Vec2(seen) / seen.z);
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    const float up = std::tan(glm::radians(30.0f));
+    const float picture = 4 * up * up * device().screenSize.x / device().screenSize.y;
+    const float faceOn = shot->headShare();
+    EXPECT_NEAR(faceOn, std::abs(area) / picture, 0.003f);
+    skull->setRotation(euler(0, 90, 0));
+    EXPECT_LT(shot->headShare(), faceOn / 4) << "edge-on";
+}
+
+// The lens pressed in toward the head, slowly and then as fast as it slides: the character fades out as the head
+// grows past its share of the picture, and however fast the lens comes, the head shows less the larger it is, and
+// not at all from `headShareGone` on; it never grows large on its way out.
+TEST_F(KeepsCharacterInShotTest, FadesTheCharacterOutBeforeItsHeadGrowsLargeHoweverFastTheLensComes) {
+    const DrawnPerson own(*character);
+    shot->figure = own.body;
+    shot->nearest = 0.3f; // Nothing holds the lens off the head here but the fade.
+    for (const float speed : {0.4f, 1.2f, 3.0f}) {
+        SCOPED_TRACE(speed);
+        lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+        shot->cut();
+        run(0.5f);
+        ASSERT_EQ(own.opacity(), 1);
+        float largestShown = 0, mostOverTheBand = 0;
+        int fading = 0;
+        for (float z = -2.5f; z < -0.55f; z += speed * frame) {
+            lens->get<HeldThere>().pose = {{0, 1.7f, z}};
+            run(frame);
+            const float share = shot->headShare();
+            if (own.opacity() > 0.1f)
+                largestShown = std::max(largestShown, share);
+            const float band =
+                glm::clamp((shot->headShareGone - share) / (shot->headShareGone - shot->headShareOut), 0.0f, 1.0f);
+            mostOverTheBand = std::max(mostOverTheBand, own.opacity() - band);
+            fading += own.opacity() > 0.05f && own.opacity() < 0.95f;
+            EXPECT_TRUE(own.fadedAlike());
+        }
+        ASSERT_GT(shot->headShare(), shot->headShareGone) << "the lens came close enough to need the fade";
+        EXPECT_TRUE(own.noneShown());
+        EXPECT_LT(largestShown, shot->headShareGone);
+        EXPECT_LE(mostOverTheBand, 1e-4f);
+        if (speed < 1)
+            EXPECT_GE(fading, 4) << "it fades, not blinks";
+    }
+    lens->get<HeldThere>().pose = {{0, 1.7f, -2.5f}};
+    run(0.6f);
+    EXPECT_TRUE(own.allShown());
+}
+
 // Straight behind the head, the lens must cross behind the body to reach the other shoulder: the character is
 // faded before the crosshair reaches its body, and back once the lens is past it.
 TEST_F(KeepsCharacterInShotTest, FadesTheCharacterBeforeTheCrosshairCrossesItsBody) {

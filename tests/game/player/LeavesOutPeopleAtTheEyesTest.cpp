@@ -74,6 +74,34 @@ TEST_F(LeavesOutPeopleAtTheEyesTest, FadesAWalkerCrossingAStepAheadOutWholeAndBa
     EXPECT_EQ(eyes->leftOutCount(), 0u);
 }
 
+// A quick look round brings somebody standing beside the character into the picture faster than any fade: past
+// the share at which they should be gone, they show less the more they cover, and not at all by `shareCut`.
+TEST_F(LeavesOutPeopleAtTheEyesTest, AViewSwungOntoSomebodyBesideShowsThemNoLargerThanAFadeAllows) {
+    Object& beside = world().add("Beside", Pose{{1.6f, 0, 0.4f}});
+    const DrawnPerson drawn(beside);
+    run(0.3f);
+    ASSERT_TRUE(drawn.allShown());
+    const PeopleAtTheLens& others = eyes->others();
+    constexpr float degreesASecond = 150; // a quick drag
+    float largestHalfShown = 0, largestShare = 0;
+    for (float yaw = 0; yaw < 90; yaw += degreesASecond * frame) {
+        lens->setRotation(euler(0, yaw, 0));
+        run(frame);
+        const float share = PeopleAtTheLens::shareOf(*drawn.body, *lens);
+        largestShare = std::max(largestShare, share);
+        if (drawn.opacity() >= 0.5f)
+            largestHalfShown = std::max(largestHalfShown, share);
+        if (share >= others.shareCut)
+            EXPECT_TRUE(drawn.noneShown()) << "at " << yaw;
+        EXPECT_TRUE(drawn.fadedAlike());
+    }
+    ASSERT_GT(largestShare, others.shareCut) << "the view came onto them";
+    EXPECT_LE(largestHalfShown, (others.shareGone + others.shareCut) / 2 + 1e-3f);
+    lens->setRotation(euler(0, 0, 0));
+    run(0.5f);
+    EXPECT_TRUE(drawn.allShown());
+}
+
 // The queue stands close before the till: whoever waits there goes, but the shopper being served stays, however
 // near. Put away, the camera leaves everybody whole.
 TEST_F(LeavesOutPeopleAtTheEyesTest, LeavesTheServedShopperAtTheTillAndFadesTheQueue) {

@@ -53,8 +53,8 @@ constexpr float jumpDegrees = 3;
 constexpr int firstPersonCharacter = 3;
 /// Opacity, at or below which a person counts as faded out.
 constexpr float fadedOut = 0.1f;
-/// Of the screen, that anybody else drawn at least half may cover: about a tenth.
-constexpr float otherShareBound = 0.12f;
+/// Of the screen, that anybody else drawn at least half may cover: a tenth.
+constexpr float otherShareBound = 0.1f;
 
 struct Framing {
     int frames = 0;
@@ -259,8 +259,8 @@ float walkThroughTheEyes(Player& host) {
 // Tight places: backing into them, turning on the spot and walking toward the camera.
 
 constexpr float headRadius = 0.2f; ///< Hair and hat included: the heads are large.
-/// Of the screen, that a head that is not faded out may cover.
-constexpr float headShareBound = 0.1f;
+/// Of the screen, that a head that is not faded out may cover: well under a tenth.
+constexpr float headShareBound = 0.08f;
 
 Vec3 headCentre(Object& person) {
     if (Object* skull = person.findBelow("rig:Head"))
@@ -731,8 +731,8 @@ void walkTightPlaces(Player& player, const std::string& who) {
                    seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames,
                    seen.beyondPane, seen.nearestGlass, seen.glassName, seen.wallShare);
         player.expect(seen.headShare <= headShareBound,
-                      fmt::format("the head covers at most a tenth of the screen at {}, not {:.0f} %", spot.name,
-                                  seen.headShare * 100));
+                      fmt::format("the head covers at most {:.0f} % of the screen at {}, not {:.1f} %",
+                                  headShareBound * 100, spot.name, seen.headShare * 100));
         player.expect(seen.insideHead == 0,
                       fmt::format("the lens stays out of every head at {}, not inside one for {} frames", spot.name,
                                   seen.insideHead));
