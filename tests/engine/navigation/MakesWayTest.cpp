@@ -77,6 +77,36 @@ TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     EXPECT_LT(glm::distance(other.position(), west), 0.02f);
 }
 
+TEST(MakesWay, OneWhoCarriesSomethingWidePassesSomebodyStandingBesideItsWayWithRoomForWhatItCarries) {
+    // As a shopper with a basket walks to the queue past the one at the till.
+    for (const bool standerIsWalker : {true, false}) {
+        SCOPED_TRACE(standerIsWalker ? "another walker on its spot" : "the player");
+        Engine engine;
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        const Vec3 stands{0, 0, 0.3f};
+        const Object* stander = nullptr;
+        if (standerIsWalker) {
+            Object& shopper = addWalker(stands, stands + worldRight * 0.001f);
+            shopper.get<InTheWay>().radius = 0.38f;
+            stander = &shopper;
+        } else {
+            Object& player = world().add("Player", {stands});
+            player.add<InTheWay>(0.36f).isWaitedOut = true;
+            stander = &player;
+        }
+        Object& laden = addWalker({-4, 0, 0}, {4, 0, 0});
+        laden.get<InTheWay>().radius = 0.8f;
+
+        float nearest = 8;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            nearest = std::min(nearest, glm::distance(level(laden.position()), level(stander->position())));
+        }
+        EXPECT_GT(nearest, 0.95f) << "as far off as somebody keeps from one who carries as much";
+        EXPECT_LT(glm::distance(level(laden.position()), Vec3(4, 0, 0)), 0.05f);
+    }
+}
+
 TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThroughAnybody) {
     // A pavement between a shop front and the kerb, with parcels left about its middle, and three walkers going
     // each way along it, one behind another.
