@@ -4,6 +4,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
+#include <optional>
+
 namespace pantry {
 namespace {
 
@@ -423,7 +425,43 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
         if (reach < nearest.first)
             nearest = {reach, other};
     }
-    return nearest;
+    return shortOfWhatIsReachedFor(step, nearest);
+}
+
+std::pair<float, const InTheWay*> MakesWay::shortOfWhatIsReachedFor(Vec3 step,
+                                                                    std::pair<float, const InTheWay*> held) const {
+    std::optional<float> standsAt;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (!other->isReachedFor || isSomebody(*other) || &other->object() == figure.get())
+            continue;
+        const Vec3 place = toOwnSpace(other->object().position());
+        const float room = passingRoom(*other);
+        // As it means to pass, or where its figure is now, should it step aside no further: what it walks over may
+        // itself bar that step.
+        const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
+        const float across = std::min(std::abs(place.x - side), std::abs(place.x - offset.x));
+        // Only what lies ahead, and not yet underfoot: one already on it walks on off it.
+        if (place.z <= offset.z || place.z - offset.z > held.first + room || across >= room ||
+            glm::distance(Vec2(place.x, place.z), Vec2(offset.x, offset.z)) < room)
+            continue;
+        // Where it would stand, held up, either way.
+        if (!standsAt) {
+            float reach = held.first;
+            for (const InTheWay* ahead : InTheWay::allRunning()) {
+                const Vec3 at = toOwnSpace(ahead->object().position());
+                const float apart = std::abs(at.x - offset.x), passing = roomToPass(*ahead);
+                if (&ahead->object() != figure.get() && isSomebody(*ahead) && at.z > offset.z && apart < passing)
+                    reach = std::min(reach, at.z - offset.z - std::sqrt(passing * passing - apart * apart));
+            }
+            standsAt = offset.z + std::max(reach - stopShort, 0.0f);
+        }
+        if (glm::distance(Vec2(place.x, place.z), Vec2(offset.x, *standsAt)) >= room)
+            continue;
+        const float reach = place.z - offset.z - std::sqrt(room * room - across * across);
+        if (reach < held.first)
+            held = {reach, other};
+    }
+    return held;
 }
 
 float MakesWay::clearShift(Vec3 shift) const {

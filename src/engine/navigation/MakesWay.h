@@ -20,7 +20,7 @@ public:
     /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
     bool isSteppedOver = false;
     /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
-    /// before it, between it and the hands.
+    /// before it, between it and the hands; but one who would be held up on it, by somebody beyond, stops short of it.
     bool isReachedFor = false;
 };
 
@@ -65,6 +65,9 @@ private:
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is. Edging past things, only people count.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
+    /// What the player reaches for is walked over, but never waited on: `held`, how far the figure may walk on and
+    /// what holds it up there, or else something reached for that it would stand on there, which it stops short of.
+    std::pair<float, const InTheWay*> shortOfWhatIsReachedFor(Vec3 step, std::pair<float, const InTheWay*> held) const;
     /// How wide it passes `other` as being: as wide as the wider of the two, if that is somebody who stands, so that
     /// what it carries out past its shoulders, such as a basket, keeps clear of them as theirs would of it.
     float widthToPass(const InTheWay& other) const;

@@ -260,6 +260,25 @@ TEST(MakesWay, AParcelThatThePlayerReachesForIsSteppedOverWithoutStoppingBeforeI
     }
 }
 
+TEST(MakesWay, OneHeldUpJustPastAParcelThatThePlayerReachesForWaitsShortOfItNotOnIt) {
+    // The player stands across a narrow footway, reaching for a parcel that lies in front of them: one who came on
+    // over the parcel would wait for them on it, between it and the hands, and the player could never take it up.
+    Engine engine;
+    for (const float z : {-0.9f, 0.9f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+    world().add("Player", {{-1, 0, 0.05f}}).add<InTheWay>(0.36f).isWaitedOut = true;
+    InTheWay& parcel = world().add("Parcel", {{-0.45f, 0, -0.05f}}).add<InTheWay>(0.32f);
+    parcel.isSteppedOver = true;
+    parcel.isReachedFor = true;
+    const Object& walker = addWalker({3, 0, 0}, {-4, 0, 0});
+
+    for (int frame = 0; frame < 8 * 60; ++frame)
+        world().runFrame(1.0f / 60);
+    EXPECT_GT(glm::distance(level(walker.position()), level(parcel.object().position())), 0.55f);
+    EXPECT_GT(walker.position().x, -0.45f) << "it waits on the near side";
+}
+
 TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
     // Someone beside the walker, on one hand, while a wall further on leaves no room to step aside on the other: the
     // walker would rather pass on the far hand, but not by stepping through them.
