@@ -163,6 +163,15 @@ Object& addChaseCamera(const Object& frame, Object& rider) {
     return object;
 }
 
+/// Walkers step round it, or wait for it to be ridden off: none edges through it, ridden or in its bay, as one would
+/// through a box left on the floor. Its middle has room of its own, and the rooms at its ends reach its corners: one
+/// who steps aside beside it, as for somebody coming the other way, would otherwise stand against the frame, in the
+/// waist between the ends or at the front corner.
+void keepWalkersOff(Object& model) {
+    for (const float z : {-0.6f, 0.0f, 0.6f})
+        model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f).isWaitedOut = true;
+}
+
 } // namespace
 
 Pose bicyclePose(const Pose& onGround) {
@@ -174,10 +183,7 @@ Bicycle buildBicycle(const Pose& onGround) {
     frame.tag = "bicycle";
     Object& model = addPart(frame, "Model", parts().frame, toGround);
     model.add<BlobShadow>(shadowRadii);
-    // Walkers step round it, or wait for it to be ridden off: none edges through it, ridden or in its bay, as one
-    // would through a box left on the floor.
-    for (const float z : {-0.5f, 0.5f})
-        model.addChild("Room", {0, 0, z}).add<InTheWay>(0.38f).isWaitedOut = true;
+    keepWalkersOff(model);
     const BicycleController& controller = addController(addFrameBody(frame), model);
     frame.add<SlidesOffFaces>();
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);

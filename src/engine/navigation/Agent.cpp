@@ -38,10 +38,11 @@ void Agent::onDisable() {
     pace = 0;
 }
 
-void Agent::setDestination(Vec3 point) {
-    if (goal == point && !ahead.empty())
+void Agent::setDestination(Vec3 point, std::vector<Vec3> by) {
+    if (goal == point && via == by && !ahead.empty())
         return;
     goal = point;
+    via = std::move(by);
     plan();
 }
 
@@ -53,8 +54,19 @@ float Agent::remainingDistance() const {
 
 void Agent::plan() {
     leftAt = level(object().position());
-    const Route route = navigation().findPath(leftAt, *goal);
-    ahead.assign(route.corners.rbegin(), route.corners.rend() - 1);
+    std::vector<Vec3> corners{leftAt};
+    std::vector<std::size_t> cornerOfVia;
+    for (const Vec3& point : via) {
+        const Route leg = navigation().findPath(corners.back(), point);
+        corners.insert(corners.end(), leg.corners.begin() + 1, leg.corners.end());
+        cornerOfVia.push_back(corners.size() - 1);
+    }
+    const Route last = navigation().findPath(corners.back(), *goal);
+    corners.insert(corners.end(), last.corners.begin() + 1, last.corners.end());
+    ahead.assign(corners.rbegin(), corners.rend() - 1);
+    viaAt.clear();
+    for (const std::size_t corner : cornerOfVia)
+        viaAt.push_back(corners.size() - 1 - corner);
 }
 
 void Agent::advance(float dt, std::uint32_t mapVersion) {
@@ -76,6 +88,10 @@ void Agent::advance(float dt, std::uint32_t mapVersion) {
     const auto [sighted, beyond] = along(here, ahead, lookAhead);
     const auto [reached, left] = along(here, ahead, pace * dt);
     ahead.resize(left);
+    while (!viaAt.empty() && viaAt.front() >= left) {
+        via.erase(via.begin());
+        viaAt.erase(viaAt.begin());
+    }
     motion = (reached - here) / dt;
     leftAt = reached;
 

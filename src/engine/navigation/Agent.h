@@ -19,8 +19,11 @@ public:
     /// turning when held at 0.
     float allowedShare = 1;
 
-    void setDestination(Vec3 point);
+    /// Walks there by way of each of `via` in turn, passing through it as through a corner of the path.
+    void setDestination(Vec3 point, std::vector<Vec3> via = {});
     std::optional<Vec3> destination() const { return goal; }
+    /// Of the points that it was to come by on its way, how many it has yet to pass.
+    std::size_t viaLeft() const { return via.size(); }
     /// Along the path; 0 on arrival and with no destination.
     float remainingDistance() const;
     Vec3 velocity() const { return motion; }
@@ -36,6 +39,9 @@ private:
 
     std::optional<Vec3> goal;
     std::vector<Vec3> ahead; ///< The corners still to pass, the next one last.
+    std::vector<Vec3> via;   ///< The points still to come by, the next one first.
+    /// Where each of those is among the corners ahead.
+    std::vector<std::size_t> viaAt;
     Vec3 motion{};
     Vec3 leftAt{}; ///< Found anywhere else, it has been moved and needs a new path.
     float pace = 0;

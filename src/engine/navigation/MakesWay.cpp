@@ -4,6 +4,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 
+#include <optional>
+
 namespace pantry {
 namespace {
 
@@ -212,7 +214,7 @@ Vec3 MakesWay::chooseStep() const {
         if (&other->object() == figure.get() || away.y > other->highest || glm::length(away) > notice)
             continue;
         const Vec3 place = toOwnSpace * level(away);
-        const float room = shoulders + other->radius;
+        const float room = shoulders + widthToPass(*other);
         if (!isOnItsWay) {
             // It stands aside on whichever side its figure already is, rather than back through what has come.
             const Vec3 away = normalizedOrZero(level(offset) - place);
@@ -302,7 +304,7 @@ float MakesWay::shareClearOfSomebody() const {
         if (&other->object() == figure.get() || !isSomebody(*other))
             continue;
         const Vec3 from = at - level(other->object().position());
-        const float room = passingRoom(*other) - (edging > 0 && isJammed() && !other->isWaitedOut ? squeeze : 0);
+        const float room = roomToPass(*other) - (edging > 0 && isJammed() && !other->isWaitedOut ? squeeze : 0);
         const float along = glm::dot(from, way);
         const float square = glm::dot(from, from) - along * along;
         if (along >= 0 || square >= room * room || glm::length(from) > room + slowing)
@@ -384,6 +386,18 @@ Vec3 MakesWay::toOwnSpace(Vec3 point) const {
     return glm::inverse(object().rotation()) * level(point - object().position());
 }
 
+float MakesWay::widthToPass(const InTheWay& other) const {
+    const InTheWay* own = figure->find<InTheWay>();
+    // Jammed in a place too tight to pass otherwise, it squeezes by with only its shoulders' room, what it carries
+    // held in.
+    const bool keepsItsWidth = own && isSomebody(other) && !isWalkingOn(other) && !isJammed();
+    return keepsItsWidth ? std::max(own->radius, other.radius) : other.radius;
+}
+
+float MakesWay::roomToPass(const InTheWay& other) const {
+    return passingRoom(other) + widthToPass(other) - other.radius;
+}
+
 std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edgingPast) const {
     const float wayLeft = agent->remainingDistance();
     std::pair<float, const InTheWay*> nearest{notice, nullptr};
@@ -393,7 +407,7 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
             ((edgingPast || other->isReachedFor) && !isSomebody(*other)))
             continue;
         const Vec3 place = toOwnSpace(other->object().position());
-        const float room = passingRoom(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
+        const float room = roomToPass(*other) - (edgingPast && isJammed() && !other->isWaitedOut ? squeeze : 0);
         if (const float stopsShort = shortOfTheEnd(*other, room); stopsShort > 0) {
             // It stands where the walk ends, and cannot be passed: the walker stops short of it.
             const float reach = wayLeft - stopsShort - offset.z;
@@ -416,7 +430,43 @@ std::pair<float, const InTheWay*> MakesWay::clearWayAhead(Vec3 step, bool edging
         if (reach < nearest.first)
             nearest = {reach, other};
     }
-    return nearest;
+    return shortOfWhatIsReachedFor(step, nearest);
+}
+
+std::pair<float, const InTheWay*> MakesWay::shortOfWhatIsReachedFor(Vec3 step,
+                                                                    std::pair<float, const InTheWay*> held) const {
+    std::optional<float> standsAt;
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (!other->isReachedFor || isSomebody(*other) || &other->object() == figure.get())
+            continue;
+        const Vec3 place = toOwnSpace(other->object().position());
+        const float room = passingRoom(*other);
+        // As it means to pass, or where its figure is now, should it step aside no further: what it walks over may
+        // itself bar that step.
+        const float side = blend(offset.x, step.x, glm::smoothstep(room, notice, place.z));
+        const float across = std::min(std::abs(place.x - side), std::abs(place.x - offset.x));
+        // Only what lies ahead, and not yet underfoot: one already on it walks on off it.
+        if (place.z <= offset.z || place.z - offset.z > held.first + room || across >= room ||
+            glm::distance(Vec2(place.x, place.z), Vec2(offset.x, offset.z)) < room)
+            continue;
+        // Where it would stand, held up, either way.
+        if (!standsAt) {
+            float reach = held.first;
+            for (const InTheWay* ahead : InTheWay::allRunning()) {
+                const Vec3 at = toOwnSpace(ahead->object().position());
+                const float apart = std::abs(at.x - offset.x), passing = roomToPass(*ahead);
+                if (&ahead->object() != figure.get() && isSomebody(*ahead) && at.z > offset.z && apart < passing)
+                    reach = std::min(reach, at.z - offset.z - std::sqrt(passing * passing - apart * apart));
+            }
+            standsAt = offset.z + std::max(reach - stopShort, 0.0f);
+        }
+        if (glm::distance(Vec2(place.x, place.z), Vec2(offset.x, *standsAt)) >= room)
+            continue;
+        const float reach = place.z - offset.z - std::sqrt(room * room - across * across);
+        if (reach < held.first)
+            held = {reach, other};
+    }
+    return held;
 }
 
 float MakesWay::clearShift(Vec3 shift) const {
@@ -434,7 +484,7 @@ float MakesWay::clearShift(Vec3 shift) const {
         const bool isSqueezedPast = edging > 0 && isJammed() && !other->isWaitedOut;
         if ((edging > 0 && !isSomebody(*other)) || (givingWay && other->isSteppedOver && !other->isWaitedOut))
             continue;
-        const float room = passingRoom(*other) - (isSqueezedPast ? squeeze : 0);
+        const float room = roomToPass(*other) - (isSqueezedPast ? squeeze : 0);
         const Vec3 from = level(offset) - toOwnSpace(other->object().position());
         share = std::min(share, shareBefore(from, shift, room));
         // In a slow frame, somebody walking on comes a long way on as the figure steps aside, and so does the

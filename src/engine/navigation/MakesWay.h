@@ -20,7 +20,7 @@ public:
     /// Something low left lying about, such as a parcel, which one who stands aside for somebody may step over.
     bool isSteppedOver = false;
     /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
-    /// before it, between it and the hands.
+    /// before it, between it and the hands; but one who would be held up on it, by somebody beyond, stops short of it.
     bool isReachedFor = false;
 };
 
@@ -35,6 +35,7 @@ public:
 /// The first, having long waited for one who stands aside for it but is hemmed in, lets them go first after all,
 /// but nobody who set out after them; held up as long again, it may let another go first too.
 /// Two who meet both keep to their right.
+/// One wider than somebody who stands in or beside its way, as with a basket in hand, passes them with room for that.
 /// What stands where its way ends cannot be passed: it stops short of that, and waits in the same way; but another
 /// walker whose figure only stands aside into the end, from a spot of its own, is passed round. Its figure
 /// never steps into anyone beside it, and only lightly brushes the player, whose body the figure's would shove.
@@ -65,6 +66,14 @@ private:
     /// How far the figure may walk on, stepped aside by `step` in the agent's space, before it meets something that
     /// the step does not take it clear of; and what that is. Edging past things, only people count.
     std::pair<float, const InTheWay*> clearWayAhead(Vec3 step, bool edgingPast = false) const;
+    /// What the player reaches for is walked over, but never waited on: `held`, how far the figure may walk on and
+    /// what holds it up there, or else something reached for that it would stand on there, which it stops short of.
+    std::pair<float, const InTheWay*> shortOfWhatIsReachedFor(Vec3 step, std::pair<float, const InTheWay*> held) const;
+    /// How wide it passes `other` as being: as wide as the wider of the two, if that is somebody who stands, so that
+    /// what it carries out past its shoulders, such as a basket, keeps clear of them as theirs would of it.
+    float widthToPass(const InTheWay& other) const;
+    /// How near it may come to `other` as it passes them.
+    float roomToPass(const InTheWay& other) const;
     /// The share of a shift of the figure, in the agent's space, that it may make before it meets something: it
     /// never steps into what stands beside it, but always away from what it already brushes.
     float clearShift(Vec3 shift) const;

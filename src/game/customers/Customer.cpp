@@ -94,19 +94,48 @@ void Customer::leaveAfter(float delay) {
 void Customer::GetNextPoint() {
     errand = Errand::Queueing;
     ++pickCounter;
+    placeInLine.reset();
+    cameUpTo.reset();
+    wayUpTheLine.clear();
     CustomerSpawner::instance->waitingCustomer.push_back(*this);
     CustomerLine();
 }
 
 void Customer::CustomerLine() {
+    const auto& lanes = CustomerSpawner::instance->cashCounterLane;
     if (const Ref<Object> lane = CustomerSpawner::instance->GetAvailableCashCount()) {
-        SetDestination(lane);
+        takePlaceInLine(std::ranges::find(lanes, lane, &CustomerSpawner::CashCounterLane::position) - lanes.begin());
         return;
     }
     logWarning("Every checkout lane is taken: a shopper gives up.");
     std::erase(CustomerSpawner::instance->waitingCustomer, this);
     putBackBasket();
     FinalDestination();
+}
+
+void Customer::takePlaceInLine(std::size_t place) {
+    const auto& lanes = CustomerSpawner::instance->cashCounterLane;
+    const auto cameTo = [&](std::size_t lane) { cameUpTo = std::min(cameUpTo.value_or(lane), lane); };
+    // What it has come by of the way that it took before.
+    const std::size_t passed = wayUpTheLine.size() - std::min(agent->viaLeft(), wayUpTheLine.size());
+    if (passed > 0)
+        cameTo(wayUpTheLine[passed - 1]);
+    if (placeInLine && hasArrived())
+        cameTo(*placeInLine);
+    // Two places back is far enough round the curl of the line to come in clear of those who stand in it.
+    constexpr std::size_t placesBack = 2;
+    wayUpTheLine.clear();
+    std::vector<Vec3> via;
+    if (place > 0)
+        for (std::size_t behind = std::min(place + placesBack, lanes.size() - 1); behind > place; --behind)
+            if (behind < cameUpTo.value_or(lanes.size())) {
+                wayUpTheLine.push_back(behind);
+                via.push_back(lanes[behind].position->position());
+            }
+    placeInLine = place;
+    destination = lanes.at(place).position;
+    isAnimationChange = false;
+    agent->setDestination(destination->position(), std::move(via));
 }
 
 void Customer::onTriggerEnter(Collider& other) {

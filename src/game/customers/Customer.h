@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "game/state/ShopProduct.h"
 
+#include <optional>
+
 namespace pantry {
 
 class Agent;
@@ -68,6 +70,10 @@ public:
     /// Joins the queue.
     void GetNextPoint();
     void CustomerLine();
+    /// Heads for that place in the queue, 0 at the till. Walking in behind others, it comes up the line from its
+    /// tail, through the places behind its own that it has not yet come by, so that it never walks past the line
+    /// beside it: those who stand there would have its basket against theirs. Once in the line, it moves straight up.
+    void takePlaceInLine(std::size_t place);
 
     void PlayerRandomIdleAnim(float values);
     void RandomAngry(int index);
@@ -96,6 +102,10 @@ private:
     Vec3 headwayFrom{}; ///< Where it stood when it last got on by half a metre.
     float heldUpFor = 0;
     bool turnedBack = false;
+    std::optional<std::size_t> placeInLine; ///< The place in the queue that it heads for, or stands in.
+    /// The place nearest the till that it has come to, or through, in the line: none until it comes to one.
+    std::optional<std::size_t> cameUpTo;
+    std::vector<std::size_t> wayUpTheLine; ///< The places that it walks in through, the nearest to the tail first.
 };
 
 } // namespace pantry

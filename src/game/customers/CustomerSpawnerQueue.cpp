@@ -24,7 +24,7 @@ void CustomerSpawner::UpdateCashLane() {
         waitingCustomer.erase(waitingCustomer.begin());
 
     for (std::size_t i = 0; i < waitingCustomer.size(); ++i) {
-        waitingCustomer[i]->SetDestination(cashCounterLane.at(i).position);
+        waitingCustomer[i]->takePlaceInLine(i);
         waitingCustomer[i]->OnAnimationStates("Walking");
     }
     freeUnusedLanes();

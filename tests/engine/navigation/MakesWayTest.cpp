@@ -77,6 +77,36 @@ TEST(MakesWay, TwoWhoMeetHeadOnPassEachOtherAndEndOnTheirSpots) {
     EXPECT_LT(glm::distance(other.position(), west), 0.02f);
 }
 
+TEST(MakesWay, OneWhoCarriesSomethingWidePassesSomebodyStandingBesideItsWayWithRoomForWhatItCarries) {
+    // As a shopper with a basket walks to the queue past the one at the till.
+    for (const bool standerIsWalker : {true, false}) {
+        SCOPED_TRACE(standerIsWalker ? "another walker on its spot" : "the player");
+        Engine engine;
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        const Vec3 stands{0, 0, 0.3f};
+        const Object* stander = nullptr;
+        if (standerIsWalker) {
+            Object& shopper = addWalker(stands, stands + worldRight * 0.001f);
+            shopper.get<InTheWay>().radius = 0.38f;
+            stander = &shopper;
+        } else {
+            Object& player = world().add("Player", {stands});
+            player.add<InTheWay>(0.36f).isWaitedOut = true;
+            stander = &player;
+        }
+        Object& laden = addWalker({-4, 0, 0}, {4, 0, 0});
+        laden.get<InTheWay>().radius = 0.8f;
+
+        float nearest = 8;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            world().runFrame(1.0f / 60);
+            nearest = std::min(nearest, glm::distance(level(laden.position()), level(stander->position())));
+        }
+        EXPECT_GT(nearest, 0.95f) << "as far off as somebody keeps from one who carries as much";
+        EXPECT_LT(glm::distance(level(laden.position()), Vec3(4, 0, 0)), 0.05f);
+    }
+}
+
 TEST(MakesWay, TwoCrowdsMeetingOnAFootwayNarrowedByParcelsGetByWithoutWalkingThroughAnybody) {
     // A pavement between a shop front and the kerb, with parcels left about its middle, and three walkers going
     // each way along it, one behind another.
@@ -228,6 +258,25 @@ TEST(MakesWay, AParcelThatThePlayerReachesForIsSteppedOverWithoutStoppingBeforeI
         else
             EXPECT_GT(stood, MakesWay::patience * 0.8f) << "having waited before it";
     }
+}
+
+TEST(MakesWay, OneHeldUpJustPastAParcelThatThePlayerReachesForWaitsShortOfItNotOnIt) {
+    // The player stands across a narrow footway, reaching for a parcel that lies in front of them: one who came on
+    // over the parcel would wait for them on it, between it and the hands, and the player could never take it up.
+    Engine engine;
+    for (const float z : {-0.9f, 0.9f})
+        world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+    navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -0.6f}, {6, 0.6f}}}});
+    world().add("Player", {{-1, 0, 0.05f}}).add<InTheWay>(0.36f).isWaitedOut = true;
+    InTheWay& parcel = world().add("Parcel", {{-0.45f, 0, -0.05f}}).add<InTheWay>(0.32f);
+    parcel.isSteppedOver = true;
+    parcel.isReachedFor = true;
+    const Object& walker = addWalker({3, 0, 0}, {-4, 0, 0});
+
+    for (int frame = 0; frame < 8 * 60; ++frame)
+        world().runFrame(1.0f / 60);
+    EXPECT_GT(glm::distance(level(walker.position()), level(parcel.object().position())), 0.55f);
+    EXPECT_GT(walker.position().x, -0.45f) << "it waits on the near side";
 }
 
 TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {

@@ -65,6 +65,33 @@ TEST_F(Navigating, StoppedAgentKeepsThePoseItIsGivenAndGoesOnFromThere) {
     EXPECT_TRUE(near(walker.position(), {-3, 0, -5}));
 }
 
+TEST_F(Navigating, AgentComesByEachPointOfItsWayInTurnThoughItIsMovedOnTheWay) {
+    // Through the doorway to the far half, back again, and on to its point beside where it began.
+    const std::vector<Vec3> via{{-4, 0, 3}, {0, 0, -4}};
+    const Vec3 goal{-4, 0, -1};
+    agent.setDestination(goal, via);
+    EXPECT_EQ(agent.viaLeft(), 2u);
+    EXPECT_GT(agent.remainingDistance(), 25);
+    std::vector<int> cameBy(via.size(), -1);
+    bool moved = false;
+    for (int frame = 0; frame < 30 * 60 && agent.remainingDistance() > 0; ++frame) {
+        runFrames();
+        for (std::size_t i = 0; i < via.size(); ++i)
+            if (cameBy[i] < 0 && glm::distance(level(walker.position()), via[i]) < 0.01f)
+                cameBy[i] = frame;
+        if (!moved && agent.viaLeft() == 1) {
+            // Shoved aside, it plans its way afresh from there.
+            walker.setPosition(walker.position() + Vec3(0.4f, 0, -0.3f));
+            moved = true;
+        }
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_GE(cameBy[0], 0);
+    EXPECT_GT(cameBy[1], cameBy[0]);
+    EXPECT_EQ(agent.viaLeft(), 0u);
+    EXPECT_TRUE(near(walker.position(), goal));
+}
+
 TEST_F(Navigating, RouteSaysWhenThereIsNoWayThrough) {
     EXPECT_TRUE(ways.findPath({0, 0, -3}, {0, 0, 3}).complete);
     block("Door", {5, 1, 0}, {2, 2, 0.1f});

@@ -455,6 +455,51 @@ TEST_F(Shoppers, AParcelLeftAtTheTillKeepsNobodyFromTheirPlaceInTheQueue) {
     }
 }
 
+TEST_F(Shoppers, OneWhoWalksInToTheQueueComesUpTheLineFromItsTailNotPastThoseWhoStandInIt) {
+    // Baskets in hand, one who walked in beside those in the line would have its basket against theirs: it comes
+    // within reach of them only from behind.
+    struct Case {
+        const char* from;
+        Vec3 at;
+        std::size_t standing; ///< Those already in the line.
+    };
+    const Case cases[] = {{"from the shelves, behind the one at the till", shopPlan::pantryShelf.inFront(1.2f), 1},
+                          {"from the shelves, behind two", shopPlan::pantryShelf.inFront(1.2f), 2},
+                          {"from the middle of the floor, behind two", shopPlan::restoredShoppers.position, 2}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.from);
+        begin();
+        std::vector<Ref<Customer>> line;
+        for (std::size_t i = 0; i < each.standing; ++i) {
+            line.push_back(queueShopper());
+            line.back()->Basket->show();
+        }
+        player.waitUntil("the line to stand in its places",
+                         [&] { return std::ranges::all_of(line, &Customer::hasArrived); });
+        Customer& newcomer = spawner().Customers[4].spawn(poseAt(each.at, 90)).get<Customer>();
+        newcomer.CarryItems.emplace_back(Flour, nullptr, 0);
+        newcomer.EnterAtShop = true;
+        newcomer.Finaldestination = spawner().FinalDestination;
+        newcomer.GetNextPoint();
+        newcomer.Basket->show();
+        const Object& figure = newcomer.object().child("Figure");
+
+        float nearestBeside = 10; // Of the newcomer to anyone in the line, anywhere but behind them.
+        player.waitUntil("the newcomer to stand in its place", [&] {
+            for (const Ref<Customer>& ahead : line) {
+                const Vec3 from = level(figure.position() - ahead->object().child("Figure").position());
+                if (glm::dot(normalizedOrZero(from), -level(ahead->object().forward())) < cosDegrees(60))
+                    nearestBeside = std::min(nearestBeside, glm::length(from));
+            }
+            return newcomer.hasArrived();
+        });
+        EXPECT_LT(glm::distance(level(newcomer.object().position()), level(shopPlan::lanes[each.standing].position)),
+                  0.1f);
+        EXPECT_GT(nearestBeside, 1.3f);
+        spawner().sendQueueAway(); // Or the next launch would bring it back.
+    }
+}
+
 TEST_F(Shoppers, TheQueueSurvivesARestartWithoutTheOneWhoHasJustPaid) {
     begin();
     queueUp({{Flour}, {Cookies, Drink}, {Drink}});

@@ -163,25 +163,38 @@ struct Way {
     float within = 0.3f;
     /// The shelf that shoppers come this way for, if it is only one.
     std::string_view leadsTo = {};
+    /// Out on the pavement, passers-by go by whether the shop lets them in or not: the grocer waits for one there
+    /// however long the queue grows.
+    bool onTheStreet = false;
+    /// What the way runs beside, which passers-by must come by too, between it and the grocer, as shown by one who
+    /// comes within `byThing` of its frame.
+    const Object* beside = nullptr;
+    /// Once there, the grocer turns the view to look along the way this faces, if given.
+    Vec3 facing{};
 };
 
+/// How near a passer-by comes to `beside`: between its frame and the middle of their body.
+constexpr float byThing = 0.75f;
+
 /// Stands still in the shoppers' way until one has come by, and fails if anybody shoves the grocer aside or stops
-/// on the spot where the grocer stood first. While the queue is too long for any more to come in, or shoppers wait at
-/// the till and nobody new has come in for a while, the grocer serves them and comes back.
+/// on the spot where the grocer stood first. In the shop, while the queue is too long for any more to come in, or
+/// shoppers wait at the till and nobody new has come in for a while, the grocer serves them and comes back.
 void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, const Way& way) {
     constexpr int fullQueue = 3;
     constexpr float patience = 30;
-    float closest = 8;
+    float closest = 8, closestToThing = 8;
     for (int stands = 1;; ++stands) {
         if (!way.leadsTo.empty())
             fillShelf(player, way.leadsTo);
         player.step("stand " + where);
         walkTo(player, way.spot, {.within = way.within});
         player.releaseStick();
+        if (way.facing != Vec3{})
+            turnView(player, yawOf(way.facing), 12);
         player.wait(0.5f);
         const Vec3 stood = level(walker().position());
         float shoved = 0, keptWaiting = 0;
-        bool cameBy = false;
+        bool cameBy = false, cameByThing = way.beside == nullptr;
         const auto before = player.afterFrame;
         player.afterFrame = [&, before] {
             before();
@@ -191,16 +204,26 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
                 const float apart = glm::distance(figureOf(*shopper), stood);
                 closest = std::min(closest, apart);
                 cameBy = cameBy || apart < 1.2f;
+                if (way.beside) {
+                    const float gap = -depthInside(way.beside->get<BoxCollider>(), figureOf(*shopper), 0);
+                    closestToThing = std::min(closestToThing, gap);
+                    cameByThing = cameByThing || gap < byThing;
+                }
                 if (shopper->hasArrived())
                     overlaps.record("a shopper stopping on the grocer's spot",
                                     0.6f - glm::distance(level(shopper->object().position()), stood),
                                     fmt::format("{} {}", shopper->object().name, where));
             }
         };
+        const auto cameByAll = [&] { return cameBy && cameByThing; };
         player.waitUntil(
-            "a shopper to come by",
-            [&] { return cameBy || shoppersQueueing() >= fullQueue || keptWaiting >= patience; }, 150);
-        if (cameBy) {
+            way.beside ? "a passer-by to come by the grocer and the " + way.beside->tag : "a shopper to come by",
+            [&] {
+                return cameByAll() ||
+                       (!way.onTheStreet && (shoppersQueueing() >= fullQueue || keptWaiting >= patience));
+            },
+            150);
+        if (cameByAll()) {
             player.wait(6);
             // A look round at whoever is nearest.
             const std::vector<Customer*> shoppers = world().findAll<Customer>();
@@ -214,12 +237,16 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
         }
         player.afterFrame = before;
         overlaps.record("the grocer shoved " + where, shoved, "");
-        if (cameBy)
+        if (cameByAll()) {
+            player.note("stands_" + where, stands);
             break;
+        }
         player.expect(stands < 4, "a shopper comes by " + where);
         serveTheQueue(player);
     }
     player.note("closest_" + where, closest);
+    if (way.beside)
+        player.note("closest_to_the_" + way.beside->tag + "_" + where, closestToThing);
 }
 
 /// Walks into the parked bicycle from each side and end that can be stood at, by the stick.
@@ -317,8 +344,17 @@ void playWays(Player& player) {
     serveTheQueue(player);
     standInTheWay(player, overlaps, "at the head of the queue", {shopPlan::lanes[0].position, 0.1f});
     serveTheQueue(player);
-    standInTheWay(player, overlaps, "on the pavement", {{-5, 0, townPlan::footwayZ + 0.6f}});
-    standInTheWay(player, overlaps, "beside the bicycle", {{-9, 0, townPlan::footwayZ + 0.3f}});
+    standInTheWay(player, overlaps, "on the pavement",
+                  {.spot = {-5, 0, townPlan::footwayZ + 0.6f}, .onTheStreet = true});
+    serveTheQueue(player);
+    // On the shop fronts' side of the walkers' lane, where it passes the bicycle's bay: too near the fronts for anyone
+    // to pass on that side, so that those going by pass between the grocer and the bicycle.
+    standInTheWay(player, overlaps, "beside the bicycle",
+                  {.spot = townPlan::bicycleSpot.position + worldForward * 2.2f,
+                   .within = 0.15f,
+                   .onTheStreet = true,
+                   .beside = world().findTagged("bicycle"),
+                   .facing = worldRight});
     pushIntoTheBicycle(player);
 
     for (const Overlaps* each : {&overlaps, &drawn, &drawnElsewhere})
