@@ -158,6 +158,12 @@ DrawnBody drawnBody(const Object& model) {
     return body;
 }
 
+DrawnBody drawnThing(const Object& thing) {
+    DrawnBody body;
+    addHeld(thing, body.held);
+    return body;
+}
+
 Touching deepestTouch(const DrawnBody& a, const DrawnBody& b) {
     Touching touch;
     for (const DrawnBody::Piece& one : a.pieces)

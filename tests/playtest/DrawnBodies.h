@@ -32,6 +32,9 @@ struct DrawnBody {
 /// `model` is the object that carries the bones ("Figure" of a shopper, "Model" of the player's character).
 DrawnBody drawnBody(const Object& model);
 
+/// A thing as drawn, such as a carried box: the boxes of its meshes and of those below it, with no pieces.
+DrawnBody drawnThing(const Object& thing);
+
 /// How far two drawn bodies go into each other, in metres, at the deepest (zero or less when they do not touch), and
 /// which parts those are.
 struct Touching {

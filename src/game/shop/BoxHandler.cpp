@@ -21,6 +21,8 @@
 #include "game/state/SaveSystem.h"
 #include "game/tutorial/TutorailMadeBykelm.h"
 
+#include <limits>
+
 namespace pantry {
 namespace {
 
@@ -101,12 +103,19 @@ bool BoxHandler::isBehindSomebody() {
     // One judged to stand between is out of the way only once clearly so: a walker's figure sways by a few
     // centimetres as it stands, and the offer would come and go with it, too fast to be tapped.
     constexpr float clearlyOut = 0.1f;
+    // One who stands level with the box, or beyond it, is not on the way up to the hands: the box rises away from
+    // them, and they give ground to it as it comes.
+    constexpr float levelWith = 0.25f; // Half a box's width.
     const Vec3 from = level(object().position());
     const Vec3 way = level(GameManager::Instance->holdPoint().position()) - from;
-    const auto offTheLift = [&](const InTheWay& room) {
+    const float reach = glm::length(way);
+    // How far off the way up somebody stands; one level with the box by `slack` or more is off it altogether.
+    const auto offTheLift = [&](const InTheWay& room, float slack) {
         const Vec3 at = level(room.object().position()) - from;
-        const float along = glm::dot(way, way) > 0 ? clamp01(glm::dot(at, way) / glm::dot(way, way)) : 0;
-        return glm::distance(at, way * along);
+        const float ahead = reach > 0 ? glm::dot(at, way) / reach : 0;
+        if (ahead < levelWith - slack)
+            return std::numeric_limits<float>::infinity();
+        return glm::distance(at, way * clamp01(ahead / reach));
     };
     const InTheWay* nearest = nullptr;
     float nearestOff = clearance;
@@ -114,9 +123,9 @@ bool BoxHandler::isBehindSomebody() {
         const Object* above = room->object().parent();
         if (room->isWaitedOut || !above || !above->find<MakesWay>())
             continue;
-        const float off = offTheLift(*room);
-        if (&room->object() == between.get() && off < clearance + clearlyOut)
+        if (&room->object() == between.get() && offTheLift(*room, clearlyOut) < clearance + clearlyOut)
             return true;
+        const float off = offTheLift(*room, 0);
         if (off < nearestOff) {
             nearest = room;
             nearestOff = off;
@@ -140,7 +149,7 @@ void BoxHandler::onLateFrame() {
         lyingHeight = std::exchange(room->highest, aboveTheHead);
     else
         room->highest = lyingHeight;
-    room->isWaitedOut = isPickup;
+    room->isWaitedOut = room->isCarried = isPickup;
 }
 
 void BoxHandler::takeButtons() {

@@ -43,9 +43,10 @@ public:
     void setSolid(bool solid) const;
     /// A product box with nothing left in it, that is not yet on its way into the bin.
     bool isRubbish() const;
-    /// Whether, lifted from where it lies into the hands, it would pass through a walker who stands between them or
-    /// beside it: nobody reaches for a box through somebody. Once judged to be there, they must be clearly out of the
-    /// way before it can be lifted again.
+    /// Whether, lifted from where it lies into the hands, it would pass through a walker who stands between them:
+    /// nobody reaches for a box through somebody. One beside it, level with it or beyond, is no hindrance, and gives
+    /// ground to it as it comes up. Once judged to be between, they must be clearly out of the way before it can be
+    /// lifted again.
     bool isBehindSomebody();
 
     /// The units still in a product box, those on their way to a shelf aside: the shelf already counts them.

@@ -1,11 +1,15 @@
 #include "game/delivery/DeliveryFixture.h"
 
+#include "engine/navigation/Agent.h"
+#include "engine/navigation/MakesWay.h"
+#include "engine/physics/Body.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/shop/ItemSheft.h"
 #include "game/shop/OnScreenView.h"
 #include "game/state/GameEvents.h"
 #include "game/state/GameManager.h"
 #include "playtest/Saves.h"
+#include "playtest/Walking.h"
 
 namespace pantry {
 namespace {
@@ -147,6 +151,33 @@ TEST_F(Delivery, ACallCanBeTakenAndLostInTheGarage) {
     player.tap("FirstPerson");
     EXPECT_TRUE(player.sees("OrderCard"));
     EXPECT_GT(deliverOrder(player), 0);
+}
+
+TEST_F(Delivery, TheCrateIsOfferedAndTakenUpThoughSomebodyStandsBesideItOrBeyondIt) {
+    // Such as a shopper whose place in the queue is by where the crate came to rest, who stands there for good.
+    const Vec3 lying{-2, 0, 3};
+    for (const auto& [where, at] : {std::pair{"beside it", worldRight * 0.42f},
+                                    {"level with it", Vec3{-0.35f, 0, 0.15f}},
+                                    {"beyond it", worldForward * 0.42f}}) {
+        SCOPED_TRACE(where);
+        launch();
+        takeOrder();
+        crate().object().setPose(poseAt(lying + worldUp * 0.3f, 0));
+        crate().object().get<Body>().stop();
+        player.wait(1);
+        Object& somebody = world().add("Somebody", poseAt(lying + at, 90));
+        Object& figure = somebody.addChild("Figure");
+        figure.add<InTheWay>(0.3f);
+        somebody.add<MakesWay>(somebody.add<Agent>(), figure);
+        walkTo(player, standingPlaceNear(lying - worldForward * 1.3f), {.within = 0.12f});
+        turnView(player, yawOf(level(lying - walker().position())), 10);
+        player.wait(0.3f);
+        ASSERT_LT(glm::distance(level(figure.position()), level(crate().object().position())), 0.5f);
+        ASSERT_TRUE(hud().btn_Pick->isShown()) << "it is offered";
+        player.tap(hud().btn_Pick);
+        player.wait(0.5f);
+        EXPECT_TRUE(crate().isPickup) << "and taken up";
+    }
 }
 
 TEST_F(Delivery, TheCountdownRestsWhileTheCrateIsCarriedAndStartsAfreshOnTheRack) {

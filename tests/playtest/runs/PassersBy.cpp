@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/customers/Customer.h"
 #include "game/shop/ItemBox.h"
+#include "playtest/DrawnBodies.h"
 #include "playtest/Learning.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
@@ -27,22 +28,32 @@ float depthInside(const BoxCollider& box, Vec3 point, float radius) {
     return radius - glm::distance(at, glm::clamp(at, middle - half, middle + half));
 }
 
+/// A box held before the grocer, or being lifted to the hands.
+std::vector<const Object*> carriedBoxes() {
+    std::vector<const Object*> boxes;
+    if (!walker().isShown() || !walker().isActive())
+        return boxes;
+    const Vec3 grocer = walker().position();
+    for (const ItemBox* each : world().findAll<ItemBox>())
+        if (const Object* box = &each->object(); box->isShown() && box->isActive() &&
+                                                 box->position().y > grocer.y + 0.5f &&
+                                                 glm::distance(level(box->position()), level(grocer)) < 1)
+            boxes.push_back(box);
+    return boxes;
+}
+
 /// Everything that the grocer's body takes up on the floor: the body, and a box held before it.
 std::vector<std::pair<Vec3, float>> grocerBodies() {
     std::vector<std::pair<Vec3, float>> parts;
     if (!walker().isShown() || !walker().isActive())
         return parts;
-    const Vec3 grocer = walker().position();
-    parts.emplace_back(level(grocer), bodyRadius);
-    for (const ItemBox* each : world().findAll<ItemBox>())
-        if (const Object* box = &each->object(); box->isShown() && box->isActive() &&
-                                                 box->position().y > grocer.y + 0.5f &&
-                                                 glm::distance(level(box->position()), level(grocer)) < 1)
-            parts.emplace_back(level(box->position()), 0.25f);
+    parts.emplace_back(level(walker().position()), bodyRadius);
+    for (const Object* box : carriedBoxes())
+        parts.emplace_back(level(box->position()), 0.25f);
     return parts;
 }
 
-void checkStreet(Overlaps& overlaps) {
+void checkStreet(Overlaps& overlaps, Overlaps& drawn) {
     const std::vector<Customer*> people = world().findAll<Customer>();
     for (std::size_t i = 0; i < people.size(); ++i)
         for (std::size_t j = i + 1; j < people.size(); ++j) {
@@ -60,6 +71,12 @@ void checkStreet(Overlaps& overlaps) {
                             bodyRadius + grocer[part].second - glm::distance(at, grocer[part].first),
                             fmt::format("at ({:.2f}, {:.2f}), the grocer at ({:.2f}, {:.2f})", at.x, at.z,
                                         grocer[0].first.x, grocer[0].first.z));
+        // Recorded as drawn too, open flaps and all, where the round measure above is coarse.
+        for (const Object* box : carriedBoxes()) {
+            const Touching touch = deepestTouch(drawnBody(person->object().child("Figure")), drawnThing(*box));
+            drawn.record("drawn passer-by in the carried box", touch.depth,
+                         fmt::format("{} at ({:.2f}, {:.2f})", touch.parts, at.x, at.z));
+        }
         if (bicycle && bicycle->isShown() && !grocer.empty())
             overlaps.record("a passer-by in the bicycle", depthInside(bicycle->get<BoxCollider>(), at, bodyRadius),
                             fmt::format("at ({:.2f}, {:.2f})", at.x, at.z));
@@ -72,15 +89,16 @@ void playPassersBy(Player& player) {
     if (player.options().seed % 2)
         player.frameSeconds = 1.0f / 20;
     player.launch();
-    Overlaps overlaps;
+    Overlaps overlaps, drawn;
     player.afterFrame = [&] {
-        checkStreet(overlaps);
+        checkStreet(overlaps, drawn);
         if (overlaps.fault)
             player.fail(*overlaps.fault);
     };
     playFirstLessons(player);
-    for (const auto& [kind, depth] : overlaps.worst)
-        player.note(kind, depth);
+    for (const Overlaps* each : {&overlaps, &drawn})
+        for (const auto& [kind, depth] : each->worst)
+            player.note(kind, depth);
 }
 
 const Run passersby{
