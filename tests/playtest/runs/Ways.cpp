@@ -87,8 +87,7 @@ void checkBodies(Overlaps& overlaps) {
         overlaps.record("the grocer in the bicycle", depthInside(frame, grocer, bodyRadius),
                         fmt::format("at ({:.2f}, {:.2f})", grocer.x, grocer.z));
     const Touching drawn = grocerInThings();
-    overlaps.record("the grocer in the drawn bicycle or a plant", drawn.depth,
-                    fmt::format("{}, the grocer at ({:.2f}, {:.2f})", drawn.parts, grocer.x, grocer.z));
+    overlaps.record("the grocer in the drawn bicycle or a plant", drawn.depth, drawn.parts);
 }
 
 int shoppersQueueing() {
