@@ -240,17 +240,22 @@ DrawnBody drawnBody(const Object& model) {
     return body;
 }
 
-Touching deepestTouch(const DrawnBody& a, const DrawnBody& b) {
+Touching deepestTouchOfHeld(const DrawnBody& a, const DrawnBody& b) {
     Touching touch;
-    for (const DrawnBody::Piece& one : a.pieces)
-        for (const DrawnBody::Piece& other : b.pieces)
-            keepDeeper(touch, one.radius + other.radius - segmentGap(one.from, one.to, other.from, other.to), one.name,
-                       other.name);
     pieceInHeld(touch, a, b);
     pieceInHeld(touch, b, a);
     for (const DrawnBody::Held& one : a.held)
         for (const DrawnBody::Held& other : b.held)
             keepDeeper(touch, std::max(boxDepth(one, other), boxDepth(other, one)), one.name, other.name);
+    return touch;
+}
+
+Touching deepestTouch(const DrawnBody& a, const DrawnBody& b) {
+    Touching touch = deepestTouchOfHeld(a, b);
+    for (const DrawnBody::Piece& one : a.pieces)
+        for (const DrawnBody::Piece& other : b.pieces)
+            keepDeeper(touch, one.radius + other.radius - segmentGap(one.from, one.to, other.from, other.to), one.name,
+                       other.name);
     return touch;
 }
 
@@ -390,7 +395,12 @@ void recordDrawnBodies(Overlaps& inTheQueue, Overlaps& elsewhere, Overlaps* with
                 "{}: {} at ({:.2f}, {:.2f}), {} at ({:.2f}, {:.2f})", touch.parts, one.shopper->object().name, one.at.x,
                 one.at.z, other.shopper ? other.shopper->object().name : "the grocer", other.at.x, other.at.z);
             if (!other.shopper) {
-                (withTheGrocer ? *withTheGrocer : elsewhere).record("drawn shopper in the grocer", touch.depth, where);
+                elsewhere.record("drawn shopper in the grocer", touch.depth, where);
+                const Touching load = deepestTouchOfHeld(one.body, other.body);
+                (withTheGrocer ? *withTheGrocer : elsewhere)
+                    .record("drawn shopper's load in the grocer", load.depth,
+                            fmt::format("{}: {} at ({:.2f}, {:.2f}), the grocer at ({:.2f}, {:.2f})", load.parts,
+                                        one.shopper->object().name, one.at.x, one.at.z, other.at.x, other.at.z));
             } else if (one.shopper->isQueued() && other.shopper->isQueued()) {
                 const bool standsInPlace = one.shopper->hasArrived() || other.shopper->hasArrived();
                 (standsInPlace ? inTheQueue : elsewhere)

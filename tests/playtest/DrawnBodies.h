@@ -47,6 +47,8 @@ struct Touching {
     Vec3 at{}; ///< Of what was gone into, against a mesh: the middle of its triangle.
 };
 Touching deepestTouch(const DrawnBody& a, const DrawnBody& b);
+/// The same, of what either holds only: in the other, or in what the other holds.
+Touching deepestTouchOfHeld(const DrawnBody& a, const DrawnBody& b);
 
 /// A drawn triangle's corners, in the world.
 using Triangle = std::array<Vec3, 3>;
@@ -91,7 +93,8 @@ Touching grocerInThings();
 /// Records how far any two people within a few steps of each other go into each other as drawn: in `inTheQueue`,
 /// two in the queue of whom one stands in its place, as "drawn queuers"; the rest in `elsewhere`, as "drawn queuers
 /// walking in" (both on their way to their places), "drawn shoppers", "drawn passers-by" or "drawn shopper in the
-/// grocer", the character seen over the shoulder; that last in `withTheGrocer` instead, if given.
+/// grocer", the character seen over the shoulder; and, of what a shopper holds, "drawn shopper's load in the
+/// grocer", in `withTheGrocer` instead if given.
 void recordDrawnBodies(Overlaps& inTheQueue, Overlaps& elsewhere, Overlaps* withTheGrocer = nullptr);
 
 } // namespace pantry

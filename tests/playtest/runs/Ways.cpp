@@ -296,8 +296,8 @@ void playWays(Player& player) {
     overlaps.scene = [] {
         return fmt::format(", the grocer at ({:.2f}, {:.2f})", walker().position().x, walker().position().z);
     };
-    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, nor anybody into the grocer,
-    // and elsewhere it is noted.
+    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, nor what a shopper carries
+    // into the grocer, and elsewhere it is noted.
     Overlaps drawn, drawnElsewhere;
     player.afterFrame = [&] {
         checkBodies(overlaps);
