@@ -88,6 +88,13 @@ TEST_F(TownTest, PillarsPiersAndPottedPlantsAreAsSolidAsDrawn) {
     }
 }
 
+// Between the chalkboard and the potted tree west of the shop's door, against the shop front, there is a corner that
+// the player's character fits into, not one to be wedged in.
+TEST_F(TownTest, ThePlayerFitsBetweenTheChalkboardAndThePottedTreeByTheDoor) {
+    constexpr float character = 0.3f;
+    EXPECT_EQ(obstacle({-4.6f, 0, -1.8f}, {-4.6f, 0, -0.4f}, character), "");
+}
+
 TEST_F(TownTest, VisibleBarriersStopAWalkerBeforeTheEdgeOfTheTown) {
     constexpr float stride = 0.5f, shoulders = 0.25f;
     std::vector<Vec3> frontier{playerStart.position};

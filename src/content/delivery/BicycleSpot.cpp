@@ -6,6 +6,7 @@
 #include "content/scenes/TownPlan.h"
 #include "content/shop/Goods.h"
 #include "content/shop/LookTarget.h"
+#include "engine/core/Watchers.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/delivery/DliveryController.h"
@@ -49,6 +50,17 @@ BoxHandler& addCrate(Object& rack) {
     return handler;
 }
 
+/// The crate on the rack is as wide as the handlebar, and keeps the player's character off it likewise, while it is
+/// there.
+void addLoadRoom(Object& place, const BoxHandler& crate) {
+    Object& room = place.addChild("PeopleRoom");
+    room.layer = townPlan::peopleLayer();
+    room.add<Body>().isKinematic = true;
+    auto& load = room.add<BoxCollider>(Vec3(0.7f, 0.32f, 0.6f));
+    load.blocks = townPlan::peopleLayer();
+    room.add<EveryFrame>([&load, &crate, &place] { load.setEnabled(crate.object().parent() == &place); });
+}
+
 } // namespace
 
 void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay) {
@@ -77,6 +89,7 @@ void buildBicycleSpot(Gameplay& scene, const Bicycle& bicycle, Object& underWay)
 
     DliveryController& delivery = scene.delivery;
     BoxHandler& crate = addCrate(*spot.PlacedPoint);
+    addLoadRoom(*spot.PlacedPoint, crate);
     scene.registry.boxhandler = delivery.BoxForDelivery = crate;
     delivery.DeliveryCreateArrow =
         addHoveringMarker(*spot.PlacedPoint, "CrateMarker", models::cratePin(), worldUp * 0.3f, 0.65f);

@@ -83,6 +83,20 @@ CycleGeometry addMovingParts(Object& model, Object& rearWheel) {
             .rGear = addPart(model, "Sprocket", meshes.sprocket, rearAxle)};
 }
 
+/// The handlebar, the pedals and the mudguards stand out past the frame's body, which is as narrow as a ridden
+/// bicycle must be to slip between posts. The bicycle keeps the player's character off all it draws, and a few
+/// centimetres beyond: a stride or a swinging hand reaches past the body that stops the character.
+void addPeopleRoom(Object& frame) {
+    Object& room = frame.addChild("PeopleRoom");
+    room.layer = townPlan::peopleLayer();
+    room.add<Body>().isKinematic = true;
+    const auto block = [&](Vec3 low, Vec3 high) {
+        room.add<BoxCollider>(high - low, (low + high) / 2.0f).blocks = townPlan::peopleLayer();
+    };
+    block({-0.24f, toGround.y, -1.06f}, {0.24f, 0.47f, 0.99f}); // The wheels, the pedals and the saddle.
+    block({-0.4f, 0.5f, 0.1f}, {0.4f, 0.82f, 0.51f});           // The handlebar, at the height of the hands.
+}
+
 BicycleController& addController(Body& frame, Object& model) {
     auto& controller = frame.object().add<BicycleController>();
     bicycleTuning::applyTo(controller);
@@ -185,6 +199,7 @@ Bicycle buildBicycle(const Pose& onGround) {
     model.add<BlobShadow>(shadowRadii);
     keepWalkersOff(model);
     const BicycleController& controller = addController(addFrameBody(frame), model);
+    addPeopleRoom(frame);
     frame.add<SlidesOffFaces>();
     frame.add<KickStand>().leg = addPart(model, "Stand", parts().stand);
     BicycleStatus& status = addStatus(frame, model);

@@ -22,6 +22,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/customers/MoodBubble.h"
 #include "game/customers/NextCustomerDetector.h"
+#include "game/state/GameManager.h"
 
 namespace pantry {
 namespace {
@@ -58,11 +59,28 @@ Object& addTender(Object& hand, std::string tag, MeshPtr mesh) {
     return tender;
 }
 
+/// A basket or a bag is as solid as the body that carries it, to whatever that body stops: the player's character
+/// walks into it, not through it, and stops a little short, where a swinging hand would brush it. But as its shopper
+/// walks past the character where it stands, a solid one would shove the character along: then it is not solid.
+Object& addLoad(Object& hand, std::string name, MeshPtr mesh, const Agent& agent) {
+    Object& load = addProp(hand, std::move(name), std::move(mesh));
+    const Bounds& drawn = load.get<MeshView>().mesh->bounds;
+    auto& solid = load.add<BoxCollider>(drawn.size() + 0.06f, drawn.center());
+    solid.blocks = townPlan::ridersLayer() | townPlan::peopleLayer();
+    load.add<EveryFrame>([&solid, &agent] {
+        constexpr float still = 0.05f;
+        const auto isStill = [](Vec3 velocity) { return glm::length(level(velocity)) < still; };
+        const Body* player = GameManager::Instance ? GameManager::Instance->character().find<Body>() : nullptr;
+        solid.setEnabled(isStill(agent.velocity()) || !player || !isStill(player->velocity));
+    });
+    return load;
+}
+
 void addBelongings(Customer& shopper, const Props& props) {
     Object& left = addGrip(shopper.object(), skeleton::Left, "Carrying");
     shopper.object().add<FreeArm>(shopper.object().get<Animator>(), left);
-    shopper.Bag = addProp(left, "Bag", props.bag);
-    shopper.Basket = addProp(left, "Basket", props.basket);
+    shopper.Bag = addLoad(left, "Bag", props.bag, *shopper.agent);
+    shopper.Basket = addLoad(left, "Basket", props.basket, *shopper.agent);
     for (const float z : {0.135f, 0.0f, -0.135f}) {
         Object& anchor = shopper.Basket->addChild("Anchor", {0, models::basketFloor + 0.06f, z}, euler(0, 90, 0));
         anchor.setLocalScale(0.55f);

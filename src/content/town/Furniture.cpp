@@ -68,7 +68,7 @@ void litterBin(Site& site) {
     site.detail.lathe({{0.2f, 0}, {0.26f, 0.72f}}, brand, 8).shaded();
     site.detail.lathe({{0.29f, 0.68f}, {0.29f, 0.76f}, {0.16f, 0.88f}, {0, 0.9f}}, ironwork, 8);
     site.roundShadow({}, 0.45f);
-    site.post({}, 0.26f, 0.9f);
+    site.post({}, 0.3f, 0.9f); // As wide as the rim.
 }
 
 void postBox(Site& site) {
@@ -118,7 +118,7 @@ void chalkboard(Site& site, std::string_view top, std::string_view bottom) {
     };
     m.group(board).turned(14, 0, 0).at(0, 0.97f, -0.02f).ringed(2);
     site.contactShadow({}, {0.6f, 0.45f}, 0.2f, 0.2f);
-    site.block({-0.33f, 0, -0.25f}, {0.33f, 1, 0.25f});
+    site.block({-0.33f, 0, -0.29f}, {0.33f, 1, 0.29f}); // Out to the feet of the boards.
 }
 
 void crate(Site& site, Vec3 foot, float size, float yaw) {

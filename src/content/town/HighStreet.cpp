@@ -181,7 +181,7 @@ void pavementDisplays(Site& site) {
         plantFlowers(site, {x, 0.38f, -0.55f}, bloom);
         x += 0.6f;
     }
-    site.block({-20.2f, 0, -0.75f}, {x - 0.4f, 0.7f, 0});
+    site.block({-20.2f, 0, -0.85f}, {x - 0.4f, 0.7f, 0}); // As far out as the tubs and the flowers reach.
 }
 
 } // namespace

@@ -167,7 +167,9 @@ void placeTopiary(Site& site, Vec3 foot) {
         site.detail.lathe({{0.035f, 0.4f}, {0.03f, 1}}, darkWood, 4);
         foliage(site.detail, site.random, 0.38f, leaf, 8).at(0, 1.2f, 0);
         site.roundShadow({}, 0.5f);
-        site.post({}, 0.29f, 1.5f);
+        // Round over the crown, at the height of the shoulders, and nearly as wide: the one by the shop's door
+        // leaves the player's character room to stand between itself and the chalkboard, not to be wedged there.
+        site.post({}, 0.33f, 1.9f);
     });
 }
 

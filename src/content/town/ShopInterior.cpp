@@ -159,9 +159,10 @@ void plants(Site& site) {
         housePlant(site.ground, pot).at(foot);
         site.roundShadow(foot, 0.45f);
         // As wide as the lowest leaves spread, about the waist, and round over the higher ones, so that nobody
-        // stands among them. Nor on them: someone who jumped up from the desk would stand with their head in the
-        // hanging basket, wedged in the corner for good.
+        // stands among them; to people, a swinging hand wider. Nor on them: someone who jumped up from the desk
+        // would stand with their head in the hanging basket, wedged in the corner for good.
         site.post(foot, housePlantReach, 1.7f);
+        site.keepPeopleOff(foot, housePlantReach + 0.05f, 1.7f);
         site.keepPeopleOff(foot, 0.42f, shopCeiling);
     }
 }

@@ -7,8 +7,11 @@
 #include "game/delivery/DeliverOrder.h"
 #include "game/state/GameReferance.h"
 #include "game/state/MarketProducts.h"
+#include "playtest/DrawnBodies.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Riding.h"
 #include "playtest/Saves.h"
+#include "playtest/Walking.h"
 
 namespace pantry {
 namespace {
@@ -142,6 +145,32 @@ TEST_F(Delivery, ARiderWhoSprintsIntoTheBayFromTheRoadIsParked) {
     rideTo(player, townPlan::bicycleSpot.position, {.until = [] { return !bicycleSpot().onBike; }, .sprint = true});
     EXPECT_FALSE(bicycleSpot().onBike) << "it rode on to " << bicycle().position().x;
     EXPECT_LT(glm::distance(bicycle().position(), bicycleSpot().BikePlacePos->position()), 0.1f);
+}
+
+// Walked at from every way round that can be stood in, sliding round it and standing against it, the parked bicycle
+// keeps the character out of all it draws: its handlebar and the crate on its rack are wider than its frame.
+TEST_F(Delivery, ThePlayerWalksIntoTheParkedBicycleNotThroughIt) {
+    launch();
+    const Vec3 middle = level(bicycle().position());
+    Touching deepest;
+    player.afterFrame = [&] {
+        if (const Touching touch = grocerInThings(); touch.depth > deepest.depth)
+            deepest = touch;
+    };
+    for (int way = 0; way < 12; ++way) {
+        const Vec3 from = middle + euler(0, 30.0f * float(way), 0) * worldForward * 1.5f;
+        if (glm::distance(level(standingPlaceNear(from)), from) > 0.3f)
+            continue; // In the road.
+        walkTo(player, from, {.within = 0.3f, .lookAhead = false});
+        for (float time = 0; time < 3; time += player.frameSeconds) {
+            steer(player, level(middle - walker().position()));
+            player.frame();
+        }
+        player.releaseStick();
+        player.wait(1);
+    }
+    player.afterFrame = {};
+    EXPECT_LT(deepest.depth, brush) << deepest.parts;
 }
 
 TEST(BicycleBay, ARiderWithinReachIsHomeWhenHeadingIntoItOrSlowingThere) {

@@ -11,6 +11,8 @@
 #include "game/shop/ItemSheft.h"
 #include "game/shop/ShopOpenClose.h"
 #include "game/state/GameEvents.h"
+#include "playtest/DrawnBodies.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Shopkeeping.h"
 #include "playtest/Walking.h"
 
@@ -400,20 +402,63 @@ TEST_F(Shoppers, NobodyWalksThroughThePlayerNorThePlayerThroughThem) {
     }
 }
 
+/// How far the player's character and a shopper, with what each holds, go into each other as drawn.
+float drawnDepth(const Customer& shopper) {
+    return deepestTouch(*grocerAsDrawn(), drawnBody(shopper.object().child("Figure"))).depth;
+}
+
+TEST_F(Shoppers, ThePlayerWalksIntoAShoppersBasketNotThroughIt) {
+    // One stands on the footway facing west, the basket in the left hand, on the road's side: the player comes at it
+    // from the road square on and glancing, and along the footway from either way.
+    struct Approach {
+        const char* what;
+        Vec2 from; ///< From the basket, along the street and toward the shops.
+    };
+    const Approach approaches[] = {{"from the road", {0, -1.2f}},
+                                   {"glancing from the east", {1, -1}},
+                                   {"glancing from the west", {-1, -1}},
+                                   {"from ahead", {-2, 0}},
+                                   {"from behind", {2, 0}}};
+    for (const Approach& approach : approaches) {
+        SCOPED_TRACE(approach.what);
+        begin();
+        Customer& shopper = spawner().Customers[1].spawn(poseAt({16, 0, townPlan::footwayZ}, 270)).get<Customer>();
+        shopper.Finaldestination = spawner().FinalDestination;
+        shopper.Basket->show();
+        player.wait(0.5f);
+        const Vec3 basket = level(shopper.Basket->position());
+        walkTo(player, basket + Vec3(approach.from.x, 0, approach.from.y), {.within = 0.3f});
+        float deepest = -1;
+        for (float time = 0; time < 3; time += player.frameSeconds) {
+            steer(player, normalizedOrZero(level(basket - walker().position())));
+            player.frame();
+            deepest = std::max(deepest, drawnDepth(shopper));
+        }
+        player.releaseStick();
+        for (float time = 0; time < 1; time += player.frameSeconds) {
+            player.frame();
+            deepest = std::max(deepest, drawnDepth(shopper));
+        }
+        EXPECT_LT(deepest, brush);
+    }
+}
+
 TEST_F(Shoppers, APlayerWhoStandsInTheQueuesPlaceIsNeitherPushedIntoTheCounterNorKeptThere) {
     begin();
     const Vec3 lane = shopPlan::lanes[0].position;
     walkTo(player, lane);
     const Ref<Customer> shopper = queueShopper();
-    float nearest = 10;
+    float nearest = 10, deepest = -1;
     for (float time = 0; time < 12; time += player.frameSeconds) {
         player.frame();
         const Vec3 feet = walker().position();
         nearest = std::min(nearest, glm::length(level(shopper->object().child("Figure").position() - feet)));
+        deepest = std::max(deepest, drawnDepth(*shopper));
         for (const Collider* scenery : physics().sceneryIn({feet + worldUp * 0.5f, feet + worldUp * 0.5f}))
             ASSERT_FALSE(scenery->contains(feet + worldUp * 0.5f)) << scenery->object().name;
     }
     EXPECT_GT(nearest, 0.35f);
+    EXPECT_LT(deepest, brush) << "as drawn, with the basket";
     walkTo(player, {0, 0, 3});
     player.wait(8);
     EXPECT_TRUE(shopper->hasArrived());

@@ -19,6 +19,7 @@
 #include "game/shop/OnScreenView.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/Delivering.h"
+#include "playtest/DrawnBodies.h"
 #include "playtest/Riding.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr Vec3 head{0, 1.6f, 0};
 constexpr float headWidth = 0.25f;
 constexpr float bodyRadius = 0.3f;
+/// How far a sleeve or a hand may brush into what the character stands against.
+constexpr float sleeveBrush = 0.05f;
 
 Vec3 nearestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     const Vec3 along = to - from;
@@ -336,70 +339,6 @@ const Collider* solidReached(Vec3 point, float radius = 0) {
     return nullptr;
 }
 
-Vec3 nearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0)
-        return a;
-    const Vec3 bp = p - b;
-    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3)
-        return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0)
-        return a + ab * (d1 / (d1 - d3));
-    const Vec3 cp = p - c;
-    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6)
-        return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0)
-        return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
-        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float sum = va + vb + vc;
-    return a + ab * (vb / sum) + ac * (vc / sum);
-}
-
-/// A mesh's triangles by the cells of a grid, in its own space, that their boxes overlap.
-class TriangleGrid {
-public:
-    static constexpr float cell = 0.5f;
-
-    explicit TriangleGrid(const Mesh& mesh) {
-        for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
-            Bounds box;
-            for (int corner = 0; corner < 3; ++corner)
-                box.include(mesh.vertices[mesh.indices[first + corner]].position);
-            const glm::ivec3 low = cellOf(box.low), high = cellOf(box.high);
-            for (int x = low.x; x <= high.x; ++x)
-                for (int y = low.y; y <= high.y; ++y)
-                    for (int z = low.z; z <= high.z; ++z)
-                        cells[key({x, y, z})].push_back(first);
-        }
-    }
-
-    /// Calls `each` with the first index of every triangle whose cell lies within `margin` of the point.
-    template <class Each>
-    void near(Vec3 point, float margin, Each&& each) const {
-        const glm::ivec3 low = cellOf(point - margin), high = cellOf(point + margin);
-        for (int x = low.x; x <= high.x; ++x)
-            for (int y = low.y; y <= high.y; ++y)
-                for (int z = low.z; z <= high.z; ++z)
-                    if (const auto found = cells.find(key({x, y, z})); found != cells.end())
-                        for (const std::uint32_t first : found->second)
-                            each(first);
-    }
-
-private:
-    static glm::ivec3 cellOf(Vec3 point) { return glm::ivec3(glm::floor(point / cell)); }
-    static std::int64_t key(glm::ivec3 at) {
-        return (std::int64_t(at.x & 0x1FFFFF) << 42) | (std::int64_t(at.y & 0x1FFFFF) << 21) | (at.z & 0x1FFFFF);
-    }
-    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells;
-};
-
 /// The camera keeps its lens a ball's width out of every collider, short of a graze of a few centimetres: a drawn
 /// surface nearer than this stands well proud of any, in a prop with none or one too small, and the lens is in it.
 constexpr float intoDrawn = 0.025f;
@@ -412,7 +351,6 @@ struct Touch {
 /// The nearest that anything drawn solid, other than people and what `self` carries, comes to the lens, within
 /// `reach`. This sees what has no collider, or one too small for it, as the checks of colliders cannot.
 Touch nearestDrawn(Vec3 lens, const Object* self, float reach) {
-    static std::unordered_map<const Mesh*, std::unique_ptr<TriangleGrid>> grids;
     Touch nearest;
     for (const MeshView* view : MeshView::allRunning()) {
         const Object& object = view->object();
@@ -444,10 +382,7 @@ Touch nearestDrawn(Vec3 lens, const Object* self, float reach) {
                 measure(first);
             continue;
         }
-        std::unique_ptr<TriangleGrid>& grid = grids[&mesh];
-        if (!grid)
-            grid = std::make_unique<TriangleGrid>(mesh);
-        grid->near(local, margin, measure);
+        TriangleGrid::of(mesh).near(local, margin, measure);
     }
     return nearest;
 }
@@ -470,6 +405,7 @@ struct Tightness {
     std::string glassName;
     float wallShare = 0;     ///< The most, of the screen that scenery within `atTheLens` of the lens fills.
     float riderShare = 0;    ///< The most, of the screen that the head of the rider on the bicycle covers.
+    Touching inThings;       ///< The deepest that the character goes into the parked bicycle or a potted plant.
     float steepestLook = 0;  ///< Degrees below level, of the lens to the head of the rider, unless the view is dragged.
     int undraggedFrames = 0; ///< Since the view was last dragged.
 };
@@ -698,7 +634,11 @@ void walkTightPlaces(Player& player, const std::string& who) {
         player.step(fmt::format("{}: walk to {}", who, spot.name));
         walkTo(player, spot.place, {.within = 0.5f});
         Tightness seen;
-        player.afterFrame = [&] { measureTightness(seen); };
+        player.afterFrame = [&] {
+            measureTightness(seen);
+            if (const Touching touch = grocerInThings(); touch.depth > seen.inThings.depth)
+                seen.inThings = touch;
+        };
         // The camera between the character and the wall: backing toward it presses the camera in.
         player.step(fmt::format("{}: back toward the camera at {}", who, spot.name));
         turnView(player, yawOf(-spot.wall));
@@ -726,10 +666,11 @@ void walkTightPlaces(Player& player, const std::string& who) {
         fmt::print("tight: {} at {}: head share {:.3f}, nearest head {:.2f} m, inside a head {} frames, inside "
                    "scenery {} frames {}, nearest drawn {:.3f} m {}, touching it {} frames, body on the crosshair {} "
                    "frames, faded {} frames, beyond a pane {} frames, nearest window {:.3f} m {}, wall at the lens "
-                   "{:.3f}\n",
+                   "{:.3f}, body in the bicycle or a plant {:.3f} m {}\n",
                    who, spot.name, seen.headShare, seen.nearestHead, seen.insideHead, seen.insideSolid, seen.solidName,
                    seen.nearestDrawn, seen.drawnName, seen.touchingDrawn, seen.onCrosshair, seen.fadedFrames,
-                   seen.beyondPane, seen.nearestGlass, seen.glassName, seen.wallShare);
+                   seen.beyondPane, seen.nearestGlass, seen.glassName, seen.wallShare, seen.inThings.depth,
+                   seen.inThings.parts);
         player.expect(seen.headShare <= headShareBound,
                       fmt::format("the head covers at most {:.0f} % of the screen at {}, not {:.1f} %",
                                   headShareBound * 100, spot.name, seen.headShare * 100));
@@ -747,6 +688,10 @@ void walkTightPlaces(Player& player, const std::string& who) {
                                   spot.name, seen.nearestDrawn, seen.drawnName, seen.touchingDrawn));
         player.expect(seen.onCrosshair == 0, fmt::format("the body leaves the crosshair clear at {}, not for {} frames",
                                                          spot.name, seen.onCrosshair));
+        player.expect(seen.inThings.depth <= sleeveBrush,
+                      fmt::format("the character keeps out of the parked bicycle and the potted plants at {}, not "
+                                  "{:.2f} m inside: {}",
+                                  spot.name, seen.inThings.depth, seen.inThings.parts));
         player.expect(seen.wallShare <= wallShareBound,
                       fmt::format("scenery at the lens fills at most half the view at {}, not {:.0f} %", spot.name,
                                   seen.wallShare * 100));

@@ -86,6 +86,8 @@ void checkBodies(Overlaps& overlaps) {
     if (onFoot)
         overlaps.record("the grocer in the bicycle", depthInside(frame, grocer, bodyRadius),
                         fmt::format("at ({:.2f}, {:.2f})", grocer.x, grocer.z));
+    const Touching drawn = grocerInThings();
+    overlaps.record("the grocer in the drawn bicycle or a plant", drawn.depth, drawn.parts);
 }
 
 int shoppersQueueing() {
@@ -321,11 +323,12 @@ void playWays(Player& player) {
     overlaps.scene = [] {
         return fmt::format(", the grocer at ({:.2f}, {:.2f})", walker().position().x, walker().position().z);
     };
-    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, and elsewhere it is noted.
+    // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, nor what a shopper carries
+    // into the grocer, and elsewhere it is noted.
     Overlaps drawn, drawnElsewhere;
     player.afterFrame = [&] {
         checkBodies(overlaps);
-        recordDrawnBodies(drawn, drawnElsewhere);
+        recordDrawnBodies(drawn, drawnElsewhere, &drawn);
         if (overlaps.fault)
             player.fail(*overlaps.fault);
         if (drawn.fault)
