@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/customers/Customer.h"
 #include "game/shop/ItemBox.h"
+#include "playtest/FigurePace.h"
 #include "playtest/Learning.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
@@ -73,19 +74,25 @@ void playPassersBy(Player& player) {
         player.frameSeconds = 1.0f / 20;
     player.launch();
     Overlaps overlaps;
+    FigurePace paces;
     player.afterFrame = [&] {
         checkStreet(overlaps);
+        paces.record();
         if (overlaps.fault)
             player.fail(*overlaps.fault);
+        if (paces.fault)
+            player.fail(*paces.fault);
     };
     playFirstLessons(player);
     for (const auto& [kind, depth] : overlaps.worst)
         player.note(kind, depth);
+    player.note("fastest_figure_beside_its_walker", paces.fastest);
 }
 
 const Run passersby{
     "passersby",
-    "The first lessons, while nobody walks through another, the grocer, the box in the grocer's hands or the bicycle",
+    "The first lessons, while nobody walks through another, the grocer, the box in the grocer's hands or the bicycle, "
+    "and nobody darts aside",
     playPassersBy};
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/DrawnBodies.h"
+#include "playtest/FigurePace.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
@@ -296,13 +297,17 @@ void playWays(Player& player) {
     };
     // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, and elsewhere it is noted.
     Overlaps drawn, drawnElsewhere;
+    FigurePace paces;
     player.afterFrame = [&] {
         checkBodies(overlaps);
         recordDrawnBodies(drawn, drawnElsewhere);
+        paces.record();
         if (overlaps.fault)
             player.fail(*overlaps.fault);
         if (drawn.fault)
             player.fail(*drawn.fault);
+        if (paces.fault)
+            player.fail(*paces.fault);
     };
     enterTheTillBeforeACrowd(player);
 
@@ -324,6 +329,7 @@ void playWays(Player& player) {
     for (const Overlaps* each : {&overlaps, &drawn, &drawnElsewhere})
         for (const auto& [kind, depth] : each->worst)
             player.note(kind, depth);
+    player.note("fastest_figure_beside_its_walker", paces.fastest);
 }
 
 const Run ways{"ways",
