@@ -69,7 +69,8 @@ bool isComingTowards(const InTheWay& other, Vec3 facing) {
 
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
 /// the shorter, but keeps to the hand that it has begun on for as long as that leads past: the one that it steps
-/// towards, which its figure, stepping at a walk, may not have come over to yet.
+/// towards, which its figure, stepping at a walk, may not have come over to yet, or coming back in line, the one that
+/// its figure is still on.
 float stepToPass(float left, float right, float steppingTo) {
     bool onTheRight = right < -left;
     if (steppingTo > 0.03f)
@@ -233,7 +234,9 @@ Vec3 MakesWay::chooseStep() const {
         return shortOfWalls(nudge);
     // Two who meet both keep to their right, as people do. Each taking the shorter step, they may step to the same
     // side, one to its left and the other to its right, and bar each other's way again, hemmed in by what is about.
-    const float wanted = meetsSomebody && right <= widestStep ? right : stepToPass(left, right, handTaken);
+    const float wanted = meetsSomebody && right <= widestStep
+                             ? right
+                             : stepToPass(left, right, std::abs(handTaken) > 0.03f ? handTaken : offset.x);
     const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
     if (std::abs(step.x) > std::abs(wanted) - cutShort)
         return step;
