@@ -168,7 +168,8 @@ struct Way {
 
 /// Stands still in the shoppers' way until one has come by, and fails if anybody shoves the grocer aside or stops
 /// on the spot where the grocer stood first. While the queue is too long for any more to come in, or shoppers wait at
-/// the till and nobody new has come in for a while, the grocer serves them and comes back.
+/// the till and nobody new has come in for a while, or the shelves are bare, the grocer serves them, restocks, and
+/// comes back.
 void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, const Way& way) {
     constexpr int fullQueue = 3;
     constexpr float patience = 30;
@@ -198,9 +199,11 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
                                     fmt::format("{} {}", shopper->object().name, where));
             }
         };
+        // With the shelves bare, nobody more comes in: the grocer goes to fill them.
+        const auto bare = [] { return unitsInStock() == 0 && !anyoneShopping(); };
         player.waitUntil(
             "a shopper to come by",
-            [&] { return cameBy || shoppersQueueing() >= fullQueue || keptWaiting >= patience; }, 150);
+            [&] { return cameBy || shoppersQueueing() >= fullQueue || keptWaiting >= patience || bare(); }, 150);
         if (cameBy) {
             player.wait(6);
             // A look round at whoever is nearest.
