@@ -20,15 +20,13 @@ OnlineSettings withVersion(OnlineSettings settings) {
 
 Application::Application(const ApplicationOptions& options)
     : engine({.seed = options.seed, .saveFolder = options.paths.saves, .sound = options.sound}),
-      services(withVersion(options.configuration.online), options.paths.state) {
+      services(withVersion(options.configuration.online), options.paths.state),
+      display(options.display),
+      size(options.size),
+      fullscreen(options.fullscreen) {
     device().screenSize = options.size;
-    if (options.display != Display::None) {
-        ownWindow = std::make_unique<Window>(WindowSettings{.title = "Pedal & Pantry",
-                                                            .size = options.size,
-                                                            .fullscreen = options.fullscreen,
-                                                            .offscreen = options.display == Display::Offscreen});
-        ownRenderer.emplace();
-    }
+    if (display != Display::None && display != Display::Pictures)
+        openDisplay();
 
     checkSavedKeys();
     Developer::keys = options.developer;
@@ -48,6 +46,14 @@ Application::~Application() {
     world().clear();
 }
 
+void Application::openDisplay() {
+    if (ownRenderer)
+        return;
+    ownWindow = std::make_unique<Window>(WindowSettings{
+        .title = "Pedal & Pantry", .size = size, .fullscreen = fullscreen, .offscreen = display != Display::Window});
+    ownRenderer.emplace();
+}
+
 void Application::step(float seconds) {
     world().runFrame(seconds);
 }
@@ -59,11 +65,20 @@ const Overlay& Application::paintOverlay() {
 }
 
 DrawCost Application::draw() {
+    if (display == Display::Pictures)
+        openDisplay();
     return renderer().draw(paintOverlay());
 }
 
 Pixels Application::capture() {
-    return renderer().photograph(paintOverlay());
+    if (display != Display::Pictures)
+        return renderer().photograph(paintOverlay());
+    openDisplay();
+    Pixels shot = renderer().photograph(paintOverlay());
+    // The renderer goes before the context that its names belong to.
+    ownRenderer.reset();
+    ownWindow.reset();
+    return shot;
 }
 
 void Application::screenshot(const std::filesystem::path& png) {

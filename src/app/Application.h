@@ -14,6 +14,9 @@ class Window;
 enum class Display {
     None,      ///< No OpenGL at all. The game runs just the same.
     Offscreen, ///< Draws when asked to, and needs no display.
+    /// As `Offscreen`, for one who only takes pictures: OpenGL is opened for each and closed once it is read back, so
+    /// that nothing is kept for drawing between them, which on a software renderer is tens of MiB.
+    Pictures,
     Window,
 };
 
@@ -47,6 +50,7 @@ public:
 
     // These need a display.
 
+    /// With `Display::Pictures`, it opens OpenGL, and leaves it open until the next picture is taken.
     DrawCost draw();
     /// Both draw first.
     Pixels capture();
@@ -56,12 +60,16 @@ public:
 
 private:
     const Overlay& paintOverlay();
+    void openDisplay();
 
     Engine engine;
     Online services;
     std::unique_ptr<Window> ownWindow;
     std::optional<Renderer> ownRenderer;
     Overlay overlay;
+    Display display;
+    glm::ivec2 size;
+    bool fullscreen;
 };
 
 } // namespace pantry

@@ -31,6 +31,34 @@ TEST(ApplicationTest, DrawingChangesNothing) {
     EXPECT_TRUE(placesAfterPlaying(Display::None) == placesAfterPlaying(Display::Offscreen));
 }
 
+// A display opened for each picture alone draws it as one that stays open does, but for a level of rounding here and
+// there: a renderer that has drawn before sends the same triangles in another order.
+TEST(ApplicationTest, PicturesLookTheSameWhetherOrNotTheDisplayStaysOpen) {
+    const auto picturesTaken = [](Display display) {
+        Application game({.display = display, .size = {320, 240}, .configuration = {.online = {.askConsent = false}}});
+        world().loadScene("GamePlayFinal");
+        std::vector<Pixels> pictures;
+        for (int frame = 1; frame <= 60; ++frame) {
+            game.step();
+            if (frame % 30 == 0)
+                pictures.push_back(game.capture());
+        }
+        return pictures;
+    };
+    const auto largestDifference = [](const Pixels& one, const Pixels& other) {
+        int largest = 0;
+        for (std::size_t i = 0; i < one.bytes.size(); ++i)
+            largest = std::max(largest, std::abs(int(one.bytes[i]) - int(other.bytes.at(i))));
+        return largest;
+    };
+    const std::vector<Pixels> kept = picturesTaken(Display::Offscreen);
+    const std::vector<Pixels> reopened = picturesTaken(Display::Pictures);
+    ASSERT_EQ(reopened.size(), 2u);
+    EXPECT_GT(largestDifference(kept[0], kept[1]), 100) << "the game moves on between them";
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_LE(largestDifference(kept[i], reopened[i]), 2) << "picture " << i + 1;
+}
+
 TEST(ApplicationTest, ThePlayerIsToldOfADamagedSaveOnce) {
     const TemporaryFolder folder;
     folder.write(Storage::databaseName, std::string(4096, 'x'));

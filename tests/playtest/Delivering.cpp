@@ -90,10 +90,7 @@ void declineCallsAsTheyCome(Player& player) {
 }
 
 void fetchCrate(Player& player) {
-    BoxHandler& crate = *deliveries().BoxForDelivery;
-    faceBox(player, crate);
-    player.tap(hud().btn_Pick);
-    player.waitUntil("the crate to be in the hands", [&] { return crate.isPickup && hud().btn_Throw->isShown(); }, 3);
+    pickUpBox(player, *deliveries().BoxForDelivery);
 }
 
 void takeLine(Player& player) {

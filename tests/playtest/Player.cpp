@@ -40,7 +40,7 @@ Player::Player(PlayerOptions options) : settings(std::move(options)), ownsSaveFo
     launchOptions.paths = Paths::allIn(settings.saveFolder);
     if (!settings.shotsFolder.empty()) {
         std::filesystem::create_directories(settings.shotsFolder);
-        launchOptions.display = Display::Offscreen;
+        launchOptions.display = Display::Pictures;
     }
     whenever([this] { return handlesInterruptions && gameClock().holds > 0; }, [this] { handleInterruption(); });
 }

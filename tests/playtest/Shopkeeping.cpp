@@ -220,7 +220,8 @@ int faceStation(Player& player, const OnScreenView& station) {
 }
 
 void pickUpBox(Player& player, BoxHandler& box) {
-    const auto isInHands = [&] { return box.isPickup && hud().btn_Close->isShown(); };
+    // A box comes up open; one that does not open, such as the delivery crate, is ready as soon as it can be thrown.
+    const auto isInHands = [&] { return box.isPickup && (box.CanOpen ? hud().btn_Close : hud().btn_Throw)->isShown(); };
     // Someone passing may jostle the crosshair off the box as the finger comes down, and the tap is lost with the
     // offer: the box is aimed at again.
     const auto isJostledOff = [&] { return !GameEvents::isHoldingItem && RaycastController::current().rayBox != &box; };
@@ -241,7 +242,7 @@ void pickUpBox(Player& player, BoxHandler& box) {
             const auto isWithdrawn = [&] { return !GameEvents::isHoldingItem && !hud().btn_Pick->isShown(); };
             player.tap(hud().btn_Pick);
             player.waitUntil(
-                "the box to be open in the hands",
+                "the box to be ready in the hands",
                 [&] {
                     return isInHands() || isJostledOff() || isAnotherInHands() || isOfferedAgain() || isWithdrawn();
                 },

@@ -177,6 +177,10 @@ Pixels Renderer::photograph(const Overlay& overlay) {
 
     Pixels shot(screenSize().x, screenSize().y);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());
+    // The picture's targets are let go at once, and the next frame makes its own: a run that draws nothing but its
+    // pictures would otherwise hold them, tens of MiB in software, from one picture to the next.
+    passes->target.reset();
+    passes->shadows.reset();
     const auto row = [&](int y) { return shot.bytes.begin() + 4L * y * shot.width; };
     for (int y = 0; y < shot.height / 2; ++y)
         std::swap_ranges(row(y), row(y + 1), row(shot.height - 1 - y));

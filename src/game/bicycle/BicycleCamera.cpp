@@ -176,8 +176,10 @@ void BicycleCamera::onFirstFrame() {
         lookAtHeight -= middle.y;
     }
     // Ridden past, people come at the lens faster than they walk up to the camera on foot: they start to fade from
-    // farther off, so as to be gone by the time they are as near as that.
+    // farther off, and go at once from farther off, so as to be gone by the time they are as near as that. Passed at a
+    // ride, a head comes a tenth of a metre nearer in less time than a fade takes.
     people.nearEnough = 1.5f;
+    people.tooNear = 1.2f;
     // From the first frame it stands back and looks at the rider, rather than down over them at the frame.
     usedDistance = distance;
     lookAtVector = worldUp * lookAtHeight;
@@ -231,6 +233,11 @@ void BicycleCamera::onLateFrame() {
     // Drawn in by a wall, it looks the same way as from its full distance, over the rider rather than down on them.
     object().lookAt(subject + lookAtVector - backwards * (distance - usedDistance));
     lookAtVector = worldUp * lookAtHeight;
+}
+
+void BicycleCamera::onLastFrame() {
+    if (!target)
+        return;
     leaveOutPassersBy();
     leaveOutRider();
     people.apply();

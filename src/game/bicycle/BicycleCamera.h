@@ -22,6 +22,8 @@ public:
 
     void onFirstFrame() override;
     void onLateFrame() override;
+    /// After every late frame, walkers having stepped their figures: people are judged as they will be drawn.
+    void onLastFrame() override;
     void onDisable() override;
 
     /// How many people it fades out of the picture just now, wholly or in part, for coming too close to the lens.

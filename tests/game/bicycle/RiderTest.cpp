@@ -354,6 +354,19 @@ TEST_F(Rider, CameraFadesOutWhoeverComesToItsLensAndBringsThemBack) {
     }
 }
 
+// Ridden past, a passer-by's head comes from just over a metre off to well inside one in a few frames, sooner than a
+// fade would take them out: from a little over a metre they go in the frame they come, even where the lens has them
+// just behind it, a turn of the view away.
+TEST_F(Rider, CameraLeavesOutAtOnceWhoeverComesJustOverAMetreFromItsLens) {
+    ride({}, 1);
+    const Vec3 lens = bicycle.camera.position();
+    const Vec3 behind = glm::normalize(Vec3(frame.forward().x, 0, frame.forward().z));
+    Object& passerBy = world().add("PasserBy", {lens - worldUp * 1.55f - behind * 1.05f});
+    const auto& figure = passerBy.add<SkinnedMeshView>();
+    ride({}, 0);
+    EXPECT_EQ(figure.tint.a, 0) << "gone in the frame they come, not fading over the next few";
+}
+
 // Drawn in by a wall that closes in behind, the lens comes against the rider's head: the rider fades out, and back in
 // once there is room again, with no blink; a wall there all at once takes the rider out in the same frame, before
 // the head fills the picture.
