@@ -31,7 +31,7 @@ bool isServing() {
     const CustomerBuyProduct& checkout = *till->customerDealing;
     const Ref<PaymentHandler> payment = PaymentHandler::instance;
     return (checkout.isReaced && checkout.customer && !checkout.customer->isCustomerDeal) ||
-           (payment && (payment->Card_Panel->isShown() || payment->Cash_Panel->isShown())) || isShopperComing();
+           (payment && (payment->Card_Panel->isShown() || payment->Cash_Panel->isShown()));
 }
 
 } // namespace
@@ -41,6 +41,11 @@ bool isMidTask() {
         return true;
     const Ref<OnScreenView> station = OnScreenView::inUse;
     return station && (station->isComputer || isServing());
+}
+
+bool isBetweenSales() {
+    const Ref<OnScreenView> station = OnScreenView::inUse;
+    return station && !station->isComputer && isShopperComing();
 }
 
 bool mayAnnounce() {
