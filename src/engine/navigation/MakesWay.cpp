@@ -70,12 +70,14 @@ bool isComingTowards(const InTheWay& other, Vec3 facing) {
 }
 
 /// How far to the right a walker goes, given the steps that would pass all that is ahead on either hand. It takes
-/// the shorter, but keeps to the hand that it has begun on for as long as that leads past.
-float stepToPass(float left, float right, float stepSoFar) {
+/// the shorter, but keeps to the hand that it has begun on for as long as that leads past: the one that it steps
+/// towards, which its figure, stepping at a walk, may not have come over to yet, or coming back in line, the one that
+/// its figure is still on.
+float stepToPass(float left, float right, float steppingTo) {
     bool onTheRight = right < -left;
-    if (stepSoFar > 0.03f)
+    if (steppingTo > 0.03f)
         onTheRight = right <= widestStep || right <= -left;
-    else if (stepSoFar < -0.03f)
+    else if (steppingTo < -0.03f)
         onTheRight = -left > widestStep && right < -left;
     return glm::clamp(onTheRight ? right : left, -widestStep, widestStep);
 }
@@ -234,7 +236,9 @@ Vec3 MakesWay::chooseStep() const {
         return shortOfWalls(nudge);
     // Two who meet both keep to their right, as people do. Each taking the shorter step, they may step to the same
     // side, one to its left and the other to its right, and bar each other's way again, hemmed in by what is about.
-    const float wanted = meetsSomebody && right <= widestStep ? right : stepToPass(left, right, offset.x);
+    const float wanted = meetsSomebody && right <= widestStep
+                             ? right
+                             : stepToPass(left, right, std::abs(handTaken) > 0.03f ? handTaken : offset.x);
     const Vec3 step = shortOfWalls(nudge + worldRight * wanted);
     if (std::abs(step.x) > std::abs(wanted) - cutShort)
         return step;
@@ -601,6 +605,11 @@ void MakesWay::absorbTurn() {
         figure->setLocalPose(poseAt(offset, veer));
 }
 
+Vec3 MakesWay::atAWalk(Vec3 shift) const {
+    const float most = sideStepPace * frameTime(), length = glm::length(shift);
+    return length > most ? shift * (most / length) : shift;
+}
+
 bool MakesWay::isBackingOff() const {
     return givingWay && noRoomFor >= backOffAfter;
 }
@@ -640,6 +649,7 @@ void MakesWay::onLateFrame() {
     leader = ahead;
     const Vec3 step = givesWayTo ? stepOffTheLineOf(*givesWayTo) : shortOfWallsAhead(chooseStep());
     givingWay = givesWayTo != nullptr;
+    handTaken = step.x;
     asideAt = object().position() + object().rotation() * step;
     if (givesWayTo) {
         agent->allowedShare = 0;
@@ -671,7 +681,9 @@ void MakesWay::onLateFrame() {
     const InTheWay* holder = waitingFor ? waitingFor->find<InTheWay>() : nullptr;
     const bool isHeldStill = !givingWay && agent->allowedShare < 0.01f && !(holder && holder->isWaitedOut);
     const Vec3 shift = isOnItsWay && !givingWay && !isHeldStill ? wanted * clearShift(wanted) : roundWhatBars(wanted);
-    const float clear = glm::length(wanted) > 1e-6f ? glm::length(shift) / glm::length(wanted) : 1;
+    // However far it has to go, a person steps there at a walk rather than in a leap.
+    const Vec3 stepped = atAWalk(shift);
+    const float clear = glm::length(wanted) > 1e-6f ? glm::length(stepped) / glm::length(wanted) : 1;
     const float share = brisk * clear;
     const float pace = glm::length(agent->velocity());
     const float heading = pace > 0.5f ? yawOf({gap.x * briskness * clear, 0, pace}) : 0;
@@ -683,7 +695,7 @@ void MakesWay::onLateFrame() {
         barred = 0;
         goingOn = edging = edgingTime;
     }
-    offset += shift;
+    offset += stepped;
     veer = blend(veer, glm::clamp(angleBetween(0, heading), -sharpestVeer, sharpestVeer), share);
     figure->setLocalPose(poseAt(offset, veer));
 }

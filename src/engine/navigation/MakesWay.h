@@ -50,6 +50,9 @@ public:
 
     /// Seconds that a walker stands waiting for something that does not move before it edges past.
     static constexpr float patience = 3;
+    /// Metres a second: beside its walker, the figure steps aside or back in line no faster than a brisk walk, however
+    /// far it has to go.
+    static constexpr float sideStepPace = 2.4f;
 
     void onLateFrame() override;
     /// Lets the agent walk at its full pace again: nothing holds it back once this is off.
@@ -117,6 +120,9 @@ private:
     void backOffFrom(const MakesWay& other, Vec3 step);
     bool isBackingOff() const;
 
+    /// As much of a shift of the figure, in the agent's space, as it makes in a frame at no more than `sideStepPace`.
+    Vec3 atAWalk(Vec3 shift) const;
+
     /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
     /// round, or one would see where another's figure swung to and step aside for nobody.
     void absorbTurn();
@@ -128,7 +134,8 @@ private:
     Ref<const MakesWay> leader; ///< Giving way, the walker whose line it, or whoever it stands aside for, steps off.
     Vec3 asideAt{};             ///< Where it means its figure to stand, giving way.
     Vec3 offset{};
-    float veer = 0; ///< Degrees.
+    float handTaken = 0; ///< How far to the right it last meant its figure to stand, in the agent's space.
+    float veer = 0;      ///< Degrees.
     float lastYaw;
     Ref<Object> waitingFor; ///< Whatever it has been held up by.
     Vec3 waitingForWas{};   ///< Where that stood when it last moved.

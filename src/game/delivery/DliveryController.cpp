@@ -50,12 +50,18 @@ bool DliveryController::isBusyAtStation() {
     return isMidTask();
 }
 
+/// The phone rings a moment before its card can be answered, but the card of time running out takes a press at once:
+/// it waits for the next shopper's sale too, who is on the way to the counter.
+bool DliveryController::isTimeUpHeldBack() {
+    return isBusyAtStation() || isBetweenSales();
+}
+
 void DliveryController::onFrame() {
     if (callIsWaiting && !isBusyAtStation()) {
         callIsWaiting = false;
         showOrderPanel();
     }
-    if (timeUpIsWaiting && !isBusyAtStation()) {
+    if (timeUpIsWaiting && !isTimeUpHeldBack()) {
         timeUpIsWaiting = false;
         if (isOrderPlaced && WarnTime == 0)
             onTimeUp();
@@ -179,7 +185,7 @@ void DliveryController::WarningTextRepeat() {
 
 void DliveryController::onTimeUp() {
     // Its card would cover the keypad, the change or the store's screen, and catch a press meant for them.
-    if (isBusyAtStation()) {
+    if (isTimeUpHeldBack()) {
         timeUpIsWaiting = true;
         return;
     }

@@ -133,6 +133,7 @@ private:
 
     static bool couldFillAnOrder();
     static bool isBusyAtStation();
+    static bool isTimeUpHeldBack();
     void onTimeUp();
     bool pack(Object& unit);
     Routine RemoveItem(ShopItem item);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Solid.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pantry {
@@ -27,6 +28,20 @@ bool standsInTheWay(const Collider& collider) {
 const Collider* walkersBody(const InTheWay& room) {
     const Object* above = room.object().parent();
     return !room.isWaitedOut && above && above->find<MakesWay>() ? room.object().find<Collider>() : nullptr;
+}
+
+/// Whether the body, moved by `by`, would stand inside a walker: the cast for walls passes through them, as it does
+/// through everything else that moves.
+bool wouldStandInSomebody(const Object& body, Vec3 by) {
+    const Collider* own = body.find<Collider>();
+    if (!own)
+        return false;
+    Solid moved = Solid::of(*own);
+    moved.pose.position += by;
+    return std::ranges::any_of(InTheWay::allRunning(), [&](const InTheWay* room) {
+        const Collider* theirs = walkersBody(*room);
+        return theirs && theirs->isEnabled() && moved.overlaps(Solid::of(*theirs));
+    });
 }
 
 } // namespace
@@ -61,9 +76,10 @@ bool KeepsLoadClear::holdBack(Vec3 wanted) {
         return false;
     const float step = std::min(beyond, into * frameTime());
     Object& body = carrier->object();
-    // Backed into a wall, the body stays, and the load is drawn in as far as it must be.
+    // Backed into a wall or somebody, the body stays, and the load is drawn in as far as it must be.
     const Ray behind{body.position() + worldUp * 0.9f, way};
-    if (physics().sphereCast(behind, bodyRadius, step + 0.05f, {.hitBodies = false}))
+    if (physics().sphereCast(behind, bodyRadius, step + 0.05f, {.hitBodies = false}) ||
+        wouldStandInSomebody(body, way * step))
         return false;
     body.setPosition(body.position() + way * step);
     return true;

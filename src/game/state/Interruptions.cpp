@@ -6,6 +6,7 @@
 #include "game/checkout/CustomerBuyProduct.h"
 #include "game/checkout/PaymentHandler.h"
 #include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/hud/GameplayUI.h"
 #include "game/shop/OnScreenView.h"
 
@@ -14,6 +15,14 @@ namespace {
 
 /// Real seconds without a press, a drag or a key before an ad may cover the screen.
 constexpr double stillBeforeAnAd = 1.5;
+
+/// Someone who has not paid yet heads for the counter or waits in line: between one sale and the next, the grocer at
+/// the till is about to tap on the next shopper's goods. The one who has just paid is on the way out.
+bool isShopperComing() {
+    const Ref<CustomerSpawner> spawner = CustomerSpawner::instance;
+    return spawner && std::ranges::any_of(spawner->waitingCustomer,
+                                          [](const Ref<Customer>& shopper) { return !shopper->isCustomerDeal; });
+}
 
 bool isServing() {
     const Ref<CashCounter> till = CashCounter::instance;
@@ -32,6 +41,11 @@ bool isMidTask() {
         return true;
     const Ref<OnScreenView> station = OnScreenView::inUse;
     return station && (station->isComputer || isServing());
+}
+
+bool isBetweenSales() {
+    const Ref<OnScreenView> station = OnScreenView::inUse;
+    return station && !station->isComputer && isShopperComing();
 }
 
 bool mayAnnounce() {

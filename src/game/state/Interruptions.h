@@ -6,6 +6,10 @@ namespace pantry {
 /// from the moment the shopper reaches it to the payment, the store's screen, or the price panel.
 bool isMidTask();
 
+/// Whether the player stands at the till while somebody who has yet to pay comes to the counter or waits in line: the
+/// next tap there is likely meant for that shopper's goods.
+bool isBetweenSales();
+
 /// Whether the notice of an ad to come may show: no card covers the screen, and the store's is not open.
 bool mayAnnounce();
 

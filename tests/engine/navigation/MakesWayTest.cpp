@@ -646,13 +646,22 @@ TEST(MakesWay, PassersByFromBothEndsKeepComingPastAPileOfParcelsAndAllGetBy) {
         Vec3 goal;
     };
     std::vector<Walker> walkers;
-    int setOut = 0, gotBy = 0;
+    int due = 0, setOut = 0, gotBy = 0;
     float nearest = 8;
     for (int frame = 0; frame < 150 * 60; ++frame) {
-        if (frame % 120 == 0 && setOut < 30) {
-            const float hand = setOut++ % 2 ? -1.0f : 1.0f;
+        if (frame % 120 == 0 && due < 30)
+            ++due;
+        // Nobody comes out inside one who walks by there on the way to the far end: the next sets out once that one
+        // has gone by.
+        const float hand = setOut % 2 ? -1.0f : 1.0f;
+        const Vec3 start{-hand * 14, 0, 0};
+        if (setOut < due &&
+            std::ranges::none_of(
+                walkers,
+                [&](const Walker& walker) { return glm::distance(level(walker.figure->position()), start) < 0.6f; })) {
+            ++setOut;
             const Vec3 goal{hand * 16, 0, 0};
-            walkers.push_back({&addWalker({-hand * 14, 0, 0}, goal), goal});
+            walkers.push_back({&addWalker(start, goal), goal});
         }
         world().runFrame(1.0f / 60);
         for (std::size_t i = 0; i < walkers.size(); ++i)
@@ -668,6 +677,7 @@ TEST(MakesWay, PassersByFromBothEndsKeepComingPastAPileOfParcelsAndAllGetBy) {
         });
     }
     EXPECT_GT(nearest, 0.46f);
+    EXPECT_EQ(setOut, 30);
     EXPECT_EQ(gotBy, setOut);
 }
 
@@ -771,6 +781,72 @@ TEST(MakesWay, OneComingToAGapInTheQueueGoesInLineBetweenThoseOnEitherHand) {
         EXPECT_LT(glm::distance(level(coming.parent()->position()), gap), 0.05f);
         EXPECT_LT(glm::distance(level(coming.position()), gap), 0.05f);
         EXPECT_GT(nearest, 0.46f);
+    }
+}
+
+/// Plays on for that long in frames of that length, and tells by how much, at most, a figure went faster over the
+/// ground in a frame than its walker did.
+float fastestBesideItsWalker(const std::vector<const Object*>& figures, float seconds, float frame = 1.0f / 60) {
+    std::vector<std::pair<Vec3, Vec3>> was;
+    for (const Object* figure : figures)
+        was.emplace_back(level(figure->position()), level(figure->parent()->position()));
+    float fastest = 0;
+    for (float played = 0; played < seconds; played += frame) {
+        world().runFrame(frame);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const std::pair now{level(figures[i]->position()), level(figures[i]->parent()->position())};
+            const auto [figureWas, walkerWas] = std::exchange(was[i], now);
+            fastest =
+                std::max(fastest, (glm::distance(now.first, figureWas) - glm::distance(now.second, walkerWas)) / frame);
+        }
+    }
+    return fastest;
+}
+
+TEST(MakesWay, AFigureGoesNoFasterThanABriskWalkBesideItsWalkerHoweverFarItHasToGo) {
+    constexpr float brisk = MakesWay::sideStepPace + 0.01f;
+    for (const float frame : {1.0f / 60, 1.0f / 20}) {
+        SCOPED_TRACE(frame);
+        {
+            SCOPED_TRACE("pushed a long way aside on its spot, by something that then goes");
+            Engine engine;
+            navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+            const Object& figure = addWalker({}, {});
+            ASSERT_NO_FATAL_FAILURE(pushAsideByWhatThenGoes(figure));
+            EXPECT_LT(fastestBesideItsWalker({&figure}, 3, frame), brisk);
+            EXPECT_LT(glm::length(level(figure.position())), 0.03f) << "it came back";
+        }
+        {
+            SCOPED_TRACE("stepping wide round something across its way, which goes as it draws level");
+            Engine engine;
+            navigation().setArea(Travel::OnFoot, {.patches = {{{-8, -3}, {8, 3}}}});
+            Object& wide = world().add("Wide", {{0, 0, 0.1f}});
+            wide.add<InTheWay>(0.8f);
+            const Vec3 east{6, 0, 0};
+            const Object& figure = addWalker({-4, 0, 0}, east);
+            float fastest = 0;
+            for (int frames = 0; figure.parent()->position().x < -0.3f && frames < 600; ++frames)
+                fastest = std::max(fastest, fastestBesideItsWalker({&figure}, frame, frame));
+            EXPECT_GT(std::abs(figure.localPosition().x), 0.9f) << "it stepped wide";
+            wide.hide();
+            fastest = std::max(fastest, fastestBesideItsWalker({&figure}, 6, frame));
+            EXPECT_LT(fastest, brisk);
+            EXPECT_LT(glm::distance(level(figure.position()), east), 0.05f);
+        }
+        {
+            SCOPED_TRACE("giving way in a crowd on a narrow footway");
+            Engine engine;
+            for (const float z : {-1.5f, 1.5f})
+                world().add("Wall", {{0, 1, z}}).add<BoxCollider>(Vec3(24, 2, 0.6f));
+            navigation().setArea(Travel::OnFoot, {.patches = {{{-10, -1.2f}, {10, 1.2f}}}});
+            std::vector<const Object*> figures;
+            for (int i = 0; i < 3; ++i) {
+                const float behind = 0.9f * float(i), side = i % 2 ? 0.15f : -0.1f;
+                figures.push_back(&addWalker({-3 - behind, 0, side}, {7 + behind, 0, side}));
+                figures.push_back(&addWalker({3 + behind, 0, -side}, {-7 - behind, 0, -side}));
+            }
+            EXPECT_LT(fastestBesideItsWalker(figures, 20, frame), brisk);
+        }
     }
 }
 

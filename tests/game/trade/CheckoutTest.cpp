@@ -389,5 +389,34 @@ TEST_F(CallAtTheTill, TimeRunningOutMidSaleWaitsForThePayment) {
     }
 }
 
+// Between one sale and the next the grocer at the till is about to tap on the next shopper's goods: the card of time
+// running out then waits until nobody who has to pay is left coming to the counter.
+TEST_F(CallAtTheTill, TimeRunningOutBetweenTwoShoppersWaitsUntilNobodyIsComing) {
+    DliveryController& delivery = *DliveryController::Instance;
+    delivery.showOrderPanel();
+    acceptCall(player);
+    queueShopper();
+    player.wait(1);
+    queueShopper();
+    scanNext();
+    till().AutoScanCard();
+    enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+    payment().OnBill();
+    delivery.WarnTime = 1;
+    player.waitUntil("the zero", [&] { return delivery.WarnTime == 0; }, 2);
+    player.waitUntil("the first to leave", [] { return spawner().waitingCustomer.size() == 1; }, 5);
+    player.wait(0.5f);
+    EXPECT_FALSE(checkout().isReaced) << "the next shopper is still on the way";
+    EXPECT_FALSE(player.sees("OrderWarning"));
+
+    scanNext();
+    EXPECT_FALSE(player.sees("OrderWarning"));
+    till().AutoScanCard();
+    enterOnKeypad(fmt::format("{:.2f}", payment().price.dollars()));
+    payment().OnBill();
+    player.wait(0.2f);
+    EXPECT_TRUE(player.sees("OrderWarning")) << "nobody who has to pay is left";
+}
+
 } // namespace
 } // namespace pantry

@@ -5,6 +5,7 @@
 #include "game/customers/Customer.h"
 #include "game/shop/ItemBox.h"
 #include "playtest/DrawnBodies.h"
+#include "playtest/FigurePace.h"
 #include "playtest/Learning.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
@@ -90,20 +91,26 @@ void playPassersBy(Player& player) {
         player.frameSeconds = 1.0f / 20;
     player.launch();
     Overlaps overlaps, drawn;
+    FigurePace paces;
     player.afterFrame = [&] {
         checkStreet(overlaps, drawn);
+        paces.record();
         if (overlaps.fault)
             player.fail(*overlaps.fault);
+        if (paces.fault)
+            player.fail(*paces.fault);
     };
     playFirstLessons(player);
     for (const Overlaps* each : {&overlaps, &drawn})
         for (const auto& [kind, depth] : each->worst)
             player.note(kind, depth);
+    player.note("fastest_figure_beside_its_walker", paces.fastest);
 }
 
 const Run passersby{
     "passersby",
-    "The first lessons, while nobody walks through another, the grocer, the box in the grocer's hands or the bicycle",
+    "The first lessons, while nobody walks through another, the grocer, the box in the grocer's hands or the bicycle, "
+    "and nobody darts aside",
     playPassersBy};
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveSystem.h"
 #include "playtest/DrawnBodies.h"
+#include "playtest/FigurePace.h"
 #include "playtest/Overlaps.h"
 #include "playtest/Run.h"
 #include "playtest/Saves.h"
@@ -180,7 +181,8 @@ constexpr float byThing = 0.75f;
 
 /// Stands still in the shoppers' way until one has come by, and fails if anybody shoves the grocer aside or stops
 /// on the spot where the grocer stood first. In the shop, while the queue is too long for any more to come in, or
-/// shoppers wait at the till and nobody new has come in for a while, the grocer serves them and comes back.
+/// shoppers wait at the till and nobody new has come in for a while, or the shelves are bare, the grocer serves them,
+/// restocks, and comes back.
 void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where, const Way& way) {
     constexpr int fullQueue = 3;
     constexpr float patience = 30;
@@ -217,12 +219,14 @@ void standInTheWay(Player& player, Overlaps& overlaps, const std::string& where,
                                     fmt::format("{} {}", shopper->object().name, where));
             }
         };
+        // With the shelves bare, nobody more comes in: the grocer goes to fill them.
+        const auto bare = [] { return unitsInStock() == 0 && !anyoneShopping(); };
         const auto cameByAll = [&] { return cameBy && cameByThing; };
         player.waitUntil(
             way.beside ? "a passer-by to come by the grocer and the " + way.beside->tag : "a shopper to come by",
             [&] {
                 return cameByAll() ||
-                       (!way.onTheStreet && (shoppersQueueing() >= fullQueue || keptWaiting >= patience));
+                       (!way.onTheStreet && (shoppersQueueing() >= fullQueue || keptWaiting >= patience || bare()));
             },
             150);
         if (cameByAll()) {
@@ -326,13 +330,17 @@ void playWays(Player& player) {
     // As drawn, with baskets, bags and gestures: nobody in the queue reaches into another, nor what a shopper carries
     // into the grocer, and elsewhere it is noted.
     Overlaps drawn, drawnElsewhere;
+    FigurePace paces;
     player.afterFrame = [&] {
         checkBodies(overlaps);
         recordDrawnBodies(drawn, drawnElsewhere, &drawn);
+        paces.record();
         if (overlaps.fault)
             player.fail(*overlaps.fault);
         if (drawn.fault)
             player.fail(*drawn.fault);
+        if (paces.fault)
+            player.fail(*paces.fault);
     };
     enterTheTillBeforeACrowd(player);
 
@@ -363,6 +371,7 @@ void playWays(Player& player) {
     for (const Overlaps* each : {&overlaps, &drawn, &drawnElsewhere})
         for (const auto& [kind, depth] : each->worst)
             player.note(kind, depth);
+    player.note("fastest_figure_beside_its_walker", paces.fastest);
 }
 
 const Run ways{"ways",
