@@ -69,8 +69,12 @@ Object& addPhysicsWheel(Body& frame, std::string name, Vec3 axle) {
 CycleGeometry addMovingParts(Object& model, Object& rearWheel) {
     const Parts& meshes = parts();
     const Vec3 toPedal{pedalSpread, crankRadius, 0};
-    Object& fork = addPart(model, "Fork", meshes.fork, forkCrown);
-    Object& frontPivot = fork.addChild("FrontWheelPivot", frontAxle - forkCrown);
+    // The fork turns about its own slant, through the axle, as on a real bicycle: turned about the upright, the axle
+    // would swing aside with the bar, and the tyre drawn on it out past the wheel that meets walls and hedges.
+    const Quat slant = turnBetween(worldUp, glm::normalize(forkCrown - frontAxle));
+    Object& fork = model.addChild("ForkSlant", forkCrown, slant).addChild("Fork");
+    fork.addChild("ForkBlades", {}, glm::inverse(slant)).add<MeshView>(meshes.fork);
+    Object& frontPivot = fork.addChild("FrontWheelPivot", glm::inverse(slant) * (frontAxle - forkCrown));
     addPart(frontPivot, "FrontWheel", meshes.wheel);
     return {.handles = addPart(model, "Handlebar", meshes.handlebar, stemFoot),
             .lowerFork = fork,
