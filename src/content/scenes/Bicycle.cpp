@@ -109,8 +109,13 @@ BicycleStatus& addStatus(Object& frame, Object& model) {
     // Round and off-centre, the tyres give it nothing to balance on.
     Object& fallen = model.addChild("FallenShape");
     fallen.layer = townPlan::ridersLayer();
+    // Four spokes each, so that no post or kerb passes into a wheel lying on its side, between them.
     for (const Vec3& axle : {frontAxle, rearAxle})
-        fallen.add<CapsuleCollider>(0.04f, 2 * wheelRadius, axle - worldRight * 0.05f);
+        for (const float spoke : {0.f, 45.f, 90.f, 135.f}) {
+            Object& holder = fallen.addChild("Spoke", axle - worldRight * 0.05f, euler(spoke, 0, 0));
+            holder.layer = fallen.layer;
+            holder.add<CapsuleCollider>(0.04f, 2 * wheelRadius);
+        }
     fallen.add<CapsuleCollider>(0.04f, 0.6f, stemFoot + worldUp * rightGrip.y).direction = 0;
     fallen.hide();
 
