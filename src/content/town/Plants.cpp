@@ -158,12 +158,6 @@ void sowDaisies(Site& site, Vec2 low, Vec2 high, int count) {
 
 void plantFlowerBed(Site& site, Vec3 from, Vec3 to, Color bloom) {
     site.detail.beam(from, to, {0.8f, 0.12f}, soil);
-    // Riders keep off it, wheels out of the flowers as drawn; people may step in among them.
-    const Spot foot{level(from + to) / 2.f, yawOf(to - from)};
-    site.solids.push_back({.middle = foot.offset(worldUp * 0.25f),
-                           .size = {0.9f, 0.5f, glm::distance(from, to) + 0.2f},
-                           .isUnseen = true,
-                           .stopsOnlyRiders = true});
     const float count = std::round(glm::distance(from, to) / 0.65f);
     for (float i = 0; i < count; ++i)
         plantFlowers(site, blend(from, to, (i + 0.5f) / count) + worldUp * 0.05f, int(i) % 3 == 1 ? white : bloom);

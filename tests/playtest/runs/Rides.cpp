@@ -179,8 +179,9 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                                     "({:.2f}, {:.2f}, {:.2f})",
                                     tyre.depth, tyre.into, tyre.at.x, tyre.at.y, tyre.at.z));
                     player.expect(deepest.depth <= thrownRiderSinks,
-                                  fmt::format("a thrown rider lies against what they hit, not {:.2f} m inside {}",
-                                              deepest.depth, deepest.into));
+                                  fmt::format("a thrown rider lies against what they hit, not {:.2f} m inside {} at "
+                                              "({:.2f}, {:.2f}, {:.2f})",
+                                              deepest.depth, deepest.into, deepest.at.x, deepest.at.y, deepest.at.z));
                     player.expect(walker().isShown(), "the rider is back on foot at the shop");
                 }};
 
