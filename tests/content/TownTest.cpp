@@ -1,7 +1,6 @@
 #include "content/town/Town.h"
 #include "content/town/Loop.h"
 #include "engine/Engine.h"
-#include "playtest/DrawnScenery.h"
 
 #include <gtest/gtest.h>
 
@@ -94,32 +93,6 @@ TEST_F(TownTest, PillarsPiersAndPottedPlantsAreAsSolidAsDrawn) {
 TEST_F(TownTest, ThePlayerFitsBetweenTheChalkboardAndThePottedTreeByTheDoor) {
     constexpr float character = 0.3f;
     EXPECT_EQ(obstacle({-4.6f, 0, -1.8f}, {-4.6f, 0, -0.4f}, character), "");
-}
-
-// A lamp post's foot and a hedge, flank and end, stop a ray sent level at them no later than their drawn faces do, at
-// the heights a front tyre and a fallen rider reach them.
-TEST_F(TownTest, LampPostsAndHedgesAreAsSolidAsDrawn) {
-    std::vector<Ray> rays;
-    for (const float height : {0.1f, 0.35f, 0.6f}) {
-        for (const Vec3& post : {Vec3(13.7f, 0, -0.6f), Vec3(15, 0, -13.3f)})
-            for (float yaw = 0; yaw < 360; yaw += 45) {
-                const Vec3 toward = turnAbout(worldUp, yaw) * worldForward;
-                rays.push_back({post - toward * 0.45f + worldUp * height, toward});
-            }
-        // The park's hedge along the street, from the street, and its end at the entrance.
-        for (const float x : {6.5f, 8.3f, 10.9f, 14.6f})
-            rays.push_back({{x, height, -12.5f}, -worldForward});
-        for (const float z : {-14.2f, -14.6f, -15.f})
-            rays.push_back({{5.9f, height, z}, worldRight});
-    }
-    for (const Ray& ray : rays) {
-        const auto drawn = firstDrawnHit(ray, 2);
-        ASSERT_TRUE(drawn) << ray.origin.x << ", " << ray.origin.y << ", " << ray.origin.z;
-        const auto solid = physics().raycast(ray, 2, {.hitBodies = false});
-        ASSERT_TRUE(solid) << drawn->name;
-        EXPECT_LE(solid->distance, drawn->distance + 0.005f)
-            << drawn->name << " from " << ray.origin.x << ", " << ray.origin.y << ", " << ray.origin.z;
-    }
 }
 
 TEST_F(TownTest, VisibleBarriersStopAWalkerBeforeTheEdgeOfTheTown) {

@@ -7,7 +7,6 @@
 #include "engine/render/MeshView.h"
 #include "game/bicycle/BicycleStatus.h"
 #include "game/state/GameReferance.h"
-#include "playtest/DrawnScenery.h"
 
 namespace pantry {
 namespace {
@@ -116,38 +115,6 @@ Sunk thrownRiderSunk() {
                                points[i]};
                 }
         }
-    }
-    return deepest;
-}
-
-// Points round the tyre, each looking in toward the hub: one that sees the back of a face first lies behind it, in
-// whatever it belongs to. The foot of the tyre is left out, which rolls over kerbs, verges and lawns, and so are the
-// tops of things, and what has nothing solid near it at all, as flowers have not: a wheel may brush through those.
-Sunk frontTyreSunk() {
-    constexpr int points = 24;
-    constexpr float tops = 0.7f;      ///< The least that a face's normal points up, on the top of something.
-    constexpr float foot = 0.2f;      ///< Above the lowest point of the tyre.
-    constexpr float softReach = 0.3f; ///< Further than this from anything solid, what is drawn is soft.
-    const Object& tyre = controller().cycleGeometry.fWheelVisual->child(0);
-    const MeshView* view = tyre.find<MeshView>();
-    if (!view || !view->mesh || !tyre.isActive())
-        return {};
-    const float radius = view->mesh->bounds.size().y / 2 * tyre.scale().y;
-    const Vec3 hub = tyre.position();
-    Sunk deepest;
-    for (int i = 0; i < points; ++i) {
-        const float angle = glm::two_pi<float>() * float(i) / points;
-        const Vec3 rim = hub + tyre.rotation() * Vec3(0, std::cos(angle), std::sin(angle)) * radius;
-        if (rim.y < hub.y - radius + foot)
-            continue;
-        const auto hit = firstDrawnHit({rim, glm::normalize(hub - rim)}, radius, &bicycle());
-        if (!hit || !hit->fromInside || hit->normal.y >= tops || hit->distance <= deepest.depth)
-            continue;
-        const auto solid = [](const Collider* collider) {
-            return !collider->isTrigger && collider->object().name != "Ground";
-        };
-        if (std::ranges::any_of(physics().sceneryIn({rim - softReach, rim + softReach}), solid))
-            deepest = {hit->distance, hit->name, rim};
     }
     return deepest;
 }

@@ -9,8 +9,6 @@ class Collider;
 
 /// So far, less than a shoe's sole, the drawn body may go into what it lies against.
 inline constexpr float thrownRiderSinks = 0.06f;
-/// So far, a graze, the front tyre as drawn may go into what it is ridden against.
-inline constexpr float frontTyreSinks = 0.03f;
 
 struct Ride {
     /// Ends the ride once it holds. Without one, the ride ends at the end of the line.
@@ -43,7 +41,5 @@ struct Sunk {
     Vec3 at{};
 };
 Sunk thrownRiderSunk();
-/// How deep the front tyre, as drawn, lies inside anything drawn round it: a wall, a post, a hedge, furniture.
-Sunk frontTyreSunk();
 
 } // namespace pantry

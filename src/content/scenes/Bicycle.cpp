@@ -69,12 +69,8 @@ Object& addPhysicsWheel(Body& frame, std::string name, Vec3 axle) {
 CycleGeometry addMovingParts(Object& model, Object& rearWheel) {
     const Parts& meshes = parts();
     const Vec3 toPedal{pedalSpread, crankRadius, 0};
-    // The fork turns about its own slant, through the axle, as on a real bicycle: turned about the upright, the axle
-    // would swing aside with the bar, and the tyre drawn on it out past the wheel that meets walls and hedges.
-    const Quat slant = turnBetween(worldUp, glm::normalize(forkCrown - frontAxle));
-    Object& fork = model.addChild("ForkSlant", forkCrown, slant).addChild("Fork");
-    fork.addChild("ForkBlades", {}, glm::inverse(slant)).add<MeshView>(meshes.fork);
-    Object& frontPivot = fork.addChild("FrontWheelPivot", glm::inverse(slant) * (frontAxle - forkCrown));
+    Object& fork = addPart(model, "Fork", meshes.fork, forkCrown);
+    Object& frontPivot = fork.addChild("FrontWheelPivot", frontAxle - forkCrown);
     addPart(frontPivot, "FrontWheel", meshes.wheel);
     return {.handles = addPart(model, "Handlebar", meshes.handlebar, stemFoot),
             .lowerFork = fork,
@@ -123,13 +119,8 @@ BicycleStatus& addStatus(Object& frame, Object& model) {
     // Round and off-centre, the tyres give it nothing to balance on.
     Object& fallen = model.addChild("FallenShape");
     fallen.layer = townPlan::ridersLayer();
-    // Four spokes each, so that no post or kerb passes into a wheel lying on its side, between them.
     for (const Vec3& axle : {frontAxle, rearAxle})
-        for (const float spoke : {0.f, 45.f, 90.f, 135.f}) {
-            Object& holder = fallen.addChild("Spoke", axle - worldRight * 0.05f, euler(spoke, 0, 0));
-            holder.layer = fallen.layer;
-            holder.add<CapsuleCollider>(0.04f, 2 * wheelRadius);
-        }
+        fallen.add<CapsuleCollider>(0.04f, 2 * wheelRadius, axle - worldRight * 0.05f);
     fallen.add<CapsuleCollider>(0.04f, 0.6f, stemFoot + worldUp * rightGrip.y).direction = 0;
     fallen.hide();
 

@@ -32,8 +32,6 @@ void streetLamp(Site& site) {
     lantern(site, site.body, {0, 3.75f, 0}, 0.55f);
     site.pool({0, 0, -1.2f}, {5.5f, 5.5f}, 0.42f);
     site.roundShadow({}, 0.4f);
-    // Its foot is as wide as drawn, up to where it narrows above a wheel, a knee or a fallen rider's body.
-    site.post({0, -0.16f, 0}, 0.16f, 1.06f);
     site.post({}, 0.12f, 3.7f);
     keepOutFromBehind(site);
 }

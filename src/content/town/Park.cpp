@@ -52,9 +52,8 @@ void fountain(Site& site) {
     for (int frame = 0; frame < frames; ++frame)
         play.frames.push_back(splash(float(frame) / frames));
     site.roundShadow({}, 3.2f);
-    // Out to the basin's lip, which walkers and wheels would otherwise pass into.
     for (float yaw : {0.f, 30.f, 60.f})
-        site.at({{}, yaw}, [&] { site.block({-2.42f, 0, -2.42f}, {2.42f, 1.6f, 2.42f}); });
+        site.at({{}, yaw}, [&] { site.block({-1.7f, 0, -1.7f}, {1.7f, 1.6f, 1.7f}); });
     // The upper bowl, the column over it and the jets from its top, so that no camera rides through the spray.
     site.post({}, 1.3f, 3.15f);
 }

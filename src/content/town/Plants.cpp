@@ -126,9 +126,7 @@ void plantHedge(Site& site, Vec3 from, Vec3 to, float height) {
         .at((from + to) / 2.f);
     site.at({(from + to) / 2.f, yawOf(to - from)},
             [&] { site.contactShadow({}, {0.8f, glm::distance(from, to) - 0.2f}, 0.45f); });
-    // As solid as its roughened clumps are drawn, to the ends, where a front wheel would otherwise nose in.
-    const Vec3 along = normalizedOrZero(to - from) * 0.18f;
-    site.bar(from - along, to + along, height, 1.12f);
+    site.bar(from, to, height, 0.9f);
 }
 
 void plantFlowers(Site& site, Vec3 foot, Color bloom) {

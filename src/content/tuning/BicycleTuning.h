@@ -11,9 +11,8 @@ inline constexpr float frameInertia = 3;
 inline constexpr float frameDrag = 0.3f;
 inline constexpr float wheelMass = 5;
 inline constexpr float wheelSpinDrag = 1.8f;
-/// Below the cruising speed: a post or a wall ridden into at a pedalling pace throws the rider off, and one met at a
-/// walking pace only stops the bicycle.
-inline constexpr float crashSpeed = 5;
+/// Above the cruising speed, so that only a sprinting rider is ever thrown off.
+inline constexpr float crashSpeed = 8;
 
 /// Any sideways push steers ever harder for as long as it lasts, and any backward one brakes in full. So the stick
 /// ignores the slant of a thumb that means straight on, or straight to the side.

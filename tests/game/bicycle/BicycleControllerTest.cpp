@@ -42,18 +42,12 @@ TEST_F(Cycling, LeansIntoATurnAndComesOutOfItStraight) {
     EXPECT_NEAR(roll(), 0, 1);
 }
 
-TEST_F(Cycling, IsThrownByAPostMetAtCruisingSpeed) {
-    world().add("Post", {{0.15f, 1.5f, frame.position().z + 12}}).add<CapsuleCollider>(0.14f, 3.0f);
-    ride(pedal, 4);
-    EXPECT_TRUE(status.dislodged);
-}
-
-TEST_F(Cycling, GlancesOffAPostThatItMeetsAtAWalkingPace) {
+TEST_F(Cycling, GlancesOffAPostThatItMeetsAtCruisingSpeed) {
     for (const float aside : {0.15f, -0.25f, 0.35f}) {
         SCOPED_TRACE(aside);
-        Object& post = world().add("Post", {{aside, 1.5f, frame.position().z + 2.5f}});
+        Object& post = world().add("Post", {{aside, 1.5f, frame.position().z + 12}});
         post.add<CapsuleCollider>(0.14f, 3.0f);
-        ride(pedal, 3);
+        ride(pedal, 4);
         EXPECT_GT(frame.position().z, post.position().z + 1) << "it got by";
         EXPECT_FALSE(status.dislodged);
         post.destroy();

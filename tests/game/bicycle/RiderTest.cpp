@@ -68,23 +68,16 @@ TEST_F(Rider, KeepsHandsOnTheBarAndFeetOnThePedalsAndPutsAFootDownToWait) {
     EXPECT_EQ(rider.leftFootIdleIK->get<Constraint>().weight(), 1);
 }
 
-TEST_F(Rider, IsThrownByAWallMetAtCruisingSpeed) {
+TEST_F(Rider, StaysOnWhenMeetingAWallAtCruisingSpeedAndGlancesOffItHeldStraight) {
     wallAt(40);
-    for (int i = 0; i < 900 && !status.dislodged; ++i)
-        ride(pedal, 0);
-    EXPECT_TRUE(status.dislodged);
-    EXPECT_GT(frame.position().z, 36) << "at the wall";
-}
-
-TEST_F(Rider, StaysOnWhenMeetingAWallAtAWalkingPaceAndBacksAwayFromIt) {
-    wallAt(3);
     float nearest = 0;
-    ride(pedal, 2, [&] { nearest = std::max(nearest, frame.position().z); });
+    ride(pedal, 12, [&] { nearest = std::max(nearest, frame.position().z); });
     EXPECT_FALSE(status.dislodged);
-    EXPECT_LT(nearest, 2.2f);
-    const Vec3 against = frame.position();
+    EXPECT_LT(nearest, 39.2f);
+    EXPECT_GT(std::abs(frame.position().x), 6) << "it rode on along the wall";
+    const Vec3 along = frame.position();
     ride(brake, 2);
-    EXPECT_GT(glm::distance(frame.position(), against), 1.5f);
+    EXPECT_GT(glm::distance(frame.position(), along), 1.5f) << "and backs away from it";
 }
 
 TEST_F(Rider, IsThrownByASprintIntoAWallAndRidesOnAfterGettingBackOn) {

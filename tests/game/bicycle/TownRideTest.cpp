@@ -97,27 +97,14 @@ TEST_F(TownRide, WhateverTheBicycleIsRiddenAtItComesBackOutOf) {
     }
 }
 
-// Ridden into at a pedalling pace, what stands on the pavement throws the rider off; met at a walking pace, from a
-// couple of metres, it stops the bicycle with its tyre outside it, and the bicycle backs away.
-TEST_F(TownRide, StreetFurnitureThrowsARiderWhoPedalsIntoItAndOnlyStopsOneWhoWalksIt) {
+TEST_F(TownRide, StreetFurnitureThatStandsClearOfTheWallsIsGlancedOff) {
     for (const Vec3& furniture : {Vec3(13.7f, 0, -0.6f), {26.2f, 0, -0.6f}, {-27, 0, -13.3f}, {15, 0, -13.3f}}) {
         SCOPED_TRACE(furniture.x);
-        const bool south = furniture.z < -7;
-        start({{furniture.x, 0, -7}, south ? 180.f : 0.f});
-        rideAt(player, furniture, 3);
-        EXPECT_TRUE(isThrownOff()) << "at a pedalling pace";
-
-        start({furniture + Vec3(0, 0, south ? 2.3f : -2.3f), south ? 180.f : 0.f});
-        float deepest = 0;
-        player.afterFrame = [&] { deepest = std::max(deepest, frontTyreSunk().depth); };
-        rideAt(player, furniture, 2);
-        player.afterFrame = {};
-        EXPECT_FALSE(isThrownOff()) << "at a walking pace";
-        EXPECT_LE(deepest, frontTyreSinks);
-        const Vec3 stopped = bicycle().position();
-        player.pushStick({0, -1});
+        start({{furniture.x, 0, -7}, furniture.z < -7 ? 180.f : 0.f});
+        rideAt(player, furniture, 2.5f);
+        player.pushStick({0.8f, 1});
         player.wait(2);
-        EXPECT_GT(glm::distance(bicycle().position(), stopped), 1) << "it backed away";
+        EXPECT_GT(glm::distance(bicycle().position(), furniture), 2.5f) << "it got by";
     }
 }
 
@@ -125,7 +112,7 @@ TEST_F(TownRide, ALampPostSprintedIntoThrowsTheRiderExactlyWhenTheSprintButtonWa
     // However long the sprint, and however square the post is met, the button tells which way it will go.
     const Vec3 post{13.7f, 0, -0.6f};
     int throws = 0, stops = 0;
-    for (const float runUp : {3.f, 5.f, 7.5f, 12.f})
+    for (const float runUp : {5.f, 7.5f, 9.f, 12.f})
         for (const float aside : {0.f, 0.15f, -0.3f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << runUp << " m, " << aside << " m aside");
             start({{post.x + aside, 0, post.z - runUp}});
@@ -146,16 +133,15 @@ TEST_F(TownRide, ALampPostSprintedIntoThrowsTheRiderExactlyWhenTheSprintButtonWa
             EXPECT_EQ(isThrownOff(), warnedAsItHit);
             ++(isThrownOff() ? throws : stops);
         }
-    EXPECT_TRUE(throws > 0 && stops > 0) << "a short run-up is too slow to fall";
+    EXPECT_TRUE(throws > 0 && stops > 0) << "a short sprint is too slow to fall";
 }
 
 TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnIsSlidOffByTheStickAlone) {
     for (const Vec3& face : {Vec3(3, 0, 0.2f), Vec3(-12.6f, 0, -0.65f)}) // A shop window, the middle of a bench.
         for (const float steer : {0.8f, -0.8f}) {
             SCOPED_TRACE(testing::Message() << face.x << (steer > 0 ? ", steered right" : ", steered left"));
-            start({{face.x, 0, face.z - 2.5f}});
-            rideAt(player, face, 2);
-            ASSERT_FALSE(isThrownOff()) << "met at a walking pace";
+            start({{face.x, 0, -7}});
+            rideAt(player, face, 3);
             const Vec3 stopped = bicycle().position();
             player.pushStick({steer, 1});
             player.wait(3);
@@ -163,18 +149,22 @@ TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnIsSlidOffByTheStickAlone) {
         }
 }
 
-TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnWithTheStickHeldStraightThrowsTheRiderWhoThenRidesAway) {
+TEST_F(TownRide, AFlatFaceRiddenIntoSquareOnWithTheStickHeldStraightIsGlancedOff) {
     struct Face {
         const char* what;
         townPlan::Spot from;
+        Vec3 at;
     };
-    for (const Face& face : {Face{"a shop window", {{3, 0, -7}}}, Face{"a bench", {{-12.6f, 0, -7}}},
-                             Face{"the warehouse", {{26, 0, -7}, 180}}}) {
+    for (const Face& face :
+         {Face{"a shop window", {{3, 0, -7}}, {3, 0, 0.2f}}, Face{"a bench", {{-12.6f, 0, -7}}, {-12.6f, 0, -0.65f}},
+          Face{"the warehouse", {{26, 0, -7}, 180}, {26, 0, -24}}}) {
         SCOPED_TRACE(face.what);
         start(face.from);
         player.pushStick({0, 1});
-        player.waitUntil("the rider to be thrown off", isThrownOff, 8);
-        getBackOn(player);
+        player.wait(8);
+        EXPECT_FALSE(isThrownOff());
+        const Vec3 along = glm::inverse(face.from.pose().rotation) * (bicycle().position() - face.at);
+        EXPECT_GT(std::abs(along.x), 2.5f) << "it glanced off along the face";
         EXPECT_NO_THROW(rideTo(face.from.position, 40));
     }
 }

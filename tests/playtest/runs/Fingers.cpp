@@ -299,12 +299,6 @@ void hopAndWheelie(Player& player) {
     const Lift hopped = steerFor(player, 40, stick);
     player.shot("hop-while-steering");
     steerFor(player, 60, stick);
-    // The circle may have run into something at speed, as a person's would: they get back on and ride on round.
-    if (isThrownOff()) {
-        getBackOn(player);
-        player.countCrashRetry();
-        steerFor(player, 60, stick);
-    }
 
     // A tap so quick that the finger goes down and up between two frames.
     const int tap = player.touch(button.visibleRect().centre());

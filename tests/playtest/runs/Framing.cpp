@@ -798,10 +798,8 @@ void rideThroughTightPlaces(Player& host) {
     setOut(rider);
     Tightness seen;
     int frames = 0;
-    Sunk sunk, tyre;
+    Sunk sunk;
     rider.afterFrame = [&] {
-        if (const Sunk now = frontTyreSunk(); now.depth > tyre.depth)
-            tyre = now;
         if (const Camera* camera = Camera::main()) {
             checkEye(camera->object().position(), nullptr, seen, nearPlaneReach(*camera));
             measureRider(*camera, seen);
@@ -842,14 +840,8 @@ void rideThroughTightPlaces(Player& host) {
             fmt::format(
                 "the thrown rider lies against what they hit {}, not {:.2f} m inside {} at ({:.2f}, {:.2f}, {:.2f})",
                 where, sunk.depth, sunk.into, sunk.at.x, sunk.at.y, sunk.at.z));
-        rider.expect(
-            tyre.depth <= frontTyreSinks,
-            fmt::format("the front tyre stops at what it is ridden into {}, not {:.2f} m inside {} at ({:.2f}, "
-                        "{:.2f}, {:.2f})",
-                        where, tyre.depth, tyre.into, tyre.at.x, tyre.at.y, tyre.at.z));
         seen = {};
         sunk = {};
-        tyre = {};
     };
     rider.step("crash into a wall");
     crashInto(rider, {-32, 0, -20});

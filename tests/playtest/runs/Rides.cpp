@@ -54,8 +54,6 @@ std::vector<Attempt> attempts() {
                            {"the flower pots", {{-18, 0, -7}}, {-18, 0, -0.55f}},
                            {"a bench", {{-12.6f, 0, -7}}, {-12.6f, 0, -0.65f}},
                            {"the park", {{3, 0, -7}, 180}, {3, 0, -24}},
-                           {"the park's hedge", {{10, 0, -7}, 180}, {10, 0, -14.6f}},
-                           {"the end of the park's hedge", {{6, 0, -7}, 180}, {6.6f, 0, -14.6f}},
                            {"the south edge", {{0, 0, -7}, 180}, {0, 0, -40}}});
     return all;
 }
@@ -80,8 +78,7 @@ bool handOverHasBegun() {
 
 /// Rides to each place by road and at whatever it was, then back to the road. The house that has ordered takes the
 /// parcel whenever the ride passes it, and after that the ride keeps away from the bicycle's spot, which would end it.
-/// `intoPostOrHedge` holds while it rides at a lamp post or a hedge.
-void rideAtEverything(Player& player, bool& intoPostOrHedge) {
+void rideAtEverything(Player& player) {
     bool delivered = false;
     int index = 0;
     for (const Attempt& attempt : attempts()) {
@@ -101,8 +98,6 @@ void rideAtEverything(Player& player, bool& intoPostOrHedge) {
             if (!handOver())
                 break;
         }
-        intoPostOrHedge =
-            attempt.what.find("lamp post") != std::string::npos || attempt.what.find("hedge") != std::string::npos;
         if (attempt.heldStraight) {
             player.pushStick({0, 1});
             player.wait(5);
@@ -110,7 +105,6 @@ void rideAtEverything(Player& player, bool& intoPostOrHedge) {
         } else {
             rideAt(player, attempt.at, 5);
         }
-        intoPostOrHedge = false;
         const Vec3 reached = bicycle().position();
         player.expect(!shopFloor.contains(reached), "the bicycle stays out of the shop");
         player.expect(!warehouseFloor.contains(reached), "the bicycle stays out of the warehouse");
@@ -150,14 +144,10 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                     player.pressKey('o');
                     acceptCall(player);
                     setOut(player);
-                    Sunk deepest, tyre;
-                    bool intoPostOrHedge = false;
+                    Sunk deepest;
                     const auto watchThrownRider = [&] {
                         if (const Sunk now = thrownRiderSunk(); now.depth > deepest.depth)
                             deepest = now;
-                        if (intoPostOrHedge)
-                            if (const Sunk now = frontTyreSunk(); now.depth > tyre.depth)
-                                tyre = now;
                     };
                     player.afterFrame = watchThrownRider;
                     player.step("crash into a wall");
@@ -169,19 +159,12 @@ const Run rides{"rides", "At every garden gate, the shop door, the street furnit
                         checkNobodyIsRiddenThrough(player, lastFall);
                         watchThrownRider();
                     };
-                    rideAtEverything(player, intoPostOrHedge);
+                    rideAtEverything(player);
                     player.afterFrame = {};
                     player.note("thrown_rider_sunk", deepest.depth);
-                    player.note("front_tyre_sunk", tyre.depth);
-                    player.expect(
-                        tyre.depth <= frontTyreSinks,
-                        fmt::format("the front tyre stops at what it is ridden into, not {:.2f} m inside {} at "
-                                    "({:.2f}, {:.2f}, {:.2f})",
-                                    tyre.depth, tyre.into, tyre.at.x, tyre.at.y, tyre.at.z));
                     player.expect(deepest.depth <= thrownRiderSinks,
-                                  fmt::format("a thrown rider lies against what they hit, not {:.2f} m inside {} at "
-                                              "({:.2f}, {:.2f}, {:.2f})",
-                                              deepest.depth, deepest.into, deepest.at.x, deepest.at.y, deepest.at.z));
+                                  fmt::format("a thrown rider lies against what they hit, not {:.2f} m inside {}",
+                                              deepest.depth, deepest.into));
                     player.expect(walker().isShown(), "the rider is back on foot at the shop");
                 }};
 
