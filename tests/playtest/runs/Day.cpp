@@ -192,6 +192,16 @@ void playDay(Player& player) {
     endDay(player);
     player.expect(*GameManager::Day && prefs().getInt("DAY") == 1, "it is the next morning");
 
+    // Sold out by the night's last shoppers, the grocer orders more before anyone can buy in the morning.
+    if (unitsInStock() == 0) {
+        player.step("order more for the morning");
+        leaveStation(player);
+        books.purchases += orderBoxes(player, Flour);
+        awaitDeliveries(player, true);
+        while (!parcelsOf().empty())
+            restock(player);
+        enterStation(player, counterStation());
+    }
     serveOne(player, books);
     player.wait(3);
     player.expect(books.rewards > 0, "a level was claimed");
