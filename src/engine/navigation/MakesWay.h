@@ -22,6 +22,9 @@ public:
     /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
     /// before it, between it and the hands; but one who would be held up on it, by somebody beyond, stops short of it.
     bool isReachedFor = false;
+    /// Something the player carries, which comes at walkers as it is lifted or swung round with a turn, rather than
+    /// they at it: a figure that it comes into gives ground, as from a shove.
+    bool isCarried = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way, on one hand of all of it, or keeps it in line between two
@@ -84,6 +87,8 @@ private:
     /// `shift` itself if nothing bars it, or else one as long, turned as little as takes it round what does, but
     /// never into a wall.
     Vec3 roundWhatBars(Vec3 shift) const;
+    /// Come into by something carried, the figure gives ground to passing room of it, as far as walls and others let.
+    void giveGround();
     /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
     bool isClearOfWalls(Vec3 shift) const;
     /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
