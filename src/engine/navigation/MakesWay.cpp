@@ -350,9 +350,12 @@ void MakesWay::giveGround() {
             continue;
         // Straight away from it; from right under it, to the hand that the figure stands on.
         const Vec3 away = gap > 1e-4f ? from / gap : Vec3{offset.x < 0 ? -1.0f : 1.0f, 0, 0};
+        // At a walk, like any other step, out of what is left of this frame's.
         for (const float share : {1.0f, 0.5f, 0.25f})
-            if (const Vec3 shift = away * (room - gap) * share; clearShift(shift) > 0.999f && isClearOfWalls(shift)) {
+            if (const Vec3 shift = atAWalk(away * (room - gap) * share);
+                glm::length(shift) > 1e-6f && clearShift(shift) > 0.999f && isClearOfWalls(shift)) {
                 offset += shift;
+                stepLeft -= glm::length(shift);
                 figure->setLocalPose(poseAt(offset, veer));
                 break;
             }
@@ -606,7 +609,7 @@ void MakesWay::absorbTurn() {
 }
 
 Vec3 MakesWay::atAWalk(Vec3 shift) const {
-    const float most = sideStepPace * frameTime(), length = glm::length(shift);
+    const float most = std::max(stepLeft, 0.0f), length = glm::length(shift);
     return length > most ? shift * (most / length) : shift;
 }
 
@@ -642,6 +645,7 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
+    stepLeft = sideStepPace * frameTime();
     giveGround();
     const MakesWay* ahead = nullptr;
     goingOn = std::max(goingOn - frameTime(), 0.0f);

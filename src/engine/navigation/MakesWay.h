@@ -120,7 +120,8 @@ private:
     void backOffFrom(const MakesWay& other, Vec3 step);
     bool isBackingOff() const;
 
-    /// As much of a shift of the figure, in the agent's space, as it makes in a frame at no more than `sideStepPace`.
+    /// As much of a shift of the figure, in the agent's space, as it makes in a frame at no more than `sideStepPace`,
+    /// with whatever steps it has made already this frame.
     Vec3 atAWalk(Vec3 shift) const;
 
     /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
@@ -134,6 +135,7 @@ private:
     Ref<const MakesWay> leader; ///< Giving way, the walker whose line it, or whoever it stands aside for, steps off.
     Vec3 asideAt{};             ///< Where it means its figure to stand, giving way.
     Vec3 offset{};
+    float stepLeft = 0;  ///< Metres that the figure may still step beside the agent this frame, at a walk.
     float handTaken = 0; ///< How far to the right it last meant its figure to stand, in the agent's space.
     float veer = 0;      ///< Degrees.
     float lastYaw;

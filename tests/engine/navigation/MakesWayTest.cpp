@@ -309,7 +309,9 @@ TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
 
 TEST(MakesWay, AFigureGivesGroundToWhatThePlayerCarriesIntoItButNeverIntoAWall) {
     // A box that the player lifts from the floor past a walker, or swings round with a turn, comes at the walker
-    // rather than the walker at it: over a quarter of a second, to within a few centimetres of where it stood.
+    // rather than the walker at it: over a quarter of a second, to within a few centimetres of where it stood. That is
+    // faster than anyone steps aside, so the box may brush the figure as it comes, but the figure is clear of it soon
+    // after.
     struct Case {
         const char* what;
         Vec3 player, from, to; ///< Where the player stands, and whence and whither the walker goes.
@@ -347,18 +349,26 @@ TEST(MakesWay, AFigureGivesGroundToWhatThePlayerCarriesIntoItButNeverIntoAWall) 
         for (int frame = 0; frame < 3 / each.frame && (each.from.x > -1 || figure.position().x < -0.6f); ++frame)
             world().runFrame(each.frame);
         const Vec3 side = glm::normalize(each.side), stood = level(figure.position());
-        float nearest = 8, nearestWall = 8;
+        float nearest = 8, nearestWall = 8, fastest = 0;
+        Vec3 beside = level(figure.position() - figure.parent()->position());
         for (int frame = 0; frame < 1 / each.frame; ++frame) {
             box.setPosition(stood + side * blend(0.9f, 0.1f, std::min(float(frame) * each.frame / 0.25f, 1.0f)) +
                             worldUp);
             world().runFrame(each.frame);
             nearest = std::min(nearest, glm::distance(level(figure.position()), level(box.position())));
             nearestWall = std::min(nearestWall, wallAt - figure.position().z);
+            const Vec3 was = std::exchange(beside, level(figure.position() - figure.parent()->position()));
+            fastest = std::max(fastest, glm::distance(was, beside) / each.frame);
         }
+        // Out of the way at a walk, however fast the box comes, with whatever other step it makes in that frame.
+        EXPECT_LT(fastest, MakesWay::sideStepPace + 0.05f) << "metres a second beside its walker";
+        const float after = glm::distance(level(figure.position()), level(box.position()));
         if (each.wall)
             EXPECT_GT(nearestWall, 0.2f) << "its shoulders kept off the wall";
-        else
-            EXPECT_GT(nearest, 0.5f) << "it kept off the box";
+        else {
+            EXPECT_GT(nearest, 0.4f) << "it was only brushed by the box";
+            EXPECT_GT(after, 0.55f) << "it stands clear of the box";
+        }
     }
 }
 
