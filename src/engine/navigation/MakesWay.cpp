@@ -340,6 +340,28 @@ Vec3 MakesWay::roundWhatBars(Vec3 shift) const {
     return best;
 }
 
+void MakesWay::giveGround() {
+    for (const InTheWay* other : InTheWay::allRunning()) {
+        if (!other->isCarried || other->object().position().y - object().position().y > other->highest)
+            continue;
+        const Vec3 from = level(offset) - toOwnSpace(other->object().position());
+        const float room = passingRoom(*other), gap = glm::length(from);
+        if (gap >= room)
+            continue;
+        // Straight away from it; from right under it, to the hand that the figure stands on.
+        const Vec3 away = gap > 1e-4f ? from / gap : Vec3{offset.x < 0 ? -1.0f : 1.0f, 0, 0};
+        // At a walk, like any other step, out of what is left of this frame's.
+        for (const float share : {1.0f, 0.5f, 0.25f})
+            if (const Vec3 shift = atAWalk(away * (room - gap) * share);
+                glm::length(shift) > 1e-6f && clearShift(shift) > 0.999f && isClearOfWalls(shift)) {
+                offset += shift;
+                stepLeft -= glm::length(shift);
+                figure->setLocalPose(poseAt(offset, veer));
+                break;
+            }
+    }
+}
+
 bool MakesWay::isClearOfWalls(Vec3 shift) const {
     const float length = glm::length(shift);
     const Vec3 from = figure->position() + worldUp * 0.5f;
@@ -587,7 +609,7 @@ void MakesWay::absorbTurn() {
 }
 
 Vec3 MakesWay::atAWalk(Vec3 shift) const {
-    const float most = sideStepPace * frameTime(), length = glm::length(shift);
+    const float most = std::max(stepLeft, 0.0f), length = glm::length(shift);
     return length > most ? shift * (most / length) : shift;
 }
 
@@ -623,6 +645,8 @@ void MakesWay::onLateFrame() {
     constexpr float briskness = 9, sharpestVeer = 35;
     for (MakesWay* each : allRunning())
         each->absorbTurn();
+    stepLeft = sideStepPace * frameTime();
+    giveGround();
     const MakesWay* ahead = nullptr;
     goingOn = std::max(goingOn - frameTime(), 0.0f);
     const MakesWay* givesWayTo = goingOn > 0 ? nullptr : whomToGiveWayTo(ahead);

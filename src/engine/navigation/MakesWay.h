@@ -22,6 +22,9 @@ public:
     /// Something low that the player reaches for, such as a parcel they aim at: walkers step over it rather than stop
     /// before it, between it and the hands; but one who would be held up on it, by somebody beyond, stops short of it.
     bool isReachedFor = false;
+    /// Something the player carries, which comes at walkers as it is lifted or swung round with a turn, rather than
+    /// they at it: a figure that it comes into gives ground, as from a shove.
+    bool isCarried = false;
 };
 
 /// Steps an agent's figure aside for whatever is in its way, on one hand of all of it, or keeps it in line between two
@@ -84,6 +87,8 @@ private:
     /// `shift` itself if nothing bars it, or else one as long, turned as little as takes it round what does, but
     /// never into a wall.
     Vec3 roundWhatBars(Vec3 shift) const;
+    /// Come into by something carried, the figure gives ground to passing room of it, as far as walls and others let.
+    void giveGround();
     /// Whether the figure may shift by that, in the agent's space, and still keep clear of walls.
     bool isClearOfWalls(Vec3 shift) const;
     /// How far short of the end of its way the walker must stop to keep `room` from something that stands within
@@ -115,7 +120,8 @@ private:
     void backOffFrom(const MakesWay& other, Vec3 step);
     bool isBackingOff() const;
 
-    /// As much of a shift of the figure, in the agent's space, as it makes in a frame at no more than `sideStepPace`.
+    /// As much of a shift of the figure, in the agent's space, as it makes in a frame at no more than `sideStepPace`,
+    /// with whatever steps it has made already this frame.
     Vec3 atAWalk(Vec3 shift) const;
 
     /// Turned since it last looked, it keeps its figure where it stood. Every walker does so before any of them looks
@@ -129,6 +135,7 @@ private:
     Ref<const MakesWay> leader; ///< Giving way, the walker whose line it, or whoever it stands aside for, steps off.
     Vec3 asideAt{};             ///< Where it means its figure to stand, giving way.
     Vec3 offset{};
+    float stepLeft = 0;  ///< Metres that the figure may still step beside the agent this frame, at a walk.
     float handTaken = 0; ///< How far to the right it last meant its figure to stand, in the agent's space.
     float veer = 0;      ///< Degrees.
     float lastYaw;

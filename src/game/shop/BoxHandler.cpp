@@ -149,7 +149,7 @@ void BoxHandler::onLateFrame() {
         lyingHeight = std::exchange(room->highest, aboveTheHead);
     else
         room->highest = lyingHeight;
-    room->isWaitedOut = isPickup;
+    room->isWaitedOut = room->isCarried = isPickup;
 }
 
 void BoxHandler::takeButtons() {

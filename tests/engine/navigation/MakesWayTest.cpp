@@ -307,6 +307,71 @@ TEST(MakesWay, AFigureNeverStepsIntoThePlayerBesideIt) {
     }
 }
 
+TEST(MakesWay, AFigureGivesGroundToWhatThePlayerCarriesIntoItButNeverIntoAWall) {
+    // A box that the player lifts from the floor past a walker, or swings round with a turn, comes at the walker
+    // rather than the walker at it: over a quarter of a second, to within a few centimetres of where it stood. That is
+    // faster than anyone steps aside, so the box may brush the figure as it comes, but the figure is clear of it soon
+    // after.
+    struct Case {
+        const char* what;
+        Vec3 player, from, to; ///< Where the player stands, and whence and whither the walker goes.
+        Vec3 side;             ///< Whence the box comes at its figure.
+        bool wall;             ///< Just behind the figure, on the far side from the box.
+        float frame;           ///< Seconds.
+    };
+    constexpr float wallAt = 0.5f;
+    const Vec3 spot{1, 0, 0}, aside{-1, 0, -1}, left{0, 0, -1};
+    const Case cases[] = {
+        {"one standing on its spot", aside, spot, spot, left, false, 1.0f / 60},
+        {"one waiting for the player, in slow frames",
+         {-0.1f, 0, 0},
+         {3, 0, 0},
+         {},
+         {0.6f, 0, -0.8f},
+         false,
+         1.0f / 20},
+        {"one walking by", {0, 0, -0.3f}, {-4, 0, 0.8f}, {4, 0, 0.8f}, left, false, 1.0f / 60},
+        {"one standing with its back to a wall", aside, spot, spot, left, true, 1.0f / 60},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Engine engine;
+        navigation().setArea(Travel::OnFoot, {.patches = {{{-6, -3}, {6, 3}}}});
+        world().add("Player", {each.player}).add<InTheWay>(0.36f).isWaitedOut = true;
+        if (each.wall)
+            world().add("Wall", {{0, 1, wallAt + 0.3f}}).add<BoxCollider>(Vec3(12, 2, 0.6f));
+        const Object& figure = addWalker(each.from, each.to);
+        Object& box = world().add("Box", {{0, 1, -5}});
+        InTheWay& load = box.add<InTheWay>(0.32f, 2.2f);
+        load.isWaitedOut = load.isCarried = true;
+
+        // Until the walker stands still, or comes level with the player.
+        for (int frame = 0; frame < 3 / each.frame && (each.from.x > -1 || figure.position().x < -0.6f); ++frame)
+            world().runFrame(each.frame);
+        const Vec3 side = glm::normalize(each.side), stood = level(figure.position());
+        float nearest = 8, nearestWall = 8, fastest = 0;
+        Vec3 beside = level(figure.position() - figure.parent()->position());
+        for (int frame = 0; frame < 1 / each.frame; ++frame) {
+            box.setPosition(stood + side * blend(0.9f, 0.1f, std::min(float(frame) * each.frame / 0.25f, 1.0f)) +
+                            worldUp);
+            world().runFrame(each.frame);
+            nearest = std::min(nearest, glm::distance(level(figure.position()), level(box.position())));
+            nearestWall = std::min(nearestWall, wallAt - figure.position().z);
+            const Vec3 was = std::exchange(beside, level(figure.position() - figure.parent()->position()));
+            fastest = std::max(fastest, glm::distance(was, beside) / each.frame);
+        }
+        // Out of the way at a walk, however fast the box comes, with whatever other step it makes in that frame.
+        EXPECT_LT(fastest, MakesWay::sideStepPace + 0.05f) << "metres a second beside its walker";
+        const float after = glm::distance(level(figure.position()), level(box.position()));
+        if (each.wall)
+            EXPECT_GT(nearestWall, 0.2f) << "its shoulders kept off the wall";
+        else {
+            EXPECT_GT(nearest, 0.4f) << "it was only brushed by the box";
+            EXPECT_GT(after, 0.55f) << "it stands clear of the box";
+        }
+    }
+}
+
 TEST(MakesWay, SomebodyWhoStandsOnTheSpotIsWaitedForShortOfItButAThingIsEdgedOnto) {
     // Such as the player on the head of the queue, or a shopper at a shelf, or a box left on the floor.
     for (const auto [what, isWalker, isWaitedOut] : whoStands) {
